@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+#include "ORVColor.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+#include <algorithm>
+
+namespace {
+
+// System colour indices mapped to the palette roles that play the same part in Qt.
+QColor systemColor(unsigned index)
+{
+    const QPalette pal = QGuiApplication::instance() ? QGuiApplication::palette() : QPalette();
+    switch (index) {
+    case 0: return pal.color(QPalette::Button);
+    case 1: return pal.color(QPalette::Window);
+    case 2: return pal.color(QPalette::Highlight);
+    case 3: return pal.color(QPalette::Mid);
+    case 4: return pal.color(QPalette::Window);
+    case 5: return pal.color(QPalette::Base);
+    case 6: return pal.color(QPalette::Shadow);
+    case 7: return pal.color(QPalette::WindowText);
+    case 8: return pal.color(QPalette::Text);
+    case 9: return pal.color(QPalette::HighlightedText);
+    case 10: return pal.color(QPalette::Window);
+    case 11: return pal.color(QPalette::Window);
+    case 12: return pal.color(QPalette::Dark);
+    case 13: return pal.color(QPalette::Highlight);
+    case 14: return pal.color(QPalette::HighlightedText);
+    case 15: return pal.color(QPalette::Button);
+    case 16: return pal.color(QPalette::Dark);
+    case 17: return pal.color(QPalette::Disabled, QPalette::Text);
+    case 18: return pal.color(QPalette::ButtonText);
+    case 19: return pal.color(QPalette::Disabled, QPalette::WindowText);
+    case 20: return pal.color(QPalette::Light);
+    case 21: return pal.color(QPalette::Shadow);
+    case 22: return pal.color(QPalette::Midlight);
+    case 23: return pal.color(QPalette::ToolTipText);
+    case 24: return pal.color(QPalette::ToolTipBase);
+    case 26: return pal.color(QPalette::Link);
+    case 27: case 28: case 29: return pal.color(QPalette::Highlight);
+    case 30: return pal.color(QPalette::Window);
+    default: return QColor(Qt::black);
+    }
+}
+
+TColor packQColor(const QColor &c)
+{
+    return TColor(c.red()) | (TColor(c.green()) << 8) | (TColor(c.blue()) << 16);
+}
+
+} // namespace
+
+TColor ColorToRGB(TColor color)
+{
+    if (color & clSystemColor)
+        return packQColor(systemColor(color & 0xFF));
+    return color;
+}
+
+QColor ToQColor(TColor color)
+{
+    if (color == clNone)
+        return QColor();
+    const TColor rgb = ColorToRGB(color);
+    return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
+}
+
+TColor FromQColor(const QColor &color)
+{
+    if (!color.isValid())
+        return clNone;
+    return packQColor(color.toRgb());
+}
+
+TColor RGBColor(int red, int green, int blue)
+{
+    auto clamp = [](int v) { return TColor(std::clamp(v, 0, 255)); };
+    return clamp(red) | (clamp(green) << 8) | (clamp(blue) << 16);
+}
