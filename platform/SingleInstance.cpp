@@ -62,7 +62,7 @@ bool TSingleInstance::Announce()
             peer->disconnectFromServer();
             peer->deleteLater();
         }
-    }, Qt::UniqueConnection);
+    });
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     if (m_server.listen(serverName()))
         return true;
