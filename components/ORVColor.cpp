@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ORVColor.h"
 
+#include "Exception.h"
+
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -78,4 +80,108 @@ TColor RGBColor(int red, int green, int blue)
 {
     auto clamp = [](int v) { return TColor(std::clamp(v, 0, 255)); };
     return clamp(red) | (clamp(green) << 8) | (clamp(blue) << 16);
+}
+
+namespace {
+
+struct NamedColor {
+    TColor color;
+    const char *name;
+};
+
+constexpr NamedColor kNamedColors[] = {
+    {clBlack, "clBlack"}, {clMaroon, "clMaroon"}, {clGreen, "clGreen"}, {clOlive, "clOlive"},
+    {clNavy, "clNavy"}, {clPurple, "clPurple"}, {clTeal, "clTeal"}, {clGray, "clGray"},
+    {clSilver, "clSilver"}, {clRed, "clRed"}, {clLime, "clLime"}, {clYellow, "clYellow"},
+    {clBlue, "clBlue"}, {clFuchsia, "clFuchsia"}, {clAqua, "clAqua"}, {clWhite, "clWhite"},
+    {clMoneyGreen, "clMoneyGreen"}, {clSkyBlue, "clSkyBlue"}, {clCream, "clCream"},
+    {clMedGray, "clMedGray"},
+    {clActiveBorder, "clActiveBorder"}, {clActiveCaption, "clActiveCaption"},
+    {clAppWorkSpace, "clAppWorkSpace"}, {clBackground, "clBackground"},
+    {clBtnFace, "clBtnFace"}, {clBtnHighlight, "clBtnHighlight"},
+    {clBtnShadow, "clBtnShadow"}, {clBtnText, "clBtnText"},
+    {clCaptionText, "clCaptionText"}, {clDefault, "clDefault"},
+    {clGradientActiveCaption, "clGradientActiveCaption"},
+    {clGradientInactiveCaption, "clGradientInactiveCaption"}, {clGrayText, "clGrayText"},
+    {clHighlight, "clHighlight"}, {clHighlightText, "clHighlightText"},
+    {clHotLight, "clHotLight"}, {clInactiveBorder, "clInactiveBorder"},
+    {clInactiveCaption, "clInactiveCaption"}, {clInactiveCaptionText, "clInactiveCaptionText"},
+    {clInfoBk, "clInfoBk"}, {clInfoText, "clInfoText"}, {clMenu, "clMenu"},
+    {clMenuBar, "clMenuBar"}, {clMenuHighlight, "clMenuHighlight"}, {clMenuText, "clMenuText"},
+    {clNone, "clNone"}, {clScrollBar, "clScrollBar"}, {cl3DDkShadow, "cl3DDkShadow"},
+    {cl3DLight, "cl3DLight"}, {clWindow, "clWindow"}, {clWindowFrame, "clWindowFrame"},
+    {clWindowText, "clWindowText"},
+};
+
+std::optional<quint32> parseColorInteger(QStringView s)
+{
+    bool negative = false;
+    if (!s.isEmpty() && (s.front() == u'-' || s.front() == u'+')) {
+        negative = s.front() == u'-';
+        s = s.mid(1);
+    }
+    int base = 10;
+    if (s.startsWith(u'$')) {
+        base = 16;
+        s = s.mid(1);
+    } else if (s.startsWith(u"0x", Qt::CaseInsensitive)) {
+        base = 16;
+        s = s.mid(2);
+    }
+    if (s.isEmpty())
+        return std::nullopt;
+    quint64 value = 0;
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        int v = -1;
+        if (u >= u'0' && u <= u'9')
+            v = u - u'0';
+        else if (base == 16 && (u | 0x20) >= u'a' && (u | 0x20) <= u'f')
+            v = 10 + ((u | 0x20) - u'a');
+        if (v < 0)
+            return std::nullopt;
+        value = value * quint64(base) + quint64(v);
+        if (value > 0xFFFFFFFFull)
+            return std::nullopt;
+    }
+    if (base == 10) {
+        if (value > (negative ? 0x80000000ull : 0x7FFFFFFFull))
+            return std::nullopt;
+    }
+    return negative ? quint32(0u - quint32(value)) : quint32(value);
+}
+
+} // namespace
+
+std::optional<TColor> IdentToColor(const QString &ident)
+{
+    for (const NamedColor &n : kNamedColors)
+        if (ident.compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0)
+            return n.color;
+    return std::nullopt;
+}
+
+std::optional<QString> ColorToIdent(TColor color)
+{
+    for (const NamedColor &n : kNamedColors)
+        if (n.color == color)
+            return QString::fromLatin1(n.name);
+    return std::nullopt;
+}
+
+TColor StringToColor(const QString &text)
+{
+    const QString s = text.trimmed();
+    if (const auto named = IdentToColor(s))
+        return *named;
+    if (const auto value = parseColorInteger(s))
+        return *value;
+    throw palinor::Exception(QStringLiteral("'%1' is not a valid integer value").arg(text));
+}
+
+QString ColorToString(TColor color)
+{
+    if (const auto ident = ColorToIdent(color))
+        return *ident;
+    return QStringLiteral("$%1").arg(color, 8, 16, QLatin1Char('0')).toUpper();
 }

@@ -5,7 +5,10 @@
 // application palette whenever its channels are needed.
 
 #include <QColor>
+#include <QString>
+
 #include <cstdint>
+#include <optional>
 
 using TColor = std::uint32_t;
 
@@ -28,6 +31,10 @@ constexpr TColor clBlue = 0xFF0000;
 constexpr TColor clFuchsia = 0xFF00FF;
 constexpr TColor clAqua = 0xFFFF00;
 constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor clMoneyGreen = 0xC0DCC0;
+constexpr TColor clSkyBlue = 0xF0CAA6;
+constexpr TColor clCream = 0xF0FBFF;
+constexpr TColor clMedGray = 0xA4A0A0;
 
 constexpr TColor clSystemColor = 0x80000000;
 constexpr TColor clScrollBar = clSystemColor + 0;
@@ -55,6 +62,11 @@ constexpr TColor cl3DDkShadow = clSystemColor + 21;
 constexpr TColor cl3DLight = clSystemColor + 22;
 constexpr TColor clInfoText = clSystemColor + 23;
 constexpr TColor clInfoBk = clSystemColor + 24;
+constexpr TColor clHotLight = clSystemColor + 26;
+constexpr TColor clGradientActiveCaption = clSystemColor + 27;
+constexpr TColor clGradientInactiveCaption = clSystemColor + 28;
+constexpr TColor clMenuHighlight = clSystemColor + 29;
+constexpr TColor clMenuBar = clSystemColor + 30;
 
 // Resolves a system colour to its current RGB value (0x00BBGGRR); any other value is returned
 // as it is. clNone and clDefault are returned unchanged.
@@ -67,3 +79,15 @@ TColor FromQColor(const QColor &color);
 
 // Packs three channels into 0x00BBGGRR; each channel is clamped to 0..255 first.
 TColor RGBColor(int red, int green, int blue);
+
+// The colour named by an identifier such as "clWindow" or "clRed" (letter case ignored), or
+// nothing when the text names no colour.
+std::optional<TColor> IdentToColor(const QString &ident);
+// The identifier of a named colour, or nothing.
+std::optional<QString> ColorToIdent(TColor color);
+// A colour identifier, or an integer in decimal or hexadecimal after "$" or "0x" (optional
+// sign; hexadecimal up to 32 bits, so "$80000005" is clWindow). Surrounding blanks are ignored.
+// Anything else throws palinor::Exception "'<text>' is not a valid integer value".
+TColor StringToColor(const QString &text);
+// The identifier of a named colour, otherwise "$" and eight hexadecimal digits.
+QString ColorToString(TColor color);

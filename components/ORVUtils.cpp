@@ -1,9 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "ORVUtils.h"
 
+#include "FormatSettings.h"
+#include "ModalHost.h"
+#include "ORVDefs.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMetaObject>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -18,6 +30,116 @@ QString trimmedControl(const QString &s)
     while (last > first && s.at(last - 1).unicode() <= 32)
         --last;
     return s.mid(first, last - first);
+}
+
+bool isDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+QString asciiUpper(QString s)
+{
+    for (QChar &c : s)
+        if (c.unicode() >= u'a' && c.unicode() <= u'z')
+            c = QChar(c.unicode() - (u'a' - u'A'));
+    return s;
+}
+
+// Copy and Delete with 1-based positions, see the header.
+QString copyStr(const QString &s, int index, int count)
+{
+    if (index < 1)
+        index = 1;
+    if (count <= 0 || index > s.size())
+        return QString();
+    return s.mid(index - 1, count);
+}
+
+void deleteStr(QString &s, int index, int count)
+{
+    if (index < 1 || index > s.size() || count <= 0)
+        return;
+    s.remove(index - 1, count);
+}
+
+const TCharSet &digitSet()
+{
+    static const TCharSet digits = CharRange(u'0', u'9');
+    return digits;
+}
+
+// Text to integer as the run-time library reads it: optional sign, then decimal digits, or
+// hexadecimal digits after "$" or "0x"; the value must fit 32 bits (hexadecimal as unsigned).
+std::optional<qint32> tryStrToInt(QStringView s)
+{
+    bool negative = false;
+    if (!s.isEmpty() && (s.front() == u'-' || s.front() == u'+')) {
+        negative = s.front() == u'-';
+        s = s.mid(1);
+    }
+    int base = 10;
+    if (s.startsWith(u'$')) {
+        base = 16;
+        s = s.mid(1);
+    } else if (s.startsWith(u"0x", Qt::CaseInsensitive)) {
+        base = 16;
+        s = s.mid(2);
+    }
+    if (s.isEmpty())
+        return std::nullopt;
+    quint64 value = 0;
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        int v = -1;
+        if (u >= u'0' && u <= u'9')
+            v = u - u'0';
+        else if (base == 16 && (u | 0x20) >= u'a' && (u | 0x20) <= u'f')
+            v = 10 + ((u | 0x20) - u'a');
+        if (v < 0)
+            return std::nullopt;
+        value = value * quint64(base) + quint64(v);
+        if (value > 0xFFFFFFFFull)
+            return std::nullopt;
+    }
+    if (base == 10 && value > (negative ? 0x80000000ull : 0x7FFFFFFFull))
+        return std::nullopt;
+    const quint32 bits = negative ? 0u - quint32(value) : quint32(value);
+    return qint32(bits);
+}
+
+// The decimal digits of |x| rounded to `significant` digits (1..18), with the decimal exponent
+// of the first digit.
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+
+Decimal toDecimal(long double x, int significant)
+{
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific,
+                                 significant - 1);
+    const std::string text(buf, r.ptr);
+    Decimal d;
+    std::size_t i = 0;
+    if (text[i] == '-') {
+        d.negative = true;
+        ++i;
+    }
+    const std::size_t e = text.find('e');
+    for (; i < e; ++i)
+        if (text[i] != '.')
+            d.digits += text[i];
+    d.exponent = std::stoi(text.substr(e + 1));
+    return d;
+}
+
+long double fromChars(const std::string &text)
+{
+    long double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
 }
 
 } // namespace
@@ -98,4 +220,457 @@ void SplitAtAccel(const QString &caption, QString &before, QString &accel, QStri
     const QString c = hasChar ? restore(QString(s.at(marker + 1))) : QString();
     accel = keepMarkers ? QStringLiteral("&") + c : c;
     after = hasChar ? restore(s.mid(marker + 2)) : QString();
+}
+
+TCharSet CharRange(char16_t first, char16_t last)
+{
+    TCharSet set;
+    for (unsigned c = first; c <= last && c < 256; ++c)
+        set.set(c);
+    return set;
+}
+
+QString CutStr(QString &s, int index, int count)
+{
+    const QString part = copyStr(s, index, count);
+    deleteStr(s, index, count);
+    return part;
+}
+
+QString CutField(QString &s, int index, int count)
+{
+    const QString field = copyStr(s, index, count - 1);
+    deleteStr(s, index, count);
+    return field;
+}
+
+QString DeletedStr(const QString &s, int index, int count)
+{
+    QString result = s;
+    deleteStr(result, index, count);
+    return result;
+}
+
+QString KeepChars(const QString &s, const TCharSet &allowed)
+{
+    QString result;
+    result.reserve(s.size());
+    for (const QChar c : s)
+        if (c.unicode() < 256 && allowed.test(c.unicode()))
+            result += c;
+    return result;
+}
+
+QString CharSetToStr(const TCharSet &chars)
+{
+    QString result;
+    for (unsigned c = 0; c < 256; ++c)
+        if (chars.test(c))
+            result += QChar(char16_t(c));
+    return result;
+}
+
+TCharSet StrToCharSet(const QString &s)
+{
+    TCharSet set;
+    for (const QChar c : s)
+        if (c.unicode() < 256)
+            set.set(c.unicode());
+    return set;
+}
+
+void ReverseStr(QString &s)
+{
+    std::reverse(s.begin(), s.end());
+}
+
+QString ReversedStr(const QString &s)
+{
+    QString result = s;
+    ReverseStr(result);
+    return result;
+}
+
+QString PadZerosLeft(const QString &s, int len)
+{
+    const QString t = trimmedControl(s);
+    return t.size() >= len ? t : QString(len - t.size(), QLatin1Char('0')) + t;
+}
+
+QString PadZerosRight(const QString &s, int len)
+{
+    const QString t = trimmedControl(s);
+    return t.size() >= len ? t : t + QString(len - t.size(), QLatin1Char('0'));
+}
+
+bool StrInList(const QString &s, const QStringList &list)
+{
+    for (const QString &entry : list)
+        if (entry == s)
+            return true;
+    return false;
+}
+
+QString SchemeEntryName(int kind)
+{
+    return SchemeEntryNames.value(kind);
+}
+
+bool IsFloatText(const QString &text)
+{
+    QString s = trimmedControl(text);
+    const bool result = !s.isEmpty();
+    if (s.startsWith(QLatin1Char('-')) || s.startsWith(QLatin1Char('+'))) {
+        s.remove(0, 1);
+        if (s.isEmpty())
+            return false;
+    }
+    const qsizetype e = asciiUpper(s).indexOf(QLatin1Char('E')) + 1;
+    if (e == 1)
+        return false;
+    QStringView mantissa(s);
+    if (e > 1) {
+        int signs = 0;
+        for (const QChar c : QStringView(s).mid(e)) {
+            if (c == QLatin1Char('+') || c == QLatin1Char('-')) {
+                if (++signs > 1)
+                    return false;
+            } else if (!isDigit(c)) {
+                return false;
+            }
+        }
+        mantissa = mantissa.left(e - 1);
+    }
+    int separators = 0;
+    for (const QChar c : mantissa) {
+        if (c == QLatin1Char('.') || c == QLatin1Char(',')) {
+            if (++separators > 1)
+                return false;
+        } else if (!isDigit(c)) {
+            return false;
+        }
+    }
+    return result;
+}
+
+namespace {
+
+// The digits of an IsInt64Text text without sign and leading zeros, or nothing.
+std::optional<QStringView> int64Magnitude(const QString &s)
+{
+    QStringView digits(s);
+    if (digits.startsWith(u'-'))
+        digits = digits.mid(1);
+    if (digits.isEmpty())
+        return std::nullopt;
+    for (const QChar c : digits)
+        if (!isDigit(c))
+            return std::nullopt;
+    while (digits.size() > 1 && digits.front() == u'0')
+        digits = digits.mid(1);
+    constexpr QStringView maxInt64 = u"9223372036854775807";
+    if (digits.size() > maxInt64.size()
+        || (digits.size() == maxInt64.size() && digits.compare(maxInt64) > 0))
+        return std::nullopt;
+    return digits;
+}
+
+} // namespace
+
+bool IsInt64Text(const QString &s)
+{
+    return int64Magnitude(s).has_value();
+}
+
+bool IsIntegerText(const QString &s)
+{
+    const auto digits = int64Magnitude(s);
+    return digits && digits->toLongLong() <= 2147483647LL;
+}
+
+bool IsAllDigits(const QString &s)
+{
+    if (s.isEmpty())
+        return false;
+    for (const QChar c : s)
+        if (!isDigit(c))
+            return false;
+    return true;
+}
+
+int IntDigitCount(long double x)
+{
+    if (!std::isfinite(x))
+        return 0;
+    const long double magnitude = std::trunc(std::fabs(x));
+    if (magnitude < 9223372036854775808.0L)
+        return int(QString::number(qint64(magnitude)).size());
+    // Beyond 64 bits: the digits of the integer part, as the wider type writes them.
+    std::string buf(5000, '\0');
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
+                                 std::chars_format::fixed, 0);
+    return int(r.ptr - buf.data());
+}
+
+int SignOf(long double x)
+{
+    return x >= 0 ? 1 : -1;
+}
+
+long double RoundDecimals(int digits, long double x)
+{
+    const long double f = std::pow(10.0L, digits);
+    const long double y = x * f;
+    if (f == 0 || !std::isfinite(f) || !std::isfinite(y))
+        return x;
+    const long double whole = std::trunc(y);
+    const int t = int(std::fabs(std::trunc((y - whole) * 10)));
+    const long double r = t >= 5 ? (whole + SignOf(y)) / f : whole / f;
+    if (r == 0)
+        return 0;
+
+    // Through fixed notation with the wanted decimals and at most 18 significant digits, so
+    // the division's noise beyond them goes.
+    const int decimals = std::max(0, IntDigitCount(f) - 1);
+    const Decimal d = toDecimal(r, 18);
+    if (d.exponent + 1 + decimals > 18) {
+        std::string text = d.negative ? "-" : "";
+        text += d.digits.substr(0, 1) + "." + d.digits.substr(1) + "e" + std::to_string(d.exponent);
+        return fromChars(text);
+    }
+    std::string buf(std::size_t(decimals) + 64, '\0');
+    const auto end = std::to_chars(buf.data(), buf.data() + buf.size(), r,
+                                   std::chars_format::fixed, decimals);
+    return fromChars(std::string(buf.data(), end.ptr));
+}
+
+QString FloatToFullStr(long double x)
+{
+    if (std::isnan(x))
+        return QStringLiteral("NAN");
+    if (std::isinf(x))
+        return x > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    if (x == 0)
+        return QStringLiteral("0");
+
+    const QChar separator = palinor::TFormatSettings::current().DecimalSeparator;
+    Decimal d = toDecimal(x, 18);
+    while (d.digits.size() > 1 && d.digits.back() == '0')
+        d.digits.pop_back();
+    const QString digits = QString::fromLatin1(d.digits);
+    QString result = d.negative ? QStringLiteral("-") : QString();
+    if (d.exponent >= -4 && d.exponent < 18) {
+        if (d.exponent >= 0) {
+            const qsizetype intDigits = d.exponent + 1;
+            result += digits.left(intDigits);
+            if (digits.size() < intDigits)
+                result += QString(intDigits - digits.size(), QLatin1Char('0'));
+            else if (digits.size() > intDigits)
+                result += separator + digits.mid(intDigits);
+        } else {
+            result += QLatin1Char('0') + QString(separator)
+                + QString(-d.exponent - 1, QLatin1Char('0')) + digits;
+        }
+    } else {
+        result += digits.left(1);
+        if (digits.size() > 1)
+            result += separator + digits.mid(1);
+        result += QLatin1Char('E');
+        if (d.exponent < 0)
+            result += QLatin1Char('-');
+        result += QString::number(std::abs(d.exponent));
+    }
+    return result;
+}
+
+bool IsLeap(int year)
+{
+    if (year % 4 != 0 || year % 4000 == 0)
+        return false;
+    if (year % 100 != 0)
+        return true;
+    return year % 400 == 0;
+}
+
+int DaysOfMonth(int month, int year)
+{
+    if (year < 1 || year > 3999 || month < 1 || month > 12)
+        return 0;
+    switch (month) {
+    case 4: case 6: case 9: case 11: return 30;
+    case 2: return IsLeap(year) ? 29 : 28;
+    default: return 31;
+    }
+}
+
+bool IsValidDate(int day, int month, int year)
+{
+    return day >= 1 && day <= DaysOfMonth(month, year);
+}
+
+int ExpandYear(quint16 year, int pivot)
+{
+    if (year >= 100)
+        return year;
+    int result = year + 100 * (pivot / 100);
+    if (year < pivot % 100)
+        result += 100;
+    return result;
+}
+
+bool IsYearInWindow(const QDate &d)
+{
+    const int current = palinor::TFormatSettings::current().Today().year();
+    return d.isValid() && d.year() >= current - 90 && d.year() <= current + 9;
+}
+
+bool DateFromKeyword(const QString &s, QDate &d)
+{
+    QString key = asciiUpper(trimmedControl(s));
+    key.remove(QLatin1Char(' '));
+    int offset;
+    if (StrInList(key, TodayWords))
+        offset = 0;
+    else if (StrInList(key, TomorrowWords))
+        offset = 1;
+    else if (StrInList(key, YesterdayWords))
+        offset = -1;
+    else
+        return false;
+    d = palinor::TFormatSettings::current().Today().addDays(offset);
+    return true;
+}
+
+int MonthFromText(const QString &s)
+{
+    const QString u = asciiUpper(trimmedControl(s));
+    if (u.isEmpty())
+        return 0;
+    if (const auto number = tryStrToInt(u); number && *number >= 0)
+        return *number > 12 ? 0 : *number;
+    auto has = [&u](const char *letters) {
+        for (const char *p = letters; *p; ++p)
+            if (u.contains(QLatin1Char(*p)))
+                return true;
+        return false;
+    };
+    switch (u.front().unicode()) {
+    case u'A': return has("UGST") ? 8 : 4;
+    case u'D': return 12;
+    case u'F': return 2;
+    case u'N': return 11;
+    case u'O': return 10;
+    case u'S': return 9;
+    case u'J':
+        if (u.size() == 1 || has("AR"))
+            return 1;
+        return has("LY") ? 7 : 6;
+    case u'M': return has("RCH") ? 3 : 5;
+    default: return 0;
+    }
+}
+
+int DateOrderOf(const QString &format)
+{
+    for (const QChar c : format) {
+        switch (c.unicode() | 0x20) {
+        case u'd': return 1;
+        case u'e': case u'y': return 2;
+        case u'm': return 0;
+        default: break;
+        }
+    }
+    return 0;
+}
+
+QString FormatPhone(const QString &s)
+{
+    QString d = KeepChars(s, digitSet());
+    if (d.size() <= 10) {
+        d = PadZerosLeft(d, 7);
+        if (d.toLongLong() < 10000000) {
+            const qsizetype len = d.size();
+            return d.mid(len - 7, 3) + QLatin1Char('-') + d.mid(len - 4, 4);
+        }
+        d = PadZerosLeft(d, 10);
+        return QLatin1Char('(') + d.mid(0, 3) + QStringLiteral(") ") + d.mid(3, 3)
+            + QLatin1Char('-') + d.mid(6, 4);
+    }
+    const QString last = d.right(10);
+    return d.left(d.size() - 10) + QStringLiteral(" (") + last.mid(0, 3) + QStringLiteral(") ")
+        + last.mid(3, 3) + QLatin1Char('-') + last.mid(6, 4);
+}
+
+QString PhoneDigits(const QString &s)
+{
+    const QString d = KeepChars(s, digitSet());
+    return d.size() <= 10 ? PadZerosLeft(d, 10) : d.right(10);
+}
+
+bool IsTextKey(quint16 key)
+{
+    return (key >= 0x30 && key <= 0x39) || (key >= 0x41 && key <= 0x5A)
+        || (key >= 0x60 && key <= 0x69) || key == 0x6A || key == 0x6B || key == 0x6D
+        || key == 0x6E || key == 0x6F || key == 0x20 || key == 0x09
+        || (key >= 0xBA && key <= 0xC0) || (key >= 0xDB && key <= 0xDE);
+}
+
+QMetaProperty FindPropInfo(const QObject *instance, const QString &propName)
+{
+    if (!instance)
+        return QMetaProperty();
+    const QMetaObject *meta = instance->metaObject();
+    const int exact = meta->indexOfProperty(propName.toLatin1().constData());
+    if (exact >= 0)
+        return meta->property(exact);
+    for (int i = meta->propertyCount() - 1; i >= 0; --i) {
+        const QMetaProperty p = meta->property(i);
+        if (QLatin1String(p.name()).compare(propName, Qt::CaseInsensitive) == 0)
+            return p;
+    }
+    return QMetaProperty();
+}
+
+namespace {
+
+void showListMessage(const QString &text)
+{
+    palinor::MessageRequest r;
+    r.title = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+        ? QGuiApplication::applicationDisplayName()
+        : QCoreApplication::applicationName();
+    r.text = text;
+    r.buttons = QMessageBox::Ok;
+    r.defaultButton = QMessageBox::Ok;
+    r.escapeButton = QMessageBox::Ok;
+    palinor::TModalHost::instance().message(nullptr, r);
+}
+
+} // namespace
+
+void ShowInvalidListIndex(qsizetype index)
+{
+    showListMessage(QString::number(index) + QStringLiteral(" is an invalid index on the list ")
+                    + QStringLiteral("of objects."));
+}
+
+void ShowNotAnInteger(qsizetype index)
+{
+    showListMessage(QStringLiteral("The object at position ") + QString::number(index)
+                    + QStringLiteral(" cannot be converted to an integer."));
+}
+
+quintptr SafeListItem(const QVariantList &list, qsizetype index)
+{
+    if (index < 0 || index >= list.size()) {
+        ShowInvalidListIndex(index);
+        return ~quintptr(0);
+    }
+    bool ok = false;
+    const qulonglong value = list.at(index).toULongLong(&ok);
+    if (!ok) {
+        ShowNotAnInteger(index);
+        return ~quintptr(0);
+    }
+    return quintptr(value);
 }

@@ -5,7 +5,15 @@
 
 #include "ORVColor.h"
 
+#include <QDate>
+#include <QList>
+#include <QMetaProperty>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <bitset>
+#include <type_traits>
 
 // Colour channels, after a system colour has been resolved to its current RGB value.
 int RedOf(TColor color);
@@ -25,3 +33,134 @@ QString StripAmpersands(const QString &caption, bool strip);
 // ampersands stay in caption form ("&&" literal, accel "&c"); without, they become plain text.
 void SplitAtAccel(const QString &caption, QString &before, QString &accel, QString &after,
                   bool keepMarkers);
+
+// ---------------------------------------------------------------------------------------------
+// Texts and character sets. Characters are taken by their code: a character set holds codes
+// 0 to 255, and a character above 255 is never a member. Out-of-range positions and counts
+// follow Copy/Delete: Copy treats a position below 1 as 1 and yields nothing past the end or
+// for a count of 0 or less; Delete removes nothing for a position below 1 or past the end, or
+// for a count of 0 or less.
+
+using TCharSet = std::bitset<256>;
+
+// The characters with codes first..last (codes above 255 are left out).
+TCharSet CharRange(char16_t first, char16_t last);
+
+// Copy(s, index, count), then Delete(s, index, count) on the caller's s.
+QString CutStr(QString &s, int index, int count);
+// Copy(s, index, count - 1), then Delete(s, index, count): takes a field together with its
+// one-character terminator and returns the field alone.
+QString CutField(QString &s, int index, int count);
+// s after Delete(index, count).
+QString DeletedStr(const QString &s, int index, int count);
+// The characters of s that are in allowed, in their order.
+QString KeepChars(const QString &s, const TCharSet &allowed);
+// One character per member, in ascending order of code.
+QString CharSetToStr(const TCharSet &chars);
+// The set of the characters occurring in s.
+TCharSet StrToCharSet(const QString &s);
+void ReverseStr(QString &s);
+QString ReversedStr(const QString &s);
+// s without leading and trailing codes 0..32, then "0" put in front (Left) or appended (Right)
+// until it is at least len characters long.
+QString PadZerosLeft(const QString &s, int len);
+QString PadZerosRight(const QString &s, int len);
+// True when s equals an entry exactly (letter case counts).
+bool StrInList(const QString &s, const QStringList &list);
+// 0 "Focused", 1 "Selected", 2 "FlyOver", 3 "MsgBox"; any other kind gives an empty text.
+QString SchemeEntryName(int kind);
+
+// ---------------------------------------------------------------------------------------------
+// Numbers. Floating-point values are long double (x87 extended on the platforms we build for),
+// so values computed from texts keep 18 significant digits.
+
+// A decimal number text: optional sign, digits with at most one "." or "," (either counts, the
+// locale plays no part), optionally "E" and an exponent of digits with at most one sign.
+// Leading and trailing codes 0..32 are ignored. '.', '-.5', '1e' pass; 'e5', '1 000', '-' fail.
+bool IsFloatText(const QString &s);
+// An optional "-" and decimal digits only, magnitude at most 2^63 - 1.
+bool IsInt64Text(const QString &s);
+// IsInt64Text and a value in -2147483647..2147483647.
+bool IsIntegerText(const QString &s);
+// Not empty and every character is "0".."9".
+bool IsAllDigits(const QString &s);
+// Digits of the integer part of |x| (0.7 gives 1, -123.9 gives 3); 0 for NaN and infinities.
+int IntDigitCount(long double x);
+// 1 when x is 0 or more, otherwise -1.
+int SignOf(long double x);
+// x rounded half away from zero to `digits` decimal places (negative digits round to tens,
+// hundreds...). Only the first digit beyond the kept ones decides, so 2.4999 rounds down.
+// Noise beyond the kept decimals and beyond 18 significant digits is removed. When the scaled
+// value is outside the floating-point range, x is returned as it is.
+long double RoundDecimals(int digits, long double x);
+// x with up to 18 significant digits, trailing zeros dropped, the locale's decimal separator:
+// plain when 0.0001 <= |x| < 10^18 (zero gives "0"), otherwise like "1E20" or "2.5E-7".
+QString FloatToFullStr(long double x);
+
+// ---------------------------------------------------------------------------------------------
+// Dates. "Today" comes from palinor::TFormatSettings::current().
+
+// Divisible by 4 but not by 4000, and not by 100 unless by 400.
+bool IsLeap(int year);
+// Days in the month; 0 for a year outside 1..3999 or a month outside 1..12.
+int DaysOfMonth(int month, int year);
+bool IsValidDate(int day, int month, int year);
+// The first year at or after pivot whose last two digits are `year`; a year of 100 or more is
+// returned unchanged.
+int ExpandYear(quint16 year, int pivot);
+// The year of d lies from the current year - 90 to the current year + 9.
+bool IsYearInWindow(const QDate &d);
+// "today", "tomorrow", "yesterday" and their synonyms (TodayWords, TomorrowWords,
+// YesterdayWords), spaces and letter case ignored. Sets d and returns true for a keyword;
+// otherwise returns false and leaves d alone.
+bool DateFromKeyword(const QString &s, QDate &d);
+// 1..12 from a number or an English month name or abbreviation; 0 when none.
+int MonthFromText(const QString &s);
+// Order of the parts of a short date format: 0 month-day-year, 1 day-month-year,
+// 2 year-month-day (decided by the first of the letters d, e, y, m in it).
+int DateOrderOf(const QString &format);
+
+// ---------------------------------------------------------------------------------------------
+// Telephone numbers.
+
+// '555-1234', '(555) 123-4567' or '1 (555) 123-4567' from the digits of s; '000-0000' for none.
+QString FormatPhone(const QString &s);
+// The last ten digits of s, zero-padded on the left.
+QString PhoneDigits(const QString &s);
+
+// ---------------------------------------------------------------------------------------------
+// Keys and objects.
+
+// True for virtual-key codes that type a character: digits, letters, number pad digits and
+// operators (not the separator key), space, tab and the punctuation keys.
+bool IsTextKey(quint16 key);
+
+// The instance's Q_PROPERTY of that name, letter case ignored (an exact match first, then the
+// most derived class first); an invalid QMetaProperty when there is none.
+QMetaProperty FindPropInfo(const QObject *instance, const QString &propName);
+
+// The item at index; when index is outside the list a message box says so
+// ("5 is an invalid index on the list of objects.") and the result has all bits set (-1).
+template <class T>
+T SafeListItem(const QList<T> &list, qsizetype index);
+// The same for a list of variants; an item that is no integer is reported as such
+// ("The object at position 2 cannot be converted to an integer.").
+quintptr SafeListItem(const QVariantList &list, qsizetype index);
+
+// The message boxes of SafeListItem.
+void ShowInvalidListIndex(qsizetype index);
+void ShowNotAnInteger(qsizetype index);
+
+template <class T>
+T SafeListItem(const QList<T> &list, qsizetype index)
+{
+    static_assert(std::is_integral_v<T> || std::is_pointer_v<T>,
+                  "SafeListItem reads lists of integers or pointers");
+    if (index >= 0 && index < list.size())
+        return list.at(index);
+    ShowInvalidListIndex(index);
+    if constexpr (std::is_pointer_v<T>)
+        return reinterpret_cast<T>(~quintptr(0));
+    else
+        return static_cast<T>(-1);
+}

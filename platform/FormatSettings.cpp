@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+#include "FormatSettings.h"
+
+namespace palinor {
+
+namespace {
+
+std::optional<TFormatSettings> &installed()
+{
+    static std::optional<TFormatSettings> settings;
+    return settings;
+}
+
+QChar firstChar(const QString &s, QChar fallback)
+{
+    return s.isEmpty() ? fallback : s.front();
+}
+
+} // namespace
+
+QDate TFormatSettings::Today() const
+{
+    return FixedToday.isValid() ? FixedToday : QDate::currentDate();
+}
+
+TFormatSettings TFormatSettings::FromLocale(const QLocale &locale)
+{
+    TFormatSettings s;
+    s.DecimalSeparator = firstChar(locale.decimalPoint(), QLatin1Char('.'));
+    s.ThousandSeparator = firstChar(locale.groupSeparator(), QLatin1Char(','));
+    s.ShortDateFormat = locale.dateFormat(QLocale::ShortFormat);
+    s.DateSeparator = QLatin1Char('/');
+    bool quoted = false;
+    for (const QChar c : std::as_const(s.ShortDateFormat)) {
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+        } else if (!quoted && !c.isLetter()) {
+            s.DateSeparator = c;
+            break;
+        }
+    }
+    return s;
+}
+
+TFormatSettings TFormatSettings::current()
+{
+    const auto &fixed = installed();
+    return fixed ? *fixed : FromLocale(QLocale());
+}
+
+void TFormatSettings::setCurrent(const TFormatSettings &settings)
+{
+    installed() = settings;
+}
+
+void TFormatSettings::reset()
+{
+    installed().reset();
+}
+
+TFormatSettingsOverride::TFormatSettingsOverride(const TFormatSettings &settings)
+    : m_previous(installed())
+{
+    installed() = settings;
+}
+
+TFormatSettingsOverride::~TFormatSettingsOverride()
+{
+    installed() = m_previous;
+}
+
+} // namespace palinor

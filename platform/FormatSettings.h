@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The locale's conventions for texts of numbers and dates, in one place. By default they follow
+// the default locale (QLocale(), normally the system's) at every call; a test installs fixed
+// settings, and a fixed "today", with TFormatSettingsOverride.
+
+#include <QChar>
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+
+namespace palinor {
+
+struct TFormatSettings {
+    QChar DecimalSeparator = QLatin1Char('.');
+    QChar ThousandSeparator = QLatin1Char(',');
+    QChar DateSeparator = QLatin1Char('/');
+    // In the letters of QDate::toString: d, dd, M, MM, MMM, yy, yyyy.
+    QString ShortDateFormat = QStringLiteral("M/d/yyyy");
+    // When valid, Today() gives this date instead of the system's.
+    QDate FixedToday;
+
+    QDate Today() const;
+
+    // The conventions of a locale; DateSeparator is the first character of its short date
+    // format that is not a letter ("/" when there is none).
+    static TFormatSettings FromLocale(const QLocale &locale);
+
+    // The settings in force: the installed override, else FromLocale(QLocale()).
+    static TFormatSettings current();
+    // Installs fixed settings for the whole process; reset() goes back to the locale.
+    static void setCurrent(const TFormatSettings &settings);
+    static void reset();
+};
+
+// Installs settings for its lifetime and restores what was in force before.
+class TFormatSettingsOverride {
+public:
+    explicit TFormatSettingsOverride(const TFormatSettings &settings);
+    ~TFormatSettingsOverride();
+    TFormatSettingsOverride(const TFormatSettingsOverride &) = delete;
+    TFormatSettingsOverride &operator=(const TFormatSettingsOverride &) = delete;
+
+private:
+    std::optional<TFormatSettings> m_previous;
+};
+
+} // namespace palinor

@@ -1,0 +1,263 @@
+// SPDX-License-Identifier: MIT
+// Number texts, rounding and the full floating-point text form of ORVUtils.
+
+#include "FormatSettings.h"
+#include "ORVUtils.h"
+
+#include <QTest>
+
+#include <charconv>
+#include <limits>
+
+using palinor::TFormatSettings;
+using palinor::TFormatSettingsOverride;
+
+class TestOrvUtilsNumbers : public QObject {
+    Q_OBJECT
+private slots:
+    void isFloatText_data();
+    void isFloatText();
+    void isInt64AndIntegerText_data();
+    void isInt64AndIntegerText();
+    void isAllDigits_data();
+    void isAllDigits();
+    void intDigitCount_data();
+    void intDigitCount();
+    void signOf();
+    void roundDecimals_data();
+    void roundDecimals();
+    void floatToFullStr_data();
+    void floatToFullStr();
+};
+
+namespace {
+
+long double parse(const QString &text)
+{
+    const QByteArray bytes = text.toLatin1();
+    long double value = 0;
+    std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), value);
+    return value;
+}
+
+TFormatSettings withSeparator(QChar separator)
+{
+    TFormatSettings s;
+    s.DecimalSeparator = separator;
+    return s;
+}
+
+} // namespace
+
+void TestOrvUtilsNumbers::isFloatText_data()
+{
+    QTest::addColumn<QString>("s");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("blanks around") << " 12.5 " << true;
+    QTest::newRow("control characters around") << "\t7\n" << true;
+    QTest::newRow("comma") << "1,5" << true;
+    QTest::newRow("separator alone") << "." << true;
+    QTest::newRow("negative fraction") << "-.5" << true;
+    QTest::newRow("plus sign") << "+1" << true;
+    QTest::newRow("lower-case exponent") << "1e5" << true;
+    QTest::newRow("negative exponent") << "12E-3" << true;
+    QTest::newRow("E with nothing after") << "1e" << true;
+    QTest::newRow("separator then E") << "1.e" << true;
+    QTest::newRow("sign at end of exponent") << "1e5-" << true;
+    QTest::newRow("E first") << "E5" << false;
+    QTest::newRow("e first") << "e5" << false;
+    QTest::newRow("sign then E") << "-E5" << false;
+    QTest::newRow("two separators") << "1.2.3" << false;
+    QTest::newRow("dot and comma") << "1.2,3" << false;
+    QTest::newRow("inner space") << "1 000" << false;
+    QTest::newRow("plus alone") << "+" << false;
+    QTest::newRow("minus alone") << "-" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("blanks only") << "   " << false;
+    QTest::newRow("double sign") << "--1" << false;
+    QTest::newRow("two exponent signs") << "1e+-5" << false;
+    QTest::newRow("second E") << "1E5E" << false;
+    QTest::newRow("separator in exponent") << "1e5.0" << false;
+    QTest::newRow("letters") << "abc" << false;
+    QTest::newRow("hexadecimal") << "$1F" << false;
+}
+
+void TestOrvUtilsNumbers::isFloatText()
+{
+    QFETCH(QString, s);
+    QFETCH(bool, expected);
+    QCOMPARE(IsFloatText(s), expected);
+    // The locale's separator plays no part.
+    TFormatSettingsOverride comma(withSeparator(QLatin1Char(',')));
+    QCOMPARE(IsFloatText(s), expected);
+}
+
+void TestOrvUtilsNumbers::isInt64AndIntegerText_data()
+{
+    QTest::addColumn<QString>("s");
+    QTest::addColumn<bool>("int64");
+    QTest::addColumn<bool>("integer");
+    QTest::newRow("2^63-1") << "9223372036854775807" << true << false;
+    QTest::newRow("2^63") << "9223372036854775808" << false << false;
+    QTest::newRow("-(2^63-1)") << "-9223372036854775807" << true << false;
+    QTest::newRow("-2^63: bound is on the magnitude") << "-9223372036854775808" << false << false;
+    QTest::newRow("leading zeros") << "0009223372036854775807" << true << false;
+    QTest::newRow("twenty digits") << "99999999999999999999" << false << false;
+    QTest::newRow("2147483647") << "2147483647" << true << true;
+    QTest::newRow("2147483648") << "2147483648" << true << false;
+    QTest::newRow("-2147483647") << "-2147483647" << true << true;
+    QTest::newRow("-2147483648 is out") << "-2147483648" << true << false;
+    QTest::newRow("zero") << "0" << true << true;
+    QTest::newRow("minus zero") << "-0" << true << true;
+    QTest::newRow("plus sign") << "+5" << false << false;
+    QTest::newRow("empty") << "" << false << false;
+    QTest::newRow("minus alone") << "-" << false << false;
+    QTest::newRow("blank") << " 5" << false << false;
+    QTest::newRow("fraction") << "1.0" << false << false;
+    QTest::newRow("two minus") << "--5" << false << false;
+}
+
+void TestOrvUtilsNumbers::isInt64AndIntegerText()
+{
+    QFETCH(QString, s);
+    QFETCH(bool, int64);
+    QFETCH(bool, integer);
+    QCOMPARE(IsInt64Text(s), int64);
+    QCOMPARE(IsIntegerText(s), integer);
+}
+
+void TestOrvUtilsNumbers::isAllDigits_data()
+{
+    QTest::addColumn<QString>("s");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("digits") << "0123456789" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("space") << "1 2" << false;
+    QTest::newRow("sign") << "-1" << false;
+    QTest::newRow("other script digit") << QStringLiteral("1\u0661") << false;
+}
+
+void TestOrvUtilsNumbers::isAllDigits()
+{
+    QFETCH(QString, s);
+    QFETCH(bool, expected);
+    QCOMPARE(IsAllDigits(s), expected);
+}
+
+void TestOrvUtilsNumbers::intDigitCount_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("0.7") << 0.7 << 1;
+    QTest::newRow("-123.9") << -123.9 << 3;
+    QTest::newRow("zero") << 0.0 << 1;
+    QTest::newRow("10") << 10.0 << 2;
+    QTest::newRow("1e18") << 1e18 << 19;
+    QTest::newRow("beyond 64 bits") << 1e19 << 20;
+    QTest::newRow("1e30") << 1e30 << 31;
+    QTest::newRow("fraction of 1") << 0.01 << 1;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 0;
+}
+
+void TestOrvUtilsNumbers::intDigitCount()
+{
+    QFETCH(double, x);
+    QFETCH(int, expected);
+    QCOMPARE(IntDigitCount(x), expected);
+}
+
+void TestOrvUtilsNumbers::signOf()
+{
+    QCOMPARE(SignOf(0), 1);
+    QCOMPARE(SignOf(-0.0L), 1);
+    QCOMPARE(SignOf(3.5L), 1);
+    QCOMPARE(SignOf(-1e-300L), -1);
+}
+
+// Results are compared as FloatToFullStr texts (18 significant digits), so any noise left
+// beyond the wanted decimals shows.
+void TestOrvUtilsNumbers::roundDecimals_data()
+{
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("0.25 to 1") << 1 << "0.25" << "0.3";
+    QTest::newRow("-0.25 to 1") << 1 << "-0.25" << "-0.3";
+    QTest::newRow("-2.5 to 0") << 0 << "-2.5" << "-3";
+    QTest::newRow("2.5 to 0") << 0 << "2.5" << "3";
+    QTest::newRow("2.49 to 0") << 0 << "2.49" << "2";
+    QTest::newRow("2.4999 to 0: first digit decides") << 0 << "2.4999" << "2";
+    QTest::newRow("-0.4 to 0") << 0 << "-0.4" << "0";
+    QTest::newRow("0.125 to 2") << 2 << "0.125" << "0.13";
+    QTest::newRow("1.23456 to 3") << 3 << "1.23456" << "1.235";
+    QTest::newRow("third to 9") << 9 << "0.333333333333333333" << "0.333333333";
+    QTest::newRow("money") << 2 << "1234567.891" << "1234567.89";
+    QTest::newRow("already round") << 2 << "12.5" << "12.5";
+    QTest::newRow("25 to tens") << -1 << "25" << "30";
+    QTest::newRow("-25 to tens") << -1 << "-25" << "-30";
+    QTest::newRow("1249 to hundreds") << -2 << "1249" << "1200";
+    QTest::newRow("1250 to hundreds") << -2 << "1250" << "1300";
+    QTest::newRow("30 digits") << 30 << "1.5" << "1.5";
+    QTest::newRow("scale out of range") << 5000 << "1.5" << "1.5";
+    QTest::newRow("large value") << 2 << "123456789012345678" << "123456789012345678";
+    QTest::newRow("zero") << 3 << "0" << "0";
+}
+
+void TestOrvUtilsNumbers::roundDecimals()
+{
+    QFETCH(int, digits);
+    QFETCH(QString, x);
+    QFETCH(QString, expected);
+    const long double value = parse(x);
+    TFormatSettingsOverride dot(withSeparator(QLatin1Char('.')));
+    QCOMPARE(FloatToFullStr(RoundDecimals(digits, value)), expected);
+}
+
+void TestOrvUtilsNumbers::floatToFullStr_data()
+{
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("dot");
+    QTest::addColumn<QString>("comma");
+    QTest::newRow("zero") << "0" << "0" << "0";
+    QTest::newRow("minus zero") << "-0" << "0" << "0";
+    QTest::newRow("one") << "1" << "1" << "1";
+    QTest::newRow("hundred") << "100" << "100" << "100";
+    QTest::newRow("-1.5") << "-1.5" << "-1.5" << "-1,5";
+    QTest::newRow("1234.5") << "1234.5" << "1234.5" << "1234,5";
+    QTest::newRow("0.1") << "0.1" << "0.1" << "0,1";
+    QTest::newRow("0.0001 plain") << "0.0001" << "0.0001" << "0,0001";
+    QTest::newRow("0.00001 scientific") << "0.00001" << "1E-5" << "1E-5";
+    QTest::newRow("2.5E-7") << "2.5e-7" << "2.5E-7" << "2,5E-7";
+    QTest::newRow("-1.25E-10") << "-1.25e-10" << "-1.25E-10" << "-1,25E-10";
+    QTest::newRow("18 digits plain") << "999999999999999999" << "999999999999999999"
+                                     << "999999999999999999";
+    QTest::newRow("1E18 scientific") << "1e18" << "1E18" << "1E18";
+    QTest::newRow("rounds up to 1E18") << "999999999999999999.9" << "1E18" << "1E18";
+    QTest::newRow("1E20") << "1e20" << "1E20" << "1E20";
+    QTest::newRow("1.5E300") << "1.5e300" << "1.5E300" << "1,5E300";
+    QTest::newRow("third: 18 digits") << "0.333333333333333333333" << "0.333333333333333333"
+                                      << "0,333333333333333333";
+    QTest::newRow("two thirds rounded") << "0.666666666666666666666" << "0.666666666666666667"
+                                        << "0,666666666666666667";
+    QTest::newRow("NaN") << "nan" << "NAN" << "NAN";
+    QTest::newRow("infinity") << "inf" << "INF" << "INF";
+    QTest::newRow("minus infinity") << "-inf" << "-INF" << "-INF";
+}
+
+void TestOrvUtilsNumbers::floatToFullStr()
+{
+    QFETCH(QString, x);
+    QFETCH(QString, dot);
+    QFETCH(QString, comma);
+    const long double value = parse(x);
+    {
+        TFormatSettingsOverride settings(withSeparator(QLatin1Char('.')));
+        QCOMPARE(FloatToFullStr(value), dot);
+    }
+    TFormatSettingsOverride settings(withSeparator(QLatin1Char(',')));
+    QCOMPARE(FloatToFullStr(value), comma);
+}
+
+QTEST_MAIN(TestOrvUtilsNumbers)
+#include "tst_orvutils_numbers.moc"

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+// The locale's number and date conventions and their test override.
+
+#include "FormatSettings.h"
+#include "ORVUtils.h"
+
+#include <QTest>
+
+using palinor::TFormatSettings;
+using palinor::TFormatSettingsOverride;
+
+class TestFormatSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void fromLocale_data();
+    void fromLocale();
+    void followsDefaultLocale();
+    void overrideNestsAndRestores();
+    void today();
+};
+
+void TestFormatSettings::fromLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QChar>("decimal");
+    QTest::addColumn<QChar>("dateSeparator");
+    QTest::addColumn<int>("order");
+    QTest::newRow("en_US") << "en_US" << QChar(u'.') << QChar(u'/') << 0;
+    QTest::newRow("de_DE") << "de_DE" << QChar(u',') << QChar(u'.') << 1;
+    QTest::newRow("en_GB") << "en_GB" << QChar(u'.') << QChar(u'/') << 1;
+    QTest::newRow("sv_SE") << "sv_SE" << QChar(u',') << QChar(u'-') << 2;
+    QTest::newRow("ja_JP") << "ja_JP" << QChar(u'.') << QChar(u'/') << 2;
+}
+
+void TestFormatSettings::fromLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QChar, decimal);
+    QFETCH(QChar, dateSeparator);
+    QFETCH(int, order);
+    const TFormatSettings s = TFormatSettings::FromLocale(QLocale(locale));
+    QCOMPARE(s.DecimalSeparator, decimal);
+    QCOMPARE(s.DateSeparator, dateSeparator);
+    QCOMPARE(s.ShortDateFormat, QLocale(locale).dateFormat(QLocale::ShortFormat));
+    QCOMPARE(DateOrderOf(s.ShortDateFormat), order);
+    QVERIFY(!s.FixedToday.isValid());
+}
+
+void TestFormatSettings::followsDefaultLocale()
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    QCOMPARE(TFormatSettings::current().DecimalSeparator, QChar(u','));
+    QCOMPARE(FloatToFullStr(1.5L), QStringLiteral("1,5"));
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    QCOMPARE(TFormatSettings::current().DecimalSeparator, QChar(u'.'));
+    QCOMPARE(TFormatSettings::current().ShortDateFormat, QStringLiteral("M/d/yy"));
+    QLocale::setDefault(saved);
+}
+
+void TestFormatSettings::overrideNestsAndRestores()
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    TFormatSettings comma;
+    comma.DecimalSeparator = QLatin1Char(',');
+    TFormatSettings semicolon;
+    semicolon.DecimalSeparator = QLatin1Char(';');
+    {
+        TFormatSettingsOverride outer(comma);
+        QCOMPARE(TFormatSettings::current().DecimalSeparator, QChar(u','));
+        {
+            TFormatSettingsOverride inner(semicolon);
+            QCOMPARE(TFormatSettings::current().DecimalSeparator, QChar(u';'));
+        }
+        QCOMPARE(TFormatSettings::current().DecimalSeparator, QChar(u','));
+    }
+    QCOMPARE(TFormatSettings::current().DecimalSeparator, QChar(u'.'));
+
+    TFormatSettings::setCurrent(semicolon);
+    QCOMPARE(TFormatSettings::current().DecimalSeparator, QChar(u';'));
+    TFormatSettings::reset();
+    QCOMPARE(TFormatSettings::current().DecimalSeparator, QChar(u'.'));
+    QLocale::setDefault(saved);
+}
+
+void TestFormatSettings::today()
+{
+    const QDate before = QDate::currentDate();
+    const QDate today = TFormatSettings::current().Today();
+    QVERIFY(today == before || today == QDate::currentDate()); // midnight may pass
+    QDate d;
+    QVERIFY(DateFromKeyword(QStringLiteral("today"), d));
+    QVERIFY(d == before || d == QDate::currentDate());
+
+    TFormatSettings fixed;
+    fixed.FixedToday = QDate(2001, 12, 31);
+    TFormatSettingsOverride settings(fixed);
+    QCOMPARE(TFormatSettings::current().Today(), QDate(2001, 12, 31));
+    QVERIFY(DateFromKeyword(QStringLiteral("tomorrow"), d));
+    QCOMPARE(d, QDate(2002, 1, 1));
+}
+
+QTEST_MAIN(TestFormatSettings)
+#include "tst_formatsettings.moc"

@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: MIT
+// The current user's registry: keys opened with full access, string values, its hive file.
+
+#include "Exception.h"
+#include "Registry.h"
+#include "RegistryFile.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using palinor::TRegistry;
+using palinor::TRegistryFile;
+
+class TestRegistry : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void defaultHiveLocation();
+    void openWithoutCreateLeavesNoFile();
+    void openCreatesKeyPath();
+    void readStrings_data();
+    void readStrings();
+    void otherTypesFail_data();
+    void otherTypesFail();
+    void writeStringKeepsTheRest();
+    void unwritableHiveOpensNothing();
+    void foreignFileIsKept();
+
+private:
+    void writeHive(const QByteArray &body);
+    QString hivePath() const { return m_dir.filePath(QStringLiteral("user.reg")); }
+
+    QTemporaryDir m_dir;
+};
+
+namespace {
+
+const QByteArray kHeader = "WINE REGISTRY Version 2\n"
+                           ";; All keys relative to \\\\User\\\\S-1-5-21-0-0-0-1000\n\n"
+                           "#arch=win64\n\n";
+
+} // namespace
+
+void TestRegistry::init()
+{
+    QVERIFY(m_dir.isValid());
+    QFile::remove(hivePath());
+    TRegistry::SetCurrentUserHivePath(hivePath());
+}
+
+void TestRegistry::cleanup()
+{
+    TRegistry::SetCurrentUserHivePath(QString());
+}
+
+void TestRegistry::writeHive(const QByteArray &body)
+{
+    QFile f(hivePath());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(kHeader + body);
+}
+
+void TestRegistry::defaultHiveLocation()
+{
+    TRegistry::SetCurrentUserHivePath(QString());
+    QStandardPaths::setTestModeEnabled(true);
+    QCOMPARE(TRegistry::CurrentUserHivePath(),
+             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                 + QStringLiteral("/palinor/user.reg"));
+    QStandardPaths::setTestModeEnabled(false);
+}
+
+void TestRegistry::openWithoutCreateLeavesNoFile()
+{
+    TRegistry reg;
+    QVERIFY(!reg.OpenKey(QStringLiteral("Software\\MyApp"), false));
+    QVERIFY(reg.CurrentPath().isEmpty());
+    QVERIFY(!reg.ValueExists(QStringLiteral("x")));
+    QCOMPARE(reg.ReadString(QStringLiteral("x")), QString());
+    QVERIFY(!QFile::exists(hivePath()));
+}
+
+void TestRegistry::openCreatesKeyPath()
+{
+    TRegistry reg;
+    QVERIFY(reg.OpenKey(QStringLiteral("\\Software\\MyApp\\System\\Colors\\"), true));
+    QCOMPARE(reg.CurrentPath(), QStringLiteral("Software\\MyApp\\System\\Colors"));
+    QVERIFY(reg.GetValueNames().isEmpty());
+
+    const TRegistryFile hive(hivePath());
+    QCOMPARE(hive.status(), TRegistryFile::Status::Ok);
+    QVERIFY(hive.KeyExists(QStringLiteral("Software\\MyApp\\System\\Colors")));
+    QVERIFY(hive.KeyExists(QStringLiteral("Software\\MyApp")));
+    QVERIFY(hive.ValueNames(QStringLiteral("Software\\MyApp\\System\\Colors")).isEmpty());
+
+    // Opening an existing key writes nothing.
+    const QByteArray content = hive.content();
+    QVERIFY(reg.OpenKey(QStringLiteral("software\\MYAPP\\system"), false));
+    QVERIFY(reg.KeyExists(QStringLiteral("Software\\MyApp\\System\\Colors")));
+    QVERIFY(!reg.KeyExists(QStringLiteral("Software\\Other")));
+    QFile f(hivePath());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), content);
+}
+
+void TestRegistry::readStrings_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("string") << "Focused" << true << "clHighlight";
+    QTest::newRow("name without case") << "FOCUSEDTEXT" << true << "$00FFFFFF";
+    QTest::newRow("escaped") << "Path" << true << "C:\\EQ \"x\"";
+    QTest::newRow("expandable string") << "Env" << true << "%SystemRoot%\\x";
+    QTest::newRow("empty string") << "Empty" << true << "";
+    QTest::newRow("missing") << "Missing" << false << "";
+}
+
+void TestRegistry::readStrings()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, exists);
+    QFETCH(QString, expected);
+    writeHive("[Software\\\\MyApp\\\\System\\\\Colors] 1700000000\n"
+              "#time=1da1b2c3d4e5f60\n"
+              "\"Focused\"=\"clHighlight\"\n"
+              "\"FocusedText\"=\"$00FFFFFF\"\n"
+              "\"Path\"=\"C:\\\\EQ \\\"x\\\"\"\n"
+              "\"Env\"=str(2):\"%SystemRoot%\\\\x\"\n"
+              "\"Empty\"=\"\"\n");
+    TRegistry reg;
+    QVERIFY(reg.OpenKey(QStringLiteral("Software\\MyApp\\System\\Colors"), false));
+    QCOMPARE(reg.ValueExists(name), exists);
+    QCOMPARE(reg.ReadString(name), expected);
+}
+
+void TestRegistry::otherTypesFail_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("dword") << QByteArray("\"Focused\"=dword:0000002a");
+    QTest::newRow("binary") << QByteArray("\"Focused\"=hex:01,02");
+    QTest::newRow("multi-string") << QByteArray("\"Focused\"=hex(7):41,00,00,00,00,00");
+}
+
+void TestRegistry::otherTypesFail()
+{
+    QFETCH(QByteArray, line);
+    writeHive("[Software\\\\MyApp] 1700000000\n" + line + "\n");
+    TRegistry reg;
+    QVERIFY(reg.OpenKey(QStringLiteral("Software\\MyApp"), true));
+    QVERIFY(reg.ValueExists(QStringLiteral("Focused")));
+    try {
+        reg.ReadString(QStringLiteral("focused"));
+        QFAIL("a value of another type was read as a string");
+    } catch (const palinor::Exception &e) {
+        QCOMPARE(e.message(), QStringLiteral("Invalid data type for 'focused'"));
+    }
+}
+
+void TestRegistry::writeStringKeepsTheRest()
+{
+    const QByteArray other = "[Software\\\\Other] 1700000000\n"
+                             ";; a comment of the user\n"
+                             "\"Keep\"=dword:00000001\n";
+    writeHive(other);
+    TRegistry reg;
+    QVERIFY(reg.OpenKey(QStringLiteral("Software\\MyApp"), true));
+    reg.WriteString(QStringLiteral("Name"), QStringLiteral("Ünïcode \"quoted\""));
+    QCOMPARE(reg.ReadString(QStringLiteral("Name")), QStringLiteral("Ünïcode \"quoted\""));
+
+    TRegistry again;
+    QVERIFY(again.OpenKey(QStringLiteral("Software\\MyApp"), false));
+    QCOMPARE(again.ReadString(QStringLiteral("name")), QStringLiteral("Ünïcode \"quoted\""));
+    QFile f(hivePath());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().contains(other));
+
+    reg.CloseKey();
+    QVERIFY_THROWS_EXCEPTION(palinor::Exception,
+                             reg.WriteString(QStringLiteral("Name"), QStringLiteral("x")));
+}
+
+void TestRegistry::unwritableHiveOpensNothing()
+{
+    // The hive's folder would have to be made inside a plain file.
+    QFile blocker(m_dir.filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    TRegistry::SetCurrentUserHivePath(m_dir.filePath(QStringLiteral("blocker/palinor/user.reg")));
+    TRegistry reg;
+    QVERIFY(!reg.OpenKey(QStringLiteral("Software\\MyApp"), true));
+    QVERIFY(!reg.ValueExists(QStringLiteral("Focused")));
+}
+
+void TestRegistry::foreignFileIsKept()
+{
+    QFile f(hivePath());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("not a registry\n");
+    f.close();
+    TRegistry reg;
+    QVERIFY(!reg.OpenKey(QStringLiteral("Software\\MyApp"), true));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("not a registry\n"));
+}
+
+QTEST_MAIN(TestRegistry)
+#include "tst_registry.moc"
