@@ -1,0 +1,390 @@
+// SPDX-License-Identifier: MIT
+#include "ORVStdCtrls.h"
+
+#include "ORVAppColors.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+
+int alignFlag(TAlignment alignment)
+{
+    switch (alignment) {
+    case taRightJustify: return Qt::AlignRight;
+    case taCenter: return Qt::AlignHCenter;
+    case taLeftJustify: break;
+    }
+    return Qt::AlignLeft;
+}
+
+bool isArrowKey(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
+}
+
+} // namespace
+
+TORVCustomPanel::TORVCustomPanel(QWidget *parent, QObject *owner)
+    : QWidget(parent)
+{
+    if (!owner && parent)
+        owner = parent->window();
+    FBlinkTimer = new QTimer(this);
+    SetBlinking(false);
+    SetBlinkInterval(400);
+    connect(FBlinkTimer, &QTimer::timeout, this, &TORVCustomPanel::BlinkTimerTick);
+    FFocusColors = new TORVColors(this);
+    FFocusColors->SetFont(clHighlightText);
+    FFocusColors->SetBackground(clHighlight);
+    FAppColorsLink = new TORVComponentColors(owner, this, this);
+    FAppColorsLink->SetOnChange([this](QObject *Sender) { LoadFocusColors(Sender); });
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    resize(185, 41);
+}
+
+TORVCustomPanel::~TORVCustomPanel()
+{
+    // While the owner form is being destroyed its "AppName" may no longer be readable; the
+    // name the control registered under is dropped as well.
+    const QString appName = FAppColorsLink->AppName();
+    AppColors().UnregisterControl(appName, this, TNotifyEvent());
+    if (!FRegisteredAppName.isEmpty() && FRegisteredAppName != appName)
+        AppColors().UnregisterControl(FRegisteredAppName, this, TNotifyEvent());
+}
+
+void TORVCustomPanel::SetCaption(const QString &caption)
+{
+    if (caption == FCaption)
+        return;
+    FCaption = caption;
+    update();
+}
+
+void TORVCustomPanel::SetAlignment(TAlignment alignment)
+{
+    if (alignment == FAlignment)
+        return;
+    FAlignment = alignment;
+    update();
+}
+
+void TORVCustomPanel::SetBevelInner(TBevelCut bevel)
+{
+    if (bevel == FBevelInner)
+        return;
+    FBevelInner = bevel;
+    update();
+}
+
+void TORVCustomPanel::SetBevelOuter(TBevelCut bevel)
+{
+    if (bevel == FBevelOuter)
+        return;
+    FBevelOuter = bevel;
+    update();
+}
+
+void TORVCustomPanel::SetBevelWidth(int width)
+{
+    if (width == FBevelWidth || width < 1)
+        return;
+    FBevelWidth = width;
+    update();
+}
+
+void TORVCustomPanel::SetBorderWidth(int width)
+{
+    if (width == FBorderWidth || width < 0)
+        return;
+    FBorderWidth = width;
+    update();
+}
+
+void TORVCustomPanel::SetBorderStyle(TBorderStyle style)
+{
+    if (style == FBorderStyle)
+        return;
+    FBorderStyle = style;
+    update();
+}
+
+void TORVCustomPanel::SetColor(TColor color)
+{
+    if (color == FColor)
+        return;
+    FColor = color;
+    update();
+}
+
+void TORVCustomPanel::SetFontColor(TColor color)
+{
+    if (color == FFontColor)
+        return;
+    FFontColor = color;
+    update();
+}
+
+void TORVCustomPanel::SetTabStop(bool tabStop)
+{
+    FTabStop = tabStop;
+    setFocusPolicy(tabStop ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void TORVCustomPanel::SetArrowsHandling(TArrowsHandling handling)
+{
+    FArrowsHandling = handling;
+}
+
+void TORVCustomPanel::SetBlinking(bool blinking)
+{
+    FBlinkTimer->stop();
+    const bool wasBlinking = FBlinking;
+    FBlinking = blinking;
+    FBlinkHidden = false;
+    if (wasBlinking)
+        repaint();
+    // As with a system timer, an interval of 0 never ticks.
+    if (blinking && FBlinkInterval > 0)
+        FBlinkTimer->start();
+}
+
+void TORVCustomPanel::SetBlinkInterval(int milliseconds)
+{
+    FBlinkInterval = milliseconds;
+    FBlinkTimer->setInterval(std::max(milliseconds, 0));
+    if (FBlinking && milliseconds > 0 && !FBlinkTimer->isActive())
+        FBlinkTimer->start();
+    else if (milliseconds <= 0)
+        FBlinkTimer->stop();
+}
+
+void TORVCustomPanel::BlinkTimerTick()
+{
+    FBlinkHidden = !FBlinkHidden;
+    repaint();
+}
+
+QRect TORVCustomPanel::ClientRect() const
+{
+    if (FBorderStyle == bsSingle)
+        return rect().adjusted(2, 2, -2, -2);
+    return rect();
+}
+
+void TORVCustomPanel::Click()
+{
+    emit OnClick();
+}
+
+void TORVCustomPanel::DblClick()
+{
+    emit OnDblClick();
+}
+
+void TORVCustomPanel::LoadFocusColors(QObject *Sender)
+{
+    const QString appName = FAppColorsLink->AppName();
+    if (appName.isEmpty())
+        return;
+    const TORVColors *scheme = AppColors().GetColors(appName, QStringLiteral("Focused"));
+    FFocusColors->SetBackground(scheme->Background());
+    FFocusColors->SetFont(scheme->Font());
+    FRegisteredAppName = appName;
+    AppColors().RegisterControl(appName, Sender,
+                                [this](QObject *s) { LoadFocusColors(s); });
+    update();
+}
+
+Qt::KeyboardModifiers TORVCustomPanel::ShiftState(const QKeyEvent *event)
+{
+    return event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+}
+
+void TORVCustomPanel::SelectNextTabStop(bool forward)
+{
+    focusNextPrevChild(forward);
+}
+
+TORVCustomPanel::TKeyResult TORVCustomPanel::CNKeyDown(QKeyEvent *event)
+{
+    if (FArrowsHandling == ahNone || ShiftState(event) != Qt::NoModifier || !isArrowKey(event->key()))
+        return krDefault;
+    if (FArrowsHandling == ahAsTabs) {
+        // Qt's tab chain is the whole window's tab order of focusable tab stops, wrapping round.
+        SelectNextTabStop(event->key() == Qt::Key_Down || event->key() == Qt::Key_Right);
+        return krConsumed;
+    }
+    return krKeyDownOnly;
+}
+
+bool TORVCustomPanel::KeyPress(QChar key, Qt::KeyboardModifiers)
+{
+    emit OnKeyPress(key);
+    return false;
+}
+
+void TORVCustomPanel::keyPressEvent(QKeyEvent *event)
+{
+    const TKeyResult result = CNKeyDown(event);
+    if (result == krConsumed) {
+        event->accept();
+        return;
+    }
+    emit OnKeyDown(event->key(), ShiftState(event));
+    bool used = result == krKeyDownOnly;
+    const QString text = event->text();
+    if (text.size() == 1 && KeyPress(text.at(0), ShiftState(event)))
+        used = true;
+    if (used)
+        event->accept();
+    else
+        event->ignore(); // the parent's handling, as for any Qt widget
+}
+
+void TORVCustomPanel::keyReleaseEvent(QKeyEvent *event)
+{
+    emit OnKeyUp(event->key(), ShiftState(event));
+    event->ignore();
+}
+
+void TORVCustomPanel::focusInEvent(QFocusEvent *)
+{
+    FFocused = true;
+    if (FFocusColors->Background() != clNone || FFocusColors->Font() != clNone)
+        update();
+    emit OnEnter();
+}
+
+void TORVCustomPanel::focusOutEvent(QFocusEvent *)
+{
+    FFocused = false;
+    if (FFocusColors->Background() != clNone || FFocusColors->Font() != clNone)
+        update();
+    emit OnExit();
+}
+
+void TORVCustomPanel::enterEvent(QEnterEvent *event)
+{
+    QWidget::enterEvent(event);
+    if (!FMouseInside && isEnabled()) {
+        FMouseInside = true;
+        emit OnMouseEnter();
+    }
+}
+
+void TORVCustomPanel::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    if (FMouseInside) {
+        FMouseInside = false;
+        emit OnMouseLeave();
+    }
+}
+
+void TORVCustomPanel::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        FPressed = true;
+    const QPoint p = event->position().toPoint() - ClientRect().topLeft();
+    emit OnMouseDown(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void TORVCustomPanel::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint() - ClientRect().topLeft();
+    emit OnMouseMove(event->modifiers(), p.x(), p.y());
+}
+
+void TORVCustomPanel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && FPressed) {
+        FPressed = false;
+        if (FClickEvents && rect().contains(at))
+            Click();
+    }
+    const QPoint p = at - ClientRect().topLeft();
+    emit OnMouseUp(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void TORVCustomPanel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The release that follows a double click is no click of its own.
+    FPressed = false;
+    if (event->button() == Qt::LeftButton && FClickEvents)
+        DblClick();
+    const QPoint p = event->position().toPoint() - ClientRect().topLeft();
+    emit OnMouseDown(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void TORVCustomPanel::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange
+        || event->type() == QEvent::PaletteChange)
+        update();
+}
+
+void TORVCustomPanel::DrawFrame3D(QPainter &painter, QRect &r, TColor top, TColor bottom, int width)
+{
+    const QColor topColor = ToQColor(top);
+    const QColor bottomColor = ToQColor(bottom);
+    for (int i = 0; i < width && r.width() > 0 && r.height() > 0; ++i) {
+        const int l = r.left(), t = r.top(), rt = r.right(), b = r.bottom();
+        painter.fillRect(QRect(l, t, 1, b - t + 1), topColor);
+        painter.fillRect(QRect(l, t, rt - l, 1), topColor);
+        painter.fillRect(QRect(rt, t, 1, b - t + 1), bottomColor);
+        painter.fillRect(QRect(l, b, rt - l + 1, 1), bottomColor);
+        r.adjust(1, 1, -1, -1);
+    }
+}
+
+void TORVCustomPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (FBorderStyle == bsSingle) {
+        QRect edge = rect();
+        DrawFrame3D(painter, edge, clBtnShadow, clBtnHighlight, 1);
+        DrawFrame3D(painter, edge, cl3DDkShadow, cl3DLight, 1);
+    }
+    const QRect client = ClientRect();
+    painter.setClipRect(client);
+    painter.translate(client.topLeft());
+    Paint(painter);
+}
+
+void TORVCustomPanel::Paint(QPainter &painter)
+{
+    QRect r(QPoint(0, 0), ClientRect().size());
+    if (FBevelOuter != bvNone) {
+        const bool lowered = FBevelOuter == bvLowered;
+        DrawFrame3D(painter, r, lowered ? clBtnShadow : clBtnHighlight,
+                    lowered ? clBtnHighlight : clBtnShadow, FBevelWidth);
+    }
+    DrawFrame3D(painter, r, FColor, FColor, FBorderWidth);
+    if (FBevelInner != bvNone) {
+        const bool lowered = FBevelInner == bvLowered;
+        DrawFrame3D(painter, r, lowered ? clBtnShadow : clBtnHighlight,
+                    lowered ? clBtnHighlight : clBtnShadow, FBevelWidth);
+    }
+    const bool focusBack = FFocused && FFocusColors->Background() != clNone;
+    painter.fillRect(r, ToQColor(focusBack ? FFocusColors->Background() : FColor));
+
+    painter.setFont(font());
+    const int h = QFontMetrics(font()).height();
+    TColor textColor = FFontColor;
+    if (FFocused && FFocusColors->Font() != clNone)
+        textColor = FFocusColors->Font();
+    else if (FBlinkHidden)
+        textColor = focusBack ? FFocusColors->Background() : FColor;
+    painter.setPen(ToQColor(textColor));
+    // Delphi-style rectangles: the bottom edge is exclusive.
+    const int top = (r.top() + r.bottom() + 1 - h) / 2;
+    const QRect textRect(r.left(), top, r.width(), h);
+    painter.drawText(textRect, Qt::TextExpandTabs | Qt::TextShowMnemonic | Qt::AlignVCenter
+                                   | alignFlag(FAlignment), FCaption);
+}

@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// ORVStdCtrls: the base of the library's small focusable controls drawn on a panel. It adds to
+// a plain panel its own colours while focused, arrow keys that move the focus like Tab and
+// Shift+Tab, mouse entry and exit events, a blinking caption and a link to the application
+// colour scheme that supplies the focus colours.
+
+#include "ORVColor.h"
+#include "ORVDefs.h"
+#include "ORVLabel.h"
+
+#include <QString>
+#include <QWidget>
+
+class QTimer;
+
+enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+enum TBorderStyle { bsNone, bsSingle };
+
+class TORVCustomPanel : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(TAlignment Alignment READ Alignment WRITE SetAlignment)
+    Q_PROPERTY(TBevelCut BevelInner READ BevelInner WRITE SetBevelInner)
+    Q_PROPERTY(TBevelCut BevelOuter READ BevelOuter WRITE SetBevelOuter)
+    Q_PROPERTY(int BevelWidth READ BevelWidth WRITE SetBevelWidth)
+    Q_PROPERTY(int BorderWidth READ BorderWidth WRITE SetBorderWidth)
+    Q_PROPERTY(TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+    Q_PROPERTY(TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(TColor FontColor READ FontColor WRITE SetFontColor)
+    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
+    Q_PROPERTY(TArrowsHandling ArrowsHandling READ ArrowsHandling WRITE SetArrowsHandling)
+    Q_PROPERTY(bool Blinking READ Blinking WRITE SetBlinking)
+    Q_PROPERTY(int BlinkInterval READ BlinkInterval WRITE SetBlinkInterval)
+
+public:
+    // Owner: the form whose "AppName" property names the colour scheme to follow; by default
+    // the window of the parent.
+    explicit TORVCustomPanel(QWidget *parent = nullptr, QObject *owner = nullptr);
+    ~TORVCustomPanel() override;
+
+    QString Caption() const { return FCaption; }
+    void SetCaption(const QString &caption);
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment alignment);
+    TBevelCut BevelInner() const { return FBevelInner; }
+    void SetBevelInner(TBevelCut bevel);
+    TBevelCut BevelOuter() const { return FBevelOuter; }
+    void SetBevelOuter(TBevelCut bevel);
+    int BevelWidth() const { return FBevelWidth; }
+    void SetBevelWidth(int width);
+    int BorderWidth() const { return FBorderWidth; }
+    void SetBorderWidth(int width);
+    // bsSingle draws a sunken two-pixel edge around the client area.
+    TBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle style);
+    TColor Color() const { return FColor; }
+    void SetColor(TColor color);
+    // The colour of the caption (the font colour of the panel).
+    TColor FontColor() const { return FFontColor; }
+    void SetFontColor(TColor color);
+    // In the Tab order (Qt::TabFocus) or not (Qt::NoFocus); the control can be focused either way.
+    bool TabStop() const { return FTabStop; }
+    void SetTabStop(bool tabStop);
+
+    TArrowsHandling ArrowsHandling() const { return FArrowsHandling; }
+    void SetArrowsHandling(TArrowsHandling handling);
+
+    // Caption and background colours while focused; clNone in either uses the normal colour.
+    TORVColors *FocusColors() const { return FFocusColors; }
+    // Link to the application colour scheme: each change with an application name reloads the
+    // focus colours from the scheme's "Focused" entry.
+    TORVComponentColors *AppColorsLink() const { return FAppColorsLink; }
+
+    bool Blinking() const { return FBlinking; }
+    void SetBlinking(bool blinking);
+    int BlinkInterval() const { return FBlinkInterval; }
+    void SetBlinkInterval(int milliseconds);
+    // One blink step: hides the caption on every second call. Driven by the blink timer.
+    void BlinkTimerTick();
+    bool BlinkHidden() const { return FBlinkHidden; }
+
+    // The focus state as the panel paints it, and whether the pointer is over it.
+    bool IsFocused() const { return FFocused; }
+    bool MouseInside() const { return FMouseInside; }
+
+    // The area inside the single border, in widget coordinates.
+    QRect ClientRect() const;
+
+    // The panel's click (emits OnClick); descendants add their own behaviour.
+    virtual void Click();
+    virtual void DblClick();
+
+    void LoadFocusColors(QObject *Sender);
+
+signals:
+    void OnClick();
+    void OnDblClick();
+    void OnEnter();
+    void OnExit();
+    void OnMouseEnter();
+    void OnMouseLeave();
+    // Mouse positions are in client coordinates.
+    void OnMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void OnMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void OnMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void OnKeyDown(int key, Qt::KeyboardModifiers shift);
+    void OnKeyUp(int key, Qt::KeyboardModifiers shift);
+    void OnKeyPress(QChar key);
+
+protected:
+    enum TKeyResult {
+        krDefault,     // ordinary key-down, then the platform's processing
+        krConsumed,    // the key is used up here
+        krKeyDownOnly  // ordinary key-down (OnKeyDown), no focus movement by the platform
+    };
+    // Key handling before the ordinary key-down.
+    virtual TKeyResult CNKeyDown(QKeyEvent *event);
+    // A typed character; true when the control used it.
+    virtual bool KeyPress(QChar key, Qt::KeyboardModifiers shift);
+    // Draws the panel in client coordinates (origin at the top-left of ClientRect()).
+    virtual void Paint(QPainter &painter);
+    // Moves the focus as Tab (forward) or Shift+Tab would.
+    void SelectNextTabStop(bool forward);
+    // Shift, Ctrl and Alt of a key event, without the keypad flag.
+    static Qt::KeyboardModifiers ShiftState(const QKeyEvent *event);
+
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+    // Whether a left click on the control performs Click (the check box can turn this off).
+    bool FClickEvents = true;
+
+private:
+    void DrawFrame3D(QPainter &painter, QRect &r, TColor top, TColor bottom, int width);
+
+    QString FCaption;
+    TAlignment FAlignment = taCenter;
+    TBevelCut FBevelInner = bvNone;
+    TBevelCut FBevelOuter = bvRaised;
+    int FBevelWidth = 1;
+    int FBorderWidth = 0;
+    TBorderStyle FBorderStyle = bsNone;
+    TColor FColor = clBtnFace;
+    TColor FFontColor = clWindowText;
+    bool FTabStop = false;
+
+    TORVColors *FFocusColors;
+    TORVComponentColors *FAppColorsLink;
+    TArrowsHandling FArrowsHandling = ahAsTabs;
+    bool FFocused = false;
+    bool FMouseInside = false;
+    QTimer *FBlinkTimer;
+    int FBlinkInterval = 400;
+    bool FBlinking = false;
+    bool FBlinkHidden = false;
+    bool FPressed = false;
+    QString FRegisteredAppName;
+};
