@@ -1,16 +1,649 @@
 // SPDX-License-Identifier: MIT
 #include "frmMain.h"
 
+#include "Artwork.h"
+#include "FormControls.h"
+#include "ORVLabel.h"
+
+#include <QAction>
+#include <QImageReader>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+// The ten preset colours: caption, the Tools menu entry, the popup entry, the popup shortcut,
+// the colour (the entries' Tag) and the glyph.
+struct TPreset {
+    const char *caption;
+    const char *toolsName;
+    const char *popupName;
+    Qt::Key key;
+    TColor color;
+    int glyph;
+};
+
+constexpr std::array<TPreset, 10> kPresets = {{
+    {"&1 Red", "N1Red1", "Red1", Qt::Key_1, 0x000000FF, 3},
+    {"&2 Orange", "N2Orange1", "Orange1", Qt::Key_2, 0x000099FF, 4},
+    {"&3 Yellow", "N3Yellow1", "Yellow1", Qt::Key_3, 0x0000FFFF, 5},
+    {"&4 Green", "N4Green1", "Green1", Qt::Key_4, 0x0000FF00, 6},
+    {"&5 Light Blue", "N5LightBlue1", "LightBlue1", Qt::Key_5, 0x00FFFF98, 7},
+    {"&6 Blue", "N6Blue1", "Blue1", Qt::Key_6, 0x00FF0000, 8},
+    {"&7 Dark Blue", "N7DarkBlue2", "N7DarkBlue1", Qt::Key_7, 0x003F0000, 9},
+    {"&8 Violet", "N8Violet2", "N8Violet1", Qt::Key_8, 0x00800080, 10},
+    {"&9 White", "N9White2", "N9White1", Qt::Key_9, 0x00FFFFFF, 11},
+    {"&0 Black/White", "N0BlackWhite1", "N0Black1", Qt::Key_0, 0x00000000, 2},
+}};
+
+const QString kPosLblCaption = QStringLiteral("Reposition &Example");
+const QString kSecureLblCaption = QStringLiteral("Secure &Example");
+
+// The picture dialog's filters: Windows bitmaps first, then every format Qt reads.
+QStringList pictureFilters()
+{
+    QStringList patterns;
+    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    for (const QByteArray &format : formats)
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format).toLower();
+    patterns.removeDuplicates();
+    return {QStringLiteral("Bitmaps (*.bmp)"),
+            QStringLiteral("Pictures (%1)").arg(patterns.join(QLatin1Char(' '))),
+            QStringLiteral("All files (*)")};
+}
+
+} // namespace
+
 TfrmMain::TfrmMain(QWidget *parent)
     : QMainWindow(parent)
 {
+    setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Palinor"));
-    resize(500, 400);
+    // System menu and minimise button; no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    iml16 = Artwork::ImageList16();
+
+    CreateControls();
+    CreateMenus();
+    CreatePopupMenu();
+
+    dlgImg.filters = pictureFilters();
+    dlgImg.defaultSuffix = QStringLiteral("bmp");
+    dlgImg.fileMustExist = true;
+
+    setMinimumSize(320, 120);
+    resize(800, 530);
+    BkgClick(BkgLight);
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain()
+{
+    // The controls outlive this destructor's body (their parent deletes them later); nothing
+    // they do while going away may reach the window's handlers or its slot table.
+    lbx->OnDrawItem = nullptr;
+    pumColors->OnAdvancedDrawItem = nullptr;
+    for (QObject *control : {static_cast<QObject *>(lbx), static_cast<QObject *>(pnl),
+                             static_cast<QObject *>(img), static_cast<QObject *>(lbl)})
+        control->disconnect(this);
+}
 
 bool TfrmMain::OpenFile(const QString &)
 {
     return false;
+}
+
+// --- Construction ---
+
+void TfrmMain::CreateControls()
+{
+    lbx = new TSlotListBox;
+    lbx->setObjectName(QStringLiteral("lbx"));
+    lbx->setFont(FormFont(11, true));
+    lbx->SetItemHeight(16);
+    lbx->OnDrawItem = [this](QPainter &canvas, int index, const QRect &rect,
+                             TOwnerDrawState state) { lbxDrawItem(canvas, index, rect, state); };
+    connect(lbx, &TSlotListBox::OnMouseDown, this, &TfrmMain::lbxMouseDown);
+    connect(lbx, &TSlotListBox::OnDblClick, this, &TfrmMain::CustomColorClick);
+    // The example follows the selection at once, also while the list is not painted.
+    connect(lbx, &QListWidget::itemSelectionChanged, this, &TfrmMain::ShowSelectedExample);
+
+    spl = new TSplitter;
+    spl->setObjectName(QStringLiteral("spl"));
+
+    pnl = new TPreviewPane;
+    pnl->setObjectName(QStringLiteral("pnl"));
+    connect(pnl, &TPreviewPane::OnDblClick, this, &TfrmMain::lblDblClick);
+    connect(pnl, &TPreviewPane::OnResize, this, &TfrmMain::pnlResize);
+
+    img = new TPictureBox(pnl->Client());
+    img->setObjectName(QStringLiteral("img"));
+    auto *imgLayout = new QVBoxLayout(pnl->Client());
+    imgLayout->setContentsMargins(0, 0, 0, 0);
+    imgLayout->addWidget(img);
+    connect(img, &TPictureBox::OnDblClick, this, &TfrmMain::lblDblClick);
+
+    lbl = new TOrvLabel(pnl->Client());
+    lbl->setObjectName(QStringLiteral("lbl"));
+    lbl->SetAutoSize(false);
+    lbl->SetWordWrap(true);
+    lbl->SetLayout(tlBottom);
+    lbl->SetTransparent(true);
+    lbl->SetShowAccelChar(false);
+    lbl->SetAccelColorChar(clNone);
+    lbl->SetFrame(false);
+    lbl->SetFrameColor(clWhite);
+    lbl->setFont(FormFont(11, true));
+    lbl->setMinimumSize(16, 16);
+    lbl->setGeometry(146, 337, 339, 132);
+    lbl->raise();
+    connect(lbl, &TOrvLabel::OnDblClick, this, &TfrmMain::lblDblClick);
+    connect(lbl, &TOrvLabel::OnMouseDown, this, &TfrmMain::lblMouseDown);
+    connect(lbl, &TOrvLabel::OnMouseMove, this, &TfrmMain::lblMouseMove);
+    connect(lbl, &TOrvLabel::OnMouseUp, this, &TfrmMain::lblMouseUp);
+
+    FClientArea = new TFormClient(lbx, spl, pnl, this);
+    FClientArea->setFont(FormFont(11));
+    FClientArea->SetLeftWidth(145);
+    setCentralWidget(FClientArea);
+}
+
+QAction *TfrmMain::AddItem(QMenu *menu, const char *name, const QString &caption,
+                           const QKeySequence &shortcut, int glyph)
+{
+    auto *item = new QAction(caption, menu);
+    item->setObjectName(QString::fromLatin1(name));
+    if (!shortcut.isEmpty())
+        item->setShortcut(shortcut);
+    SetGlyph(item, glyph);
+    menu->addAction(item);
+    return item;
+}
+
+QAction *TfrmMain::AddSeparator(QMenu *menu, const char *name)
+{
+    QAction *separator = menu->addSeparator();
+    separator->setObjectName(QString::fromLatin1(name));
+    return separator;
+}
+
+QMenu *TfrmMain::AddSubmenu(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *menu = new QMenu(caption, parent);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    if (auto *bar = qobject_cast<QMenuBar *>(parent))
+        bar->addMenu(menu);
+    else if (auto *owner = qobject_cast<QMenu *>(parent))
+        owner->addMenu(menu);
+    return menu;
+}
+
+void TfrmMain::SetGlyph(QAction *item, int glyph)
+{
+    item->setProperty("ImageIndex", glyph);
+    item->setIcon(glyph >= 0 && glyph < iml16.size() ? iml16.at(glyph) : QIcon());
+}
+
+int TfrmMain::Tag(const QAction *item)
+{
+    return item ? item->property("Tag").toInt() : 0;
+}
+
+int TfrmMain::ImageIndex(const QAction *item)
+{
+    const QVariant v = item ? item->property("ImageIndex") : QVariant();
+    return v.isValid() ? v.toInt() : -1;
+}
+
+void TfrmMain::CreateMenus()
+{
+    mnuMain = menuBar();
+    mnuMain->setObjectName(QStringLiteral("mnuMain"));
+
+    File1 = AddSubmenu(mnuMain, "File1", QStringLiteral("&File"));
+    mnpOpen = AddItem(File1, "mnpOpen", QStringLiteral("&Open..."),
+                      QKeySequence(Qt::CTRL | Qt::Key_O), Artwork::giOpenFolder);
+    mnoSave = AddItem(File1, "mnoSave", QStringLiteral("&Save"),
+                      QKeySequence(Qt::CTRL | Qt::Key_S), Artwork::giDiskette);
+    mnoSaveAs = AddItem(File1, "mnoSaveAs", QStringLiteral("Save &As..."));
+    mnoClose = AddItem(File1, "mnoClose", QStringLiteral("&Close"));
+    N1 = AddSeparator(File1, "N1");
+    mnoExit = AddItem(File1, "mnoExit", QStringLiteral("E&xit"),
+                      QKeySequence(Qt::CTRL | Qt::Key_X), Artwork::giDoor);
+    mnoSave->setEnabled(false);
+    mnoSaveAs->setEnabled(false);
+    mnoClose->setEnabled(false);
+    connect(mnpOpen, &QAction::triggered, this, &TfrmMain::OpenClick);
+    connect(mnoSave, &QAction::triggered, this, &TfrmMain::mnoSaveClick);
+    connect(mnoSaveAs, &QAction::triggered, this, &TfrmMain::mnoSaveAsClick);
+    connect(mnoClose, &QAction::triggered, this, &TfrmMain::CloseClick);
+    connect(mnoExit, &QAction::triggered, this, &TfrmMain::ExitClick);
+
+    Tools1 = AddSubmenu(mnuMain, "Tools1", QStringLiteral("&Tools"));
+    Background1 = AddSubmenu(Tools1, "Background1", QStringLiteral("&Background"));
+    BkgLight = AddItem(Background1, "BkgLight", QStringLiteral("&Light"),
+                       QKeySequence(Qt::Key_BracketLeft), Artwork::giLight);
+    BkgDark = AddItem(Background1, "BkgDark", QStringLiteral("&Dark"),
+                      QKeySequence(Qt::Key_BracketRight), Artwork::giDark);
+    BkgImage = AddItem(Background1, "BkgImage", QStringLiteral("&Image"),
+                       QKeySequence(Qt::Key_Backslash), Artwork::giPicture);
+    BkgLight->setProperty("Tag", 0);
+    BkgDark->setProperty("Tag", 1);
+    BkgImage->setProperty("Tag", 2);
+    N6 = AddSeparator(Background1, "N6");
+    mnoLoadImg = AddItem(Background1, "mnoLoadImg", QStringLiteral("Load Ima&ge..."));
+    for (QAction *item : {BkgLight, BkgDark, BkgImage})
+        connect(item, &QAction::triggered, this, [this, item] { BkgClick(item); });
+    connect(mnoLoadImg, &QAction::triggered, this, &TfrmMain::mnoLoadImgClick);
+
+    mnoPosLbl = AddItem(Tools1, "mnoPosLbl", kPosLblCaption, {}, Artwork::giExampleSign);
+    connect(mnoPosLbl, &QAction::triggered, this, &TfrmMain::lblDblClick);
+
+    N2 = AddSeparator(Tools1, "N2");
+    mnoColors = AddSubmenu(Tools1, "mnoColors", QStringLiteral("Select &Color"));
+    Custom1 = AddItem(mnoColors, "Custom1", QStringLiteral("&Custom..."), {}, Artwork::giRainbow);
+    connect(Custom1, &QAction::triggered, this, &TfrmMain::CustomColorClick);
+    N4 = AddSeparator(mnoColors, "N4");
+    QAction **toolsPresets[] = {&N1Red1, &N2Orange1, &N3Yellow1, &N4Green1, &N5LightBlue1,
+                                &N6Blue1, &N7DarkBlue2, &N8Violet2, &N9White2, &N0BlackWhite1};
+    for (size_t i = 0; i < kPresets.size(); ++i) {
+        const TPreset &preset = kPresets[i];
+        QAction *item = AddItem(mnoColors, preset.toolsName, QString::fromLatin1(preset.caption),
+                                {}, preset.glyph);
+        item->setProperty("Tag", int(preset.color));
+        connect(item, &QAction::triggered, this, [this, item] { ColorClick(item); });
+        *toolsPresets[i] = item;
+    }
+    mnoDefaultColor = AddItem(Tools1, "mnoDefaultColor", QStringLiteral("&Default Color"),
+                              QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(mnoDefaultColor, &QAction::triggered, this, &TfrmMain::DefColorClick);
+    mnoRestore = AddSubmenu(Tools1, "mnoRestore", QStringLiteral("Default &All Colors"));
+    mnoRestoreEQ = AddItem(mnoRestore, "mnoRestoreEQ", QStringLiteral("&EQ Nov 15, 2000"), {},
+                           Artwork::giShield);
+    mnoRestoreTarv = AddItem(mnoRestore, "mnoRestoreTarv", QStringLiteral("&Tarv's Picks"), {},
+                             Artwork::giSkull);
+    for (QAction *item : {mnoRestoreEQ, mnoRestoreTarv})
+        connect(item, &QAction::triggered, this, [this, item] { mnoRestoreClick(item); });
+    N3 = AddSeparator(Tools1, "N3");
+    mnoEditDescription = AddItem(Tools1, "mnoEditDescription", QStringLiteral("Edit &Text..."),
+                                 QKeySequence(Qt::Key_Insert), Artwork::giNotepad);
+    connect(mnoEditDescription, &QAction::triggered, this, &TfrmMain::EditDescription);
+    ShowSlotCommands(false);
+    // Only the surrounding entries decide whether N3 shows; the menu drops it while nothing
+    // follows it.
+    N3->setVisible(true);
+
+    Help1 = AddSubmenu(mnuMain, "Help1", QStringLiteral("&Help"));
+    mnoAbout = AddItem(Help1, "mnoAbout", QStringLiteral("&About..."));
+    connect(mnoAbout, &QAction::triggered, this, &TfrmMain::mnoAboutClick);
+
+    // A separator never leads, trails or follows another.
+    for (QMenu *menu : {File1, Tools1, Background1, mnoColors, mnoRestore, Help1})
+        menu->setSeparatorsCollapsible(true);
+}
+
+void TfrmMain::CreatePopupMenu()
+{
+    pumColors = new TOwnerDrawMenu(this);
+    pumColors->setObjectName(QStringLiteral("pumColors"));
+    pumColors->setSeparatorsCollapsible(true);
+    pumColors->OnAdvancedDrawItem = [this](QAction *item, QPainter &canvas, const QRect &rect,
+                                           QStyle::State state) {
+        if (item == mnoDefColor)
+            mnoDefColorAdvancedDrawItem(item, canvas, rect, state);
+    };
+
+    mnoDefColor = AddItem(pumColors, "mnoDefColor", QStringLiteral("&Default"));
+    mnoDefColor->setProperty("OwnerDraw", true);
+    connect(mnoDefColor, &QAction::triggered, this, &TfrmMain::DefColorClick);
+    mnoCustomColor = AddItem(pumColors, "mnoCustomColor", QStringLiteral("&Custom..."),
+                             QKeySequence(Qt::Key_Enter), Artwork::giRainbow);
+    connect(mnoCustomColor, &QAction::triggered, this, &TfrmMain::CustomColorClick);
+    QAction **popupPresets[] = {&Red1, &Orange1, &Yellow1, &Green1, &LightBlue1,
+                                &Blue1, &N7DarkBlue1, &N8Violet1, &N9White1, &N0Black1};
+    for (size_t i = 0; i < kPresets.size(); ++i) {
+        const TPreset &preset = kPresets[i];
+        QAction *item = AddItem(pumColors, preset.popupName, QString::fromLatin1(preset.caption),
+                                QKeySequence(Qt::CTRL | preset.key), preset.glyph);
+        item->setProperty("Tag", int(preset.color));
+        connect(item, &QAction::triggered, this, [this, item] { ColorClick(item); });
+        *popupPresets[i] = item;
+    }
+    N5 = AddSeparator(pumColors, "N5");
+    mnoEditText = AddItem(pumColors, "mnoEditText", QStringLiteral("Edit &Text..."),
+                          QKeySequence(Qt::Key_Insert), Artwork::giNotepad);
+    connect(mnoEditText, &QAction::triggered, this, &TfrmMain::EditDescription);
+
+    // The popup's shortcuts work through the list, and only while it has the focus and the
+    // popup is attached; they never reach the window's shortcut map.
+    const QList<QAction *> entries = pumColors->actions();
+    for (QAction *item : entries)
+        item->setShortcutContext(Qt::WidgetShortcut);
+}
+
+// --- Slot list ---
+
+void TfrmMain::FillList()
+{
+    lbx->clear();
+    for (int n = 1; n <= FSlotTable.FSlotCount; ++n)
+        lbx->addItem(FSlotTable.SlotDescription(n));
+    lbx->setFocus();
+    if (FSlotTable.FSlotCount > 0) {
+        lbx->SetItemIndex(0);
+        lbx->SetPopupMenu(pumColors);
+        ShowSlotCommands(true);
+    }
+    ShowSelectedExample();
+}
+
+void TfrmMain::EmptyList()
+{
+    lbx->clear();
+    lbx->SetPopupMenu(nullptr);
+    ShowSlotCommands(false);
+    lbl->SetCaption(QString());
+}
+
+void TfrmMain::RepaintList()
+{
+    lbx->viewport()->update();
+    ShowSelectedExample();
+}
+
+int TfrmMain::SelectedSlot() const
+{
+    return lbx->ItemIndex() + 1;
+}
+
+void TfrmMain::ShowSelectedExample()
+{
+    const int n = SelectedSlot();
+    if (n < 1 || n > FSlotTable.FSlotCount)
+        return;
+    lbl->SetFontColor(DisplayColor(FSlotTable.SlotColor(n)));
+    lbl->SetCaption(FSlotTable.SlotExample(n));
+}
+
+void TfrmMain::lbxDrawItem(QPainter &Canvas, int Index, const QRect &Rect, TOwnerDrawState State)
+{
+    const int n = Index + 1;
+    const bool hasSlot = n >= 1 && n <= FSlotTable.FSlotCount;
+    const TColor slotColor = hasSlot ? FSlotTable.SlotColor(n) : TColor(0);
+    QColor brush;
+    QColor text;
+    if ((State & odSelected) && (State & odFocused)) {
+        brush = ToQColor(clHighlight);
+        text = ToQColor(clHighlightText);
+    } else {
+        brush = ToQColor(lbx->Color());
+        text = ToQColor(DisplayColor(slotColor));
+    }
+    Canvas.fillRect(Rect, brush);
+    Canvas.setPen(text);
+    Canvas.setFont(lbx->font());
+    const QListWidgetItem *line = lbx->item(Index);
+    const QRect textRect(Rect.left() + 2, Rect.top() + 1, Rect.width() - 2, Rect.height() - 1);
+    Canvas.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                    line ? line->text() : QString());
+    if ((State & odSelected) && hasSlot) {
+        lbl->SetFontColor(DisplayColor(slotColor));
+        lbl->SetCaption(FSlotTable.SlotExample(n));
+    }
+}
+
+void TfrmMain::lbxMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y)
+{
+    if (Button != Qt::RightButton)
+        return;
+    const int index = lbx->ItemAtPos(QPoint(X, Y));
+    if (index >= 0)
+        lbx->SetItemIndex(index);
+}
+
+TColor TfrmMain::DisplayColor(TColor Color) const
+{
+    if (Color == 0 && FBackColor == DarkBackColor)
+        return 0x00FFFFFF;
+    return Color;
+}
+
+void TfrmMain::ShowSlotCommands(bool Visible)
+{
+    for (QAction *item : {N2, mnoColors->menuAction(), mnoDefaultColor, mnoRestore->menuAction(),
+                          N3, mnoEditDescription})
+        item->setVisible(Visible);
+}
+
+int TfrmMain::ListWidth() const
+{
+    return FClientArea->LeftWidth();
+}
+
+void TfrmMain::SetListWidth(int width)
+{
+    FClientArea->SetLeftWidth(width);
+}
+
+// --- Commands whose work lives with the document and the dialogs ---
+
+void TfrmMain::OpenClick()
+{
+}
+
+void TfrmMain::mnoSaveClick()
+{
+}
+
+void TfrmMain::mnoSaveAsClick()
+{
+}
+
+void TfrmMain::CloseClick()
+{
+}
+
+void TfrmMain::ExitClick()
+{
+    close();
+}
+
+void TfrmMain::ColorClick(QAction *)
+{
+}
+
+void TfrmMain::CustomColorClick()
+{
+    if (lbx->ItemIndex() < 0)
+        return;
+}
+
+void TfrmMain::DefColorClick()
+{
+    // Hidden entries keep their shortcut (Ctrl+D); with no document there is nothing to do.
+    if (!mnoDefaultColor->isVisible())
+        return;
+}
+
+void TfrmMain::mnoDefColorAdvancedDrawItem(QAction *, QPainter &, const QRect &, QStyle::State)
+{
+}
+
+void TfrmMain::mnoRestoreClick(QAction *)
+{
+}
+
+void TfrmMain::EditDescription()
+{
+    // Hidden entries keep their shortcut (Ins); with no document there is nothing to do.
+    if (!mnoEditDescription->isVisible())
+        return;
+}
+
+void TfrmMain::mnoAboutClick()
+{
+}
+
+// --- Preview ---
+
+void TfrmMain::BkgClick(QAction *Sender)
+{
+    FBackground = Tag(Sender);
+    FBackColor = FBackground == 1 ? DarkBackColor : LightBackColor;
+    img->setVisible(FBackground == 2);
+    lbx->SetColor(FBackColor);
+    pnl->SetColor(FBackColor);
+    RepaintList();
+    if (pumColors)
+        pumColors->update();
+}
+
+void TfrmMain::mnoLoadImgClick()
+{
+    const QString fileName = palinor::TModalHost::instance().openFileName(this, dlgImg);
+    if (fileName.isEmpty())
+        return;
+    QImageReader reader(fileName);
+    reader.setDecideFormatFromContent(true);
+    QImage picture;
+    if (!reader.read(&picture) || picture.isNull()) {
+        palinor::MessageRequest box;
+        box.title = QStringLiteral("Error");
+        box.text = QStringLiteral("The image file is not compatible.");
+        box.icon = palinor::MsgIcon::Error;
+        box.buttons = QMessageBox::Ok;
+        box.defaultButton = QMessageBox::Ok;
+        box.escapeButton = QMessageBox::Ok;
+        palinor::TModalHost::instance().message(this, box);
+        return;
+    }
+    img->SetPicture(picture);
+    BkgClick(BkgImage);
+}
+
+bool TfrmMain::Repositioning() const
+{
+    return lbl->Frame();
+}
+
+void TfrmMain::lblDblClick()
+{
+    lbl->SetFrame(!lbl->Frame());
+    if (lbl->Frame()) {
+        mnoPosLbl->setText(kSecureLblCaption);
+        SetGlyph(mnoPosLbl, Artwork::giCheckMark);
+    } else {
+        mnoPosLbl->setText(kPosLblCaption);
+        SetGlyph(mnoPosLbl, Artwork::giExampleSign);
+        lbl->unsetCursor();
+    }
+}
+
+TExampleZone TfrmMain::ExampleZoneAt(int X, int Y) const
+{
+    return ::ExampleZoneAt(X, Y, lbl->width(), lbl->height());
+}
+
+void TfrmMain::lblMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
+{
+    if (!lbl->Frame())
+        return;
+    FDownX = X;
+    FDownY = Y;
+    FDragZone = ExampleZoneAt(X, Y);
+    if (FDragZone == ezInside) {
+        FMoving = true;
+    } else {
+        FResizing = true;
+        FStartWidth = lbl->width();
+        FStartHeight = lbl->height();
+    }
+}
+
+void TfrmMain::lblMouseMove(Qt::KeyboardModifiers, int X, int Y)
+{
+    if (!lbl->Frame())
+        return;
+    switch (ExampleZoneAt(X, Y)) {
+    case ezLeft:
+    case ezRight: lbl->setCursor(Qt::SizeHorCursor); break;
+    case ezTop:
+    case ezBottom: lbl->setCursor(Qt::SizeVerCursor); break;
+    case ezTopLeft:
+    case ezBottomRight: lbl->setCursor(Qt::SizeFDiagCursor); break;
+    case ezTopRight:
+    case ezBottomLeft: lbl->setCursor(Qt::SizeBDiagCursor); break;
+    case ezInside: lbl->setCursor(Qt::ArrowCursor); break;
+    }
+
+    // The label's minimum size applies to every resize below; the left and top steps move the
+    // origin by the size actually obtained, so the opposite edge stays put.
+    auto setWidth = [this](int w) { lbl->resize(w, lbl->height()); };
+    auto setHeight = [this](int h) { lbl->resize(lbl->width(), h); };
+    auto leftStep = [&] {
+        const int w = lbl->width();
+        setWidth(w - X + FDownX);
+        lbl->move(lbl->x() + w - lbl->width(), lbl->y());
+    };
+    auto topStep = [&] {
+        const int h = lbl->height();
+        setHeight(h - Y + FDownY);
+        lbl->move(lbl->x(), lbl->y() + h - lbl->height());
+    };
+    auto rightStep = [&] { setWidth(FStartWidth + X - FDownX); };
+    auto bottomStep = [&] { setHeight(FStartHeight + Y - FDownY); };
+
+    if (FResizing) {
+        switch (FDragZone) {
+        case ezLeft: leftStep(); break;
+        case ezTop: topStep(); break;
+        case ezRight: rightStep(); break;
+        case ezBottom: bottomStep(); break;
+        case ezTopLeft: topStep(); leftStep(); break;
+        case ezTopRight: rightStep(); topStep(); break;
+        case ezBottomLeft: bottomStep(); leftStep(); break;
+        case ezBottomRight: bottomStep(); rightStep(); break;
+        case ezInside: break;
+        }
+    } else if (FMoving) {
+        lbl->move(lbl->x() + X - FDownX, lbl->y() + Y - FDownY);
+    }
+}
+
+void TfrmMain::lblMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    FResizing = false;
+    FMoving = false;
+    KeepExampleInPanel();
+}
+
+void TfrmMain::pnlResize()
+{
+    KeepExampleInPanel();
+}
+
+void TfrmMain::KeepExampleInPanel()
+{
+    // Until the pane is laid out and shown its size means nothing; it runs this again then.
+    if (!pnl->isVisible())
+        return;
+    int left = lbl->x();
+    int top = lbl->y();
+    const int innerWidth = pnl->width() - 2 * TPreviewPane::BorderWidth;
+    if (left + lbl->width() > innerWidth)
+        left = innerWidth - lbl->width();
+    if (left < 0)
+        left = 0;
+    const int innerHeight = pnl->height() - 2 * TPreviewPane::BorderWidth;
+    if (top + lbl->height() > innerHeight)
+        top = innerHeight - lbl->height();
+    if (top < 0)
+        top = 0;
+    lbl->move(left, top);
 }

@@ -1,8 +1,26 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The main window. (Placeholder: caption only; the editor window replaces it.)
+// The main window: the slot list on the left, the preview pane with its background picture
+// and example label on the right, a splitter between them, the main menu and the list's
+// popup menu. The window owns the slot table and the preview state for its whole life.
 
+#include "ModalHost.h"
+#include "PreviewPane.h"
+#include "SlotListBox.h"
+#include "SlotTable.h"
+
+#include <QIcon>
+#include <QList>
 #include <QMainWindow>
+#include <QStyle>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class TFormClient;
+class TOrvLabel;
+class TOwnerDrawMenu;
+class TSplitter;
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
@@ -12,4 +30,150 @@ public:
 
     // Opens a file as the Open command would, without the dialog.
     bool OpenFile(const QString &fileName);
+
+    // --- Controls (named as the window's layout names them) ---
+    TSlotListBox *lbx = nullptr;
+    TSplitter *spl = nullptr;
+    TPreviewPane *pnl = nullptr;
+    TPictureBox *img = nullptr;
+    TOrvLabel *lbl = nullptr;
+    QMenuBar *mnuMain = nullptr;
+    TOwnerDrawMenu *pumColors = nullptr;
+    QList<QIcon> iml16;
+
+    // Dialog settings; the modal host shows them.
+    palinor::FileDialogRequest dlgOpen;
+    palinor::FileDialogRequest dlgSave;
+    palinor::FileDialogRequest dlgImg;
+
+    // Main menu. A submenu's own entry is its menuAction().
+    QMenu *File1 = nullptr;
+    QAction *mnpOpen = nullptr, *mnoSave = nullptr, *mnoSaveAs = nullptr, *mnoClose = nullptr,
+            *N1 = nullptr, *mnoExit = nullptr;
+    QMenu *Tools1 = nullptr, *Background1 = nullptr;
+    QAction *BkgLight = nullptr, *BkgDark = nullptr, *BkgImage = nullptr, *N6 = nullptr,
+            *mnoLoadImg = nullptr, *mnoPosLbl = nullptr, *N2 = nullptr;
+    QMenu *mnoColors = nullptr;
+    QAction *Custom1 = nullptr, *N4 = nullptr, *N1Red1 = nullptr, *N2Orange1 = nullptr,
+            *N3Yellow1 = nullptr, *N4Green1 = nullptr, *N5LightBlue1 = nullptr,
+            *N6Blue1 = nullptr, *N7DarkBlue2 = nullptr, *N8Violet2 = nullptr,
+            *N9White2 = nullptr, *N0BlackWhite1 = nullptr, *mnoDefaultColor = nullptr;
+    QMenu *mnoRestore = nullptr;
+    QAction *mnoRestoreEQ = nullptr, *mnoRestoreTarv = nullptr, *N3 = nullptr,
+            *mnoEditDescription = nullptr;
+    QMenu *Help1 = nullptr;
+    QAction *mnoAbout = nullptr;
+
+    // Popup menu of the slot list.
+    QAction *mnoDefColor = nullptr, *mnoCustomColor = nullptr, *Red1 = nullptr,
+            *Orange1 = nullptr, *Yellow1 = nullptr, *Green1 = nullptr, *LightBlue1 = nullptr,
+            *Blue1 = nullptr, *N7DarkBlue1 = nullptr, *N8Violet1 = nullptr, *N9White1 = nullptr,
+            *N0Black1 = nullptr, *N5 = nullptr, *mnoEditText = nullptr;
+
+    // A menu entry's Tag (a colour value or a background mode) and its glyph index (-1: none).
+    static int Tag(const QAction *item);
+    static int ImageIndex(const QAction *item);
+
+    // --- Slot table ---
+    TSlotTable &SlotTable() { return FSlotTable; }
+    const TSlotTable &SlotTable() const { return FSlotTable; }
+    int SlotCount() const { return FSlotTable.FSlotCount; }
+    TColor SlotColor(int n) const { return FSlotTable.SlotColor(n); }
+    void SetSlotColor(int n, TColor color) { FSlotTable.SetSlotColor(n, color); }
+    QString SlotDescription(int n) const { return FSlotTable.SlotDescription(n); }
+    QString SlotExample(int n) const { return FSlotTable.SlotExample(n); }
+    void SetSlotTexts(int n, const QString &description, const QString &example)
+    {
+        FSlotTable.SetSlotTexts(n, description, example);
+    }
+    void SetSlotRGB(int n, int red, int green, int blue)
+    {
+        FSlotTable.SetSlotRGB(n, red, green, blue);
+    }
+
+    // Shows the slot table in the list: one line per slot, the list focused and, with at least
+    // one slot, line 0 selected, the popup menu attached and the slot commands shown.
+    void FillList();
+    // Empties the list, detaches the popup menu, hides the slot commands and clears the
+    // example label's caption.
+    void EmptyList();
+    // Repaints the whole list; the example label follows the selected line.
+    void RepaintList();
+    // The selected slot (the selected line + 1), 0 when no line is selected.
+    int SelectedSlot() const;
+
+    // --- Window operations ---
+    // The colour in which a slot colour is drawn on the current background: black is drawn
+    // white on the dark background.
+    TColor DisplayColor(TColor Color) const;
+    // Shows or hides the six slot commands of the Tools menu.
+    void ShowSlotCommands(bool Visible);
+
+    // Width of the slot list; at least 30, and narrowed while the window is too small.
+    int ListWidth() const;
+    void SetListWidth(int width);
+
+    // --- Preview ---
+    static constexpr TColor LightBackColor = 0x0088A8B8;
+    static constexpr TColor DarkBackColor = 0x000B151A;
+    int Background() const { return FBackground; }
+    TColor BackColor() const { return FBackColor; }
+    // The zone of a point of the example label (label coordinates).
+    TExampleZone ExampleZoneAt(int X, int Y) const;
+    // Moves the example label back inside the pane (its size unchanged).
+    void KeepExampleInPanel();
+    bool Repositioning() const;
+
+public slots:
+    // File menu.
+    void OpenClick();
+    void mnoSaveClick();
+    void mnoSaveAsClick();
+    void CloseClick();
+    void ExitClick();
+    // Colour commands.
+    void ColorClick(QAction *Sender);
+    void CustomColorClick();
+    void DefColorClick();
+    void mnoDefColorAdvancedDrawItem(QAction *Sender, QPainter &ACanvas, const QRect &ARect,
+                                     QStyle::State State);
+    void mnoRestoreClick(QAction *Sender);
+    void EditDescription();
+    void mnoAboutClick();
+    // Preview.
+    void BkgClick(QAction *Sender);
+    void mnoLoadImgClick();
+    void lblDblClick();
+    void lblMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void lblMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void lblMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void pnlResize();
+    // Slot list.
+    void lbxDrawItem(QPainter &Canvas, int Index, const QRect &Rect, TOwnerDrawState State);
+    void lbxMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+
+private:
+    void CreateControls();
+    void CreateMenus();
+    void CreatePopupMenu();
+    QAction *AddItem(QMenu *menu, const char *name, const QString &caption,
+                     const QKeySequence &shortcut = {}, int glyph = -1);
+    QAction *AddSeparator(QMenu *menu, const char *name);
+    QMenu *AddSubmenu(QWidget *parent, const char *name, const QString &caption);
+    void SetGlyph(QAction *item, int glyph);
+    // Shows the selected slot's example in the slot's display colour.
+    void ShowSelectedExample();
+
+    TSlotTable FSlotTable;
+    TFormClient *FClientArea = nullptr;
+
+    int FStartWidth = 0;
+    int FStartHeight = 0;
+    int FDownX = 0;
+    int FDownY = 0;
+    TExampleZone FDragZone = ezInside;
+    bool FMoving = false;
+    bool FResizing = false;
+    TColor FBackColor = LightBackColor;
+    int FBackground = 0;
 };

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The slot list: a single-selection list box of owner-drawn lines of fixed height. Its user
+// draws every line (OnDrawItem); the list adds the dotted focus rectangle. A popup menu can
+// be attached: it opens on a right click or the menu key, and while the list has the focus
+// the shortcuts of its entries act before those of the window's menus.
+
+#include "ORVColor.h"
+
+#include <QFlags>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+
+#include <functional>
+
+
+enum TOwnerDrawStateFlag { odSelected = 0x1, odFocused = 0x2 };
+Q_DECLARE_FLAGS(TOwnerDrawState, TOwnerDrawStateFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TOwnerDrawState)
+
+class TSlotListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit TSlotListBox(QWidget *parent = nullptr);
+
+    // Height of every line, in pixels.
+    int ItemHeight() const { return FItemHeight; }
+    void SetItemHeight(int height);
+
+    // The list's own colour: the background of the whole list.
+    TColor Color() const { return FColor; }
+    void SetColor(TColor color);
+
+    // The selected line, -1 when none.
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+    // The line at a point of the list's viewport, -1 below the last line.
+    int ItemAtPos(const QPoint &pos) const;
+
+    // The popup menu opened by the list (not owned), or none.
+    QMenu *PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(QMenu *menu);
+
+    // Draws one line; called for every line the list paints. Without a handler the list draws
+    // the line's text in its font.
+    std::function<void(QPainter &, int index, const QRect &rect, TOwnerDrawState state)> OnDrawItem;
+
+    // Paints a line as the list does (used by the drawing delegate).
+    void DrawItem(QPainter &painter, int index, const QRect &rect, TOwnerDrawState state);
+
+signals:
+    // Positions in viewport coordinates.
+    void OnMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void OnDblClick();
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override;
+
+private:
+    // The popup entry whose shortcut is the key, when the popup's shortcuts apply.
+    QAction *PopupShortcut(const QKeyEvent *event) const;
+
+    int FItemHeight = 16;
+    TColor FColor = clWindow;
+    QPointer<QMenu> FPopupMenu;
+};

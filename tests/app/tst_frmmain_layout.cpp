@@ -1,0 +1,559 @@
+// SPDX-License-Identifier: MIT
+// The main window: layout, menus, the owner-drawn slot list, right-click selection and the
+// popup menu's shortcuts.
+
+#include "BuiltinTables.h"
+#include "FormControls.h"
+#include "ORVLabel.h"
+#include "ScriptedModalHost.h"
+#include "frmMain.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// Fills the window's slot table with the built-in texts and colours and shows it.
+void showTable(TfrmMain &frm, int count)
+{
+    QList<QPair<QString, QString>> texts;
+    for (int n = 1; n <= count; ++n)
+        texts.append({DefaultSlotDescription(n), DefaultSlotExample(n)});
+    frm.SlotTable().Rebuild(count, texts);
+    for (int n = 1; n <= count; ++n)
+        frm.SetSlotColor(n, DefaultSlotColor(n));
+    frm.FillList();
+}
+
+void showActive(TfrmMain &frm)
+{
+    frm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frm));
+    frm.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frm));
+}
+
+// Entries of a menu that the menu actually shows (hidden and suppressed ones have no room).
+QStringList shownEntries(QMenu *menu)
+{
+    QStringList names;
+    const QList<QAction *> entries = menu->actions();
+    for (QAction *a : entries)
+        if (!menu->actionGeometry(a).isEmpty())
+            names << a->objectName();
+    return names;
+}
+
+QRgb rgbOf(TColor c)
+{
+    return ToQColor(c).rgb();
+}
+
+// How many pixels of a rectangle of the image have exactly the colour.
+int countColour(const QImage &image, const QRect &r, QRgb colour)
+{
+    int count = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
+                ++count;
+    return count;
+}
+
+} // namespace
+
+class TestFrmMainLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void layoutOfControls();
+    void splitterKeepsMinimumWidths_data();
+    void splitterKeepsMinimumWidths();
+    void menuEntries_data();
+    void menuEntries();
+    void separatorsAndSlotCommands();
+    void displayColor_data();
+    void displayColor();
+    void listLinesDrawn();
+    void exampleFollowsSelection();
+    void rightClickSelects();
+    void popupShortcuts_data();
+    void popupShortcuts();
+    void hiddenCommandsDoNothing();
+    void screenshots();
+
+private:
+    std::unique_ptr<TScriptedModalHost> m_host;
+};
+
+void TestFrmMainLayout::init()
+{
+    // The old host goes first: it puts back the host it found when it was made.
+    m_host.reset();
+    m_host = std::make_unique<TScriptedModalHost>();
+}
+
+void TestFrmMainLayout::layoutOfControls()
+{
+    TfrmMain frm;
+    QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor"));
+    QCOMPARE(frm.size(), QSize(800, 530));
+    QCOMPARE(frm.minimumSize(), QSize(320, 120));
+    QVERIFY(!(frm.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(frm.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(frm.lbl->geometry(), QRect(146, 337, 339, 132));
+    QCOMPARE(frm.ListWidth(), 145);
+    showActive(frm);
+
+    // List docked left at full height, the 3-pixel splitter, the pane filling the rest.
+    const QWidget *client = frm.centralWidget();
+    QCOMPARE(frm.lbx->geometry(), QRect(0, 0, 145, client->height()));
+    QCOMPARE(frm.spl->geometry(), QRect(145, 0, 3, client->height()));
+    QCOMPARE(frm.pnl->geometry(), QRect(148, 0, client->width() - 148, client->height()));
+    QCOMPARE(frm.spl->cursor().shape(), Qt::SizeHorCursor);
+    // The label lives inside the pane's 2-pixel border; its place is measured from there.
+    QCOMPARE(frm.pnl->Client()->geometry(), frm.pnl->rect().adjusted(2, 2, -2, -2));
+    QCOMPARE(frm.lbl->parentWidget(), frm.pnl->Client());
+    QCOMPARE(frm.lbl->geometry(), QRect(146, 337, 339, 132));
+    QVERIFY(!frm.img->isVisible());
+    frm.BkgImage->trigger();
+    QTRY_COMPARE(frm.img->geometry(), frm.pnl->Client()->rect());
+
+    // The example label's settings.
+    QVERIFY(!frm.lbl->AutoSize());
+    QVERIFY(frm.lbl->WordWrap());
+    QCOMPARE(frm.lbl->Layout(), tlBottom);
+    QVERIFY(frm.lbl->Transparent());
+    QVERIFY(!frm.lbl->ShowAccelChar());
+    QCOMPARE(frm.lbl->AccelColorChar(), clNone);
+    QVERIFY(!frm.lbl->Frame());
+    QCOMPARE(frm.lbl->FrameColor(), clWhite);
+    QCOMPARE(frm.lbl->minimumSize(), QSize(16, 16));
+    QVERIFY(frm.lbl->font().bold());
+    QCOMPARE(frm.lbl->font().pixelSize(), 11);
+    QVERIFY(frm.lbx->font().bold());
+    QCOMPARE(frm.lbx->font().pixelSize(), 11);
+
+    // No popup menu while no file is open.
+    QCOMPARE(frm.lbx->PopupMenu(), nullptr);
+}
+
+void TestFrmMainLayout::splitterKeepsMinimumWidths_data()
+{
+    QTest::addColumn<int>("dragBy");
+    QTest::addColumn<int>("listWidth"); // -1: the window's width less splitter and 30
+    QTest::newRow("wider") << 100 << 245;
+    QTest::newRow("narrower") << -40 << 105;
+    QTest::newRow("list at least 30") << -400 << 30;
+    QTest::newRow("pane at least 30") << 2000 << -1;
+}
+
+void TestFrmMainLayout::splitterKeepsMinimumWidths()
+{
+    QFETCH(int, dragBy);
+    QFETCH(int, listWidth);
+    TfrmMain frm;
+    showActive(frm);
+    const QPoint grab(1, 50);
+    QTest::mousePress(frm.spl, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(frm.spl, grab + QPoint(dragBy, 0));
+    QTest::mouseRelease(frm.spl, Qt::LeftButton, {}, grab + QPoint(dragBy, 0));
+    const int expected = listWidth >= 0 ? listWidth : frm.centralWidget()->width() - 3 - 30;
+    QCOMPARE(frm.ListWidth(), expected);
+    QCOMPARE(frm.lbx->width(), expected);
+    QCOMPARE(frm.pnl->x(), expected + 3);
+    QVERIFY(frm.pnl->width() >= 30);
+}
+
+void TestFrmMainLayout::menuEntries_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::addColumn<int>("glyph");
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("enabled");
+    const QKeySequence none;
+    auto row = [&](const char *name, const char *caption, QKeySequence key, int glyph, int tag,
+                   bool visible, bool enabled = true) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(caption) << key
+                            << glyph << tag << visible << enabled;
+    };
+    row("File1", "&File", none, -1, 0, true);
+    row("mnpOpen", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O), 13, 0, true);
+    row("mnoSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), 15, 0, true, false);
+    row("mnoSaveAs", "Save &As...", none, -1, 0, true, false);
+    row("mnoClose", "&Close", none, -1, 0, true, false);
+    row("mnoExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X), 18, 0, true);
+    row("Tools1", "&Tools", none, -1, 0, true);
+    row("Background1", "&Background", none, -1, 0, true);
+    row("BkgLight", "&Light", QKeySequence(Qt::Key_BracketLeft), 0, 0, true);
+    row("BkgDark", "&Dark", QKeySequence(Qt::Key_BracketRight), 1, 1, true);
+    row("BkgImage", "&Image", QKeySequence(Qt::Key_Backslash), 22, 2, true);
+    row("mnoLoadImg", "Load Ima&ge...", none, -1, 0, true);
+    row("mnoPosLbl", "Reposition &Example", none, 23, 0, true);
+    row("mnoColors", "Select &Color", none, -1, 0, false);
+    row("Custom1", "&Custom...", none, 12, 0, true);
+    row("N1Red1", "&1 Red", none, 3, 255, true);
+    row("N2Orange1", "&2 Orange", none, 4, 39423, true);
+    row("N3Yellow1", "&3 Yellow", none, 5, 65535, true);
+    row("N4Green1", "&4 Green", none, 6, 65280, true);
+    row("N5LightBlue1", "&5 Light Blue", none, 7, 16777112, true);
+    row("N6Blue1", "&6 Blue", none, 8, 16711680, true);
+    row("N7DarkBlue2", "&7 Dark Blue", none, 9, 4128768, true);
+    row("N8Violet2", "&8 Violet", none, 10, 8388736, true);
+    row("N9White2", "&9 White", none, 11, 16777215, true);
+    row("N0BlackWhite1", "&0 Black/White", none, 2, 0, true);
+    row("mnoDefaultColor", "&Default Color", QKeySequence(Qt::CTRL | Qt::Key_D), -1, 0, false);
+    row("mnoRestore", "Default &All Colors", none, -1, 0, false);
+    row("mnoRestoreEQ", "&EQ Nov 15, 2000", none, 19, 0, true);
+    row("mnoRestoreTarv", "&Tarv's Picks", none, 20, 0, true);
+    row("mnoEditDescription", "Edit &Text...", QKeySequence(Qt::Key_Insert), 21, 0, false);
+    row("Help1", "&Help", none, -1, 0, true);
+    row("mnoAbout", "&About...", none, -1, 0, true);
+    row("mnoDefColor", "&Default", none, -1, 0, true);
+    row("mnoCustomColor", "&Custom...", QKeySequence(Qt::Key_Enter), 12, 0, true);
+    row("Red1", "&1 Red", QKeySequence(Qt::CTRL | Qt::Key_1), 3, 255, true);
+    row("Orange1", "&2 Orange", QKeySequence(Qt::CTRL | Qt::Key_2), 4, 39423, true);
+    row("Yellow1", "&3 Yellow", QKeySequence(Qt::CTRL | Qt::Key_3), 5, 65535, true);
+    row("Green1", "&4 Green", QKeySequence(Qt::CTRL | Qt::Key_4), 6, 65280, true);
+    row("LightBlue1", "&5 Light Blue", QKeySequence(Qt::CTRL | Qt::Key_5), 7, 16777112, true);
+    row("Blue1", "&6 Blue", QKeySequence(Qt::CTRL | Qt::Key_6), 8, 16711680, true);
+    row("N7DarkBlue1", "&7 Dark Blue", QKeySequence(Qt::CTRL | Qt::Key_7), 9, 4128768, true);
+    row("N8Violet1", "&8 Violet", QKeySequence(Qt::CTRL | Qt::Key_8), 10, 8388736, true);
+    row("N9White1", "&9 White", QKeySequence(Qt::CTRL | Qt::Key_9), 11, 16777215, true);
+    row("N0Black1", "&0 Black/White", QKeySequence(Qt::CTRL | Qt::Key_0), 2, 0, true);
+    row("mnoEditText", "Edit &Text...", QKeySequence(Qt::Key_Insert), 21, 0, true);
+}
+
+void TestFrmMainLayout::menuEntries()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QKeySequence, shortcut);
+    QFETCH(int, glyph);
+    QFETCH(int, tag);
+    QFETCH(bool, visible);
+    QFETCH(bool, enabled);
+    TfrmMain frm;
+    QAction *item = nullptr;
+    if (auto *menu = frm.findChild<QMenu *>(name))
+        item = menu->menuAction();
+    else
+        item = frm.findChild<QAction *>(name);
+    QVERIFY2(item, qPrintable(name));
+    QCOMPARE(item->text(), caption);
+    QCOMPARE(item->shortcut(), shortcut);
+    QCOMPARE(TfrmMain::ImageIndex(item), glyph);
+    QCOMPARE(item->icon().isNull(), glyph < 0);
+    QCOMPARE(TfrmMain::Tag(item), tag);
+    QCOMPARE(item->isVisible(), visible);
+    // Hiding an entry also disables it; a shown entry has its own enabled state.
+    if (visible)
+        QCOMPARE(item->isEnabled(), enabled);
+}
+
+void TestFrmMainLayout::separatorsAndSlotCommands()
+{
+    TfrmMain frm;
+    const QStringList toolsAtStart = {QStringLiteral("Background1"), QStringLiteral("mnoPosLbl")};
+    const QStringList toolsWithFile = {
+        QStringLiteral("Background1"), QStringLiteral("mnoPosLbl"), QStringLiteral("N2"),
+        QStringLiteral("mnoColors"), QStringLiteral("mnoDefaultColor"), QStringLiteral("mnoRestore"),
+        QStringLiteral("N3"), QStringLiteral("mnoEditDescription")};
+    // N3 is shown, but with nothing after it the menu suppresses it.
+    QCOMPARE(shownEntries(frm.Tools1), toolsAtStart);
+    QCOMPARE(shownEntries(frm.File1),
+             QStringList({"mnpOpen", "mnoSave", "mnoSaveAs", "mnoClose", "N1", "mnoExit"}));
+
+    showTable(frm, 34);
+    QCOMPARE(shownEntries(frm.Tools1), toolsWithFile);
+    QCOMPARE(frm.lbx->PopupMenu(), frm.pumColors);
+    QCOMPARE(shownEntries(frm.pumColors).size(), 14);
+
+    frm.EmptyList();
+    QCOMPARE(shownEntries(frm.Tools1), toolsAtStart);
+    QCOMPARE(frm.lbx->PopupMenu(), nullptr);
+    QCOMPARE(frm.lbx->count(), 0);
+    QCOMPARE(frm.lbl->Caption(), QString());
+
+    // A table of no slots leaves the slot commands hidden and the popup detached.
+    showTable(frm, 0);
+    QCOMPARE(shownEntries(frm.Tools1), toolsAtStart);
+    QCOMPARE(frm.lbx->PopupMenu(), nullptr);
+}
+
+void TestFrmMainLayout::displayColor_data()
+{
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<TColor>("color");
+    QTest::addColumn<TColor>("shown");
+    QTest::newRow("dark: black is white") << "BkgDark" << TColor(0) << TColor(0xFFFFFF);
+    QTest::newRow("dark: red stays") << "BkgDark" << TColor(0x0000FF) << TColor(0x0000FF);
+    QTest::newRow("dark: almost black stays") << "BkgDark" << TColor(0x010000) << TColor(0x010000);
+    QTest::newRow("light: black stays") << "BkgLight" << TColor(0) << TColor(0);
+    QTest::newRow("image: black stays") << "BkgImage" << TColor(0) << TColor(0);
+}
+
+void TestFrmMainLayout::displayColor()
+{
+    QFETCH(QString, background);
+    QFETCH(TColor, color);
+    QFETCH(TColor, shown);
+    TfrmMain frm;
+    frm.findChild<QAction *>(background)->trigger();
+    QCOMPARE(frm.DisplayColor(color), shown);
+
+    // The list line and the example label use it.
+    showTable(frm, 3);
+    frm.SetSlotColor(1, color);
+    frm.RepaintList();
+    QCOMPARE(frm.lbl->FontColor(), shown);
+}
+
+void TestFrmMainLayout::listLinesDrawn()
+{
+    TfrmMain frm;
+    showActive(frm);
+    showTable(frm, 34);
+    frm.SetSlotColor(1, 0x0000FF); // red
+    frm.SetSlotColor(2, 0x00FF00); // lime, not selected
+    frm.RepaintList();
+    QCOMPARE(frm.lbx->visualItemRect(frm.lbx->item(0)).height(), 16);
+    QCOMPARE(frm.lbx->visualItemRect(frm.lbx->item(1)).top(), 16);
+    QVERIFY(frm.lbx->hasFocus());
+
+    const QRgb back = rgbOf(TfrmMain::LightBackColor);
+    const QRgb highlight = rgbOf(clHighlight);
+    const int w = frm.lbx->viewport()->width();
+    // Focused: line 0 is the highlight, exactly its 16 rows; line 1 shows its own colour.
+    QImage image = frm.lbx->viewport()->grab().toImage();
+    image.setDevicePixelRatio(1);
+    QCOMPARE(image.pixel(w - 4, 8) & 0xFFFFFF, highlight & 0xFFFFFF);
+    QCOMPARE(image.pixel(w - 4, 14) & 0xFFFFFF, highlight & 0xFFFFFF);
+    QCOMPARE(image.pixel(w - 4, 17) & 0xFFFFFF, back & 0xFFFFFF);
+    // The dotted focus rectangle along the line's edges inverts every other pixel.
+    const QRgb inverted = ~highlight & 0xFFFFFF;
+    QCOMPARE(countColour(image, QRect(w - 30, 15, 20, 1), inverted), 10);
+    QCOMPARE(countColour(image, QRect(w - 30, 15, 20, 1), highlight), 10);
+    QVERIFY(countColour(image, QRect(0, 16, w, 16), 0x00FF00) > 5);
+    QCOMPARE(countColour(image, QRect(0, 16, 2, 16), 0x00FF00), 0); // text starts 2 px in
+    QCOMPARE(countColour(image, QRect(0, 16, w, 1), 0x00FF00), 0);  // and 1 px down
+
+    // Unfocused: the selected line is drawn in its slot colour, not highlighted.
+    frm.lbx->clearFocus();
+    QTRY_VERIFY(!frm.lbx->hasFocus());
+    image = frm.lbx->viewport()->grab().toImage();
+    image.setDevicePixelRatio(1);
+    QCOMPARE(image.pixel(w - 4, 8) & 0xFFFFFF, back & 0xFFFFFF);
+    QVERIFY(countColour(image, QRect(0, 0, w, 16), rgbOf(0x0000FF)) > 5);
+    QCOMPARE(countColour(image, QRect(0, 0, w, 16), highlight), 0);
+    // The example label still shows the selected slot.
+    QCOMPARE(frm.lbl->Caption(), DefaultSlotExample(1));
+
+    // On the dark background a black slot is listed in white.
+    frm.BkgDark->trigger();
+    frm.SetSlotColor(2, 0);
+    frm.RepaintList();
+    image = frm.lbx->viewport()->grab().toImage();
+    image.setDevicePixelRatio(1);
+    QCOMPARE(image.pixel(w - 4, 20) & 0xFFFFFF, rgbOf(TfrmMain::DarkBackColor) & 0xFFFFFF);
+    QVERIFY(countColour(image, QRect(0, 16, w, 16), 0xFFFFFF) > 5);
+}
+
+void TestFrmMainLayout::exampleFollowsSelection()
+{
+    TfrmMain frm;
+    showActive(frm);
+    showTable(frm, 34);
+    QCOMPARE(frm.lbx->ItemIndex(), 0);
+    QCOMPARE(frm.lbl->Caption(), DefaultSlotExample(1));
+    QCOMPARE(frm.lbl->FontColor(), DefaultSlotColor(1));
+    QTest::keyClick(frm.lbx, Qt::Key_Down);
+    QCOMPARE(frm.lbx->ItemIndex(), 1);
+    QCOMPARE(frm.lbl->Caption(), DefaultSlotExample(2));
+    // Ctrl+arrow moves the selection too: the focused line is always the selected one.
+    QTest::keyClick(frm.lbx, Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(frm.lbx->ItemIndex(), 2);
+    QCOMPARE(frm.lbx->currentRow(), 2);
+    // Ctrl+click on the selected line keeps it selected.
+    const QRect line = frm.lbx->visualItemRect(frm.lbx->item(2));
+    QTest::mouseClick(frm.lbx->viewport(), Qt::LeftButton, Qt::ControlModifier, line.center());
+    QCOMPARE(frm.lbx->ItemIndex(), 2);
+    // Every "&" of an example shows.
+    frm.SetSlotTexts(3, QStringLiteral("A&B"), QStringLiteral("Tom & Jerry"));
+    frm.RepaintList();
+    QCOMPARE(frm.lbl->Caption(), QStringLiteral("Tom & Jerry"));
+    QCOMPARE(frm.lbl->DisplayText(), QStringLiteral("Tom & Jerry"));
+}
+
+void TestFrmMainLayout::rightClickSelects()
+{
+    TfrmMain frm;
+    showActive(frm);
+    showTable(frm, 3);
+    QWidget *viewport = frm.lbx->viewport();
+    const QRect line2 = frm.lbx->visualItemRect(frm.lbx->item(2));
+    // A right click: the button goes down, then the platform asks for the context menu.
+    auto rightClick = [&](const QPoint &at) {
+        QTest::mousePress(viewport, Qt::RightButton, {}, at);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QCoreApplication::sendEvent(viewport, &menuEvent);
+        QTest::mouseRelease(viewport, Qt::RightButton, {}, at);
+    };
+    rightClick(line2.center());
+    QCOMPARE(frm.lbx->ItemIndex(), 2);
+    QCOMPARE(frm.lbl->Caption(), DefaultSlotExample(3));
+    QTRY_VERIFY(frm.pumColors->isVisible());
+    frm.pumColors->close();
+
+    // Below the last line the selection stays.
+    rightClick(QPoint(20, 3 * 16 + 20));
+    QCOMPARE(frm.lbx->ItemIndex(), 2);
+    QTRY_VERIFY(frm.pumColors->isVisible());
+    frm.pumColors->close();
+
+    // Without a table, right clicks select nothing and open nothing.
+    frm.EmptyList();
+    rightClick(QPoint(20, 5));
+    QCOMPARE(frm.lbx->ItemIndex(), -1);
+    QVERIFY(!frm.pumColors->isVisible());
+}
+
+void TestFrmMainLayout::popupShortcuts_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("triggered"); // the entry that runs, empty: none
+    QTest::addColumn<bool>("listFocused");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << "mnoCustomColor" << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier)
+                                  << "mnoCustomColor" << true;
+    QTest::newRow("Ctrl+1") << int(Qt::Key_1) << int(Qt::ControlModifier) << "Red1" << true;
+    QTest::newRow("Ctrl+0") << int(Qt::Key_0) << int(Qt::ControlModifier) << "N0Black1" << true;
+    QTest::newRow("Ins in the list") << int(Qt::Key_Insert) << 0 << "mnoEditText" << true;
+    QTest::newRow("Ins elsewhere") << int(Qt::Key_Insert) << 0 << "mnoEditDescription" << false;
+    QTest::newRow("Ctrl+1 elsewhere") << int(Qt::Key_1) << int(Qt::ControlModifier) << "" << false;
+    QTest::newRow("Ctrl+D in the list") << int(Qt::Key_D) << int(Qt::ControlModifier)
+                                        << "mnoDefaultColor" << true;
+}
+
+void TestFrmMainLayout::popupShortcuts()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, triggered);
+    QFETCH(bool, listFocused);
+    TfrmMain frm;
+    showActive(frm);
+    showTable(frm, 5);
+    QWidget *target = frm.lbx;
+    if (!listFocused) {
+        // Another control of the window takes the focus.
+        auto *other = new QWidget(frm.pnl->Client());
+        other->setFocusPolicy(Qt::StrongFocus);
+        other->show();
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+        target = other;
+    }
+    QList<QAction *> watched = frm.pumColors->actions();
+    watched << frm.mnoEditDescription << frm.mnoDefaultColor << frm.N1Red1;
+    QHash<QString, int> fired;
+    for (QAction *a : watched)
+        connect(a, &QAction::triggered, this, [&fired, a] { ++fired[a->objectName()]; });
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (triggered.isEmpty()) {
+        QVERIFY2(fired.isEmpty(), qPrintable(fired.keys().join(',')));
+    } else {
+        QCOMPARE(fired.keys(), QStringList{triggered});
+        QCOMPARE(fired.value(triggered), 1);
+    }
+}
+
+void TestFrmMainLayout::hiddenCommandsDoNothing()
+{
+    TfrmMain frm;
+    showActive(frm);
+    QHash<QString, int> fired;
+    for (QAction *a : frm.findChildren<QAction *>())
+        connect(a, &QAction::triggered, this, [&fired, a] { ++fired[a->objectName()]; });
+    // With no table: Ctrl+D, Ins and Enter reach no command, and no dialog opens.
+    for (auto [key, mods] : {std::pair{Qt::Key_D, Qt::ControlModifier},
+                             std::pair{Qt::Key_Insert, Qt::NoModifier},
+                             std::pair{Qt::Key_Return, Qt::NoModifier},
+                             std::pair{Qt::Key_1, Qt::ControlModifier}})
+        QTest::keyClick(&frm, key, mods);
+    QVERIFY2(fired.isEmpty(), qPrintable(fired.keys().join(',')));
+    // Called directly, the guarded commands stop at their guard.
+    frm.DefColorClick();
+    frm.EditDescription();
+    frm.CustomColorClick();
+    QVERIFY(m_host->unexpected.isEmpty());
+    QVERIFY(m_host->messages.isEmpty());
+    QCOMPARE(frm.SlotCount(), 0);
+}
+
+// Pictures of the window for a person to look at: set PALINOR_SHOT_DIR to a folder.
+void TestFrmMainLayout::screenshots()
+{
+    const QString dir = qEnvironmentVariable("PALINOR_SHOT_DIR");
+    if (dir.isEmpty())
+        QSKIP("PALINOR_SHOT_DIR not set");
+    QDir().mkpath(dir);
+    TfrmMain frm;
+    showActive(frm);
+    showTable(frm, 34);
+    frm.SetSlotColor(5, 0);
+    frm.lbx->SetItemIndex(4);
+    // With PALINOR_SHOT_ROOT set (on a real X display) the whole screen is taken as well, so
+    // that popup menus show as the user sees them.
+    const bool root = qEnvironmentVariableIsSet("PALINOR_SHOT_ROOT");
+    auto screen = [&](const QString &name) {
+        if (!root)
+            return;
+        QTest::qWait(200);
+        QProcess::execute(QStringLiteral("import"),
+                          {QStringLiteral("-window"), QStringLiteral("root"),
+                           dir + QStringLiteral("/screen-") + name});
+    };
+    auto save = [&](const QString &name) {
+        QCoreApplication::processEvents();
+        QVERIFY(frm.grab().save(dir + QLatin1Char('/') + name));
+        screen(name);
+    };
+    frm.BkgLight->trigger();
+    save(QStringLiteral("window-light.png"));
+    frm.BkgDark->trigger();
+    save(QStringLiteral("window-dark.png"));
+    frm.BkgImage->trigger();
+    save(QStringLiteral("window-picture.png"));
+    frm.lblDblClick();
+    save(QStringLiteral("window-reposition.png"));
+    frm.lblDblClick();
+
+    frm.pumColors->popup(frm.lbx->viewport()->mapToGlobal(QPoint(40, 40)));
+    QTRY_VERIFY(frm.pumColors->isVisible());
+    QCoreApplication::processEvents();
+    QVERIFY(frm.pumColors->grab().save(dir + QStringLiteral("/popup.png")));
+    screen(QStringLiteral("popup.png"));
+    frm.pumColors->close();
+    for (QMenu *menu : {frm.File1, frm.Tools1, frm.mnoColors, frm.Background1}) {
+        menu->popup(frm.mapToGlobal(QPoint(10, 10)));
+        QTRY_VERIFY(menu->isVisible());
+        QCoreApplication::processEvents();
+        QVERIFY(menu->grab().save(dir + QLatin1Char('/') + menu->objectName() + QStringLiteral(".png")));
+        screen(menu->objectName() + QStringLiteral(".png"));
+        menu->close();
+    }
+}
+
+QTEST_MAIN(TestFrmMainLayout)
+#include "tst_frmmain_layout.moc"

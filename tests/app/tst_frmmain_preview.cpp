@@ -1,0 +1,471 @@
+// SPDX-License-Identifier: MIT
+// The preview pane of the main window: backgrounds, the picture, reposition mode, the zones
+// of the example label, move and resize drags and keeping the label inside the pane.
+
+#include "Artwork.h"
+#include "BuiltinTables.h"
+#include "ORVLabel.h"
+#include "ScriptedModalHost.h"
+#include "frmMain.h"
+
+#include <QAction>
+#include <QFile>
+#include <QImage>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+void showActive(TfrmMain &frm)
+{
+    frm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frm));
+    frm.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frm));
+}
+
+void showTable(TfrmMain &frm, int count)
+{
+    QList<QPair<QString, QString>> texts;
+    for (int n = 1; n <= count; ++n)
+        texts.append({DefaultSlotDescription(n), DefaultSlotExample(n)});
+    frm.SlotTable().Rebuild(count, texts);
+    frm.FillList();
+}
+
+QRgb pixelOf(QWidget *widget, const QPoint &at)
+{
+    QImage image = widget->grab().toImage();
+    image.setDevicePixelRatio(1);
+    return image.pixel(at) & 0xFFFFFF;
+}
+
+QRgb rgbOf(TColor c)
+{
+    return ToQColor(c).rgb() & 0xFFFFFF;
+}
+
+// A double click as the platform delivers it: press, release, double click, release.
+void doubleClick(QWidget *widget, const QPoint &at)
+{
+    QTest::mousePress(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
+// The pointer moves over a widget with no button down.
+void hover(QWidget *widget, const QPoint &at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+}
+
+} // namespace
+
+class TestFrmMainPreview : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void backgrounds_data();
+    void backgrounds();
+    void backgroundShortcuts();
+    void exampleZones_data();
+    void exampleZones();
+    void repositionToggle_data();
+    void repositionToggle();
+    void pointerShapes();
+    void drags_data();
+    void drags();
+    void leftEdgeDragInSteps();
+    void noDragOutsideRepositionMode();
+    void releaseKeepsLabelInside_data();
+    void releaseKeepsLabelInside();
+    void shrinkingWindowKeepsLabelInside();
+    void loadImage_data();
+    void loadImage();
+
+private:
+    std::unique_ptr<TScriptedModalHost> m_host;
+    QTemporaryDir m_dir;
+};
+
+void TestFrmMainPreview::init()
+{
+    // The old host goes first: it puts back the host it found when it was made.
+    m_host.reset();
+    m_host = std::make_unique<TScriptedModalHost>();
+}
+
+void TestFrmMainPreview::backgrounds_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<TColor>("backColor");
+    QTest::newRow("light") << "BkgLight" << 0 << TColor(0x0088A8B8);
+    QTest::newRow("dark") << "BkgDark" << 1 << TColor(0x000B151A);
+    QTest::newRow("image") << "BkgImage" << 2 << TColor(0x0088A8B8);
+}
+
+void TestFrmMainPreview::backgrounds()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, mode);
+    QFETCH(TColor, backColor);
+    TfrmMain frm;
+    showActive(frm);
+    showTable(frm, 3);
+    // Start from another mode so that the change shows.
+    (mode == 1 ? frm.BkgLight : frm.BkgDark)->trigger();
+    frm.findChild<QAction *>(entry)->trigger();
+    QCOMPARE(frm.Background(), mode);
+    QCOMPARE(frm.BackColor(), backColor);
+    QCOMPARE(frm.img->isVisible(), mode == 2);
+
+    // List and pane change colour at once.
+    QCOMPARE(pixelOf(frm.lbx->viewport(), QPoint(10, 3 * 16 + 10)), rgbOf(backColor));
+    const QPoint inPane(frm.pnl->width() - 4, frm.pnl->height() - 4); // below the picture
+    QCOMPARE(pixelOf(frm.pnl, inPane), rgbOf(backColor));
+    const QRgb topLeft = pixelOf(frm.pnl, QPoint(5, 5));
+    if (mode == 2) {
+        // The built-in picture, unscaled from the inner top-left corner.
+        const QImage picture = Artwork::BackgroundPicture(frm.devicePixelRatioF());
+        QCOMPARE(topLeft, picture.pixel(3, 3) & 0xFFFFFF);
+    } else {
+        QCOMPARE(topLeft, rgbOf(backColor));
+    }
+}
+
+void TestFrmMainPreview::backgroundShortcuts()
+{
+    TfrmMain frm;
+    showActive(frm);
+    QTest::keyClick(&frm, Qt::Key_BracketRight);
+    QCOMPARE(frm.Background(), 1);
+    QTest::keyClick(&frm, Qt::Key_Backslash);
+    QCOMPARE(frm.Background(), 2);
+    QTest::keyClick(&frm, Qt::Key_BracketLeft);
+    QCOMPARE(frm.Background(), 0);
+}
+
+void TestFrmMainPreview::exampleZones_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("zone");
+    const QSize s(100, 50);
+    QTest::newRow("left band") << s << QPoint(2, 25) << int(ezLeft);
+    QTest::newRow("top grip along the top") << s << QPoint(10, 2) << int(ezTopLeft);
+    QTest::newRow("top grip along the left") << s << QPoint(2, 10) << int(ezTopLeft);
+    QTest::newRow("inside near the corner") << s << QPoint(10, 10) << int(ezInside);
+    QTest::newRow("bottom-right corner") << s << QPoint(97, 48) << int(ezBottomRight);
+    QTest::newRow("bottom band") << s << QPoint(50, 47) << int(ezBottom);
+    QTest::newRow("top-right grip ends at 16") << s << QPoint(84, 2) << int(ezTopRight);
+    QTest::newRow("top band beyond the grip") << s << QPoint(83, 2) << int(ezTop);
+    QTest::newRow("bottom-left grip") << s << QPoint(15, 48) << int(ezBottomLeft);
+    QTest::newRow("left band low") << s << QPoint(3, 34) << int(ezBottomLeft);
+    QTest::newRow("left band above the grip") << s << QPoint(3, 33) << int(ezLeft);
+    QTest::newRow("right band") << s << QPoint(96, 25) << int(ezRight);
+    QTest::newRow("just inside the right band") << s << QPoint(95, 25) << int(ezInside);
+    QTest::newRow("top edge row 3") << s << QPoint(50, 3) << int(ezTop);
+    QTest::newRow("row 4 is inside") << s << QPoint(50, 4) << int(ezInside);
+    QTest::newRow("narrow: left wins") << QSize(6, 50) << QPoint(3, 25) << int(ezLeft);
+    QTest::newRow("minimum size") << QSize(16, 16) << QPoint(8, 8) << int(ezInside);
+}
+
+void TestFrmMainPreview::exampleZones()
+{
+    QFETCH(QSize, size);
+    QFETCH(QPoint, at);
+    QFETCH(int, zone);
+    QCOMPARE(int(ExampleZoneAt(at.x(), at.y(), size.width(), size.height())), zone);
+    if (size.width() >= 16 && size.height() >= 16) {
+        TfrmMain frm;
+        frm.lbl->resize(size);
+        QCOMPARE(int(frm.ExampleZoneAt(at.x(), at.y())), zone);
+    }
+}
+
+void TestFrmMainPreview::repositionToggle_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("label") << "label";
+    QTest::newRow("empty pane") << "pane";
+    QTest::newRow("pane border") << "border";
+    QTest::newRow("picture") << "picture";
+    QTest::newRow("menu entry") << "menu";
+}
+
+void TestFrmMainPreview::repositionToggle()
+{
+    QFETCH(QString, where);
+    TfrmMain frm;
+    showActive(frm);
+    (where == QLatin1String("picture") ? frm.BkgImage : frm.BkgLight)->trigger();
+    auto toggle = [&] {
+        if (where == QLatin1String("label"))
+            doubleClick(frm.lbl, QPoint(50, 50));
+        else if (where == QLatin1String("pane"))
+            doubleClick(frm.pnl->Client(), QPoint(20, 20));
+        else if (where == QLatin1String("border"))
+            doubleClick(frm.pnl, QPoint(1, 100));
+        else if (where == QLatin1String("picture"))
+            doubleClick(frm.img, QPoint(20, 20));
+        else
+            frm.mnoPosLbl->trigger();
+    };
+    const QRect before = frm.lbl->geometry();
+    QVERIFY(!frm.lbl->Frame());
+    toggle();
+    QVERIFY(frm.lbl->Frame());
+    QVERIFY(frm.Repositioning());
+    QCOMPARE(frm.mnoPosLbl->text(), QStringLiteral("Secure &Example"));
+    QCOMPARE(TfrmMain::ImageIndex(frm.mnoPosLbl), 24);
+    // The white frame shows on the label.
+    QCOMPARE(pixelOf(frm.lbl, QPoint(0, 10)), 0xFFFFFFu);
+    toggle();
+    QVERIFY(!frm.lbl->Frame());
+    QCOMPARE(frm.mnoPosLbl->text(), QStringLiteral("Reposition &Example"));
+    QCOMPARE(TfrmMain::ImageIndex(frm.mnoPosLbl), 23);
+    // Double-clicking is no drag.
+    QCOMPARE(frm.lbl->geometry(), before);
+}
+
+void TestFrmMainPreview::pointerShapes()
+{
+    TfrmMain frm;
+    showActive(frm);
+    frm.lbl->setGeometry(100, 100, 100, 50);
+    frm.lblDblClick();
+    const std::pair<QPoint, Qt::CursorShape> cases[] = {
+        {{2, 25}, Qt::SizeHorCursor},   {{97, 25}, Qt::SizeHorCursor},
+        {{50, 2}, Qt::SizeVerCursor},   {{50, 48}, Qt::SizeVerCursor},
+        {{2, 2}, Qt::SizeFDiagCursor},  {{97, 48}, Qt::SizeFDiagCursor},
+        {{97, 2}, Qt::SizeBDiagCursor}, {{2, 48}, Qt::SizeBDiagCursor},
+        {{50, 25}, Qt::ArrowCursor},
+    };
+    for (const auto &[at, shape] : cases) {
+        hover(frm.lbl, at);
+        QCOMPARE(frm.lbl->cursor().shape(), shape);
+    }
+    hover(frm.lbl, QPoint(2, 25));
+    frm.lblDblClick();
+    QCOMPARE(frm.lbl->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestFrmMainPreview::drags_data()
+{
+    QTest::addColumn<QRect>("start");
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QPoint>("by");
+    QTest::addColumn<QRect>("result");
+    const QRect r(100, 100, 100, 50);
+    QTest::newRow("move") << r << QPoint(50, 25) << QPoint(30, 20) << QRect(130, 120, 100, 50);
+    QTest::newRow("left") << r << QPoint(2, 25) << QPoint(30, 5) << QRect(130, 100, 70, 50);
+    QTest::newRow("left to minimum") << QRect(100, 100, 40, 50) << QPoint(2, 25) << QPoint(30, 0)
+                                     << QRect(124, 100, 16, 50);
+    QTest::newRow("left outwards") << r << QPoint(2, 25) << QPoint(-20, 0)
+                                   << QRect(80, 100, 120, 50);
+    QTest::newRow("top") << r << QPoint(50, 2) << QPoint(5, 10) << QRect(100, 110, 100, 40);
+    QTest::newRow("top to minimum") << r << QPoint(50, 2) << QPoint(0, 45)
+                                    << QRect(100, 134, 100, 16);
+    QTest::newRow("right") << r << QPoint(97, 25) << QPoint(20, 5) << QRect(100, 100, 120, 50);
+    QTest::newRow("right to minimum") << r << QPoint(97, 25) << QPoint(-95, 0)
+                                      << QRect(100, 100, 16, 50);
+    QTest::newRow("bottom") << r << QPoint(50, 47) << QPoint(5, 15) << QRect(100, 100, 100, 65);
+    QTest::newRow("top-left") << r << QPoint(2, 2) << QPoint(10, 10) << QRect(110, 110, 90, 40);
+    QTest::newRow("top-right") << r << QPoint(97, 2) << QPoint(10, 10)
+                               << QRect(100, 110, 110, 40);
+    QTest::newRow("bottom-left") << r << QPoint(2, 47) << QPoint(10, 10)
+                                 << QRect(110, 100, 90, 60);
+    QTest::newRow("bottom-right") << r << QPoint(97, 47) << QPoint(10, 10)
+                                  << QRect(100, 100, 110, 60);
+    QTest::newRow("bottom-right to minimum") << r << QPoint(97, 47) << QPoint(-90, -40)
+                                             << QRect(100, 100, 16, 16);
+    QTest::newRow("top-left to minimum") << r << QPoint(2, 2) << QPoint(95, 45)
+                                         << QRect(184, 134, 16, 16);
+}
+
+void TestFrmMainPreview::drags()
+{
+    QFETCH(QRect, start);
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, by);
+    QFETCH(QRect, result);
+    TfrmMain frm;
+    showActive(frm);
+    frm.lbl->setGeometry(start);
+    frm.lblDblClick();
+    QTest::mousePress(frm.lbl, Qt::LeftButton, {}, press);
+    QTest::mouseMove(frm.lbl, press + by);
+    QCOMPARE(frm.lbl->geometry(), result);
+    // Well inside the pane, the release changes nothing.
+    QTest::mouseRelease(frm.lbl, Qt::LeftButton, {}, frm.lbl->rect().center());
+    QCOMPARE(frm.lbl->geometry(), result);
+}
+
+void TestFrmMainPreview::leftEdgeDragInSteps()
+{
+    // The left step works from the current size, in the label's moving coordinates.
+    TfrmMain frm;
+    showActive(frm);
+    frm.lbl->setGeometry(100, 100, 100, 50);
+    frm.lblDblClick();
+    QTest::mousePress(frm.lbl, Qt::LeftButton, {}, QPoint(2, 25));
+    QTest::mouseMove(frm.lbl, QPoint(17, 25));
+    QCOMPARE(frm.lbl->geometry(), QRect(115, 100, 85, 50));
+    QTest::mouseMove(frm.lbl, QPoint(17, 25)); // the pointer went 15 further right
+    QCOMPARE(frm.lbl->geometry(), QRect(130, 100, 70, 50));
+    QTest::mouseRelease(frm.lbl, Qt::LeftButton, {}, QPoint(2, 25));
+    QCOMPARE(frm.lbl->geometry(), QRect(130, 100, 70, 50));
+}
+
+void TestFrmMainPreview::noDragOutsideRepositionMode()
+{
+    TfrmMain frm;
+    showActive(frm);
+    frm.lbl->setGeometry(100, 100, 100, 50);
+    for (const QPoint &press : {QPoint(50, 25), QPoint(2, 25), QPoint(97, 47)}) {
+        QTest::mousePress(frm.lbl, Qt::LeftButton, {}, press);
+        QTest::mouseMove(frm.lbl, press + QPoint(20, 10));
+        QTest::mouseRelease(frm.lbl, Qt::LeftButton, {}, press + QPoint(20, 10));
+        QCOMPARE(frm.lbl->geometry(), QRect(100, 100, 100, 50));
+    }
+}
+
+void TestFrmMainPreview::releaseKeepsLabelInside_data()
+{
+    QTest::addColumn<QPoint>("by");
+    QTest::addColumn<QString>("edge");
+    QTest::newRow("past the right") << QPoint(2000, 0) << "right";
+    QTest::newRow("past the bottom") << QPoint(0, 2000) << "bottom";
+    QTest::newRow("past the left") << QPoint(-2000, 0) << "left";
+    QTest::newRow("past the top") << QPoint(0, -2000) << "top";
+}
+
+void TestFrmMainPreview::releaseKeepsLabelInside()
+{
+    QFETCH(QPoint, by);
+    QFETCH(QString, edge);
+    TfrmMain frm;
+    showActive(frm);
+    frm.lbl->setGeometry(100, 100, 100, 50);
+    frm.lblDblClick();
+    QTest::mousePress(frm.lbl, Qt::LeftButton, {}, QPoint(50, 25));
+    QTest::mouseMove(frm.lbl, QPoint(50, 25) + by);
+    // No limit during the drag.
+    QCOMPARE(frm.lbl->pos(), QPoint(100, 100) + by);
+    QTest::mouseRelease(frm.lbl, Qt::LeftButton, {}, QPoint(50, 25));
+    const int innerWidth = frm.pnl->width() - 4, innerHeight = frm.pnl->height() - 4;
+    QCOMPARE(frm.lbl->size(), QSize(100, 50));
+    if (edge == QLatin1String("right"))
+        QCOMPARE(frm.lbl->pos(), QPoint(innerWidth - 100, 100));
+    else if (edge == QLatin1String("bottom"))
+        QCOMPARE(frm.lbl->pos(), QPoint(100, innerHeight - 50));
+    else if (edge == QLatin1String("left"))
+        QCOMPARE(frm.lbl->pos(), QPoint(0, 100));
+    else
+        QCOMPARE(frm.lbl->pos(), QPoint(100, 0));
+}
+
+void TestFrmMainPreview::shrinkingWindowKeepsLabelInside()
+{
+    TfrmMain frm;
+    showActive(frm);
+    QCOMPARE(frm.lbl->geometry(), QRect(146, 337, 339, 132));
+    frm.resize(500, 300);
+    QTRY_COMPARE(frm.lbl->x() + frm.lbl->width(), frm.pnl->width() - 4);
+    QCOMPARE(frm.lbl->y() + frm.lbl->height(), frm.pnl->height() - 4);
+    QCOMPARE(frm.lbl->size(), QSize(339, 132));
+
+    // A label larger than the pane keeps its left and top edges at 0.
+    frm.resize(320, 120);
+    QTRY_COMPARE(frm.lbl->pos(), QPoint(0, 0));
+    QCOMPARE(frm.lbl->size(), QSize(339, 132));
+}
+
+void TestFrmMainPreview::loadImage_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("bitmap") << "bmp" << true;
+    QTest::newRow("png") << "png" << true;
+    QTest::newRow("png named .bmp") << "png-as-bmp" << true;
+    QTest::newRow("text file") << "text" << false;
+    QTest::newRow("bitmap cut in its header") << "truncated" << false;
+    QTest::newRow("missing file") << "missing" << false;
+    QTest::newRow("cancelled") << "cancel" << false;
+}
+
+void TestFrmMainPreview::loadImage()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, loads);
+    QVERIFY(m_dir.isValid());
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(QColor(10, 200, 30));
+    QString path;
+    if (kind == QLatin1String("bmp") || kind == QLatin1String("png")) {
+        path = m_dir.filePath(QStringLiteral("picture.") + kind);
+        QVERIFY(picture.save(path));
+    } else if (kind == QLatin1String("png-as-bmp")) {
+        path = m_dir.filePath(QStringLiteral("really-png.bmp"));
+        QVERIFY(picture.save(path, "PNG"));
+    } else if (kind == QLatin1String("text") || kind == QLatin1String("truncated")) {
+        path = m_dir.filePath(kind + QStringLiteral(".bmp"));
+        QByteArray bytes = "[TextColors]\nUser_1_Red=255\n";
+        if (kind == QLatin1String("truncated")) {
+            QVERIFY(picture.save(path, "BMP"));
+            QFile full(path);
+            QVERIFY(full.open(QIODevice::ReadOnly));
+            bytes = full.read(20);
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    } else if (kind == QLatin1String("missing")) {
+        path = m_dir.filePath(QStringLiteral("nowhere.bmp"));
+    }
+
+    TfrmMain frm;
+    showActive(frm);
+    frm.BkgDark->trigger();
+    m_host->fileAnswers.push_back(path); // empty: the user cancels
+    if (!loads && !path.isEmpty())
+        m_host->messageAnswers.push_back(QMessageBox::Ok);
+    frm.mnoLoadImg->trigger();
+
+    QCOMPARE(m_host->openRequests.size(), 1);
+    QCOMPARE(m_host->openRequests[0].filters.value(0), QStringLiteral("Bitmaps (*.bmp)"));
+    QVERIFY(m_host->openRequests[0].filters.join(' ').contains(QStringLiteral("*.png")));
+    QCOMPARE(m_host->openRequests[0].defaultSuffix, QStringLiteral("bmp"));
+    if (loads) {
+        QVERIFY(m_host->messages.isEmpty());
+        QCOMPARE(frm.Background(), 2);
+        QVERIFY(frm.img->isVisible());
+        QCOMPARE(frm.img->Picture().size(), QSize(40, 30));
+        // Drawn unscaled from the top-left corner; the pane's colour beyond it.
+        QCOMPARE(pixelOf(frm.img, QPoint(39, 29)), qRgb(10, 200, 30) & 0xFFFFFF);
+        QCOMPARE(pixelOf(frm.pnl, QPoint(2 + 41, 2 + 5)), rgbOf(TfrmMain::LightBackColor));
+    } else {
+        if (kind == QLatin1String("cancel")) {
+            QVERIFY(m_host->messages.isEmpty());
+        } else {
+            QCOMPARE(m_host->messages.size(), 1);
+            QCOMPARE(m_host->messages[0].title, QStringLiteral("Error"));
+            QCOMPARE(m_host->messages[0].text, QStringLiteral("The image file is not compatible."));
+            QCOMPARE(m_host->messages[0].icon, palinor::MsgIcon::Error);
+            QCOMPARE(m_host->messages[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        }
+        // The mode and the picture stay.
+        QCOMPARE(frm.Background(), 1);
+        QVERIFY(!frm.img->isVisible());
+        QVERIFY(frm.img->HasBuiltinPicture());
+    }
+    QVERIFY(m_host->unexpected.isEmpty());
+}
+
+QTEST_MAIN(TestFrmMainPreview)
+#include "tst_frmmain_preview.moc"
