@@ -1,0 +1,744 @@
+// SPDX-License-Identifier: MIT
+#include "ProfileFile.h"
+
+#include "Exception.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <cstring>
+#include <vector>
+
+namespace palinor {
+
+namespace {
+
+enum Eol : quint8 { NoEol, Lf, CrLf };
+
+QByteArrayView eolBytes(quint8 eol)
+{
+    switch (eol) {
+    case Lf:
+        return "\n";
+    case CrLf:
+        return "\r\n";
+    default:
+        return {};
+    }
+}
+
+// The blanks that the profile functions strip around names and values.
+inline bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+inline char asciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c;
+}
+
+QByteArrayView trimmed(QByteArrayView v)
+{
+    qsizetype b = 0;
+    qsizetype e = v.size();
+    while (b < e && isBlank(v[b]))
+        ++b;
+    while (e > b && isBlank(v[e - 1]))
+        --e;
+    return v.sliced(b, e - b);
+}
+
+QStringView trimmedName(QStringView s)
+{
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    auto blank = [](QChar c) { return c.unicode() < 0x80 && isBlank(char(c.unicode())); };
+    while (b < e && blank(s[b]))
+        ++b;
+    while (e > b && blank(s[e - 1]))
+        --e;
+    return s.sliced(b, e - b);
+}
+
+bool isAscii(QByteArrayView v)
+{
+    for (char c : v) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool isValidUtf8(QByteArrayView v)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(v.data());
+    const qsizetype n = v.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int extra;
+        unsigned char lo = 0x80;
+        unsigned char hi = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2;
+            if (c == 0xE0)
+                lo = 0xA0;
+            else if (c == 0xED)
+                hi = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3;
+            if (c == 0xF0)
+                lo = 0x90;
+            else if (c == 0xF4)
+                hi = 0x8F;
+        } else {
+            return false;
+        }
+        if (n - i <= extra)
+            return false;
+        if (p[i + 1] < lo || p[i + 1] > hi)
+            return false;
+        for (int k = 2; k <= extra; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80)
+                return false;
+        }
+        i += extra + 1;
+    }
+    return true;
+}
+
+// Files written on old Windows systems hold ANSI text; anything that is not UTF-8 is taken as
+// Latin-1 so that every byte maps to some character and nothing is lost on reading.
+QString decode(QByteArrayView v)
+{
+    if (isAscii(v))
+        return QString::fromLatin1(v);
+    if (isValidUtf8(v)) {
+        // A value may begin with U+FEFF; only the file's first bytes are a byte-order mark.
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        return utf8(v);
+    }
+    return QString::fromLatin1(v);
+}
+
+// A name as compared: ASCII names compare without ASCII case, byte by byte, and may borrow the
+// file's bytes; other names are stored case-folded.
+struct FoldedName {
+    QByteArray bytes;
+};
+
+bool operator==(const FoldedName &a, const FoldedName &b)
+{
+    const qsizetype n = a.bytes.size();
+    if (n != b.bytes.size())
+        return false;
+    const char *x = a.bytes.constData();
+    const char *y = b.bytes.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (asciiLower(x[i]) != asciiLower(y[i]))
+            return false;
+    }
+    return true;
+}
+
+size_t qHash(const FoldedName &name, size_t seed = 0)
+{
+    size_t h = 1469598103934665603ull ^ seed;
+    for (char c : name.bytes) {
+        h ^= static_cast<unsigned char>(asciiLower(c));
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+// Borrows raw's bytes when they are ASCII: raw must outlive the result.
+FoldedName foldRaw(QByteArrayView raw)
+{
+    if (isAscii(raw))
+        return {QByteArray::fromRawData(raw.data(), raw.size())};
+    return {decode(raw).toCaseFolded().toUtf8()};
+}
+
+FoldedName foldOwned(QByteArrayView raw)
+{
+    FoldedName name = foldRaw(raw);
+    name.bytes.detach();
+    return name;
+}
+
+FoldedName foldString(QStringView name)
+{
+    for (QChar c : name) {
+        if (c.unicode() >= 0x80)
+            return {name.toString().toCaseFolded().toUtf8()};
+    }
+    return {name.toLatin1()};
+}
+
+// Calls f with the folded form of a name given to the API, without allocating for the short
+// ASCII names that every caller uses.
+template <class F>
+auto withFolded(QStringView name, F &&f)
+{
+    constexpr qsizetype Small = 128;
+    if (name.size() <= Small) {
+        char buffer[Small];
+        qsizetype i = 0;
+        for (; i < name.size() && name[i].unicode() < 0x80; ++i)
+            buffer[i] = char(name[i].unicode());
+        if (i == name.size())
+            return f(FoldedName{QByteArray::fromRawData(buffer, i)});
+    }
+    return f(foldString(name));
+}
+
+QByteArrayView unquoted(QByteArrayView v)
+{
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.sliced(1, v.size() - 2);
+    return v;
+}
+
+bool parseInteger(QByteArrayView v, qint32 &out)
+{
+    qsizetype i = 0;
+    const qsizetype n = v.size();
+    bool negative = false;
+    if (i < n && (v[i] == '+' || v[i] == '-')) {
+        negative = v[i] == '-';
+        ++i;
+    }
+    bool hex = false;
+    if (i < n && v[i] == '$') {
+        hex = true;
+        ++i;
+    } else if (i + 1 < n && v[i] == '0' && (v[i + 1] == 'x' || v[i + 1] == 'X')) {
+        hex = true;
+        i += 2;
+    }
+    if (i == n)
+        return false;
+    const quint64 limit = hex ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
+    quint64 acc = 0;
+    for (; i < n; ++i) {
+        const char c = v[i];
+        unsigned digit;
+        if (c >= '0' && c <= '9')
+            digit = unsigned(c - '0');
+        else if (hex && c >= 'a' && c <= 'f')
+            digit = unsigned(c - 'a' + 10);
+        else if (hex && c >= 'A' && c <= 'F')
+            digit = unsigned(c - 'A' + 10);
+        else
+            return false;
+        acc = acc * (hex ? 16 : 10) + digit;
+        if (acc > limit)
+            return false;
+    }
+    quint32 bits = quint32(acc);
+    if (negative)
+        bits = 0u - bits;
+    out = static_cast<qint32>(bits);
+    return true;
+}
+
+} // namespace
+
+struct TProfileFile::Data {
+    enum State { Missing, Unreadable, Read };
+
+    struct Line {
+        qsizetype start = 0;  // of the text in original, while the line is not owned
+        qint32 length = 0;
+        bool owned = false;
+        bool isHeader = false;
+        bool isKey = false;
+        quint8 eol = NoEol;
+        // Relative to the text: a header's or key's name, a key's value (blanks excluded; an
+        // empty value sits where a new one goes).
+        qint32 nameStart = 0, nameEnd = 0, valueStart = 0, valueEnd = 0;
+        int next = -1;
+        QByteArray own;  // text of a rewritten or added line
+    };
+
+    // The first occurrence of a section. Its key index is built when the section is first
+    // looked into: most sections of a game settings file never are.
+    struct Section {
+        int header = -1;
+        int lastKey = -1;
+        mutable bool indexed = false;
+        mutable std::vector<int> keys;         // first occurrence of each name, in file order
+        mutable QHash<FoldedName, int> index;  // name -> line of its first occurrence
+    };
+
+    QString fileName;
+    State state = Missing;
+    QByteArray original;  // the bytes read; lines and names borrow from it
+    QByteArray baseline;  // the content as read or last saved
+    qsizetype bodyStart = 0;
+    std::vector<Line> lines;  // in reading order; the file order is the chain of next
+    int head = -1;
+    int tail = -1;
+    quint8 lastEol = CrLf;  // for a line added after an unterminated last line
+    std::vector<Section> sections;
+    QHash<FoldedName, int> sectionIndex;
+    bool dirty = false;
+
+    QByteArrayView text(const Line &l) const
+    {
+        return l.owned ? QByteArrayView(l.own) : QByteArrayView(original.constData() + l.start, l.length);
+    }
+    QByteArrayView name(const Line &l) const
+    {
+        return text(l).sliced(l.nameStart, l.nameEnd - l.nameStart);
+    }
+    QByteArrayView value(const Line &l) const
+    {
+        return text(l).sliced(l.valueStart, l.valueEnd - l.valueStart);
+    }
+
+    void load();
+    void parse();
+    int insertAfter(int anchor, QByteArray text);
+    int findSection(QStringView section) const;
+    const Section &indexed(int section) const;
+    int findKey(int section, QStringView key) const;
+    int keyLine(QStringView section, QStringView key) const;
+    void write(QStringView section, QStringView key, const QByteArray &value);
+    [[noreturn]] void fail() const;
+};
+
+void TProfileFile::Data::load()
+{
+    const QFileInfo info(fileName);
+    if (!info.exists()) {
+        state = Missing;
+        return;
+    }
+    state = Unreadable;
+    if (!info.isFile())  // a folder, a device, a pipe
+        return;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize)
+        return;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || bytes.size() > MaxFileSize)
+        return;
+    if (bytes.contains('\0'))  // binary, or UTF-16
+        return;
+    original = std::move(bytes);
+    baseline = original;
+    state = Read;
+    parse();
+}
+
+void TProfileFile::Data::parse()
+{
+    const char *p = original.constData();
+    const qsizetype n = original.size();
+    qsizetype pos = 0;
+    if (n >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0)
+        pos = 3;
+    bodyStart = pos;
+    lines.reserve(size_t(original.count('\n')) + 1);
+    int current = -1;  // the section that keys go to; -1 before the first header and in repeats
+    while (pos < n) {
+        const auto *nl = static_cast<const char *>(std::memchr(p + pos, '\n', size_t(n - pos)));
+        Line line;
+        line.start = pos;
+        qsizetype textEnd;
+        if (nl) {
+            textEnd = nl - p;
+            pos = textEnd + 1;
+            if (textEnd > line.start && p[textEnd - 1] == '\r') {
+                --textEnd;
+                line.eol = CrLf;
+            } else {
+                line.eol = Lf;
+            }
+            lastEol = line.eol;
+        } else {
+            textEnd = n;
+            pos = n;
+        }
+        line.length = qint32(textEnd - line.start);
+        const char *t = p + line.start;
+        const qint32 len = line.length;
+        qint32 first = 0;
+        while (first < len && isBlank(t[first]))
+            ++first;
+        const int index = int(lines.size());
+        if (first < len && t[first] == '[') {
+            line.isHeader = true;
+            const qint32 open = first + 1;
+            const auto *close = static_cast<const char *>(std::memchr(t + open, ']', size_t(len - open)));
+            const qint32 end = close ? qint32(close - t) : len;
+            const QByteArrayView rawName = trimmed(QByteArrayView(t + open, end - open));
+            line.nameStart = qint32(rawName.data() - t);
+            line.nameEnd = line.nameStart + qint32(rawName.size());
+            FoldedName folded = foldRaw(rawName);
+            if (sectionIndex.contains(folded)) {
+                current = -1;
+            } else {
+                current = int(sections.size());
+                sectionIndex.insert(std::move(folded), current);
+                Section s;
+                s.header = index;
+                sections.push_back(std::move(s));
+            }
+        } else if (first < len && t[first] != ';') {
+            const auto *eqp = static_cast<const char *>(std::memchr(t + first, '=', size_t(len - first)));
+            const qint32 eq = eqp ? qint32(eqp - t) : -1;
+            qint32 nameEnd = eq;
+            while (nameEnd > first && isBlank(t[nameEnd - 1]))
+                --nameEnd;
+            if (eq > first && nameEnd > first) {
+                line.isKey = true;
+                line.nameStart = first;
+                line.nameEnd = nameEnd;
+                qint32 vs = eq + 1;
+                while (vs < len && isBlank(t[vs]))
+                    ++vs;
+                qint32 ve = len;
+                while (ve > vs && isBlank(t[ve - 1]))
+                    --ve;
+                if (vs == ve) {
+                    vs = eq + 1;
+                    while (vs < len && (t[vs] == ' ' || t[vs] == '\t'))
+                        ++vs;
+                    ve = vs;
+                }
+                line.valueStart = vs;
+                line.valueEnd = ve;
+                if (current >= 0)
+                    sections[size_t(current)].lastKey = index;
+            }
+        }
+        line.next = -1;
+        lines.push_back(std::move(line));
+        if (index > 0)
+            lines[size_t(index - 1)].next = index;
+    }
+    if (!lines.empty()) {
+        head = 0;
+        tail = int(lines.size()) - 1;
+    }
+}
+
+int TProfileFile::Data::insertAfter(int anchor, QByteArray text)
+{
+    Line line;
+    line.own = std::move(text);
+    line.owned = true;
+    line.length = qint32(line.own.size());
+    const int index = int(lines.size());
+    if (anchor < 0) {
+        // An empty file: the line becomes the only one.
+        line.eol = CrLf;
+        lines.push_back(std::move(line));
+        head = tail = index;
+        return index;
+    }
+    if (lines[size_t(anchor)].eol == NoEol)
+        lines[size_t(anchor)].eol = lastEol;
+    line.eol = lines[size_t(anchor)].eol;
+    line.next = lines[size_t(anchor)].next;
+    lines.push_back(std::move(line));
+    lines[size_t(anchor)].next = index;
+    if (tail == anchor)
+        tail = index;
+    return index;
+}
+
+int TProfileFile::Data::findSection(QStringView section) const
+{
+    return withFolded(trimmedName(section), [this](const FoldedName &name) {
+        const auto it = sectionIndex.constFind(name);
+        return it == sectionIndex.constEnd() ? -1 : *it;
+    });
+}
+
+const TProfileFile::Data::Section &TProfileFile::Data::indexed(int section) const
+{
+    const Section &s = sections[size_t(section)];
+    if (!s.indexed) {
+        if (s.lastKey > s.header)
+            s.index.reserve(s.lastKey - s.header);
+        for (int i = lines[size_t(s.header)].next; i >= 0 && !lines[size_t(i)].isHeader; i = lines[size_t(i)].next) {
+            const Line &l = lines[size_t(i)];
+            if (!l.isKey)
+                continue;
+            FoldedName folded = l.owned ? foldOwned(name(l)) : foldRaw(name(l));
+            if (!s.index.contains(folded)) {
+                s.index.insert(std::move(folded), i);
+                s.keys.push_back(i);
+            }
+        }
+        s.indexed = true;
+    }
+    return s;
+}
+
+int TProfileFile::Data::findKey(int section, QStringView key) const
+{
+    const Section &s = indexed(section);
+    return withFolded(trimmedName(key), [&s](const FoldedName &name) {
+        const auto it = s.index.constFind(name);
+        return it == s.index.constEnd() ? -1 : *it;
+    });
+}
+
+int TProfileFile::Data::keyLine(QStringView section, QStringView key) const
+{
+    const int s = findSection(section);
+    return s < 0 ? -1 : findKey(s, key);
+}
+
+void TProfileFile::Data::write(QStringView section, QStringView key, const QByteArray &value)
+{
+    const QStringView sectionName = trimmedName(section);
+    const QStringView keyName = trimmedName(key);
+    auto breaksLine = [](QStringView s) {
+        for (QChar c : s) {
+            if (c == u'\n' || c == u'\r' || c.unicode() == 0)
+                return true;
+        }
+        return false;
+    };
+    if (breaksLine(sectionName) || breaksLine(keyName) || sectionName.contains(u']') || keyName.isEmpty()
+        || keyName.contains(u'=') || keyName.startsWith(u'[') || keyName.startsWith(u';')) {
+        fail();
+    }
+
+    auto addKey = [&](int sectionNo, int anchor) {
+        const QByteArray keyBytes = keyName.toUtf8();
+        QByteArray lineText;
+        lineText.reserve(keyBytes.size() + 1 + value.size());
+        lineText += keyBytes;
+        lineText += '=';
+        lineText += value;
+        const int index = insertAfter(anchor, std::move(lineText));
+        Line &l = lines[size_t(index)];
+        l.isKey = true;
+        l.nameStart = 0;
+        l.nameEnd = qint32(keyBytes.size());
+        l.valueStart = l.nameEnd + 1;
+        l.valueEnd = l.length;
+        Section &s = sections[size_t(sectionNo)];
+        s.lastKey = index;
+        s.index.insert(foldString(keyName), index);
+        s.keys.push_back(index);
+    };
+
+    int sectionNo = findSection(sectionName);
+    if (sectionNo >= 0) {
+        const int line = findKey(sectionNo, keyName);  // builds the section's index
+        if (line >= 0) {
+            Line &l = lines[size_t(line)];
+            const QByteArrayView t = text(l);
+            if (t.sliced(l.valueStart, l.valueEnd - l.valueStart) == QByteArrayView(value))
+                return;
+            QByteArray lineText;
+            lineText.reserve(t.size() - (l.valueEnd - l.valueStart) + value.size());
+            lineText += t.first(l.valueStart);
+            lineText += value;
+            lineText += t.sliced(l.valueEnd);
+            l.own = std::move(lineText);
+            l.owned = true;
+            l.length = qint32(l.own.size());
+            l.valueEnd = l.valueStart + qint32(value.size());
+        } else {
+            const Section &s = sections[size_t(sectionNo)];
+            addKey(sectionNo, s.lastKey >= 0 ? s.lastKey : s.header);
+        }
+    } else {
+        const QByteArray nameBytes = sectionName.toUtf8();
+        const int header = insertAfter(tail, '[' + nameBytes + ']');
+        Line &h = lines[size_t(header)];
+        h.isHeader = true;
+        h.nameStart = 1;
+        h.nameEnd = 1 + qint32(nameBytes.size());
+        sectionNo = int(sections.size());
+        Section s;
+        s.header = header;
+        s.indexed = true;
+        sections.push_back(std::move(s));
+        sectionIndex.insert(foldString(sectionName), sectionNo);
+        addKey(sectionNo, header);
+    }
+    dirty = true;
+}
+
+void TProfileFile::Data::fail() const
+{
+    throw Exception(QStringLiteral("Unable to write to %1")
+                        .arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath())));
+}
+
+TProfileFile::TProfileFile(const QString &fileName)
+    : d(std::make_unique<Data>())
+{
+    d->fileName = fileName;
+    d->load();
+}
+
+TProfileFile::TProfileFile(const TProfileFile &other)
+    : d(std::make_unique<Data>(*other.d))
+{
+}
+
+TProfileFile &TProfileFile::operator=(const TProfileFile &other)
+{
+    if (this != &other)
+        d = std::make_unique<Data>(*other.d);
+    return *this;
+}
+
+TProfileFile::TProfileFile(TProfileFile &&other) noexcept = default;
+TProfileFile &TProfileFile::operator=(TProfileFile &&other) noexcept = default;
+TProfileFile::~TProfileFile() = default;
+
+QString TProfileFile::fileName() const
+{
+    return d->fileName;
+}
+
+bool TProfileFile::WasRead() const
+{
+    return d->state == Data::Read;
+}
+
+bool TProfileFile::SectionExists(const QString &section) const
+{
+    const int s = d->findSection(section);
+    return s >= 0 && d->sections[size_t(s)].lastKey >= 0;
+}
+
+QStringList TProfileFile::ReadSections() const
+{
+    QStringList names;
+    names.reserve(qsizetype(d->sections.size()));
+    for (const Data::Section &s : d->sections)
+        names.append(decode(d->name(d->lines[size_t(s.header)])));
+    return names;
+}
+
+QStringList TProfileFile::ReadSection(const QString &section) const
+{
+    QStringList names;
+    const int s = d->findSection(section);
+    if (s >= 0) {
+        const Data::Section &sec = d->indexed(s);
+        names.reserve(qsizetype(sec.keys.size()));
+        for (int line : sec.keys)
+            names.append(decode(d->name(d->lines[size_t(line)])));
+    }
+    return names;
+}
+
+int TProfileFile::NonEmptyKeyCount(const QString &section) const
+{
+    int count = 0;
+    const int s = d->findSection(section);
+    if (s >= 0) {
+        for (int line : d->indexed(s).keys) {
+            if (!unquoted(d->value(d->lines[size_t(line)])).isEmpty())
+                ++count;
+        }
+    }
+    return count;
+}
+
+QString TProfileFile::ReadString(const QString &section, const QString &key, const QString &def) const
+{
+    const int line = d->keyLine(section, key);
+    if (line < 0)
+        return def;
+    return decode(unquoted(d->value(d->lines[size_t(line)])));
+}
+
+qint32 TProfileFile::ReadInteger(const QString &section, const QString &key, qint32 def) const
+{
+    const int line = d->keyLine(section, key);
+    qint32 value;
+    if (line >= 0 && parseInteger(unquoted(d->value(d->lines[size_t(line)])), value))
+        return value;
+    return def;
+}
+
+void TProfileFile::WriteString(const QString &section, const QString &key, const QString &value)
+{
+    for (QChar c : value) {
+        if (c == u'\n' || c == u'\r' || c.unicode() == 0)
+            d->fail();
+    }
+    QByteArray bytes = value.toUtf8();
+    // Quoted so that it reads back as itself: the reader drops outer blanks and one pair of quotes.
+    if (!bytes.isEmpty()
+        && (isBlank(bytes.front()) || isBlank(bytes.back()) || unquoted(bytes).size() != bytes.size())) {
+        bytes.prepend('"');
+        bytes.append('"');
+    }
+    d->write(section, key, bytes);
+}
+
+void TProfileFile::WriteInteger(const QString &section, const QString &key, qint32 value)
+{
+    d->write(section, key, QByteArray::number(value));
+}
+
+bool TProfileFile::IsModified() const
+{
+    return d->dirty && content() != d->baseline;
+}
+
+void TProfileFile::Save()
+{
+    if (!d->dirty)
+        return;
+    const QByteArray data = content();
+    if (data == d->baseline) {
+        d->dirty = false;
+        return;
+    }
+    // What could not be read is not ours to replace.
+    if (d->state == Data::Unreadable || data.size() > MaxFileSize)
+        d->fail();
+    const QFileInfo target(d->fileName);
+    if (target.exists() && (!target.isFile() || !target.isWritable()))
+        d->fail();
+    QSaveFile file(d->fileName);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        d->fail();
+    d->baseline = data;
+    d->state = Data::Read;
+    d->dirty = false;
+}
+
+QByteArray TProfileFile::content() const
+{
+    QByteArray out;
+    out.reserve(d->original.size() + 256);
+    out.append(d->original.constData(), d->bodyStart);
+    for (int i = d->head; i >= 0; i = d->lines[size_t(i)].next) {
+        const Data::Line &l = d->lines[size_t(i)];
+        out.append(d->text(l));
+        out.append(eolBytes(l.eol));
+    }
+    return out;
+}
+
+} // namespace palinor

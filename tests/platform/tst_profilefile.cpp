@@ -1,0 +1,578 @@
+// SPDX-License-Identifier: MIT
+// The profile-file engine: reading, in-place writing and saving, byte for byte.
+
+#include "Exception.h"
+#include "ProfileFile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using palinor::TProfileFile;
+
+namespace {
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return f.readAll();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QString fullPath(const QString &path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+const QString kMissing = QStringLiteral("<default>");
+
+} // namespace
+
+class TestProfileFile : public QObject {
+    Q_OBJECT
+private slots:
+    void readString_data();
+    void readString();
+    void readInteger_data();
+    void readInteger();
+    void sections_data();
+    void sections();
+    void write_data();
+    void write();
+    void writeRejected_data();
+    void writeRejected();
+    void saveCreatesAndSkips();
+    void saveAfterChangeOnDisk();
+    void realFiles_data();
+    void realFiles();
+    void badFiles_data();
+    void badFiles();
+    void symlinkWrittenThrough();
+
+private:
+    QTemporaryDir m_dir;
+    QString fileWith(const QByteArray &bytes, const QString &name = QStringLiteral("test.ini"));
+};
+
+QString TestProfileFile::fileWith(const QByteArray &bytes, const QString &name)
+{
+    const QString path = m_dir.filePath(name);
+    QFile::remove(path);
+    if (!writeBytes(path, bytes))
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void TestProfileFile::readString_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("lf") << QByteArray("[S]\na=1\nb=2\n") << "S" << "b" << "2";
+    QTest::newRow("crlf") << QByteArray("[S]\r\na=1\r\nb=2\r\n") << "S" << "b" << "2";
+    QTest::newRow("no final newline") << QByteArray("[S]\r\na=1\r\nb=2") << "S" << "b" << "2";
+    QTest::newRow("names without case") << QByteArray("[TextColors]\nUser_1_Red=9\n") << "textcolors"
+                                        << "USER_1_RED" << "9";
+    QTest::newRow("no prefix match of key") << QByteArray("[S]\nUser_1_Red=9\n") << "S" << "User_1" << kMissing;
+    QTest::newRow("no prefix match of section") << QByteArray("[TextColors]\na=9\n") << "Text" << "a" << kMissing;
+    QTest::newRow("longer key not matched") << QByteArray("[S]\na=9\n") << "S" << "ab" << kMissing;
+    QTest::newRow("blanks in brackets") << QByteArray("[ \tS  ]\na=1\n") << "S" << "a" << "1";
+    QTest::newRow("inner blanks of name kept") << QByteArray("[Text Colors]\na=1\n") << "Text Colors" << "a" << "1";
+    QTest::newRow("header trailing text") << QByteArray("[S] ; note [T]\na=1\n") << "S" << "a" << "1";
+    QTest::newRow("name ends at first bracket") << QByteArray("[S]T]\na=1\n") << "S" << "a" << "1";
+    QTest::newRow("indented header") << QByteArray("  [S]\na=1\n") << "S" << "a" << "1";
+    QTest::newRow("header without close") << QByteArray("[S\na=1\n") << "S" << "a" << "1";
+    QTest::newRow("blanks around key and value") << QByteArray("[S]\n \t a \t = \t x y \t \r\n") << "S" << "a"
+                                                 << "x y";
+    QTest::newRow("double quotes removed") << QByteArray("[S]\na= \" x \" \n") << "S" << "a" << " x ";
+    QTest::newRow("single quotes removed") << QByteArray("[S]\na='x'\n") << "S" << "a" << "x";
+    QTest::newRow("unmatched quotes kept") << QByteArray("[S]\na=\"x'\n") << "S" << "a" << "\"x'";
+    QTest::newRow("lone quote kept") << QByteArray("[S]\na=\"\n") << "S" << "a" << "\"";
+    QTest::newRow("only one pair removed") << QByteArray("[S]\na=\"\"x\"\"\n") << "S" << "a" << "\"x\"";
+    QTest::newRow("semicolon after value is value") << QByteArray("[S]\na=1 ; red\n") << "S" << "a" << "1 ; red";
+    QTest::newRow("comment line") << QByteArray("[S]\n;a=1\na=2\n") << "S" << "a" << "2";
+    QTest::newRow("indented comment") << QByteArray("[S]\n  ; a=1\n") << "S" << "a" << kMissing;
+    QTest::newRow("hash is no comment") << QByteArray("[S]\n#a=1\n") << "S" << "#a" << "1";
+    QTest::newRow("line without equals") << QByteArray("[S]\na\n") << "S" << "a" << kMissing;
+    QTest::newRow("empty name is no key") << QByteArray("[S]\n = 1\n") << "S" << "" << kMissing;
+    QTest::newRow("empty value is not default") << QByteArray("[S]\na=\n") << "S" << "a" << "";
+    QTest::newRow("second equals in value") << QByteArray("[S]\na=b=c\n") << "S" << "a" << "b=c";
+    QTest::newRow("key before first header") << QByteArray("a=1\n[S]\nb=2\n") << "" << "a" << kMissing;
+    QTest::newRow("key before header not in section") << QByteArray("a=1\n[S]\nb=2\n") << "S" << "a" << kMissing;
+    QTest::newRow("empty section name") << QByteArray("a=1\n[]\na=2\n") << "" << "a" << "2";
+    QTest::newRow("duplicate key first wins") << QByteArray("[S]\na=1\nA=2\n") << "S" << "a" << "1";
+    QTest::newRow("duplicate section first wins") << QByteArray("[S]\na=1\n[s]\na=2\nb=3\n") << "S" << "b"
+                                                  << kMissing;
+    QTest::newRow("lookup stays in section") << QByteArray("[T]\na=1\n[S]\nb=2\n[U]\na=3\n") << "S" << "a"
+                                             << kMissing;
+    QTest::newRow("bom not in first line") << QByteArray("\xEF\xBB\xBF[S]\na=1\n") << "S" << "a" << "1";
+    QTest::newRow("utf-8 value") << QByteArray("[S]\na=gr\xC3\xBC\xC3\x9F\n") << "S" << "a"
+                                 << QString::fromUtf8("gr\xC3\xBC\xC3\x9F");
+    QTest::newRow("value starting with U+FEFF") << QByteArray("[S]\na=\xEF\xBB\xBFx\n") << "S" << "a"
+                                               << QString(QChar(0xFEFF)) + u'x';
+    QTest::newRow("latin-1 value") << QByteArray("[S]\na=gr\xFC\xDF\n") << "S" << "a"
+                                   << QString::fromUtf8("gr\xC3\xBC\xC3\x9F");
+    QTest::newRow("non-ascii names without case")
+        << QByteArray("[\xC3\x84rger]\n\xC3\x9C" "ber=1\n") << QString::fromUtf8("\xC3\xA4RGER")
+        << QString::fromUtf8("\xC3\xBC" "BER") << "1";
+    QTest::newRow("lone cr is a blank at the end") << QByteArray("[S]\r\r\na=1\r\r\n") << "S" << "a" << "1";
+    QTest::newRow("long line") << (QByteArray("[S]\na=") + QByteArray(200000, 'x') + "\nb=2") << "S" << "b"
+                               << "2";
+}
+
+void TestProfileFile::readString()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+    const TProfileFile p(fileWith(file));
+    QVERIFY(p.WasRead());
+    QCOMPARE(p.ReadString(section, key, kMissing), expected);
+    QCOMPARE(p.content(), file);
+}
+
+void TestProfileFile::readInteger_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("expected");
+    const int def = -77;
+    QTest::newRow("decimal") << QByteArray("128") << 128;
+    QTest::newRow("zero") << QByteArray("0") << 0;
+    QTest::newRow("leading zeros") << QByteArray("007") << 7;
+    QTest::newRow("plus") << QByteArray("+5") << 5;
+    QTest::newRow("minus") << QByteArray("-5") << -5;
+    QTest::newRow("0x") << QByteArray("0x80") << 128;
+    QTest::newRow("0X") << QByteArray("0XfF") << 255;
+    QTest::newRow("dollar") << QByteArray("$80") << 128;
+    QTest::newRow("signed hex") << QByteArray("-$10") << -16;
+    QTest::newRow("hex all ones") << QByteArray("0xFFFFFFFF") << -1;
+    QTest::newRow("hex too big") << QByteArray("0x100000000") << def;
+    QTest::newRow("max") << QByteArray("2147483647") << 2147483647;
+    QTest::newRow("above max") << QByteArray("2147483648") << def;
+    QTest::newRow("min") << QByteArray("-2147483648") << int(-2147483647 - 1);
+    QTest::newRow("below min") << QByteArray("-2147483649") << def;
+    QTest::newRow("huge") << QByteArray("99999999999999999999999") << def;
+    QTest::newRow("blanks around") << QByteArray("  12  ") << 12;
+    QTest::newRow("quoted") << QByteArray("\"128\"") << 128;
+    QTest::newRow("empty") << QByteArray("") << def;
+    QTest::newRow("letters") << QByteArray("abc") << def;
+    QTest::newRow("trailing letters") << QByteArray("12a") << def;
+    QTest::newRow("inner blank") << QByteArray("1 2") << def;
+    QTest::newRow("sign only") << QByteArray("-") << def;
+    QTest::newRow("0x only") << QByteArray("0x") << def;
+    QTest::newRow("dollar only") << QByteArray("$") << def;
+    QTest::newRow("hex digits without prefix") << QByteArray("ff") << def;
+    QTest::newRow("double sign") << QByteArray("--1") << def;
+    QTest::newRow("fraction") << QByteArray("1.5") << def;
+}
+
+void TestProfileFile::readInteger()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(int, expected);
+    const TProfileFile p(fileWith("[S]\r\nk=" + value + "\r\n"));
+    QCOMPARE(p.ReadInteger("S", "k", -77), expected);
+    QCOMPARE(p.ReadInteger("S", "missing", -77), -77);
+}
+
+void TestProfileFile::sections_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<int>("nonEmpty");
+
+    QTest::newRow("no header") << QByteArray("[Other]\na=1\n") << false << QStringList() << 0;
+    QTest::newRow("header without keys")
+        << QByteArray("[TextColors]\n\n; User_1_Red=1\njunk\n[Other]\na=1\n") << false << QStringList() << 0;
+    QTest::newRow("header at end") << QByteArray("[Other]\na=1\n[TextColors]") << false << QStringList() << 0;
+    QTest::newRow("empty values") << QByteArray("[TextColors]\na=\nb=  \nc=\"\"\n") << true
+                                  << QStringList{"a", "b", "c"} << 0;
+    QTest::newRow("file order, first spelling")
+        << QByteArray("[textcolors]\nZ=1\ny=2\nz=3\nX=\n") << true << QStringList{"Z", "y", "X"} << 2;
+    QTest::newRow("first occurrence decides count")
+        << QByteArray("[TextColors]\na=\nA=1\nb=2\n") << true << QStringList{"a", "b"} << 1;
+    QTest::newRow("repeated section ignored")
+        << QByteArray("[TextColors]\na=1\n[Other]\nb=1\n[TEXTCOLORS]\nc=1\n") << true << QStringList{"a"} << 1;
+    QTest::newRow("empty first occurrence")
+        << QByteArray("[TextColors]\n[TextColors]\nc=1\n") << false << QStringList() << 0;
+    QTest::newRow("keys before first header")
+        << QByteArray("a=1\n[TextColors]\nb=1\n") << true << QStringList{"b"} << 1;
+}
+
+void TestProfileFile::sections()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, exists);
+    QFETCH(QStringList, keys);
+    QFETCH(int, nonEmpty);
+    const TProfileFile p(fileWith(file));
+    QCOMPARE(p.SectionExists("TextColors"), exists);
+    QCOMPARE(p.ReadSection("TextColors"), keys);
+    QCOMPARE(p.NonEmptyKeyCount("TextColors"), nonEmpty);
+}
+
+void TestProfileFile::write_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("writes");  // section, key, value, ...
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("replace value only")
+        << QByteArray("[S]\r\n  a \t=  1 ; x  \r\nb=2\r\n") << QStringList{"S", "a", "5"}
+        << QByteArray("[S]\r\n  a \t=  5  \r\nb=2\r\n");
+    QTest::newRow("replace quoted value") << QByteArray("[S]\na=\"x\"\n") << QStringList{"S", "a", "5"}
+                                          << QByteArray("[S]\na=5\n");
+    QTest::newRow("fill empty value") << QByteArray("[S]\na= \nb=\n") << QStringList{"S", "a", "1", "S", "b", "2"}
+                                      << QByteArray("[S]\na= 1\nb=2\n");
+    QTest::newRow("same value changes nothing") << QByteArray("[S]\na = 1 \n") << QStringList{"s", "A", "1"}
+                                                << QByteArray("[S]\na = 1 \n");
+    QTest::newRow("name spelling kept") << QByteArray("[TextColors]\nUser_1_Red=1\n")
+                                        << QStringList{"textcolors", "user_1_red", "2"}
+                                        << QByteArray("[TextColors]\nUser_1_Red=2\n");
+    QTest::newRow("unterminated last line stays so")
+        << QByteArray("[S]\r\na=1\r\n[T]\r\nb=1") << QStringList{"T", "b", "22"}
+        << QByteArray("[S]\r\na=1\r\n[T]\r\nb=22");
+    QTest::newRow("new key after last key line")
+        << QByteArray("[S]\na=1\n\n; end of S\n[T]\nc=1\n") << QStringList{"S", "b", "2", "S", "c", "3"}
+        << QByteArray("[S]\na=1\nb=2\nc=3\n\n; end of S\n[T]\nc=1\n");
+    QTest::newRow("new key before trailing comment")
+        << QByteArray("[S]\na=1\njunk\nb=1\n;c\n") << QStringList{"S", "n", "2"}
+        << QByteArray("[S]\na=1\njunk\nb=1\nn=2\n;c\n");
+    QTest::newRow("new key in header-only section")
+        << QByteArray("[S] trailing\r\n\r\n[T]\r\nx=1\r\n") << QStringList{"S", "a", "1"}
+        << QByteArray("[S] trailing\r\na=1\r\n\r\n[T]\r\nx=1\r\n");
+    QTest::newRow("new key after unterminated last line")
+        << QByteArray("[S]\r\na=1") << QStringList{"S", "b", "2"} << QByteArray("[S]\r\na=1\r\nb=2\r\n");
+    QTest::newRow("new key takes ending of line before")
+        << QByteArray("[S]\r\na=1\n[T]\r\n") << QStringList{"S", "b", "2", "T", "c", "3"}
+        << QByteArray("[S]\r\na=1\nb=2\n[T]\r\nc=3\r\n");
+    QTest::newRow("new section at end lf") << QByteArray("[S]\na=1\n\n") << QStringList{"T", "b", "2"}
+                                           << QByteArray("[S]\na=1\n\n[T]\nb=2\n");
+    QTest::newRow("new section at end crlf") << QByteArray("[S]\r\na=1\r\n") << QStringList{"T", "b", "2"}
+                                             << QByteArray("[S]\r\na=1\r\n[T]\r\nb=2\r\n");
+    QTest::newRow("new section after unterminated lf")
+        << QByteArray("[S]\na=1") << QStringList{"T", "b", "2"} << QByteArray("[S]\na=1\n[T]\nb=2\n");
+    QTest::newRow("new section in empty file") << QByteArray() << QStringList{"T", "b", "2", "T", "c", "3"}
+                                               << QByteArray("[T]\r\nb=2\r\nc=3\r\n");
+    QTest::newRow("new section with bom only")
+        << QByteArray("\xEF\xBB\xBF") << QStringList{"T", "b", "2"} << QByteArray("\xEF\xBB\xBF[T]\r\nb=2\r\n");
+    QTest::newRow("bom kept") << QByteArray("\xEF\xBB\xBF[S]\na=1\n") << QStringList{"S", "a", "2"}
+                              << QByteArray("\xEF\xBB\xBF[S]\na=2\n");
+    QTest::newRow("duplicate key: first written")
+        << QByteArray("[S]\na=1\nA=1\n") << QStringList{"S", "a", "2"} << QByteArray("[S]\na=2\nA=1\n");
+    QTest::newRow("duplicate section: first written")
+        << QByteArray("[S]\na=1\n[T]\n[s]\nb=1\n") << QStringList{"S", "b", "2"}
+        << QByteArray("[S]\na=1\nb=2\n[T]\n[s]\nb=1\n");
+    QTest::newRow("keys before first header untouched")
+        << QByteArray("a=1\n[S]\n") << QStringList{"S", "a", "2"} << QByteArray("a=1\n[S]\na=2\n");
+    QTest::newRow("names given with blanks")
+        << QByteArray("[S]\na=1\n") << QStringList{" S ", "\tb ", "2"} << QByteArray("[S]\na=1\nb=2\n");
+    QTest::newRow("value needing quotes")
+        << QByteArray("[S]\na=1\n") << QStringList{"S", "a", " x ", "S", "b", "'y'", "S", "c", "\"z\""}
+        << QByteArray("[S]\na=\" x \"\nb=\"'y'\"\nc=\"\"z\"\"\n");
+    QTest::newRow("utf-8 written") << QByteArray("[S]\na=gr\xFC\n") << QStringList{"S", "a", QString::fromUtf8("\xC3\xBC")}
+                                   << QByteArray("[S]\na=\xC3\xBC\n");
+    QTest::newRow("long lines kept")
+        << (QByteArray("[S]\n;") + QByteArray(100000, 'c') + "\na=1\n") << QStringList{"S", "a", "2"}
+        << (QByteArray("[S]\n;") + QByteArray(100000, 'c') + "\na=2\n");
+}
+
+void TestProfileFile::write()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, writes);
+    QFETCH(QByteArray, expected);
+    const QString path = fileWith(file);
+    TProfileFile p(path);
+    QMap<QString, QString> last;
+    for (qsizetype i = 0; i + 2 < writes.size(); i += 3) {
+        p.WriteString(writes[i], writes[i + 1], writes[i + 2]);
+        last[writes[i].trimmed().toLower() + QLatin1Char('\n') + writes[i + 1].trimmed().toLower()] = writes[i + 2];
+    }
+    QCOMPARE(p.content(), expected);
+    QCOMPARE(p.IsModified(), expected != file);
+    p.Save();
+    QCOMPARE(readBytes(path), expected);
+    QVERIFY(!p.IsModified());
+
+    const TProfileFile again(path);
+    for (auto it = last.cbegin(); it != last.cend(); ++it) {
+        const QStringList sk = it.key().split(QLatin1Char('\n'));
+        QCOMPARE(again.ReadString(sk[0], sk[1], kMissing), it.value());
+    }
+}
+
+void TestProfileFile::writeRejected_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("line break in value") << "S" << "a" << "x\ny";
+    QTest::newRow("cr in value") << "S" << "a" << "x\ry";
+    QTest::newRow("nul in value") << "S" << "a" << QString(QChar(0));
+    QTest::newRow("equals in key") << "S" << "a=b" << "1";
+    QTest::newRow("empty key") << "S" << "  " << "1";
+    QTest::newRow("key like header") << "S" << "[a" << "1";
+    QTest::newRow("key like comment") << "S" << ";a" << "1";
+    QTest::newRow("bracket in section") << "S]x" << "a" << "1";
+    QTest::newRow("line break in section") << "S\nT" << "a" << "1";
+}
+
+void TestProfileFile::writeRejected()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    const QByteArray file("[S]\na=1\n");
+    const QString path = fileWith(file);
+    TProfileFile p(path);
+    try {
+        p.WriteString(section, key, value);
+        QFAIL("no error");
+    } catch (const palinor::Exception &e) {
+        QCOMPARE(e.message(), "Unable to write to " + fullPath(path));
+    }
+    QCOMPARE(p.content(), file);
+    QVERIFY(!p.IsModified());
+}
+
+void TestProfileFile::saveCreatesAndSkips()
+{
+    // A missing file is created with CRLF lines, and only when something was written.
+    const QString path = m_dir.filePath("created.ini");
+    QFile::remove(path);
+    {
+        TProfileFile p(path);
+        QVERIFY(!p.WasRead());
+        QVERIFY(!p.SectionExists("TextColors"));
+        p.Save();
+        QVERIFY(!QFileInfo::exists(path));
+        p.WriteInteger("TextColors", "User_1_Red", 255);
+        p.WriteInteger("TextColors", "User_1_Green", 0);
+        p.Save();
+    }
+    QCOMPARE(readBytes(path), QByteArray("[TextColors]\r\nUser_1_Red=255\r\nUser_1_Green=0\r\n"));
+
+    // Writing what is there already does not touch the file.
+    const QDateTime old = QDateTime::currentDateTimeUtc().addDays(-3);
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    TProfileFile p(path);
+    p.WriteInteger("TEXTCOLORS", "user_1_red", 0xFF);
+    p.WriteInteger("TextColors", "User_1_Red", 1);
+    p.WriteInteger("TextColors", "User_1_Red", 255);
+    QVERIFY(!p.IsModified());
+    p.Save();
+    QCOMPARE(QFileInfo(path).lastModified().toUTC().toSecsSinceEpoch(), old.toSecsSinceEpoch());
+}
+
+void TestProfileFile::saveAfterChangeOnDisk()
+{
+    // The object never re-reads: Save writes what was read plus the writes (last writer wins).
+    const QString path = fileWith("[S]\na=1\nb=1\n");
+    TProfileFile p(path);
+    QVERIFY(writeBytes(path, "[S]\na=1\nb=9\nc=9\n"));
+    p.WriteInteger("S", "a", 2);
+    p.Save();
+    QCOMPARE(readBytes(path), QByteArray("[S]\na=2\nb=1\n"));
+}
+
+void TestProfileFile::realFiles_data()
+{
+    QTest::addColumn<QString>("source");
+    const QDir dir(QStringLiteral(PALINOR_SHARED_FIXTURES "/eqclient"));
+    const QStringList names = dir.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name);
+    if (names.isEmpty())
+        QTest::newRow("no fixtures") << QString();
+    for (const QString &name : names)
+        QTest::newRow(qPrintable(name)) << dir.filePath(name);
+}
+
+void TestProfileFile::realFiles()
+{
+    QFETCH(QString, source);
+    QVERIFY2(!source.isEmpty(), "no real eqclient.ini files found");
+    const QByteArray original = readBytes(source);
+    const QString path = m_dir.filePath(QFileInfo(source).fileName());
+    QFile::remove(path);
+    QVERIFY(writeBytes(path, original));
+    const QByteArray eol = original.contains("\r\n") ? "\r\n" : "\n";
+    const QString tc = QStringLiteral("TextColors");
+
+    TProfileFile p(path);
+    QCOMPARE(p.content(), original);
+    const QStringList keys = p.ReadSection(tc);
+    if (QFileInfo(source).fileName().startsWith(QLatin1String("no-textcolors"))) {
+        QVERIFY(!p.SectionExists(tc));
+        QVERIFY(keys.isEmpty());
+        p.WriteInteger(tc, "User_1_Red", 0);
+        p.Save();
+        QCOMPARE(readBytes(path), original + "[TextColors]" + eol + "User_1_Red=0" + eol);
+        return;
+    }
+
+    QVERIFY(p.SectionExists(tc));
+    QCOMPARE(p.NonEmptyKeyCount(tc), keys.size());
+    QVERIFY(keys.size() >= 3 * 34 && keys.size() % 3 == 0);
+    const int slotCount = int(keys.size() / 3);
+    QList<int> values;
+    static const char *const channels[] = {"Red", "Green", "Blue"};
+    for (int n = 1; n <= slotCount; ++n) {
+        for (const char *channel : channels) {
+            const QString key = QStringLiteral("User_%1_%2").arg(n).arg(QLatin1String(channel));
+            QCOMPARE(keys[values.size()], key);
+            const int v = p.ReadInteger(tc, key, -1);
+            QVERIFY2(v >= 0 && v <= 255, qPrintable(key));
+            values.append(v);
+        }
+    }
+
+    // Rewriting every key with its own value leaves the file as it was, also through a change.
+    for (int i = 0; i < values.size(); ++i)
+        p.WriteInteger(tc, keys[i], values[i] ^ 1);
+    QVERIFY(p.IsModified());
+    for (int i = 0; i < values.size(); ++i)
+        p.WriteInteger(tc, keys[i], values[i]);
+    QCOMPARE(p.content(), original);
+    p.Save();
+    QCOMPARE(readBytes(path), original);
+
+    // A change rewrites one line; a new slot key lands after the section's last key line.
+    TProfileFile q(path);
+    const int red = (values[0] + 1) % 256;
+    q.WriteInteger(tc, "User_1_Red", red);
+    q.WriteInteger(tc, QStringLiteral("User_%1_Red").arg(slotCount + 1), 7);
+    q.Save();
+    QByteArray expected = original;
+    const QByteArray oldLine = "\nUser_1_Red=" + QByteArray::number(values[0]) + eol;
+    const qsizetype at = expected.indexOf(oldLine);
+    QVERIFY(at > 0);
+    expected.replace(at, oldLine.size(), "\nUser_1_Red=" + QByteArray::number(red) + eol);
+    const QByteArray lastLine = "\n" + keys.last().toLatin1() + "=" + QByteArray::number(values.last()) + eol;
+    const qsizetype end = expected.indexOf(lastLine) + lastLine.size();
+    QVERIFY(end > lastLine.size());
+    expected.insert(end, "User_" + QByteArray::number(slotCount + 1) + "_Red=7" + eol);
+    QCOMPARE(readBytes(path), expected);
+    const TProfileFile r(path);
+    QCOMPARE(r.ReadInteger(tc, "User_1_Red", -1), red);
+    QCOMPARE(r.NonEmptyKeyCount(tc), keys.size() + 1);
+}
+
+void TestProfileFile::badFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("read-only file") << "readonly";
+    QTest::newRow("folder without write permission") << "lockedfolder";
+    QTest::newRow("directory") << "directory";
+    QTest::newRow("binary") << "binary";
+    QTest::newRow("huge") << "huge";
+    QTest::newRow("unreadable") << "unreadable";
+}
+
+void TestProfileFile::badFiles()
+{
+    QFETCH(QString, kind);
+    const bool root = ::geteuid() == 0;
+    const QByteArray text("[TextColors]\r\nUser_1_Red=1\r\n");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path = dir.filePath("eqclient.ini");
+    bool readable = false;
+    if (kind == "readonly") {
+        if (root)
+            QSKIP("permission bits do not stop root");
+        QVERIFY(writeBytes(path, text));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+        readable = true;
+    } else if (kind == "lockedfolder") {
+        if (root)
+            QSKIP("permission bits do not stop root");
+        QVERIFY(QDir(dir.path()).mkdir("locked"));
+        path = dir.filePath("locked/eqclient.ini");
+        QVERIFY(writeBytes(path, text));
+        QVERIFY(QFile::setPermissions(dir.filePath("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        readable = true;
+    } else if (kind == "directory") {
+        QVERIFY(QDir(dir.path()).mkdir("eqclient.ini"));
+    } else if (kind == "binary") {
+        QVERIFY(writeBytes(path, text + QByteArray("\0\x01\x02", 3) + text));
+    } else if (kind == "huge") {
+        QByteArray big = text;
+        const QByteArray filler = "; padding padding padding padding padding padding padding\r\n";
+        big.reserve(50 * 1024 * 1024 + filler.size());
+        while (big.size() < 50 * 1024 * 1024)
+            big += filler;
+        QVERIFY(writeBytes(path, big));
+    } else if (kind == "unreadable") {
+        if (root)
+            QSKIP("permission bits do not stop root");
+        QVERIFY(writeBytes(path, text));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    }
+    const QByteArray before = QFileInfo(path).isFile() && kind != "unreadable" ? readBytes(path) : QByteArray();
+
+    TProfileFile p(path);
+    QCOMPARE(p.SectionExists("TextColors"), readable);
+    QCOMPARE(p.ReadInteger("TextColors", "User_1_Red", -1), readable ? 1 : -1);
+    p.WriteInteger("TextColors", "User_1_Red", 200);
+    try {
+        p.Save();
+        QFAIL("no error");
+    } catch (const palinor::Exception &e) {
+        QCOMPARE(e.message(), "Unable to write to " + fullPath(path));
+    }
+    if (kind == "directory") {
+        QVERIFY(QFileInfo(path).isDir());
+    } else if (kind == "unreadable") {
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(readBytes(path), text);
+    } else {
+        QCOMPARE(readBytes(path), before);
+    }
+    QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 1);
+    QFile::setPermissions(QFileInfo(path).absolutePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void TestProfileFile::symlinkWrittenThrough()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString target = dir.filePath("real.ini");
+    const QString link = dir.filePath("eqclient.ini");
+    QVERIFY(writeBytes(target, "[TextColors]\nUser_1_Red=1\n"));
+    const auto perms = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(target, perms));
+    QVERIFY(QFile::link(target, link));
+
+    TProfileFile p(link);
+    QCOMPARE(p.ReadInteger("TextColors", "User_1_Red", -1), 1);
+    p.WriteInteger("TextColors", "User_1_Red", 2);
+    p.Save();
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+    QCOMPARE(readBytes(target), QByteArray("[TextColors]\nUser_1_Red=2\n"));
+    QCOMPARE(QFile::permissions(target) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), perms);
+}
+
+QTEST_MAIN(TestProfileFile)
+#include "tst_profilefile.moc"
