@@ -4,7 +4,9 @@
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPushButton>
 
 namespace palinor {
@@ -23,6 +25,16 @@ QMessageBox::Icon toQtIcon(MsgIcon icon)
     case MsgIcon::None: break;
     }
     return QMessageBox::NoIcon;
+}
+
+// The program names its filters as Windows does; on this platform "*.*" would hide every file
+// without a dot in its name, so it is offered as "*".
+QStringList platformFilters(const QStringList &filters)
+{
+    QStringList result;
+    for (QString f : filters)
+        result << f.replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
+    return result;
 }
 
 } // namespace
@@ -98,7 +110,7 @@ QString TQtModalHost::openFileName(QWidget *parent, const FileDialogRequest &req
     QFileDialog dialog(parent, request.title, request.directory);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setNameFilters(request.filters);
+    dialog.setNameFilters(platformFilters(request.filters));
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     if (!request.defaultSuffix.isEmpty())
@@ -113,15 +125,26 @@ QString TQtModalHost::saveFileName(QWidget *parent, const FileDialogRequest &req
     QFileDialog dialog(parent, request.title, request.directory);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(request.filters);
+    dialog.setNameFilters(platformFilters(request.filters));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     if (!request.defaultSuffix.isEmpty())
         dialog.setDefaultSuffix(request.defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        const QString chosen = dialog.selectedFiles().constFirst();
+        if (!request.confirmCreate || QFileInfo::exists(chosen))
+            return chosen;
+        const auto answer = QMessageBox::question(
+            parent, request.title,
+            QStringLiteral("%1\nThis file does not exist.\nDo you want to create it?")
+                .arg(QDir::toNativeSeparators(chosen)),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        if (answer == QMessageBox::Yes)
+            return chosen;
+    }
 }
 
 bool TQtModalHost::chooseColor(QWidget *parent, const QString &title, QColor &color)

@@ -33,6 +33,7 @@ struct FileDialogRequest {
     QString defaultSuffix;     // appended when the user types a name without one
     bool fileMustExist = true; // open dialogs
     bool confirmOverwrite = true; // save dialogs
+    bool confirmCreate = false;   // save dialogs: ask before a file that does not exist is made
 };
 
 class TModalHost {

@@ -42,6 +42,7 @@ bool isOctalDigit(QChar c)
 std::optional<QString> parseEscaped(const QString &s, qsizetype &pos, QChar endChar)
 {
     QString out;
+    out.reserve(s.size() - pos);
     qsizetype p = pos;
     const qsizetype n = s.size();
     while (p < n && s.at(p) != endChar) {
@@ -131,6 +132,8 @@ QByteArray escape(const QString &s, char open, char close)
 
 QString normalizedPath(const QString &key)
 {
+    if (!key.startsWith(u'\\') && !key.endsWith(u'\\') && !key.contains(QLatin1String("\\\\")))
+        return key;
     const QStringList parts = key.split(u'\\', Qt::SkipEmptyParts);
     return parts.join(u'\\');
 }
@@ -477,11 +480,17 @@ struct TRegistryFile::Data {
         QString foldedName;
         TRegValue value;
     };
+    // A section's lines are parsed when the section is first used: a Wine hive holds tens of
+    // thousands of keys and a lookup needs a few of them.
     struct Section {
         QByteArray header;   // the "[key] time" line as read or written
         QString path;        // normalized key path
         QString foldedPath;
-        QList<Line> lines;
+        mutable QByteArray pending; // the lines as read, not parsed yet
+        mutable QList<Line> parsedLines;
+        mutable bool parsed = true;
+
+        QList<Line> &lines() const;
     };
 
     QString fileName;
@@ -501,50 +510,77 @@ struct TRegistryFile::Data {
 
 void TRegistryFile::Data::parse(const QByteArray &content)
 {
-    const QList<QByteArray> lines = physicalLines(content);
-    if (lines.isEmpty()) {
+    if (content.isEmpty()) {
         preamble.append(kHeader + eol);
         return;
     }
-    if (withoutEol(lines.first()) != kHeader) {
+    const auto lineEnd = [&content](qsizetype from) {
+        const qsizetype nl = content.indexOf('\n', from);
+        return nl < 0 ? content.size() : nl + 1;
+    };
+    const qsizetype firstEnd = lineEnd(0);
+    const QByteArray first = content.first(firstEnd);
+    if (withoutEol(first) != kHeader) {
         status = Status::NotRegistry;
         return;
     }
-    if (lines.first().endsWith("\r\n"))
+    if (first.endsWith("\r\n"))
         eol = "\r\n";
+    preamble.append(first);
 
+    // Only the section headers are parsed here; a section keeps its lines as bytes until used.
     Section *current = nullptr;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QByteArray raw = lines.at(i);
-        const QByteArray bare = withoutEol(raw);
-        if (i > 0 && bare.startsWith('[')) {
-            const QString text = QString::fromUtf8(bare);
+    qsizetype bodyStart = firstEnd;
+    const auto closeBody = [&](qsizetype end) {
+        if (end <= bodyStart)
+            return;
+        const QByteArray body = content.sliced(bodyStart, end - bodyStart);
+        if (current)
+            current->pending = body;
+        else
+            preamble.append(physicalLines(body));
+    };
+    for (qsizetype at = firstEnd; at < content.size();) {
+        const qsizetype end = lineEnd(at);
+        if (content.at(at) == '[') {
+            const QString text = QString::fromUtf8(withoutEol(content.sliced(at, end - at)));
             qsizetype p = 1;
-            const auto key = parseEscaped(text, p, u']');
-            if (key) {
+            if (const auto key = parseEscaped(text, p, u']')) {
+                closeBody(at);
                 Section s;
-                s.header = raw;
+                s.header = content.sliced(at, end - at);
                 s.path = normalizedPath(*key);
                 s.foldedPath = folded(s.path);
-                sections.append(s);
+                s.parsed = false;
+                sections.append(std::move(s));
                 current = &sections.last();
-                continue;
+                bodyStart = end;
             }
         }
-        if (!current) {
-            preamble.append(raw);
-            continue;
-        }
+        at = end;
+    }
+    closeBody(content.size());
+}
+
+QList<TRegistryFile::Data::Line> &TRegistryFile::Data::Section::lines() const
+{
+    if (parsed)
+        return parsedLines;
+    parsed = true;
+    const QList<QByteArray> raws = physicalLines(std::exchange(pending, {}));
+    for (qsizetype i = 0; i < raws.size(); ++i) {
+        QByteArray raw = raws.at(i);
+        const QByteArray bare = withoutEol(raw);
         Line line;
         if (bare.startsWith('"') || bare.startsWith('@')) {
             // Hex data may continue on following lines after a trailing backslash.
             QString logical = QString::fromUtf8(bare);
             const bool hex = isHexValueLine(logical);
-            while (hex && logical.endsWith(u'\\') && i + 1 < lines.size()) {
+            while (hex && logical.endsWith(u'\\') && i + 1 < raws.size()) {
                 logical.chop(1);
                 ++i;
-                raw += lines.at(i);
-                logical += QString::fromUtf8(withoutEol(lines.at(i)));
+                raw += raws.at(i);
+                logical += QString::fromUtf8(withoutEol(raws.at(i)));
             }
             if (const auto v = parseValueLine(logical)) {
                 line.isValue = true;
@@ -554,8 +590,9 @@ void TRegistryFile::Data::parse(const QByteArray &content)
             }
         }
         line.raw = raw;
-        current->lines.append(line);
+        parsedLines.append(line);
     }
+    return parsedLines;
 }
 
 TRegistryFile::Data::Section *TRegistryFile::Data::firstSection(const QString &foldedPath)
@@ -580,7 +617,7 @@ void TRegistryFile::Data::ensureTrailingEol()
     QByteArray *last = nullptr;
     if (!sections.isEmpty()) {
         Section &s = sections.last();
-        last = s.lines.isEmpty() ? &s.header : &s.lines.last().raw;
+        last = s.lines().isEmpty() ? &s.header : &s.lines().last().raw;
     } else if (!preamble.isEmpty()) {
         last = &preamble.last();
     }
@@ -594,7 +631,7 @@ void TRegistryFile::Data::ensureBlankLineAtEnd()
     const QByteArray *last = nullptr;
     if (!sections.isEmpty()) {
         const Section &s = sections.last();
-        last = s.lines.isEmpty() ? &s.header : &s.lines.last().raw;
+        last = s.lines().isEmpty() ? &s.header : &s.lines().last().raw;
     } else if (!preamble.isEmpty()) {
         last = &preamble.last();
     }
@@ -603,7 +640,7 @@ void TRegistryFile::Data::ensureBlankLineAtEnd()
     Line blank;
     blank.raw = eol;
     if (!sections.isEmpty())
-        sections.last().lines.append(blank);
+        sections.last().lines().append(blank);
     else
         preamble.append(eol);
 }
@@ -620,7 +657,7 @@ TRegistryFile::Data::Section &TRegistryFile::Data::appendSection(const QString &
     s.header = '[' + escape(path, '[', ']') + "] " + QByteArray::number(secs) + eol;
     Line time;
     time.raw = "#time=" + QByteArray::number(fileTime, 16) + eol;
-    s.lines.append(time);
+    s.lines().append(time);
     sections.append(s);
     return sections.last();
 }
@@ -707,7 +744,7 @@ QStringList TRegistryFile::ValueNames(const QString &key) const
     for (const auto &s : d->sections) {
         if (s.foldedPath != f)
             continue;
-        for (const auto &line : s.lines) {
+        for (const auto &line : s.lines()) {
             if (!line.isValue || foldedNames.contains(line.foldedName))
                 continue;
             names.append(line.name);
@@ -729,7 +766,7 @@ std::optional<TRegValue> TRegistryFile::ReadValue(const QString &key, const QStr
     for (const auto &s : d->sections) {
         if (s.foldedPath != f)
             continue;
-        for (const auto &line : s.lines)
+        for (const auto &line : s.lines())
             if (line.isValue && line.foldedName == fn)
                 return line.value;
     }
@@ -753,7 +790,7 @@ void TRegistryFile::WriteValue(const QString &key, const QString &name, const TR
     for (auto &s : d->sections) {
         if (s.foldedPath != f)
             continue;
-        for (auto &line : s.lines) {
+        for (auto &line : s.lines()) {
             if (!line.isValue || line.foldedName != fn)
                 continue;
             if (line.value == value)
@@ -768,10 +805,11 @@ void TRegistryFile::WriteValue(const QString &key, const QString &name, const TR
     if (!s)
         s = &d->appendSection(path);
     // After the section's last non-blank line, so a blank line before the next section stays.
-    qsizetype at = s->lines.size();
-    while (at > 0 && withoutEol(s->lines.at(at - 1).raw).trimmed().isEmpty())
+    QList<Data::Line> &lines = s->lines();
+    qsizetype at = lines.size();
+    while (at > 0 && withoutEol(lines.at(at - 1).raw).trimmed().isEmpty())
         --at;
-    QByteArray &before = at > 0 ? s->lines[at - 1].raw : s->header;
+    QByteArray &before = at > 0 ? lines[at - 1].raw : s->header;
     if (!before.endsWith('\n'))
         before += d->eol;
     Data::Line line;
@@ -780,7 +818,7 @@ void TRegistryFile::WriteValue(const QString &key, const QString &name, const TR
     line.foldedName = fn;
     line.value = value;
     line.raw = serializeValue(name, value, d->eol);
-    s->lines.insert(at, line);
+    lines.insert(at, line);
     d->modified = true;
 }
 
@@ -792,7 +830,7 @@ bool TRegistryFile::DeleteValue(const QString &key, const QString &name)
     for (auto &s : d->sections) {
         if (s.foldedPath != f)
             continue;
-        found |= s.lines.removeIf([&fn](const Data::Line &line) {
+        found |= s.lines().removeIf([&fn](const Data::Line &line) {
             return line.isValue && line.foldedName == fn;
         }) > 0;
     }
@@ -825,7 +863,11 @@ QByteArray TRegistryFile::content() const
         out += line;
     for (const auto &s : d->sections) {
         out += s.header;
-        for (const auto &line : s.lines)
+        if (!s.parsed) {
+            out += s.pending;
+            continue;
+        }
+        for (const auto &line : s.parsedLines)
             out += line.raw;
     }
     return out;

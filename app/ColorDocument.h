@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The open game settings file: its [TextColors] section read into the slot table and written
+// back, the modified state, the window caption that shows both, and the document commands
+// (Open, Close, Save, Save As, the save prompt, the palette restores). The main window owns the
+// slot table and this object, forwards its menu commands here and reflects the signals.
+//
+// Dialogs and message boxes go through palinor::TModalHost. An operation that fails throws
+// palinor::Exception; the window's command handler shows it (GuardedCommand).
+
+#include "ORVColor.h"
+
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QWidget;
+class TOptionsFile;
+class TSlotTable;
+
+class TColorDocument : public QObject {
+    Q_OBJECT
+public:
+    enum class TDocumentState { NoDocument, OpenClean, OpenModified };
+    // The two preset palettes: "&EQ Nov 15, 2000" (the game's defaults) and "&Tarv's Picks".
+    enum class TPalette { EQNov2000, TarvsPicks };
+
+    static const QString SectionName;    // "TextColors"
+    static const QString ModifiedMarker; // " *modified"
+
+    TColorDocument(TSlotTable &table, const TOptionsFile &options, QObject *parent = nullptr);
+
+    // The window the dialogs and message boxes belong to.
+    void SetDialogParent(QWidget *parent);
+
+    // The document's file: set by Open and Save As only.
+    const QString &FileName() const { return FFileName; }
+    bool IsOpen() const { return FOpen; }
+    bool IsModified() const { return FModified; }
+    TDocumentState State() const;
+    // "Palinor", "Palinor - <file name>" or that followed by " *modified".
+    const QString &Caption() const { return FCaption; }
+
+    // The open dialog's initial directory (kept without a trailing separator) and the file it
+    // presets, at first "eqclient.ini".
+    const QString &InitialDir() const { return FInitialDir; }
+    void SetInitialDir(const QString &dir);
+    const QString &OpenFileName() const { return FOpenFileName; }
+
+    // Reads [TextColors] of the document's file into the slot table; false (and nothing
+    // changed) when the section is missing or the file cannot be read.
+    bool LoadColors();
+    // Writes the three channel keys of every slot into the document's file in one atomic save,
+    // then clears the modified state. On failure ("Unable to write to <path>") the file is as
+    // it was and the document stays modified.
+    bool SaveColors();
+    // The only way the modified state changes; keeps the caption's marker in step.
+    void SetModified(bool value);
+
+    // Stores a colour in slot n when it differs from the slot's colour and marks the document
+    // modified then; returns whether it changed.
+    bool ChangeSlotColor(int n, TColor color);
+
+    // The save prompt "Save changes?": Yes, No or Cancel.
+    QMessageBox::StandardButton AskSaveChanges();
+    // Closes the document (also when none is open): the save prompt when modified, then the
+    // slot texts go to the options file and the table is emptied. False when the user
+    // cancelled. Throws when the save or storing the texts fails; the document then stays open.
+    bool CloseDocument();
+    // CloseDocument for the window's close query. A failure to store the slot texts refuses
+    // the close once (the error is thrown, as from CloseDocument); at the next attempt the
+    // error is shown, the texts are dropped and the document closes, so the window can close.
+    bool CloseForWindowClose();
+
+    // "&Open...": the open dialog, CloseDocument, LoadColors. True when a document was opened.
+    bool Open();
+    // "&Save": SaveColors, while a document is open and modified.
+    void Save();
+    // "Save &As...": the save dialog, then SaveColors into the chosen file, which becomes the
+    // document's file. True when saved.
+    bool SaveAs();
+    // "Default &All Colors": asks, then sets every slot to the palette's colour. True when a
+    // colour changed (the document is then modified).
+    bool RestorePalette(TPalette palette);
+
+signals:
+    void captionChanged(const QString &caption);
+    void modifiedChanged(bool modified);
+    // A file was opened: fill the slot list from the table (it may have 0 slots).
+    void documentOpened();
+    // The document was closed: clear the slot list and the preview.
+    void documentClosed();
+    // Colours of the table changed (a palette restore): repaint the list.
+    void colorsChanged();
+
+private:
+    bool closeDocument(bool windowClosing);
+    void setCaption(const QString &caption);
+
+    TSlotTable &FTable;
+    const TOptionsFile &FOptions;
+    QPointer<QWidget> FDialogParent;
+    QString FFileName;
+    QString FCaption;
+    QString FInitialDir;
+    QString FOpenFileName;
+    bool FOpen = false;
+    bool FModified = false;
+    bool FCloseRefusedForTexts = false;
+};

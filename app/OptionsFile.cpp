@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: MIT
+#include "OptionsFile.h"
+
+#include "BuiltinTables.h"
+#include "Exception.h"
+#include "GameDirectory.h"
+#include "ORVUtils.h"
+#include "ProfileFile.h"
+#include "SlotTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+const QString kConfig = QStringLiteral("Config");
+const QString kDescriptions = QStringLiteral("Descriptions");
+const QString kExamples = QStringLiteral("Examples");
+
+bool isExistingDir(const QString &dir)
+{
+    return !dir.isEmpty() && QDir::isAbsolutePath(dir) && QFileInfo(dir).isDir();
+}
+
+// The text of the input/output error that creating the file met, in the words the program has
+// always used for them.
+QString createErrorText(const QString &path, const QFile &file)
+{
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.isDir())
+        return QStringLiteral("Path not found");
+    if (info.isDir() || !folder.isWritable() || file.error() == QFileDevice::PermissionsError)
+        return QStringLiteral("File access denied");
+    return file.errorString();
+}
+
+} // namespace
+
+int CenteredLeft(int screenWidth, int windowWidth)
+{
+    return screenWidth / 2 - windowWidth / 2;
+}
+
+int CenteredTop(int screenHeight, int windowHeight)
+{
+    return screenHeight / 2 - windowHeight / 2;
+}
+
+QRect KeepOnScreen(const QRect &window, const QSize &screen)
+{
+    int left = window.left();
+    int top = window.top();
+    const int width = window.width();
+    const int height = window.height();
+    if (left + width > screen.width() - 1)
+        left = screen.width() - 1 - width;
+    if (left < 0)
+        left = 0;
+    if (top + height > screen.height() - 1)
+        top = screen.height() - 1 - height;
+    if (top < 0)
+        top = 0;
+    return QRect(left, top, width, height);
+}
+
+QString WithoutTrailingSeparator(const QString &dir)
+{
+    if (dir.size() <= 1)
+        return dir;
+    const QChar last = dir.back();
+    if (last != u'/' && last != u'\\')
+        return dir;
+    if (dir.at(dir.size() - 2) == u':')
+        return dir; // a drive's root
+    return dir.chopped(1);
+}
+
+const QString TOptionsFile::FileName = QStringLiteral("PalinorOpts.cfg");
+const QString TOptionsFile::DefaultMakerPage = QStringLiteral("https://example.org/palinor/");
+
+QString TOptionsFile::DefaultPath(const QString &appDirectory, const QString &configDirectory)
+{
+    const QString app = appDirectory.isEmpty() ? AppDirectory() : appDirectory;
+    const QFileInfo appInfo(app);
+    if (appInfo.isDir() && appInfo.isWritable())
+        return QDir(app).filePath(FileName);
+    const QString config = configDirectory.isEmpty()
+        ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+        : configDirectory;
+    return QDir(config).filePath(FileName);
+}
+
+TOptionsFile::TOptionsFile(QString path, std::function<QString()> gameDirectory)
+    : m_path(std::move(path)), m_gameDirectory(std::move(gameDirectory))
+{
+}
+
+bool TOptionsFile::OptionsFileExists() const
+{
+    const QFileInfo info(m_path);
+    return info.exists() && !info.isDir();
+}
+
+void TOptionsFile::EnsureOptionsFile() const
+{
+    if (OptionsFileExists())
+        return;
+    // The configuration folder may not exist yet; the program's own folder always does.
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw palinor::Exception(createErrorText(m_path, file));
+}
+
+QString TOptionsFile::GameDirectory() const
+{
+    return m_gameDirectory ? m_gameDirectory() : ::GameDirectory();
+}
+
+QString TOptionsFile::MakerPage() const
+{
+    if (!OptionsFileExists())
+        return DefaultMakerPage;
+    const palinor::TProfileFile ini(m_path);
+    const QString page = ini.ReadString(kConfig, QStringLiteral("MakerPage"), QString()).trimmed();
+    const QUrl url(page, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return DefaultMakerPage;
+    return page;
+}
+
+void TOptionsFile::FormCreate(TWindowSettings &settings, const QSize &screen,
+                              const TWindowLimits &limits) const
+{
+    TWindowSettings &s = settings;
+    if (OptionsFileExists()) {
+        const palinor::TProfileFile ini(m_path);
+        const auto read = [&ini](const char *key, int def) {
+            return ini.ReadInteger(kConfig, QLatin1String(key), def);
+        };
+        const int background = read("Background", 0);
+        s.Background = (background == 1 || background == 2) ? background : 0;
+        const QString game = GameDirectory();
+        QString dir = ini.ReadString(kConfig, QStringLiteral("DefaultDir"), game);
+        if (!isExistingDir(dir))
+            dir = game;
+        s.DefaultDir = WithoutTrailingSeparator(dir);
+        s.Splitter = std::max(read("Splitter", s.Splitter), limits.MinSplitter);
+        s.FormHeight = std::max(read("FormHeight", s.FormHeight), limits.MinFormHeight);
+        s.FormWidth = std::max(read("FormWidth", s.FormWidth), limits.MinFormWidth);
+        s.FormTop = read("FormTop", CenteredTop(screen.height(), s.FormHeight));
+        s.FormLeft = read("FormLeft", CenteredLeft(screen.width(), s.FormWidth));
+        s.LblTop = read("LblTop", s.LblTop);
+        s.LblLeft = read("LblLeft", s.LblLeft);
+        s.LblHeight = std::max(read("LblHeight", s.LblHeight), limits.MinLblHeight);
+        s.LblWidth = std::max(read("LblWidth", s.LblWidth), limits.MinLblWidth);
+    } else {
+        s.Background = 2;
+        s.DefaultDir = WithoutTrailingSeparator(GameDirectory());
+        s.FormTop = CenteredTop(screen.height(), s.FormHeight);
+        s.FormLeft = CenteredLeft(screen.width(), s.FormWidth);
+    }
+    const QRect placed =
+        KeepOnScreen(QRect(s.FormLeft, s.FormTop, s.FormWidth, s.FormHeight), screen);
+    s.FormLeft = placed.left();
+    s.FormTop = placed.top();
+}
+
+void TOptionsFile::FormDestroy(const TWindowSettings &settings) const
+{
+    EnsureOptionsFile();
+    palinor::TProfileFile ini(m_path);
+    const auto write = [&ini](const char *key, int value) {
+        ini.WriteInteger(kConfig, QLatin1String(key), value);
+    };
+    write("Background", settings.Background);
+    ini.WriteString(kConfig, QStringLiteral("DefaultDir"), WithoutTrailingSeparator(settings.DefaultDir));
+    write("Splitter", settings.Splitter);
+    write("FormHeight", settings.FormHeight);
+    write("FormWidth", settings.FormWidth);
+    write("FormTop", settings.FormTop);
+    write("FormLeft", settings.FormLeft);
+    write("LblHeight", settings.LblHeight);
+    write("LblWidth", settings.LblWidth);
+    write("LblTop", settings.LblTop);
+    write("LblLeft", settings.LblLeft);
+    ini.Save();
+}
+
+void TOptionsFile::LoadSlotTexts(TSlotTable &table) const
+{
+    const int count = table.FSlotCount;
+    QList<QPair<QString, QString>> texts;
+    texts.reserve(count);
+    if (OptionsFileExists()) {
+        const palinor::TProfileFile ini(m_path);
+        for (int n = 1; n <= count; ++n) {
+            const QString key = QString::number(n);
+            const QString description = ini.ReadString(kDescriptions, key, DefaultSlotDescription(n));
+            const QString example = ini.ReadString(kExamples, key, DefaultSlotExample(n));
+            texts.append({description, example});
+        }
+    } else {
+        for (int n = 1; n <= count; ++n)
+            texts.append({DefaultSlotDescription(n), DefaultSlotExample(n)});
+    }
+    table.Rebuild(count, texts);
+}
+
+void TOptionsFile::StoreSlotTexts(const TSlotTable &table) const
+{
+    EnsureOptionsFile();
+    palinor::TProfileFile ini(m_path);
+    for (int n = 1; n <= table.FSlotCount; ++n) {
+        const QString key = QString::number(n);
+        ini.WriteString(kDescriptions, key, table.SlotDescription(n));
+        ini.WriteString(kExamples, key, table.SlotExample(n));
+    }
+    ini.Save();
+}

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The program's options file, PalinorOpts.cfg: the main window's placement and settings in
+// [Config], and the description and example text of every slot number in [Descriptions] and
+// [Examples]. Each operation opens the file, uses it and releases it; a change is written in
+// one atomic save.
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+class TSlotTable;
+
+// The main window's values that the options file keeps. Before TOptionsFile::FormCreate they
+// hold the window's layout values, which are also the defaults of keys that are missing.
+struct TWindowSettings {
+    int Background = 0;   // FBackground: 0 light, 1 dark, 2 image
+    QString DefaultDir;   // the open dialog's initial directory, without a trailing separator
+    int Splitter = 145;   // width of the slot list
+    int FormHeight = 530; // outer size and place of the main window
+    int FormWidth = 800;
+    int FormTop = 0;
+    int FormLeft = 0;
+    int LblTop = 337;     // place and size of the example label inside the preview panel
+    int LblLeft = 146;
+    int LblHeight = 132;
+    int LblWidth = 339;
+
+    bool operator==(const TWindowSettings &) const = default;
+};
+
+// The size limits of the window's controls, which values read from the file pass through.
+struct TWindowLimits {
+    int MinFormWidth = 320;
+    int MinFormHeight = 120;
+    int MinSplitter = 30;
+    int MinLblWidth = 16;
+    int MinLblHeight = 16;
+};
+
+// Left and top edges that centre a window of the given size on a screen of the given size.
+int CenteredLeft(int screenWidth, int windowWidth);
+int CenteredTop(int screenHeight, int windowHeight);
+// Moves the window back inside the screen, ending at least one pixel inside its right and
+// bottom edges; a window larger than the screen goes to left 0 or top 0.
+QRect KeepOnScreen(const QRect &window, const QSize &screen);
+
+// A folder as the file dialogs keep it: without a trailing separator, except for a root ("/",
+// "C:\").
+QString WithoutTrailingSeparator(const QString &dir);
+
+class TOptionsFile {
+public:
+    static const QString FileName; // "PalinorOpts.cfg"
+
+    // The file beside the program when that folder is writable, otherwise in configDirectory
+    // (defaults: AppDirectory() and the user's configuration folder of the application).
+    static QString DefaultPath(const QString &appDirectory = QString(),
+                               const QString &configDirectory = QString());
+
+    // gameDirectory gives the game's folder with a trailing separator (GameDirectory()); it may
+    // throw palinor::Exception.
+    explicit TOptionsFile(QString path = DefaultPath(),
+                          std::function<QString()> gameDirectory = nullptr);
+
+    // FOptionsFile: the full path of the file.
+    const QString &FOptionsFile() const { return m_path; }
+
+    bool OptionsFileExists() const;
+    // Creates the file (and, for the configuration folder, its folder) as an empty file when it
+    // does not exist. Throws palinor::Exception with the system's input/output error ("File
+    // access denied" for a folder without write access).
+    void EnsureOptionsFile() const;
+
+    // The window-creation steps that concern the file, in their order: [Config] read into
+    // settings (which holds the layout values on entry), or the first-start choices when the
+    // file does not exist; then KeepOnScreen. Each value is stored as it is read, sizes pass
+    // through the limits, the centred defaults use the size just read. When the game directory
+    // cannot be read the exception leaves here and settings holds the values read before it.
+    void FormCreate(TWindowSettings &settings, const QSize &screen,
+                    const TWindowLimits &limits = TWindowLimits()) const;
+    // The window-destruction steps: EnsureOptionsFile, then the 11 [Config] values in one save.
+    // Throws palinor::Exception when the file cannot be created or written; nothing of [Config]
+    // is written then.
+    void FormDestroy(const TWindowSettings &settings) const;
+
+    // Rebuilds the slot table for its FSlotCount with the texts of the file, where a key is
+    // missing (or there is no file) with the built-in texts.
+    void LoadSlotTexts(TSlotTable &table) const;
+    // Stores the texts of slots 1 to FSlotCount (the file is created even when there are none).
+    // Throws palinor::Exception when the file cannot be created or written; the file is then as
+    // it was.
+    void StoreSlotTexts(const TSlotTable &table) const;
+
+    QString GameDirectory() const;
+
+    // The maker's web page that the About window links to: [Config] MakerPage when it holds an
+    // http or https address, else DefaultMakerPage. The file is only read for it.
+    static const QString DefaultMakerPage;
+    QString MakerPage() const;
+
+private:
+    QString m_path;
+    std::function<QString()> m_gameDirectory;
+};

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+#include "frmAbout.h"
+
+#include "FormControls.h"
+#include "ModalHost.h"
+#include "frmDesc.h"
+
+#include <QDesktopServices>
+#include <QShowEvent>
+#include <QTextBrowser>
+
+std::function<bool(const QUrl &)> TfrmAbout::OpenUrl = [](const QUrl &url) {
+    return QDesktopServices::openUrl(url);
+};
+
+TfrmAbout::TfrmAbout(const QString &makerPage, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      FMakerPage(makerPage)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About Palinor"));
+    setFont(FormFont(11));
+    QPalette pal = palette();
+    for (const auto role : {QPalette::Window, QPalette::Base})
+        pal.setColor(role, Qt::white);
+    for (const auto role : {QPalette::WindowText, QPalette::Text})
+        pal.setColor(role, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    web = new QTextBrowser(this);
+    web->setObjectName(QStringLiteral("web"));
+    web->setFrameShape(QFrame::NoFrame);
+    web->setFocusPolicy(Qt::NoFocus);
+    // Links are handed to the browser of the user; the view never follows one itself.
+    web->setOpenLinks(false);
+    web->setOpenExternalLinks(false);
+    connect(web, &QTextBrowser::anchorClicked, this, &TfrmAbout::LinkClicked);
+
+    resize(341, 157);
+}
+
+TfrmAbout::~TfrmAbout() = default;
+
+QString TfrmAbout::AboutPage(const QString &makerPage)
+{
+    const QString link = makerPage.toHtmlEscaped();
+    return QStringLiteral(
+               "<html><body style=\"color:#000000; background-color:#ffffff;\">"
+               "<p><b>Palinor</b> %1</p>"
+               "<p>An editor for the chat text colours of the Everquest client: it lists the "
+               "colours of [TextColors] in eqclient.ini, previews them and writes them back.</p>"
+               "<p>Released under the MIT licence.</p>"
+               "<p><a href=\"%2\">%2</a></p>"
+               "</body></html>")
+        .arg(QStringLiteral(PALINOR_VERSION).toHtmlEscaped(), link);
+}
+
+void TfrmAbout::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmAbout::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    web->setGeometry(rect());
+}
+
+void TfrmAbout::FormShow()
+{
+    // The window's outer size is 341 x 157, whatever the frame takes of it.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    resize(QSize(341, 157) - frame);
+    web->setHtml(AboutPage(FMakerPage));
+}
+
+void TfrmAbout::LinkClicked(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        OpenUrl(url);
+}
+
+void ShowAbout(QWidget *owner, const QString &makerPage)
+{
+    TfrmAbout about(makerPage, owner);
+    CenterOnOwner(&about, owner);
+    palinor::TModalHost::instance().exec(about);
+}

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The About window: Palinor's own About page, built into the program, in an HTML view. The
+// maker's web page (a setting) is a link that opens in the user's web browser; the window
+// itself loads nothing from the network.
+
+#include <QDialog>
+#include <QUrl>
+
+#include <functional>
+
+class QTextBrowser;
+
+class TfrmAbout : public QDialog {
+    Q_OBJECT
+public:
+    // makerPage: the maker's web address (TOptionsFile::MakerPage()).
+    explicit TfrmAbout(const QString &makerPage, QWidget *parent = nullptr);
+    ~TfrmAbout() override;
+
+    QTextBrowser *web = nullptr;
+
+    // The page the window shows.
+    static QString AboutPage(const QString &makerPage);
+
+    // Opens a link in the user's web browser; replaceable in tests. Only http and https
+    // links get here.
+    static std::function<bool(const QUrl &)> OpenUrl;
+
+    void FormShow();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void LinkClicked(const QUrl &url);
+
+    QString FMakerPage;
+};
+
+// Shows the About window modally, centred on owner.
+void ShowAbout(QWidget *owner, const QString &makerPage);

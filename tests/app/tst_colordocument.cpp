@@ -1,0 +1,594 @@
+// SPDX-License-Identifier: MIT
+// The game settings file as a document: reading [TextColors] into the slot table, writing it
+// back, the modified state and caption, and the document commands with scripted dialogs.
+
+#include "BuiltinTables.h"
+#include "ColorDocument.h"
+#include "Exception.h"
+#include "ORVUtils.h"
+#include "OptionsFile.h"
+#include "ProfileFile.h"
+#include "ScriptedModalHost.h"
+#include "SlotTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <unistd.h>
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// [TextColors] of a file as plain text lines, read without the profile engine: key (lower
+// case, first occurrence) to value.
+QHash<QString, QString> textColors(const QByteArray &content)
+{
+    QHash<QString, QString> keys;
+    bool inSection = false;
+    for (const QByteArray &raw : content.split('\n')) {
+        const QString line = QString::fromLatin1(raw).trimmed();
+        if (line.startsWith(u'[')) {
+            inSection = line.compare(QLatin1String("[TextColors]"), Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (inSection && eq > 0) {
+            const QString key = line.left(eq).trimmed().toLower();
+            if (!keys.contains(key))
+                keys.insert(key, line.mid(eq + 1).trimmed());
+        }
+    }
+    return keys;
+}
+
+// A [TextColors] section with the given number of keys User_1_Red, User_1_Green, ... each
+// holding the slot number, or value when given.
+QByteArray colorKeys(int keyCount, int firstSlot = 1, const QByteArray &value = QByteArray())
+{
+    static const char *channels[] = {"Red", "Green", "Blue"};
+    QByteArray out;
+    for (int i = 0; i < keyCount; ++i) {
+        const int n = firstSlot + i / 3;
+        out += "User_" + QByteArray::number(n) + '_' + channels[i % 3] + '='
+            + (value.isNull() ? QByteArray::number(n) : value) + '\n';
+    }
+    return out;
+}
+
+bool isRoot()
+{
+    return ::geteuid() == 0;
+}
+
+void expectError(const std::function<void()> &operation, const QString &message)
+{
+    try {
+        operation();
+        QFAIL("no error");
+    } catch (const palinor::Exception &e) {
+        QCOMPARE(e.message(), message);
+    }
+}
+
+} // namespace
+
+class TestColorDocument : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void realFiles_data();
+    void realFiles();
+    void loadColors_data();
+    void loadColors();
+    void saveColors();
+    void saveFailures_data();
+    void saveFailures();
+    void openAndClose();
+    void savePromptOnOpen_data();
+    void savePromptOnOpen();
+    void saveAs();
+    void restorePalette();
+    void storingTextsFails();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TScriptedModalHost> m_host;
+    std::unique_ptr<TOptionsFile> m_options;
+    std::unique_ptr<TSlotTable> m_table;
+    std::unique_ptr<TColorDocument> m_doc;
+
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QString optionsPath() const { return path(QStringLiteral("PalinorOpts.cfg")); }
+    bool open(const QString &file)
+    {
+        m_host->fileAnswers.push_back(file);
+        return m_doc->Open();
+    }
+};
+
+void TestColorDocument::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_host = std::make_unique<TScriptedModalHost>();
+    const QString game = m_dir->path() + QDir::separator();
+    m_options = std::make_unique<TOptionsFile>(optionsPath(), [game] { return game; });
+    m_table = std::make_unique<TSlotTable>();
+    m_doc = std::make_unique<TColorDocument>(*m_table, *m_options);
+}
+
+void TestColorDocument::cleanup()
+{
+    if (m_host)
+        QCOMPARE(m_host->unexpected, QStringList());
+    m_doc.reset();
+    m_table.reset();
+    m_options.reset();
+    m_host.reset();
+    if (m_dir)
+        QDir(m_dir->path()).removeRecursively();
+    m_dir.reset();
+}
+
+void TestColorDocument::realFiles_data()
+{
+    QTest::addColumn<QString>("fixture");
+    const QDir dir(QStringLiteral(PALINOR_SHARED_FIXTURES "/eqclient"));
+    const QStringList files = dir.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name);
+    QVERIFY(files.size() >= 14);
+    for (const QString &f : files)
+        QTest::newRow(qPrintable(f)) << dir.filePath(f);
+}
+
+void TestColorDocument::realFiles()
+{
+    QFETCH(QString, fixture);
+    const QByteArray original = readFile(fixture);
+    const QString file = path(QStringLiteral("eqclient.ini"));
+    QVERIFY(writeFile(file, original));
+    const QHash<QString, QString> keys = textColors(original);
+    int nonEmpty = 0;
+    for (const QString &v : keys)
+        nonEmpty += v.isEmpty() ? 0 : 1;
+
+    QVERIFY(m_doc->State() == TColorDocument::TDocumentState::NoDocument);
+    const bool opened = open(file);
+    QCOMPARE(m_host->openRequests.size(), 1);
+    QCOMPARE(m_host->openRequests[0].fileName, QStringLiteral("eqclient.ini"));
+    if (keys.isEmpty()) {
+        QVERIFY(!opened);
+        QVERIFY(m_doc->State() == TColorDocument::TDocumentState::NoDocument);
+        QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor"));
+        QVERIFY(m_host->messages.isEmpty());
+        return;
+    }
+    QVERIFY(opened);
+    QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - eqclient.ini"));
+    QCOMPARE(m_table->FSlotCount, nonEmpty / 3);
+    QCOMPARE(m_table->FSlots.size(), nonEmpty / 3 + 1);
+    const auto channel = [&keys](int n, const char *name) {
+        return keys.value(QStringLiteral("user_%1_%2").arg(n).arg(QLatin1String(name))).toInt();
+    };
+    for (int n = 1; n <= m_table->FSlotCount; ++n) {
+        const TColor expected = TColor(channel(n, "red") + 256 * channel(n, "green")
+                                       + 65536 * channel(n, "blue"));
+        QCOMPARE(m_table->SlotColor(n), expected);
+    }
+    QCOMPARE(m_table->SlotDescription(2), QStringLiteral("Tell"));
+
+    // Saving without a change leaves every byte as it was.
+    QVERIFY(m_doc->SaveColors());
+    QCOMPARE(readFile(file), original);
+
+    // A change touches exactly the three values of its slot.
+    QVERIFY(m_doc->ChangeSlotColor(2, 0x0A0B0C));
+    QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - eqclient.ini *modified"));
+    m_doc->Save();
+    QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - eqclient.ini"));
+    QByteArray expected = original;
+    for (const auto &[name, value] : {std::pair{"Red", "12"}, {"Green", "11"}, {"Blue", "10"}}) {
+        const QRegularExpression line(QStringLiteral("(?m)^(User_2_%1=)\\d+").arg(QLatin1String(name)));
+        expected = QString::fromLatin1(expected).replace(line, QStringLiteral("\\1") + value).toLatin1();
+    }
+    QCOMPARE(readFile(file), expected);
+    QVERIFY(m_doc->CloseDocument());
+    QVERIFY(open(file));
+    QCOMPARE(m_table->SlotColor(2), TColor(0x0A0B0C));
+
+    // Save As into a new file writes [TextColors] alone.
+    const QString copy = path(QStringLiteral("copy.ini"));
+    m_host->fileAnswers.push_back(copy);
+    QVERIFY(m_doc->SaveAs());
+    const palinor::TProfileFile written(copy);
+    QCOMPARE(written.ReadSections(), QStringList(QStringLiteral("TextColors")));
+    QCOMPARE(written.ReadSection(QStringLiteral("TextColors")).size(), 3 * m_table->FSlotCount);
+    const QHash<QString, QString> copied = textColors(readFile(copy));
+    for (int n = 1; n <= m_table->FSlotCount; ++n)
+        QCOMPARE(copied.value(QStringLiteral("user_%1_green").arg(n)).toInt(), GreenOf(m_table->SlotColor(n)));
+}
+
+void TestColorDocument::loadColors_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<int>("slotCount");
+    QTest::addColumn<int>("slot");          // a slot to check, 0 for none
+    QTest::addColumn<TColor>("color");      // its colour
+
+    QTest::newRow("no section") << QByteArray("[Defaults]\nA=1\n") << false << 0 << 0 << TColor(0);
+    QTest::newRow("section without keys") << QByteArray("[TextColors]\n; none\n[Other]\nUser_1_Red=4\n")
+                                          << false << 0 << 0 << TColor(0);
+    QTest::newRow("empty file") << QByteArray("") << false << 0 << 0 << TColor(0);
+    QTest::newRow("only empty values") << QByteArray("[TextColors]\nUser_1_Red=\nUser_1_Green=\nUser_1_Blue=\n")
+                                       << true << 0 << 0 << TColor(0);
+    QTest::newRow("2 values") << "[TextColors]\n" + colorKeys(2) << true << 0 << 0 << TColor(0);
+    QTest::newRow("100 values") << "[TextColors]\n" + colorKeys(100) << true << 33 << 33 << TColor(0x212121);
+    QTest::newRow("102 values") << "[TextColors]\n" + colorKeys(102) << true << 34 << 34 << TColor(0x222222);
+    QTest::newRow("103 values") << "[TextColors]\n" + colorKeys(103) << true << 34 << 0 << TColor(0);
+    QTest::newRow("104 values") << "[TextColors]\n" + colorKeys(104) << true << 34 << 0 << TColor(0);
+    QTest::newRow("105 values, slot 35 from 35's keys")
+        << "[TextColors]\n" + colorKeys(105) << true << 35 << 35 << TColor(0x232323);
+    QTest::newRow("102 values and 3 other keys, slot 35 black")
+        << "[TextColors]\n" + colorKeys(102) + "A=1\nB=2\nC=3\n" << true << 35 << 35 << TColor(0);
+    QTest::newRow("duplicate key in other case counts once")
+        << "[TextColors]\n" + colorKeys(3) + "USER_1_RED=99\nuser_1_green=1\n" << true << 1 << 1 << TColor(0x010101);
+    QTest::newRow("missing red key of slot 5")
+        << "[TextColors]\n" + colorKeys(18).replace("User_5_Red=5\n", "")
+        << true << 5 << 5 << TColor(0x050500);
+    QTest::newRow("0x80, $80, 128") << QByteArray("[textcolors]\nuser_1_red=0x80\nUser_1_Green=$80\nUser_1_Blue= 128 \n")
+                                    << true << 1 << 1 << TColor(0x808080);
+    QTest::newRow("abc reads as 0") << QByteArray("[TextColors]\nUser_1_Red=abc\nUser_1_Green=0X10\nUser_1_Blue=7\n")
+                                    << true << 1 << 1 << TColor(0x071000);
+    QTest::newRow("out of range channels stay in their byte")
+        << QByteArray("[TextColors]\nUser_1_Red=300\nUser_1_Green=-5\nUser_1_Blue=256\n")
+        << true << 1 << 1 << TColor(0xFF00FF);
+}
+
+void TestColorDocument::loadColors()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, present);
+    QFETCH(int, slotCount);
+    QFETCH(int, slot);
+    QFETCH(TColor, color);
+    const QString file = path(QStringLiteral("game.ini"));
+    QVERIFY(writeFile(file, content));
+    QCOMPARE(open(file), present);
+    QCOMPARE(m_table->FSlotCount, slotCount);
+    QCOMPARE(m_table->FSlots.size(), present ? slotCount + 1 : 0);
+    QCOMPARE(m_doc->IsOpen(), present);
+    QVERIFY(!m_doc->IsModified());
+    if (slot > 0) {
+        QCOMPARE(m_table->SlotColor(slot), color);
+        QCOMPARE(m_table->SlotDescription(slot), DefaultSlotDescription(slot));
+    }
+    QCOMPARE(readFile(file), content);
+}
+
+void TestColorDocument::saveColors()
+{
+    // Slot 35 has no keys and slot 5 no red key: a save adds them at the end of the section;
+    // 0x80 becomes 128; the rest of the file stays.
+    const QString file = path(QStringLiteral("game.ini"));
+    QByteArray content = "; top\n[Defaults]\nA=1\n[TextColors]\n" + colorKeys(102) + "X=1\nY=2\nZ=3\n[After]\nB=2\n";
+    content.replace("User_5_Red=5\n", "").replace("User_1_Green=1\n", "User_1_Green=0x80\n");
+    content.replace("[After]", "User_5_Red=4\n[After]"); // keeps 105 non-empty values
+    QVERIFY(writeFile(file, content));
+    QVERIFY(open(file));
+    QCOMPARE(m_table->FSlotCount, 35);
+    QCOMPARE(m_table->SlotColor(5), TColor(0x050504));
+    m_table->SetSlotRGB(5, 5, 5, 5);
+    QVERIFY(m_doc->SaveColors());
+    QByteArray expected = content;
+    expected.replace("User_1_Green=0x80\n", "User_1_Green=128\n").replace("User_5_Red=4\n", "User_5_Red=5\n");
+    expected.replace("[After]", "User_35_Red=0\nUser_35_Green=0\nUser_35_Blue=0\n[After]");
+    QCOMPARE(readFile(file), expected);
+
+    // A document of 34 slots saved into a file with keys of slot 40 leaves those as they were.
+    QVERIFY(writeFile(file, "[TextColors]\n" + colorKeys(102)));
+    QVERIFY(open(file));
+    const QString other = path(QStringLiteral("other.ini"));
+    const QByteArray otherContent = "[TextColors]\n" + colorKeys(6, 40, "7") + colorKeys(3, 1, "9");
+    QVERIFY(writeFile(other, otherContent));
+    m_host->fileAnswers.push_back(other);
+    QVERIFY(m_doc->SaveAs());
+    QCOMPARE(readFile(other), "[TextColors]\n" + colorKeys(6, 40, "7") + colorKeys(102));
+}
+
+void TestColorDocument::saveFailures_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("read-only file") << "read-only";
+    QTest::newRow("file replaced by a folder") << "folder";
+    QTest::newRow("folder removed") << "no folder";
+}
+
+void TestColorDocument::saveFailures()
+{
+    QFETCH(QString, how);
+    if (how == QLatin1String("read-only") && isRoot())
+        QSKIP("file permissions do not bite for root");
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("sub")));
+    const QString file = path(QStringLiteral("sub/eqclient.ini"));
+    const QByteArray content = "[TextColors]\n" + colorKeys(6);
+    QVERIFY(writeFile(file, content));
+    QVERIFY(open(file));
+    QVERIFY(m_doc->ChangeSlotColor(1, 0xFFFFFF));
+
+    if (how == QLatin1String("read-only")) {
+        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner));
+    } else if (how == QLatin1String("folder")) {
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("sub/eqclient.ini")));
+    } else {
+        QVERIFY(QDir(path(QStringLiteral("sub"))).removeRecursively());
+    }
+    QSignalSpy modified(m_doc.get(), &TColorDocument::modifiedChanged);
+    expectError([this] { m_doc->Save(); }, QStringLiteral("Unable to write to ") + file);
+    QVERIFY(m_doc->IsModified());
+    QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - eqclient.ini *modified"));
+    QCOMPARE(modified.count(), 0);
+    if (how == QLatin1String("read-only"))
+        QCOMPARE(readFile(file), content);
+
+    // The save prompt's Yes fails the same way: the document stays open and modified.
+    m_host->messageAnswers.push_back(QMessageBox::Yes);
+    expectError([this] { m_doc->CloseDocument(); }, QStringLiteral("Unable to write to ") + file);
+    QVERIFY(m_doc->State() == TColorDocument::TDocumentState::OpenModified);
+    QCOMPARE(m_table->FSlotCount, 2);
+    QCOMPARE(readFile(optionsPath()), QByteArray()); // no texts stored
+
+    // Save As into a place that cannot be written: the chosen file is the document's file,
+    // the caption keeps the old name and the document stays modified.
+    const QString bad = path(QStringLiteral("nowhere/x.ini"));
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("nowhere/x.ini")));
+    m_host->fileAnswers.push_back(bad);
+    expectError([this] { m_doc->SaveAs(); }, QStringLiteral("Unable to write to ") + bad);
+    QCOMPARE(m_doc->FileName(), bad);
+    QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - eqclient.ini *modified"));
+    QVERIFY(m_doc->IsModified());
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void TestColorDocument::openAndClose()
+{
+    const QString a = path(QStringLiteral("a.ini"));
+    const QString empty = path(QStringLiteral("empty.ini"));
+    const QString none = path(QStringLiteral("none.ini"));
+    QVERIFY(writeFile(a, "[TextColors]\n" + colorKeys(6)));
+    QVERIFY(writeFile(empty, "[TextColors]\nUser_1_Red=\n"));
+    QVERIFY(writeFile(none, "[Defaults]\nA=1\n"));
+    QSignalSpy captions(m_doc.get(), &TColorDocument::captionChanged);
+    QSignalSpy opened(m_doc.get(), &TColorDocument::documentOpened);
+    QSignalSpy closed(m_doc.get(), &TColorDocument::documentClosed);
+    m_doc->SetInitialDir(m_dir->path() + QDir::separator());
+
+    // Cancelling the dialog changes nothing.
+    m_host->fileAnswers.push_back(QString());
+    QVERIFY(!m_doc->Open());
+    const palinor::FileDialogRequest &request = m_host->openRequests.at(0);
+    QCOMPARE(request.title, QStringLiteral("Select a file to open"));
+    QCOMPARE(request.filters, QStringList({"Ini files (*.ini)", "All files (*.*)"}));
+    QCOMPARE(request.defaultSuffix, QStringLiteral("ini"));
+    QCOMPARE(request.directory, m_dir->path());
+    QCOMPARE(request.fileName, QStringLiteral("eqclient.ini"));
+    QVERIFY(request.fileMustExist);
+    QCOMPARE(closed.count(), 0);
+
+    QVERIFY(open(a));
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(m_doc->InitialDir(), m_dir->path());
+    QCOMPARE(m_doc->OpenFileName(), a);
+    QVERIFY(QFileInfo(optionsPath()).isFile()); // the close before the open made it
+
+    // Change a colour and change it back: still modified.
+    const TColor old = m_table->SlotColor(1);
+    QVERIFY(!m_doc->ChangeSlotColor(1, old));
+    QVERIFY(!m_doc->IsModified());
+    QVERIFY(m_doc->ChangeSlotColor(1, 0x123456));
+    QVERIFY(m_doc->ChangeSlotColor(1, old));
+    QVERIFY(m_doc->State() == TColorDocument::TDocumentState::OpenModified);
+
+    // Exit with a modified document, answer Cancel: it stays open and modified.
+    m_host->messageAnswers.push_back(QMessageBox::Cancel);
+    QVERIFY(!m_doc->CloseForWindowClose());
+    QCOMPARE(m_host->messages.last().text, QStringLiteral("Save changes?"));
+    QCOMPARE(m_host->messages.last().title, QStringLiteral("Confirm"));
+    QCOMPARE(m_host->messages.last().buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QVERIFY(m_doc->IsModified());
+
+    // Answer No: the changes go nowhere, the texts go to the options file.
+    const QByteArray before = readFile(a);
+    m_host->messageAnswers.push_back(QMessageBox::No);
+    QVERIFY(m_doc->CloseDocument());
+    QCOMPARE(readFile(a), before);
+    QVERIFY(m_doc->State() == TColorDocument::TDocumentState::NoDocument);
+    QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor"));
+    QCOMPARE(m_table->FSlots.size(), 0);
+    QCOMPARE(palinor::TProfileFile(optionsPath()).ReadSection(QStringLiteral("Descriptions")).size(), 2);
+
+    // A section of 0 slots is an open document; a file without the section is none.
+    QVERIFY(open(empty));
+    QVERIFY(m_doc->State() == TColorDocument::TDocumentState::OpenClean);
+    QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - empty.ini"));
+    QCOMPARE(m_table->FSlots.size(), 1);
+    QVERIFY(!open(none));
+    QVERIFY(m_doc->State() == TColorDocument::TDocumentState::NoDocument);
+    QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor"));
+    QCOMPARE(m_doc->InitialDir(), m_dir->path());
+
+    // Close with no document: nothing changes but the options file is made.
+    QVERIFY(QFile::remove(optionsPath()));
+    QVERIFY(m_doc->CloseDocument());
+    QVERIFY(QFileInfo(optionsPath()).isFile());
+    QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor"));
+    QCOMPARE(captions.last().at(0).toString(), QStringLiteral("Palinor"));
+}
+
+void TestColorDocument::savePromptOnOpen_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("oldSaved");
+    QTest::addColumn<bool>("newOpened");
+    QTest::newRow("Yes") << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("No") << int(QMessageBox::No) << false << true;
+    QTest::newRow("Cancel") << int(QMessageBox::Cancel) << false << false;
+    QTest::newRow("closed box") << int(QMessageBox::NoButton) << false << false;
+}
+
+void TestColorDocument::savePromptOnOpen()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, oldSaved);
+    QFETCH(bool, newOpened);
+    const QString oldFile = path(QStringLiteral("old.ini"));
+    const QString newFile = path(QStringLiteral("new.ini"));
+    QVERIFY(writeFile(oldFile, "[TextColors]\n" + colorKeys(6)));
+    QVERIFY(writeFile(newFile, "[TextColors]\n" + colorKeys(9, 1, "50")));
+    QVERIFY(open(oldFile));
+    m_table->SetSlotTexts(2, QStringLiteral("Whisper"), QString());
+    QVERIFY(m_doc->ChangeSlotColor(2, 0xFFFFFF));
+
+    m_host->messageAnswers.push_back(QMessageBox::StandardButton(answer));
+    QCOMPARE(open(newFile), newOpened);
+    QCOMPARE(textColors(readFile(oldFile)).value("user_2_red"), oldSaved ? "255" : "2");
+    if (newOpened) {
+        QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - new.ini"));
+        QCOMPARE(m_table->FSlotCount, 3);
+        QCOMPARE(m_table->SlotColor(3), TColor(0x323232));
+        QCOMPARE(m_table->SlotDescription(2), QStringLiteral("Whisper")); // via the options file
+        QVERIFY(!m_doc->IsModified());
+    } else {
+        QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - old.ini *modified"));
+        QCOMPARE(m_doc->FileName(), oldFile);
+        QCOMPARE(m_table->SlotColor(2), TColor(0xFFFFFF));
+        QCOMPARE(readFile(optionsPath()), QByteArray()); // no texts stored
+        m_doc->Save(); // goes to the old file
+        QCOMPARE(textColors(readFile(oldFile)).value("user_2_red"), QStringLiteral("255"));
+        QCOMPARE(textColors(readFile(newFile)).value("user_2_red"), QStringLiteral("50"));
+    }
+}
+
+void TestColorDocument::saveAs()
+{
+    const QString file = path(QStringLiteral("eqclient.ini"));
+    QVERIFY(writeFile(file, "[TextColors]\n" + colorKeys(6)));
+    QVERIFY(open(file));
+    const QString initialDir = m_doc->InitialDir();
+
+    // A clean document is written too; the caption shows the new name.
+    const QString copy = path(QStringLiteral("copy.txt"));
+    m_host->fileAnswers.push_back(copy);
+    QVERIFY(m_doc->SaveAs());
+    const palinor::FileDialogRequest &request = m_host->saveRequests.at(0);
+    QCOMPARE(request.title, QStringLiteral("Enter a file name to save as"));
+    QCOMPARE(request.filters, QStringList({"Ini files (*.ini)", "Text files (*.txt)"}));
+    QCOMPARE(request.defaultSuffix, QStringLiteral("ini"));
+    QCOMPARE(request.fileName, file);
+    QCOMPARE(request.directory, initialDir);
+    QVERIFY(request.confirmOverwrite);
+    // A new file gets the platform's line ends.
+    QCOMPARE(readFile(copy).replace("\r\n", "\n"), "[TextColors]\n" + colorKeys(6));
+    QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - copy.txt"));
+    QCOMPARE(m_doc->OpenFileName(), copy);
+    QCOMPARE(m_doc->InitialDir(), initialDir);
+    QCOMPARE(readFile(optionsPath()), QByteArray()); // Save As stores no slot texts
+
+    // Modified, Save As: clean under the new name; Save afterwards writes the new file.
+    QVERIFY(m_doc->ChangeSlotColor(1, 0x000001));
+    const QString third = path(QStringLiteral("third.ini"));
+    m_host->fileAnswers.push_back(third);
+    QVERIFY(m_doc->SaveAs());
+    QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - third.ini"));
+    QVERIFY(!m_doc->IsModified());
+    QVERIFY(m_doc->ChangeSlotColor(1, 0x000002));
+    m_doc->Save();
+    QCOMPARE(textColors(readFile(third)).value("user_1_red"), QStringLiteral("2"));
+    QCOMPARE(textColors(readFile(copy)).value("user_1_red"), QStringLiteral("1"));
+
+    // Cancelled: nothing changes.
+    m_host->fileAnswers.push_back(QString());
+    QVERIFY(!m_doc->SaveAs());
+    QCOMPARE(m_doc->FileName(), third);
+}
+
+void TestColorDocument::restorePalette()
+{
+    const QString file = path(QStringLiteral("game.ini"));
+    QVERIFY(writeFile(file, "[TextColors]\n" + colorKeys(108)));
+    QVERIFY(open(file));
+    QSignalSpy repaint(m_doc.get(), &TColorDocument::colorsChanged);
+
+    m_host->messageAnswers.push_back(QMessageBox::Cancel);
+    QVERIFY(!m_doc->RestorePalette(TColorDocument::TPalette::EQNov2000));
+    QCOMPARE(m_host->messages.last().text,
+             QStringLiteral("Are you sure you want to restore all colors to their default?"));
+    QCOMPARE(m_host->messages.last().buttons, QMessageBox::Yes | QMessageBox::Cancel);
+    QCOMPARE(m_table->SlotColor(1), TColor(0x010101));
+
+    m_host->messageAnswers.push_back(QMessageBox::Yes);
+    QVERIFY(m_doc->RestorePalette(TColorDocument::TPalette::TarvsPicks));
+    for (int n = 1; n <= 36; ++n)
+        QCOMPARE(m_table->SlotColor(n), PicksSlotColor(n));
+    QVERIFY(m_doc->IsModified());
+    QCOMPARE(repaint.count(), 1);
+
+    // The same palette again changes nothing; a clean document stays clean.
+    m_doc->Save();
+    m_host->messageAnswers.push_back(QMessageBox::Yes);
+    QVERIFY(!m_doc->RestorePalette(TColorDocument::TPalette::TarvsPicks));
+    QVERIFY(!m_doc->IsModified());
+    QCOMPARE(repaint.count(), 1);
+
+    m_host->messageAnswers.push_back(QMessageBox::Yes);
+    QVERIFY(m_doc->RestorePalette(TColorDocument::TPalette::EQNov2000));
+    for (int n = 1; n <= 36; ++n)
+        QCOMPARE(m_table->SlotColor(n), DefaultSlotColor(n));
+}
+
+void TestColorDocument::storingTextsFails()
+{
+    const QString file = path(QStringLiteral("game.ini"));
+    QVERIFY(writeFile(file, "[TextColors]\n" + colorKeys(6)));
+    QVERIFY(open(file));
+    QVERIFY(m_doc->ChangeSlotColor(1, 0xABCDEF));
+    // The options file cannot be written: a folder stands in its place.
+    QVERIFY(QFile::remove(optionsPath()));
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("PalinorOpts.cfg")));
+
+    // Close: the colours are saved, then storing the texts fails and the document stays
+    // open, now clean.
+    m_host->messageAnswers.push_back(QMessageBox::Yes);
+    expectError([this] { m_doc->CloseDocument(); }, QStringLiteral("File access denied"));
+    QVERIFY(m_doc->State() == TColorDocument::TDocumentState::OpenClean);
+    QCOMPARE(textColors(readFile(file)).value("user_1_blue"), QStringLiteral("171"));
+
+    // Closing the window: refused once, then the error is shown and the document closes.
+    expectError([this] { m_doc->CloseForWindowClose(); }, QStringLiteral("File access denied"));
+    QVERIFY(m_doc->IsOpen());
+    m_host->messageAnswers.push_back(QMessageBox::Ok);
+    QVERIFY(m_doc->CloseForWindowClose());
+    QCOMPARE(m_host->messages.last().text, QStringLiteral("File access denied."));
+    QCOMPARE(m_host->messages.last().title, QStringLiteral("Palinor"));
+    QVERIFY(!m_doc->IsOpen());
+}
+
+QTEST_MAIN(TestColorDocument)
+#include "tst_colordocument.moc"

@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: MIT
+// The slot text editor, driven with the keyboard as a user drives it.
+
+#include "ORVLabel.h"
+#include "ScriptedModalHost.h"
+#include "frmDesc.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFrame>
+#include <QLineEdit>
+#include <QTest>
+
+class TestFrmDesc : public QObject {
+    Q_OBJECT
+private slots:
+    void layout();
+    void keys_data();
+    void keys();
+    void otherKeysEdit();
+    void pastedLineBreaks();
+    void centredOnOwner();
+};
+
+void TestFrmDesc::layout()
+{
+    TfrmDesc d;
+    d.lblNum->SetCaption(QStringLiteral("12"));
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QCOMPARE(d.size(), QSize(224, 116));
+    QCOMPARE(d.minimumSize(), d.maximumSize());
+    QCOMPARE(d.windowTitle(), QStringLiteral("Description & Example"));
+    QVERIFY2(!(d.windowFlags() & Qt::WindowMaximizeButtonHint), "no maximise button");
+    QVERIFY2(!(d.windowFlags() & Qt::WindowMinimizeButtonHint), "no minimise button");
+    QCOMPARE(d.OrvLabel1->Caption(), QStringLiteral("Custom color option:"));
+    QCOMPARE(d.OrvLabel1->pos(), QPoint(8, 8));
+    QCOMPARE(d.lblNum->pos(), QPoint(112, 6));
+    QVERIFY(d.lblNum->font().bold());
+    QVERIFY(d.lblNum->font().pixelSize() > d.OrvLabel1->font().pixelSize());
+    QVERIFY2(d.OrvLabel1->geometry().right() < d.lblNum->x(), "the number follows the header");
+    QCOMPARE(d.Bevel1->geometry(), QRect(0, 24, 223, 2));
+    QCOMPARE(d.OrvLabel2->Caption(), QStringLiteral("Description:"));
+    QCOMPARE(d.OrvLabel2->pos(), QPoint(8, 32));
+    QCOMPARE(d.OrvLabel3->Caption(), QStringLiteral("Example text:"));
+    QCOMPARE(d.OrvLabel3->pos(), QPoint(8, 72));
+    QCOMPARE(d.edtDesc->geometry(), QRect(8, 48, 209, 21));
+    QCOMPARE(d.edtEx->geometry(), QRect(8, 88, 209, 21));
+    // The labels do not reach into the edits.
+    QVERIFY(d.OrvLabel2->geometry().bottom() < d.edtDesc->y());
+    QVERIFY(d.OrvLabel3->geometry().bottom() < d.edtEx->y());
+    // Tab order: the description first, then the example.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d.edtDesc));
+    QTest::keyClick(d.edtDesc, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d.edtEx));
+    QTest::keyClick(d.edtEx, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d.edtDesc));
+
+    // The editor shows the slot number and the slot's texts.
+    TScriptedModalHost host;
+    QStringList shown;
+    host.dialogScripts.push_back([&shown](QDialog &dialog) {
+        auto &e = static_cast<TfrmDesc &>(dialog);
+        shown << e.lblNum->Caption() << e.edtDesc->text() << e.edtEx->text();
+        return int(QDialog::Accepted);
+    });
+    QString description = QStringLiteral("Group");
+    QString example = QStringLiteral("Buff me!");
+    QVERIFY(EditSlotTexts(nullptr, 12, description, example));
+    QCOMPARE(shown, QStringList({"12", "Group", "Buff me!"}));
+    QCOMPARE(host.dialogTitles, QStringList(QStringLiteral("Description & Example")));
+}
+
+void TestFrmDesc::keys_data()
+{
+    QTest::addColumn<QString>("typedDesc");
+    QTest::addColumn<QString>("typedEx");
+    QTest::addColumn<QString>("how"); // how the editor is left
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("example");
+
+    QTest::newRow("Enter in the description") << "!" << "?" << "enter desc" << true << "Say!" << "Hi?";
+    QTest::newRow("Enter in the example") << "" << "?" << "enter ex" << true << "Say" << "Hi?";
+    QTest::newRow("keypad Enter") << "x" << "" << "keypad enter" << true << "Sayx" << "Hi";
+    QTest::newRow("Escape in the description") << "!" << "?" << "escape desc" << false << "Say" << "Hi";
+    QTest::newRow("Escape in the example") << "!" << "?" << "escape ex" << false << "Say" << "Hi";
+    QTest::newRow("Shift+Escape") << "!" << "" << "shift escape" << false << "Say" << "Hi";
+    QTest::newRow("close box keeps the texts") << "!" << "?" << "close" << true << "Say!" << "Hi?";
+    QTest::newRow("emptied description") << "<clear>" << "" << "enter ex" << true << "" << "Hi";
+}
+
+void TestFrmDesc::keys()
+{
+    QFETCH(QString, typedDesc);
+    QFETCH(QString, typedEx);
+    QFETCH(QString, how);
+    QFETCH(bool, accepted);
+    QFETCH(QString, description);
+    QFETCH(QString, example);
+
+    TScriptedModalHost host;
+    bool closed = false;
+    host.dialogScripts.push_back([&](QDialog &dialog) {
+        auto &d = static_cast<TfrmDesc &>(dialog);
+        d.show();
+        if (!QTest::qWaitForWindowExposed(&d))
+            return -1;
+        d.edtDesc->setFocus();
+        QTest::keyClick(d.edtDesc, Qt::Key_End);
+        if (typedDesc == QLatin1String("<clear>")) {
+            d.edtDesc->selectAll();
+            QTest::keyClick(d.edtDesc, Qt::Key_Delete);
+        } else {
+            QTest::keyClicks(d.edtDesc, typedDesc);
+        }
+        QTest::keyClick(d.edtDesc, Qt::Key_Tab);
+        QTest::keyClick(d.edtEx, Qt::Key_End);
+        QTest::keyClicks(d.edtEx, typedEx);
+        if (how == QLatin1String("enter desc"))
+            QTest::keyClick(d.edtDesc, Qt::Key_Return);
+        else if (how == QLatin1String("enter ex"))
+            QTest::keyClick(d.edtEx, Qt::Key_Return);
+        else if (how == QLatin1String("keypad enter"))
+            QTest::keyClick(d.edtEx, Qt::Key_Enter, Qt::KeypadModifier);
+        else if (how == QLatin1String("escape desc"))
+            QTest::keyClick(d.edtDesc, Qt::Key_Escape);
+        else if (how == QLatin1String("escape ex"))
+            QTest::keyClick(d.edtEx, Qt::Key_Escape);
+        else if (how == QLatin1String("shift escape"))
+            QTest::keyClick(d.edtEx, Qt::Key_Escape, Qt::ShiftModifier);
+        else
+            d.close();
+        closed = !d.isVisible();
+        return d.result();
+    });
+    QString desc = QStringLiteral("Say");
+    QString ex = QStringLiteral("Hi");
+    QCOMPARE(EditSlotTexts(nullptr, 1, desc, ex), accepted);
+    QVERIFY2(closed, "the key closes the editor");
+    QCOMPARE(desc, description);
+    QCOMPARE(ex, example);
+}
+
+void TestFrmDesc::otherKeysEdit()
+{
+    TfrmDesc d;
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    d.edtEx->setFocus();
+    QTest::keyClicks(d.edtEx, QStringLiteral("abc"));
+    QTest::keyClick(d.edtEx, Qt::Key_Left);
+    QTest::keyClick(d.edtEx, Qt::Key_Backspace);
+    QTest::keyClick(d.edtEx, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(d.edtEx, QStringLiteral("z"));
+    QCOMPARE(d.edtEx->text(), QStringLiteral("z"));
+    QVERIFY(d.isVisible());
+    QVERIFY(!d.FCancelled);
+}
+
+void TestFrmDesc::pastedLineBreaks()
+{
+    // Each text is one value line of the options file: a pasted line break must not reach it.
+    TScriptedModalHost host;
+    host.dialogScripts.push_back([](QDialog &dialog) {
+        auto &d = static_cast<TfrmDesc &>(dialog);
+        d.show();
+        if (!QTest::qWaitForWindowExposed(&d))
+            return -1;
+        QGuiApplication::clipboard()->setText(QStringLiteral("two\r\nlines\nand\x01\tmore"));
+        d.edtDesc->setFocus();
+        QTest::keyClick(d.edtDesc, Qt::Key_End);
+        QTest::keyClick(d.edtDesc, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClicks(d.edtDesc, QStringLiteral("!"));
+        QTest::keyClick(d.edtDesc, Qt::Key_Return);
+        return d.result();
+    });
+    QString desc = QStringLiteral("Say ");
+    QString ex = QStringLiteral("Hi");
+    QVERIFY(EditSlotTexts(nullptr, 1, desc, ex));
+    QCOMPARE(desc, QStringLiteral("Say two lines and\tmore!"));
+}
+
+void TestFrmDesc::centredOnOwner()
+{
+    QWidget owner;
+    owner.setGeometry(100, 80, 800, 530);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    TScriptedModalHost host;
+    QRect placed;
+    host.dialogScripts.push_back([&placed](QDialog &dialog) {
+        placed = dialog.frameGeometry();
+        return int(QDialog::Accepted);
+    });
+    QString desc, ex;
+    QVERIFY(EditSlotTexts(&owner, 3, desc, ex));
+    QVERIFY2(qAbs(placed.center().x() - owner.frameGeometry().center().x()) <= 1, "centred across");
+    QVERIFY2(qAbs(placed.center().y() - owner.frameGeometry().center().y()) <= 1, "centred down");
+}
+
+QTEST_MAIN(TestFrmDesc)
+#include "tst_frmdesc.moc"
