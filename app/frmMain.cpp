@@ -2,14 +2,24 @@
 #include "frmMain.h"
 
 #include "Artwork.h"
+#include "BuiltinTables.h"
+#include "Exception.h"
 #include "FormControls.h"
+#include "GameDirectory.h"
 #include "ORVLabel.h"
+#include "frmAbout.h"
+#include "frmDesc.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <array>
@@ -56,10 +66,57 @@ QStringList pictureFilters()
             QStringLiteral("All files (*)")};
 }
 
+// A modal host that answers the next open dialog with a given file and hands every other
+// request to the host it replaces: the Open command without its dialog.
+class TPresetOpenHost : public palinor::TModalHost {
+public:
+    explicit TPresetOpenHost(QString fileName)
+        : m_fileName(std::move(fileName)), m_previous(&palinor::TModalHost::instance())
+    {
+        palinor::TModalHost::setInstance(this);
+    }
+    ~TPresetOpenHost() override { palinor::TModalHost::setInstance(m_previous); }
+
+    QMessageBox::StandardButton message(QWidget *parent,
+                                        const palinor::MessageRequest &request) override
+    {
+        return m_previous->message(parent, request);
+    }
+    QString openFileName(QWidget *parent, const palinor::FileDialogRequest &request) override
+    {
+        if (m_used)
+            return m_previous->openFileName(parent, request);
+        m_used = true;
+        return m_fileName;
+    }
+    QString saveFileName(QWidget *parent, const palinor::FileDialogRequest &request) override
+    {
+        return m_previous->saveFileName(parent, request);
+    }
+    bool chooseColor(QWidget *parent, const QString &title, QColor &color) override
+    {
+        return m_previous->chooseColor(parent, title, color);
+    }
+    int exec(QDialog &dialog) override { return m_previous->exec(dialog); }
+
+private:
+    QString m_fileName;
+    palinor::TModalHost *m_previous;
+    bool m_used = false;
+};
+
 } // namespace
 
 TfrmMain::TfrmMain(QWidget *parent)
-    : QMainWindow(parent)
+    : TfrmMain(TOptionsFile::DefaultPath(), nullptr, parent)
+{
+}
+
+TfrmMain::TfrmMain(const QString &optionsFile, std::function<QString()> gameDirectory,
+                   QWidget *parent)
+    : QMainWindow(parent),
+      FOptions(optionsFile, std::move(gameDirectory)),
+      FDocument(FSlotTable, FOptions)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Palinor"));
@@ -80,6 +137,10 @@ TfrmMain::TfrmMain(QWidget *parent)
     setMinimumSize(320, 120);
     resize(800, 530);
     BkgClick(BkgLight);
+
+    FDocument.SetDialogParent(this);
+    ConnectDocument();
+    FormCreate();
 }
 
 TfrmMain::~TfrmMain()
@@ -93,9 +154,132 @@ TfrmMain::~TfrmMain()
         control->disconnect(this);
 }
 
-bool TfrmMain::OpenFile(const QString &)
+bool TfrmMain::OpenFile(const QString &fileName)
 {
-    return false;
+    const QFileInfo info(fileName);
+    QFile file(fileName);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        palinor::ShowErrorBox(this, QStringLiteral("Unable to read %1").arg(fileName));
+        return false;
+    }
+    file.close();
+    bool opened = false;
+    palinor::GuardedCommand(this, [&] {
+        TPresetOpenHost host(info.absoluteFilePath());
+        opened = FDocument.Open();
+    });
+    return opened;
+}
+
+// --- Creation and destruction ---
+
+void TfrmMain::ConnectDocument()
+{
+    connect(&FDocument, &TColorDocument::captionChanged, this, &QWidget::setWindowTitle);
+    connect(&FDocument, &TColorDocument::modifiedChanged, mnoSave, &QAction::setEnabled);
+    connect(&FDocument, &TColorDocument::documentOpened, this, [this] {
+        mnoSaveAs->setEnabled(true);
+        mnoClose->setEnabled(true);
+        FillList();
+    });
+    connect(&FDocument, &TColorDocument::documentClosed, this, [this] {
+        mnoSave->setEnabled(false);
+        mnoSaveAs->setEnabled(false);
+        mnoClose->setEnabled(false);
+        EmptyList();
+    });
+    connect(&FDocument, &TColorDocument::colorsChanged, this, &TfrmMain::RepaintList);
+}
+
+void TfrmMain::FormCreate()
+{
+    TWindowSettings s;
+    s.Splitter = ListWidth();
+    s.LblLeft = lbl->x();
+    s.LblTop = lbl->y();
+    s.LblWidth = lbl->width();
+    s.LblHeight = lbl->height();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
+    // When the game directory cannot be read, what was read before it (the background) still
+    // applies and the window keeps its layout place.
+    const bool complete = palinor::GuardedCommand(this, [&] { FOptions.FormCreate(s, screenSize); });
+    ApplySettings(s, complete);
+}
+
+void TfrmMain::ApplySettings(const TWindowSettings &s, bool placement)
+{
+    QAction *const modes[] = {BkgLight, BkgDark, BkgImage};
+    BkgClick(modes[s.Background == 1 || s.Background == 2 ? s.Background : 0]);
+    if (!placement)
+        return;
+    FDocument.SetInitialDir(s.DefaultDir);
+    dlgOpen.directory = FDocument.InitialDir();
+    SetListWidth(s.Splitter);
+    // The options file keeps the outer size; until the window manager has framed the window
+    // the frame is not known, so the size is corrected once it is (ApplyPendingFrameSize).
+    resize(s.FormWidth, s.FormHeight);
+    move(s.FormLeft, s.FormTop);
+    FPendingFrameSize = QSize(s.FormWidth, s.FormHeight);
+    lbl->setGeometry(s.LblLeft, s.LblTop, s.LblWidth, s.LblHeight);
+    KeepExampleInPanel();
+    dlgImg.directory = FDocument.InitialDir();
+}
+
+void TfrmMain::ApplyPendingFrameSize()
+{
+    if (!FPendingFrameSize.isValid())
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.width() <= 0 && frame.height() <= 0)
+        return;
+    const QPoint place = pos();
+    resize(FPendingFrameSize - frame);
+    move(place);
+    FPendingFrameSize = QSize();
+}
+
+void TfrmMain::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    ApplyPendingFrameSize();
+}
+
+TWindowSettings TfrmMain::CurrentSettings() const
+{
+    TWindowSettings s;
+    s.Background = FBackground;
+    s.DefaultDir = FDocument.InitialDir();
+    s.Splitter = ListWidth();
+    const QRect outer = frameGeometry();
+    s.FormHeight = outer.height();
+    s.FormWidth = outer.width();
+    s.FormTop = outer.top();
+    s.FormLeft = outer.left();
+    s.LblHeight = lbl->height();
+    s.LblWidth = lbl->width();
+    s.LblTop = lbl->y();
+    s.LblLeft = lbl->x();
+    return s;
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    bool canClose = false;
+    palinor::GuardedCommand(this, [&] { canClose = FDocument.CloseForWindowClose(); });
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    FormDestroy();
+    event->accept();
+}
+
+void TfrmMain::FormDestroy()
+{
+    // The options file holds only placement and settings: a failure to write it is shown and
+    // the window still closes.
+    palinor::GuardedCommand(this, [&] { FOptions.FormDestroy(CurrentSettings()); });
 }
 
 // --- Construction ---
@@ -435,18 +619,22 @@ void TfrmMain::SetListWidth(int width)
 
 void TfrmMain::OpenClick()
 {
+    palinor::GuardedCommand(this, [this] { FDocument.Open(); });
 }
 
 void TfrmMain::mnoSaveClick()
 {
+    palinor::GuardedCommand(this, [this] { FDocument.Save(); });
 }
 
 void TfrmMain::mnoSaveAsClick()
 {
+    palinor::GuardedCommand(this, [this] { FDocument.SaveAs(); });
 }
 
 void TfrmMain::CloseClick()
 {
+    palinor::GuardedCommand(this, [this] { FDocument.CloseDocument(); });
 }
 
 void TfrmMain::ExitClick()
@@ -454,40 +642,88 @@ void TfrmMain::ExitClick()
     close();
 }
 
-void TfrmMain::ColorClick(QAction *)
+// Hidden entries keep their shortcuts; each slot command first checks that its entry shows.
+
+void TfrmMain::ColorClick(QAction *Sender)
 {
+    if (!mnoColors->menuAction()->isVisible() || !Sender)
+        return;
+    const int n = SelectedSlot();
+    if (n < 1 || n > FSlotTable.FSlotCount)
+        return;
+    if (FDocument.ChangeSlotColor(n, static_cast<TColor>(Tag(Sender))))
+        RepaintList();
 }
 
 void TfrmMain::CustomColorClick()
 {
-    if (lbx->ItemIndex() < 0)
+    if (!mnoColors->menuAction()->isVisible() || lbx->ItemIndex() < 0)
         return;
+    const int n = SelectedSlot();
+    if (n > FSlotTable.FSlotCount)
+        return;
+    QColor chosen = ToQColor(FSlotTable.SlotColor(n));
+    if (!palinor::TModalHost::instance().chooseColor(this, QString(), chosen) || !chosen.isValid())
+        return;
+    if (FDocument.ChangeSlotColor(n, FromQColor(chosen)))
+        RepaintList();
 }
 
 void TfrmMain::DefColorClick()
 {
-    // Hidden entries keep their shortcut (Ctrl+D); with no document there is nothing to do.
     if (!mnoDefaultColor->isVisible())
         return;
+    const int n = SelectedSlot();
+    if (n < 1 || n > FSlotTable.FSlotCount)
+        return;
+    if (FDocument.ChangeSlotColor(n, DefaultSlotColor(n)))
+        RepaintList();
 }
 
-void TfrmMain::mnoDefColorAdvancedDrawItem(QAction *, QPainter &, const QRect &, QStyle::State)
+void TfrmMain::mnoDefColorAdvancedDrawItem(QAction *, QPainter &ACanvas, const QRect &ARect,
+                                           QStyle::State)
 {
+    // Drawn the same whether highlighted or not: the word shows the colour the slot would get
+    // on the current background.
+    ACanvas.save();
+    ACanvas.fillRect(ARect, ToQColor(FBackColor));
+    QFont font = ACanvas.font();
+    font.setBold(true);
+    ACanvas.setFont(font);
+    ACanvas.setPen(ToQColor(DisplayColor(DefaultSlotColor(SelectedSlot()))));
+    ACanvas.drawText(ARect, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("DEFAULT"));
+    ACanvas.restore();
 }
 
-void TfrmMain::mnoRestoreClick(QAction *)
+void TfrmMain::mnoRestoreClick(QAction *Sender)
 {
+    if (!mnoRestore->menuAction()->isVisible())
+        return;
+    const auto palette = Sender == mnoRestoreEQ ? TColorDocument::TPalette::EQNov2000
+                                                : TColorDocument::TPalette::TarvsPicks;
+    palinor::GuardedCommand(this, [&] { FDocument.RestorePalette(palette); });
 }
 
 void TfrmMain::EditDescription()
 {
-    // Hidden entries keep their shortcut (Ins); with no document there is nothing to do.
     if (!mnoEditDescription->isVisible())
         return;
+    const int n = SelectedSlot();
+    if (n < 1 || n > FSlotTable.FSlotCount)
+        return;
+    QString description = FSlotTable.SlotDescription(n);
+    QString example = FSlotTable.SlotExample(n);
+    if (!EditSlotTexts(this, n, description, example))
+        return;
+    FSlotTable.SetSlotTexts(n, description, example);
+    if (QListWidgetItem *line = lbx->item(n - 1))
+        line->setText(description);
+    RepaintList();
 }
 
 void TfrmMain::mnoAboutClick()
 {
+    ShowAbout(this, FOptions.MakerPage());
 }
 
 // --- Preview ---

@@ -4,7 +4,9 @@
 // and example label on the right, a splitter between them, the main menu and the list's
 // popup menu. The window owns the slot table and the preview state for its whole life.
 
+#include "ColorDocument.h"
 #include "ModalHost.h"
+#include "OptionsFile.h"
 #include "PreviewPane.h"
 #include "SlotListBox.h"
 #include "SlotTable.h"
@@ -14,7 +16,11 @@
 #include <QMainWindow>
 #include <QStyle>
 
+#include <functional>
+
 class QAction;
+class QCloseEvent;
+class QMoveEvent;
 class QMenu;
 class QMenuBar;
 class TFormClient;
@@ -25,11 +31,23 @@ class TSplitter;
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
+    // The options file at its usual place (TOptionsFile::DefaultPath) and the game directory
+    // as GameDirectory() finds it.
     explicit TfrmMain(QWidget *parent = nullptr);
+    // The given options file and game directory lookup (which may throw palinor::Exception).
+    TfrmMain(const QString &optionsFile, std::function<QString()> gameDirectory,
+             QWidget *parent = nullptr);
     ~TfrmMain() override;
 
-    // Opens a file as the Open command would, without the dialog.
+    // Opens a file as the Open command would, without the dialog. A file that does not exist
+    // or cannot be read is reported in the error box; the window then has no document.
     bool OpenFile(const QString &fileName);
+
+    // --- Document and options ---
+    TColorDocument &Document() { return FDocument; }
+    const TOptionsFile &Options() const { return FOptions; }
+    // The window's values that the options file keeps, as they are now.
+    TWindowSettings CurrentSettings() const;
 
     // --- Controls (named as the window's layout names them) ---
     TSlotListBox *lbx = nullptr;
@@ -152,7 +170,18 @@ public slots:
     void lbxDrawItem(QPainter &Canvas, int Index, const QRect &Rect, TOwnerDrawState State);
     void lbxMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
 
+protected:
+    // The close query (FormCloseQuery), then, when the window may close, FormDestroy.
+    void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+
 private:
+    void FormCreate();
+    void FormDestroy();
+    void ApplySettings(const TWindowSettings &s, bool placement);
+    void ConnectDocument();
+    // Gives the window the outer size asked for once the window manager's frame is known.
+    void ApplyPendingFrameSize();
     void CreateControls();
     void CreateMenus();
     void CreatePopupMenu();
@@ -165,6 +194,10 @@ private:
     void ShowSelectedExample();
 
     TSlotTable FSlotTable;
+    TOptionsFile FOptions;
+    TColorDocument FDocument;
+    // The outer size the options file asked for, until the frame's size is known.
+    QSize FPendingFrameSize;
     TFormClient *FClientArea = nullptr;
 
     int FStartWidth = 0;

@@ -11,10 +11,12 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -101,7 +103,13 @@ void TestFrmMainLayout::init()
 
 void TestFrmMainLayout::layoutOfControls()
 {
-    TfrmMain frm;
+    // An options file without [Config]: the window keeps its layout and the light background.
+    QTemporaryDir dir;
+    const QString options = dir.filePath(QStringLiteral("PalinorOpts.cfg"));
+    QFile empty(options);
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    TfrmMain frm(options, [] { return QString(); });
     QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor"));
     QCOMPARE(frm.size(), QSize(800, 530));
     QCOMPARE(frm.minimumSize(), QSize(320, 120));

@@ -1,0 +1,394 @@
+// SPDX-License-Identifier: MIT
+// The main window's document cycle: Open, Save, Save As, Close and the close box through the
+// menus and their shortcuts, the file named on the command line, and the options file read
+// when the window is created and written when it closes.
+
+#include "Exception.h"
+#include "ORVLabel.h"
+#include "ProfileFile.h"
+#include "ScriptedModalHost.h"
+#include "frmMain.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString kSample = QStringLiteral("sample-06.ini");
+const QString kOther = QStringLiteral("sample-07.ini");
+
+class TWorkspace {
+public:
+    TWorkspace() { QVERIFY(dir.isValid()); }
+
+    // A writable copy of a game settings file from the shared fixtures.
+    QString copy(const QString &name)
+    {
+        const QString target = dir.filePath(name);
+        QFile::remove(target);
+        if (!QFile::copy(QStringLiteral(PALINOR_SHARED_FIXTURES "/eqclient/") + name, target))
+            return {};
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+        return target;
+    }
+    QString options() const { return dir.filePath(QStringLiteral("PalinorOpts.cfg")); }
+    std::unique_ptr<TfrmMain> window(std::function<QString()> gameDirectory = nullptr)
+    {
+        if (!gameDirectory) {
+            const QString game = dir.path() + QLatin1Char('/');
+            gameDirectory = [game] { return game; };
+        }
+        return std::make_unique<TfrmMain>(options(), std::move(gameDirectory));
+    }
+
+    QTemporaryDir dir;
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The lines in which two versions of a file differ; both must have the same lines otherwise.
+QStringList changedLines(const QByteArray &before, const QByteArray &after)
+{
+    const QList<QByteArray> a = before.split('\n');
+    const QList<QByteArray> b = after.split('\n');
+    if (a.size() != b.size())
+        return {QStringLiteral("<line count %1 -> %2>").arg(a.size()).arg(b.size())};
+    QStringList changed;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a.at(i) != b.at(i))
+            changed << QString::fromLatin1(b.at(i).trimmed());
+    return changed;
+}
+
+void showActive(TfrmMain &frm)
+{
+    frm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frm));
+    frm.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frm));
+}
+
+void openThroughMenu(TfrmMain &frm, TScriptedModalHost &host, const QString &path)
+{
+    host.fileAnswers.push_back(path);
+    frm.mnpOpen->trigger();
+}
+
+} // namespace
+
+class TestFrmMainDocument : public QObject {
+    Q_OBJECT
+private slots:
+    void openChangeSave();
+    void openWhileModified_data();
+    void openWhileModified();
+    void openWithoutTextColors();
+    void saveAsNewFile();
+    void closeBox();
+    void closeWhenOptionsCannotBeWritten();
+    void commandLineFile_data();
+    void commandLineFile();
+    void optionsApplied();
+    void firstStart();
+    void gameDirectoryError();
+};
+
+void TestFrmMainDocument::openChangeSave()
+{
+    TScriptedModalHost host;
+    TWorkspace ws;
+    const QString path = ws.copy(kSample);
+    const QByteArray before = readAll(path);
+    auto frm = ws.window();
+    showActive(*frm);
+
+    host.fileAnswers.push_back(path);
+    QTest::keyClick(frm.get(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(host.openRequests.size(), 1);
+    QCOMPARE(host.openRequests.first().fileName, QStringLiteral("eqclient.ini"));
+    QCOMPARE(host.openRequests.first().directory, ws.dir.path());
+    QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - sample-06.ini"));
+    QCOMPARE(frm->SlotCount(), 86);
+    QCOMPARE(frm->lbx->count(), 86);
+    QCOMPARE(frm->SelectedSlot(), 1);
+    QVERIFY(frm->lbx->hasFocus());
+    QVERIFY(frm->mnoSaveAs->isEnabled());
+    QVERIFY(frm->mnoClose->isEnabled());
+    QVERIFY(!frm->mnoSave->isEnabled());
+    QVERIFY(frm->mnoEditDescription->isVisible());
+
+    // Slot 1 of the sample is white; red changes it.
+    QCOMPARE(frm->SlotColor(1), TColor(0x00FFFFFF));
+    frm->N1Red1->trigger();
+    QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - sample-06.ini *modified"));
+    QVERIFY(frm->mnoSave->isEnabled());
+
+    QTest::keyClick(frm.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - sample-06.ini"));
+    QVERIFY(!frm->mnoSave->isEnabled());
+    QCOMPARE(changedLines(before, readAll(path)),
+             QStringList({QStringLiteral("User_1_Green=0"), QStringLiteral("User_1_Blue=0")}));
+    QVERIFY(host.messages.isEmpty());
+    QVERIFY(host.unexpected.isEmpty());
+}
+
+void TestFrmMainDocument::openWhileModified_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("firstSaved");
+    QTest::newRow("cancel") << QMessageBox::Cancel
+                            << QStringLiteral("Palinor - sample-06.ini *modified") << false;
+    QTest::newRow("no") << QMessageBox::No << QStringLiteral("Palinor - sample-07.ini") << false;
+    QTest::newRow("yes") << QMessageBox::Yes << QStringLiteral("Palinor - sample-07.ini") << true;
+}
+
+void TestFrmMainDocument::openWhileModified()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(QString, caption);
+    QFETCH(bool, firstSaved);
+    TScriptedModalHost host;
+    TWorkspace ws;
+    const QString first = ws.copy(kSample);
+    const QString second = ws.copy(kOther);
+    const QByteArray before = readAll(first);
+    auto frm = ws.window();
+    openThroughMenu(*frm, host, first);
+    frm->N1Red1->trigger();
+
+    host.messageAnswers.push_back(answer);
+    openThroughMenu(*frm, host, second);
+    QCOMPARE(host.messages.size(), 1);
+    QCOMPARE(host.messages.first().text, QStringLiteral("Save changes?"));
+    QCOMPARE(frm->windowTitle(), caption);
+    QCOMPARE(readAll(first) != before, firstSaved);
+    if (answer == QMessageBox::Cancel) {
+        QCOMPARE(frm->SlotColor(1), TColor(0x000000FF));
+        QVERIFY(frm->mnoSave->isEnabled());
+    } else {
+        QVERIFY(!frm->mnoSave->isEnabled());
+        // The texts of the closed document went to the options file.
+        QVERIFY(palinor::TProfileFile(ws.options()).SectionExists(QStringLiteral("Descriptions")));
+    }
+    QVERIFY(host.unexpected.isEmpty());
+}
+
+void TestFrmMainDocument::openWithoutTextColors()
+{
+    TScriptedModalHost host;
+    TWorkspace ws;
+    auto frm = ws.window();
+    openThroughMenu(*frm, host, ws.copy(kSample));
+    QCOMPARE(frm->lbx->count(), 86);
+
+    openThroughMenu(*frm, host, ws.copy(QStringLiteral("no-textcolors-01.ini")));
+    QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor"));
+    QCOMPARE(frm->lbx->count(), 0);
+    QVERIFY(!frm->mnoSave->isEnabled());
+    QVERIFY(!frm->mnoSaveAs->isEnabled());
+    QVERIFY(!frm->mnoClose->isEnabled());
+    QVERIFY(!frm->mnoDefaultColor->isVisible());
+    QVERIFY(frm->lbl->Caption().isEmpty());
+    QVERIFY(host.messages.isEmpty());
+}
+
+void TestFrmMainDocument::saveAsNewFile()
+{
+    TScriptedModalHost host;
+    TWorkspace ws;
+    const QString path = ws.copy(kSample);
+    const QByteArray before = readAll(path);
+    auto frm = ws.window();
+    openThroughMenu(*frm, host, path);
+    frm->N4Green1->trigger();
+
+    const QString target = ws.dir.filePath(QStringLiteral("mine.ini"));
+    host.fileAnswers.push_back(target);
+    frm->mnoSaveAs->trigger();
+    QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - mine.ini"));
+    QVERIFY(!frm->mnoSave->isEnabled());
+    QCOMPARE(readAll(path), before);
+    const palinor::TProfileFile saved(target);
+    QCOMPARE(saved.ReadInteger(QStringLiteral("TextColors"), QStringLiteral("User_1_Green"), -1), 255);
+    QCOMPARE(saved.ReadInteger(QStringLiteral("TextColors"), QStringLiteral("User_1_Red"), -1), 0);
+
+    frm->mnoClose->trigger();
+    QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor"));
+    QVERIFY(!frm->mnoClose->isEnabled());
+    QCOMPARE(frm->lbx->count(), 0);
+}
+
+void TestFrmMainDocument::closeBox()
+{
+    TScriptedModalHost host;
+    TWorkspace ws;
+    auto frm = ws.window();
+    showActive(*frm);
+    openThroughMenu(*frm, host, ws.copy(kSample));
+    frm->N1Red1->trigger();
+
+    host.messageAnswers.push_back(QMessageBox::Cancel);
+    QVERIFY(!frm->close());
+    QVERIFY(frm->isVisible());
+    QVERIFY(frm->Document().IsModified());
+
+    // E&xit takes the same road.
+    host.messageAnswers.push_back(QMessageBox::No);
+    frm->mnoExit->trigger();
+    QVERIFY(!frm->isVisible());
+    QCOMPARE(host.messages.size(), 2);
+    const palinor::TProfileFile options(ws.options());
+    const QString config = QStringLiteral("Config");
+    const QRect outer = frm->frameGeometry();
+    QCOMPARE(options.ReadInteger(config, QStringLiteral("FormWidth"), -1), outer.width());
+    QCOMPARE(options.ReadInteger(config, QStringLiteral("FormHeight"), -1), outer.height());
+    QCOMPARE(options.ReadInteger(config, QStringLiteral("FormLeft"), -1), outer.left());
+    QCOMPARE(options.ReadInteger(config, QStringLiteral("Splitter"), -1), frm->ListWidth());
+    QCOMPARE(options.ReadString(config, QStringLiteral("DefaultDir"), QString()), ws.dir.path());
+    QVERIFY(options.ReadString(QStringLiteral("Descriptions"), QStringLiteral("86"), QStringLiteral("?"))
+            != QStringLiteral("?"));
+}
+
+void TestFrmMainDocument::closeWhenOptionsCannotBeWritten()
+{
+    TScriptedModalHost host;
+    TWorkspace ws;
+    // A folder that cannot be made: a file of that name is in the way.
+    QFile blocker(ws.dir.filePath(QStringLiteral("blocked")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString game = ws.dir.path() + QLatin1Char('/');
+    TfrmMain frm(ws.dir.filePath(QStringLiteral("blocked/PalinorOpts.cfg")), [game] { return game; });
+    showActive(frm);
+    // Open closes the (empty) document first, which stores the slot texts: that fails, the
+    // error is shown and nothing is opened.
+    openThroughMenu(frm, host, ws.copy(kSample));
+    QCOMPARE(host.messages.size(), 1);
+    QVERIFY(!frm.Document().IsOpen());
+
+    // The window's first close is refused with the error; the next one shows it again, drops
+    // the texts, reports that the options cannot be written and closes all the same.
+    QVERIFY(!frm.close());
+    QCOMPARE(host.messages.size(), 2);
+    QVERIFY(frm.close());
+    QVERIFY(!frm.isVisible());
+    QCOMPARE(host.messages.size(), 4);
+    for (const palinor::MessageRequest &box : std::as_const(host.messages))
+        QCOMPARE(box.title, QStringLiteral("Palinor"));
+}
+
+void TestFrmMainDocument::commandLineFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("game file") << kSample << true << QStringLiteral("Palinor - sample-06.ini") << 0;
+    QTest::newRow("no colours") << QStringLiteral("no-textcolors-02.ini") << false
+                                << QStringLiteral("Palinor") << 0;
+    QTest::newRow("missing") << QStringLiteral("missing.ini") << false << QStringLiteral("Palinor")
+                             << 1;
+    QTest::newRow("folder") << QString() << false << QStringLiteral("Palinor") << 1;
+}
+
+void TestFrmMainDocument::commandLineFile()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, opened);
+    QFETCH(QString, caption);
+    QFETCH(int, messages);
+    TScriptedModalHost host;
+    TWorkspace ws;
+    QString path = ws.dir.filePath(name);
+    if (name.startsWith(QLatin1String("sample")) || name.startsWith(QLatin1String("no-")))
+        path = ws.copy(name);
+    else if (name.isEmpty())
+        path = ws.dir.path();
+    auto frm = ws.window();
+
+    QCOMPARE(frm->OpenFile(path), opened);
+    QCOMPARE(frm->windowTitle(), caption);
+    QCOMPARE(frm->Document().IsOpen(), opened);
+    QCOMPARE(host.messages.size(), messages);
+    if (messages)
+        QCOMPARE(host.messages.first().text, QStringLiteral("Unable to read %1.").arg(path));
+    QVERIFY(host.openRequests.isEmpty());
+
+    // The Open command afterwards still asks for its file.
+    host.fileAnswers.push_back(QString());
+    frm->mnpOpen->trigger();
+    QCOMPARE(host.openRequests.size(), 1);
+}
+
+void TestFrmMainDocument::optionsApplied()
+{
+    TScriptedModalHost host;
+    TWorkspace ws;
+    {
+        palinor::TProfileFile options(ws.options());
+        const QString config = QStringLiteral("Config");
+        options.WriteInteger(config, QStringLiteral("Background"), 1);
+        options.WriteString(config, QStringLiteral("DefaultDir"), ws.dir.path() + QLatin1Char('/'));
+        options.WriteInteger(config, QStringLiteral("Splitter"), 200);
+        options.WriteInteger(config, QStringLiteral("FormWidth"), 700);
+        options.WriteInteger(config, QStringLiteral("FormHeight"), 500);
+        options.WriteInteger(config, QStringLiteral("FormLeft"), 30);
+        options.WriteInteger(config, QStringLiteral("FormTop"), 40);
+        options.WriteInteger(config, QStringLiteral("LblLeft"), 20);
+        options.WriteInteger(config, QStringLiteral("LblTop"), 25);
+        options.WriteInteger(config, QStringLiteral("LblWidth"), 200);
+        options.WriteInteger(config, QStringLiteral("LblHeight"), 60);
+        options.Save();
+    }
+    auto frm = ws.window([] { return QStringLiteral("/nonexistent-game/"); });
+    showActive(*frm);
+    QCOMPARE(frm->Background(), 1);
+    QCOMPARE(frm->ListWidth(), 200);
+    QCOMPARE(frm->frameGeometry(), QRect(30, 40, 700, 500));
+    QCOMPARE(frm->lbl->geometry(), QRect(20, 25, 200, 60));
+    QCOMPARE(frm->Document().InitialDir(), ws.dir.path());
+    QCOMPARE(frm->dlgImg.directory, ws.dir.path());
+    QVERIFY(host.messages.isEmpty());
+}
+
+void TestFrmMainDocument::firstStart()
+{
+    TScriptedModalHost host;
+    TWorkspace ws;
+    auto frm = ws.window();
+    QCOMPARE(frm->Background(), 2);
+    QCOMPARE(frm->size(), QSize(800, 530));
+    QCOMPARE(frm->Document().InitialDir(), ws.dir.path());
+    QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor"));
+    QVERIFY(!QFile::exists(ws.options()));
+}
+
+void TestFrmMainDocument::gameDirectoryError()
+{
+    TScriptedModalHost host;
+    TWorkspace ws;
+    auto frm = ws.window([]() -> QString {
+        throw palinor::Exception(QStringLiteral("Invalid data type for 'Path'"));
+    });
+    QCOMPARE(host.messages.size(), 1);
+    QCOMPARE(host.messages.first().text, QStringLiteral("Invalid data type for 'Path'"));
+    QCOMPARE(host.messages.first().title, QStringLiteral("Palinor"));
+    // No options file: the image background was chosen before the directory was asked for;
+    // the rest of the creation is skipped.
+    QCOMPARE(frm->Background(), 2);
+    QCOMPARE(frm->size(), QSize(800, 530));
+    QCOMPARE(frm->ListWidth(), 145);
+    QVERIFY(frm->Document().InitialDir().isEmpty());
+}
+
+QTEST_MAIN(TestFrmMainDocument)
+#include "tst_frmmain_document.moc"
