@@ -180,6 +180,11 @@ bool TColorDocument::Open()
     const QString chosen = palinor::TModalHost::instance().openFileName(FDialogParent, request);
     if (chosen.isEmpty())
         return false;
+    return OpenPath(chosen);
+}
+
+bool TColorDocument::OpenPath(const QString &chosen)
+{
     FOpenFileName = chosen;
     if (!CloseDocument())
         return false;

@@ -75,6 +75,9 @@ public:
 
     // "&Open...": the open dialog, CloseDocument, LoadColors. True when a document was opened.
     bool Open();
+    // Open without the dialog, for a file named on the command line: what Open does once a file
+    // has been chosen.
+    bool OpenPath(const QString &fileName);
     // "&Save": SaveColors, while a document is open and modified.
     void Save();
     // "Save &As...": the save dialog, then SaveColors into the chosen file, which becomes the

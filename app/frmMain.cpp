@@ -66,45 +66,6 @@ QStringList pictureFilters()
             QStringLiteral("All files (*)")};
 }
 
-// A modal host that answers the next open dialog with a given file and hands every other
-// request to the host it replaces: the Open command without its dialog.
-class TPresetOpenHost : public palinor::TModalHost {
-public:
-    explicit TPresetOpenHost(QString fileName)
-        : m_fileName(std::move(fileName)), m_previous(&palinor::TModalHost::instance())
-    {
-        palinor::TModalHost::setInstance(this);
-    }
-    ~TPresetOpenHost() override { palinor::TModalHost::setInstance(m_previous); }
-
-    QMessageBox::StandardButton message(QWidget *parent,
-                                        const palinor::MessageRequest &request) override
-    {
-        return m_previous->message(parent, request);
-    }
-    QString openFileName(QWidget *parent, const palinor::FileDialogRequest &request) override
-    {
-        if (m_used)
-            return m_previous->openFileName(parent, request);
-        m_used = true;
-        return m_fileName;
-    }
-    QString saveFileName(QWidget *parent, const palinor::FileDialogRequest &request) override
-    {
-        return m_previous->saveFileName(parent, request);
-    }
-    bool chooseColor(QWidget *parent, const QString &title, QColor &color) override
-    {
-        return m_previous->chooseColor(parent, title, color);
-    }
-    int exec(QDialog &dialog) override { return m_previous->exec(dialog); }
-
-private:
-    QString m_fileName;
-    palinor::TModalHost *m_previous;
-    bool m_used = false;
-};
-
 } // namespace
 
 TfrmMain::TfrmMain(QWidget *parent)
@@ -165,8 +126,7 @@ bool TfrmMain::OpenFile(const QString &fileName)
     file.close();
     bool opened = false;
     palinor::GuardedCommand(this, [&] {
-        TPresetOpenHost host(info.absoluteFilePath());
-        opened = FDocument.Open();
+        opened = FDocument.OpenPath(info.absoluteFilePath());
     });
     return opened;
 }
