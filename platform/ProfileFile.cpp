@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "ProfileFile.h"
 
+#include "AtomicWrite.h"
+
 #include "Exception.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cstring>
@@ -719,9 +720,7 @@ void TProfileFile::Save()
     const QFileInfo target(d->fileName);
     if (target.exists() && (!target.isFile() || !target.isWritable()))
         d->fail();
-    QSaveFile file(d->fileName);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    if (!WriteFileAtomically(d->fileName, data))
         d->fail();
     d->baseline = data;
     d->state = Data::Read;

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "RegistryFile.h"
 
+#include "AtomicWrite.h"
+
 #include "Exception.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace palinor {
 
@@ -881,11 +882,7 @@ void TRegistryFile::Save()
     };
     if (d->status == Status::Unreadable || d->status == Status::NotRegistry)
         fail();
-    QSaveFile file(d->fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        fail();
-    const QByteArray bytes = content();
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    if (!WriteFileAtomically(d->fileName, content()))
         fail();
     d->status = Status::Ok;
     d->modified = false;

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: MIT
+// Saves that cannot be made, driven through the window: the error box shows, the game file keeps
+// every byte, the document stays modified and the program goes on.
+
+#include "ScriptedModalHost.h"
+#include "frmMain.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A full disk, as far as this process sees it: no file may grow beyond a few bytes while it
+// lives. Writing past the limit fails with EFBIG (the signal it would raise is ignored).
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~TFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = nullptr;
+};
+
+} // namespace
+
+class TestFrmMainSaveFailures : public QObject {
+    Q_OBJECT
+private slots:
+    void saveFails_data();
+    void saveFails();
+};
+
+void TestFrmMainSaveFailures::saveFails_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("full disk") << "fullDisk";
+    QTest::newRow("file replaced by a folder") << "folder";
+    QTest::newRow("read-only file") << "readOnly";
+    QTest::newRow("folder without write permission") << "lockedFolder";
+}
+
+void TestFrmMainSaveFailures::saveFails()
+{
+    QFETCH(QString, failure);
+    if ((failure == "readOnly" || failure == "lockedFolder") && ::geteuid() == 0)
+        QSKIP("permission bits do not stop root");
+
+    TScriptedModalHost host;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString gameDir = dir.filePath("game");
+    QVERIFY(QDir().mkpath(gameDir));
+    const QString path = gameDir + "/eqclient.ini";
+    QVERIFY(QFile::copy(PALINOR_SHARED_FIXTURES "/eqclient/sample-12.ini", path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray before = readAll(path);
+
+    TfrmMain frm(dir.filePath("PalinorOpts.cfg"), [gameDir] { return gameDir + '/'; });
+    frm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frm));
+    host.fileAnswers.push_back(path);
+    frm.mnpOpen->trigger();
+    QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini"));
+    frm.N1Red1->trigger();
+    QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini *modified"));
+
+    std::unique_ptr<TFileSizeLimit> limit;
+    if (failure == "fullDisk") {
+        limit = std::make_unique<TFileSizeLimit>(1024);
+    } else if (failure == "folder") {
+        QVERIFY(QFile::rename(path, path + ".moved"));
+        QVERIFY(QDir().mkdir(path));
+    } else if (failure == "readOnly") {
+        QFile::setPermissions(path, QFile::ReadOwner);
+    } else if (failure == "lockedFolder") {
+        QFile::setPermissions(gameDir, QFile::ReadOwner | QFile::ExeOwner);
+    }
+
+    frm.mnoSave->trigger();
+    limit.reset();
+
+    QCOMPARE(host.messages.size(), 1);
+    QCOMPARE(host.messages.first().title, QStringLiteral("Palinor"));
+    QCOMPARE(host.messages.first().icon, palinor::MsgIcon::Error);
+    QVERIFY2(host.messages.first().text.startsWith("Unable to write to "),
+             qPrintable(host.messages.first().text));
+    QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini *modified"));
+    QVERIFY(frm.mnoSave->isEnabled());
+
+    QFile::setPermissions(gameDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (failure == "folder") {
+        QVERIFY(QFileInfo(path).isDir());
+        QCOMPARE(readAll(path + ".moved"), before);
+    } else {
+        QCOMPARE(readAll(path), before);
+        QCOMPARE(QDir(gameDir).entryList(QDir::Files), QStringList{"eqclient.ini"}); // no leftovers
+    }
+
+    // Once the cause is gone, Save works and the document becomes clean.
+    if (failure == "folder") {
+        QVERIFY(QDir().rmdir(path));
+        QVERIFY(QFile::rename(path + ".moved", path));
+    }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    frm.mnoSave->trigger();
+    QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini"));
+    QVERIFY(readAll(path) != before);
+    host.messageAnswers.push_back(QMessageBox::No);
+}
+
+QTEST_MAIN(TestFrmMainSaveFailures)
+#include "tst_frmmain_savefailures.moc"
