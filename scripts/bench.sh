@@ -11,7 +11,10 @@ fi
 cmake --build build-bench --parallel "$(nproc)" >&2
 names=("$@")
 if [ ${#names[@]} -eq 0 ]; then
-  for b in build-bench/bench/bench_*; do [ -x "$b" ] && names+=("$(basename "$b")"); done
+  for b in build-bench/bench/bench_*; do
+    case "$(basename "$b")" in bench_startup_*) continue ;; esac # timed by bench/startup.sh
+    [ -x "$b" ] && names+=("$(basename "$b")")
+  done
 fi
 for n in "${names[@]}"; do
   echo "== $n"

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+// Start-up of the program to its first painted frame: the same steps as the program's entry
+// point (one copy at a time, then the main window), ending the process when the slot list is
+// painted for the first time. Timed from outside (bench/startup.sh); not a Google Benchmark.
+//
+// Another running copy would make this one end at once without a window, which is not a
+// start-up: that is reported and the process fails, so the timing run stops.
+
+#include "frmMain.h"
+#include "SingleInstance.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLocalServer>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Ends the process on the first paint it sees. The local server's socket is removed first,
+// since std::_Exit skips the destructor that would remove it.
+class TFirstPaintExit : public QObject {
+public:
+    explicit TFirstPaintExit(QString serverName) : m_serverName(std::move(serverName)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            QLocalServer::removeServer(m_serverName);
+            std::fflush(stdout);
+            std::fflush(stderr);
+            std::_Exit(0);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QString m_serverName;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Palinor"));
+    QApplication::setOrganizationName(QStringLiteral("Palinor"));
+    QApplication::setApplicationVersion(QStringLiteral(PALINOR_VERSION));
+    app.setProperty("applicationTitle", QStringLiteral("Palinor Loading..."));
+
+    palinor::TSingleInstance instance;
+    if (instance.OtherInstanceRunning()) {
+        instance.ReleaseLock();
+        std::fprintf(stderr,
+                     "warning: another Palinor is running (server %s); this start-up ended "
+                     "before showing a window and is not a measurement\n",
+                     qPrintable(instance.serverName()));
+        return 3;
+    }
+
+    app.setProperty("applicationTitle", QStringLiteral("Palinor"));
+    instance.Announce();
+    instance.ReleaseLock();
+
+    TfrmMain frmMain;
+    TFirstPaintExit exitOnPaint(instance.serverName());
+    // The list paints after the window and its menu bar: its first paint is the first frame.
+    frmMain.lbx->viewport()->installEventFilter(&exitOnPaint);
+    frmMain.show();
+    const QStringList args = QApplication::arguments();
+    if (args.size() > 1)
+        frmMain.OpenFile(args.at(1));
+    return app.exec();
+}

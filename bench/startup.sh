@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Start-up of the program to its first painted frame against a minimal Qt Widgets window, on the
+# offscreen platform and on a real X server (Xvfb, xcb), all four in one hyperfine run; then the
+# peak memory (max RSS) of each, the median of 5 runs. Prints the ratios palinor/minimal.
+#   bench/startup.sh            builds the two programs in build-bench/ and measures
+#   BUILD_DIR=... RUNS=... WARMUP=... bench/startup.sh
+set -euo pipefail
+export LC_ALL=C
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="${BUILD_DIR:-$here/build-bench}"
+runs="${RUNS:-30}"
+warmup="${WARMUP:-3}"
+
+if [ "${1:-}" != "--inner" ]; then
+  for tool in hyperfine xvfb-run /usr/bin/time jq; do
+    command -v "$tool" >/dev/null || { echo "missing: $tool (apt-get install -y ${tool##*/})" >&2; exit 1; }
+  done
+  "$here/scripts/deps.sh"
+  if [ ! -f "$build/build.ninja" ]; then
+    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPALINOR_BENCH=ON \
+      -DBUILD_TESTING=OFF >&2
+  fi
+  cmake --build "$build" --target bench_startup_palinor bench_startup_minimal \
+    --parallel "${JOBS:-$(nproc)}" >&2
+  # One X server for the whole run, so its own start-up is not measured.
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inner
+fi
+
+palinor="$build/bench/bench_startup_palinor"
+minimal="$build/bench/bench_startup_minimal"
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+
+# A running copy makes the program end before its window shows; that would be no measurement.
+if pgrep -x palinor >/dev/null; then
+  echo "warning: a palinor process is running (pid $(pgrep -x palinor | tr '\n' ' '))" >&2
+fi
+if ! QT_QPA_PLATFORM=offscreen "$palinor" 2>"$out/check"; then
+  cat "$out/check" >&2
+  echo "warning: the start-up check failed; no figures taken" >&2
+  exit 1
+fi
+
+echo "== start-up to first paint (hyperfine, warmup $warmup, runs $runs)"
+hyperfine -N --warmup "$warmup" --runs "$runs" --export-json "$out/time.json" \
+  -n palinor-offscreen "env QT_QPA_PLATFORM=offscreen $palinor" \
+  -n minimal-offscreen "env QT_QPA_PLATFORM=offscreen $minimal" \
+  -n palinor-xcb "env QT_QPA_PLATFORM=xcb $palinor" \
+  -n minimal-xcb "env QT_QPA_PLATFORM=xcb $minimal"
+
+ms() { # name field -> milliseconds
+  jq -r --arg n "$1" --arg f "$2" '.results[] | select(.command == $n) | .[$f] * 1000' "$out/time.json"
+}
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { print a / b }'; }
+
+peak_kb() { # platform program -> median max RSS of 5 runs, in KB
+  local i
+  for i in 1 2 3 4 5; do
+    QT_QPA_PLATFORM="$1" /usr/bin/time -f "%M" -o "$out/rss" "$2" >/dev/null 2>&1
+    cat "$out/rss"
+  done | sort -n | sed -n 3p
+}
+
+echo
+echo "== summary"
+printf '%-10s %14s %14s %8s %13s %13s %8s\n' platform "palinor ms" "minimal ms" ratio \
+  "palinor KB" "minimal KB" ratio
+for platform in offscreen xcb; do
+  p_mean=$(ms "palinor-$platform" mean); m_mean=$(ms "minimal-$platform" mean)
+  p_sd=$(ms "palinor-$platform" stddev); m_sd=$(ms "minimal-$platform" stddev)
+  p_kb=$(peak_kb "$platform" "$palinor"); m_kb=$(peak_kb "$platform" "$minimal")
+  printf '%-10s %7.1f ± %4.1f %7.1f ± %4.1f %8.2f %13s %13s %8.2f\n' "$platform" \
+    "$p_mean" "$p_sd" "$m_mean" "$m_sd" "$(ratio "$p_mean" "$m_mean")" \
+    "$p_kb" "$m_kb" "$(ratio "$p_kb" "$m_kb")"
+done
