@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ORVColor.h"
 
+#include "ORVUtils.h"
+
 #include "Exception.h"
 
 #include <QGuiApplication>
@@ -113,44 +115,6 @@ constexpr NamedColor kNamedColors[] = {
     {clWindowText, "clWindowText"},
 };
 
-std::optional<quint32> parseColorInteger(QStringView s)
-{
-    bool negative = false;
-    if (!s.isEmpty() && (s.front() == u'-' || s.front() == u'+')) {
-        negative = s.front() == u'-';
-        s = s.mid(1);
-    }
-    int base = 10;
-    if (s.startsWith(u'$')) {
-        base = 16;
-        s = s.mid(1);
-    } else if (s.startsWith(u"0x", Qt::CaseInsensitive)) {
-        base = 16;
-        s = s.mid(2);
-    }
-    if (s.isEmpty())
-        return std::nullopt;
-    quint64 value = 0;
-    for (const QChar c : s) {
-        const char16_t u = c.unicode();
-        int v = -1;
-        if (u >= u'0' && u <= u'9')
-            v = u - u'0';
-        else if (base == 16 && (u | 0x20) >= u'a' && (u | 0x20) <= u'f')
-            v = 10 + ((u | 0x20) - u'a');
-        if (v < 0)
-            return std::nullopt;
-        value = value * quint64(base) + quint64(v);
-        if (value > 0xFFFFFFFFull)
-            return std::nullopt;
-    }
-    if (base == 10) {
-        if (value > (negative ? 0x80000000ull : 0x7FFFFFFFull))
-            return std::nullopt;
-    }
-    return negative ? quint32(0u - quint32(value)) : quint32(value);
-}
-
 } // namespace
 
 std::optional<TColor> IdentToColor(const QString &ident)
@@ -174,8 +138,8 @@ TColor StringToColor(const QString &text)
     const QString s = text.trimmed();
     if (const auto named = IdentToColor(s))
         return *named;
-    if (const auto value = parseColorInteger(s))
-        return *value;
+    if (const auto value = TryStrToInt(s))
+        return TColor(quint32(*value));
     throw palinor::Exception(QStringLiteral("'%1' is not a valid integer value").arg(text));
 }
 

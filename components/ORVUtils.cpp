@@ -68,45 +68,6 @@ const TCharSet &digitSet()
     return digits;
 }
 
-// Text to integer as the run-time library reads it: optional sign, then decimal digits, or
-// hexadecimal digits after "$" or "0x"; the value must fit 32 bits (hexadecimal as unsigned).
-std::optional<qint32> tryStrToInt(QStringView s)
-{
-    bool negative = false;
-    if (!s.isEmpty() && (s.front() == u'-' || s.front() == u'+')) {
-        negative = s.front() == u'-';
-        s = s.mid(1);
-    }
-    int base = 10;
-    if (s.startsWith(u'$')) {
-        base = 16;
-        s = s.mid(1);
-    } else if (s.startsWith(u"0x", Qt::CaseInsensitive)) {
-        base = 16;
-        s = s.mid(2);
-    }
-    if (s.isEmpty())
-        return std::nullopt;
-    quint64 value = 0;
-    for (const QChar c : s) {
-        const char16_t u = c.unicode();
-        int v = -1;
-        if (u >= u'0' && u <= u'9')
-            v = u - u'0';
-        else if (base == 16 && (u | 0x20) >= u'a' && (u | 0x20) <= u'f')
-            v = 10 + ((u | 0x20) - u'a');
-        if (v < 0)
-            return std::nullopt;
-        value = value * quint64(base) + quint64(v);
-        if (value > 0xFFFFFFFFull)
-            return std::nullopt;
-    }
-    if (base == 10 && value > (negative ? 0x80000000ull : 0x7FFFFFFFull))
-        return std::nullopt;
-    const quint32 bits = negative ? 0u - quint32(value) : quint32(value);
-    return qint32(bits);
-}
-
 // The decimal digits of |x| rounded to `significant` digits (1..18), with the decimal exponent
 // of the first digit.
 struct Decimal {
@@ -143,6 +104,44 @@ long double fromChars(const std::string &text)
 }
 
 } // namespace
+
+std::optional<qint32> TryStrToInt(QStringView s)
+{
+    bool negative = false;
+    if (!s.isEmpty() && (s.front() == u'-' || s.front() == u'+')) {
+        negative = s.front() == u'-';
+        s = s.mid(1);
+    }
+    int base = 10;
+    if (s.startsWith(u'$')) {
+        base = 16;
+        s = s.mid(1);
+    } else if (s.startsWith(u"0x", Qt::CaseInsensitive)) {
+        base = 16;
+        s = s.mid(2);
+    }
+    if (s.isEmpty())
+        return std::nullopt;
+    quint64 value = 0;
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        int v = -1;
+        if (u >= u'0' && u <= u'9')
+            v = u - u'0';
+        else if (base == 16 && (u | 0x20) >= u'a' && (u | 0x20) <= u'f')
+            v = 10 + ((u | 0x20) - u'a');
+        if (v < 0)
+            return std::nullopt;
+        value = value * quint64(base) + quint64(v);
+        if (value > 0xFFFFFFFFull)
+            return std::nullopt;
+    }
+    if (base == 10 && value > (negative ? 0x80000000ull : 0x7FFFFFFFull))
+        return std::nullopt;
+    const quint32 bits = negative ? 0u - quint32(value) : quint32(value);
+    return qint32(bits);
+}
+
 
 int RedOf(TColor color)
 {
@@ -546,7 +545,7 @@ int MonthFromText(const QString &s)
     const QString u = asciiUpper(trimmedControl(s));
     if (u.isEmpty())
         return 0;
-    if (const auto number = tryStrToInt(u); number && *number >= 0)
+    if (const auto number = TryStrToInt(u); number && *number >= 0)
         return *number > 12 ? 0 : *number;
     auto has = [&u](const char *letters) {
         for (const char *p = letters; *p; ++p)

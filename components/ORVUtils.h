@@ -9,6 +9,9 @@
 #include <QList>
 #include <QMetaProperty>
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 #include <QStringList>
 #include <QVariantList>
 
@@ -19,6 +22,10 @@
 int RedOf(TColor color);
 int GreenOf(TColor color);
 int BlueOf(TColor color);
+
+// Text to integer as the run-time library reads it: optional sign, then decimal digits, or
+// hexadecimal digits after "$" or "0x"; the value must fit 32 bits (hexadecimal as unsigned).
+std::optional<qint32> TryStrToInt(QStringView s);
 
 // Directory of the running executable, with exactly one trailing separator.
 QString AppDirectory();
