@@ -16,7 +16,6 @@
 #include <QValidator>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -49,31 +48,6 @@ const TCharSet &ControlKeys()
     return set;
 }
 
-bool IsDigitChar(QChar c)
-{
-    return c.unicode() >= u'0' && c.unicode() <= u'9';
-}
-
-// Leading and trailing codes 0..32 removed.
-QString TrimControl(const QString &s)
-{
-    qsizetype first = 0;
-    qsizetype last = s.size();
-    while (first < last && s.at(first).unicode() <= 32)
-        ++first;
-    while (last > first && s.at(last - 1).unicode() <= 32)
-        --last;
-    return s.mid(first, last - first);
-}
-
-QString AsciiUpper(QString s)
-{
-    for (QChar &c : s)
-        if (c.unicode() >= u'a' && c.unicode() <= u'z')
-            c = QChar(c.unicode() - (u'a' - u'A'));
-    return s;
-}
-
 // The value of a text of digits; texts too long for any day, month or year read as a value
 // no date accepts.
 int DigitsValue(const QString &digits)
@@ -81,22 +55,6 @@ int DigitsValue(const QString &digits)
     if (digits.size() > 9)
         return std::numeric_limits<int>::max();
     return digits.toInt();
-}
-
-// The decimal digits of |x| rounded to `significant` digits, with the decimal exponent of the
-// first digit. x must be finite and not zero.
-void DecimalDigits(long double x, int significant, std::string &digits, int &exponent)
-{
-    char buf[128];
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x),
-                                 std::chars_format::scientific, significant - 1);
-    const std::string text(buf, r.ptr);
-    const std::size_t e = text.find('e');
-    digits.clear();
-    for (std::size_t i = 0; i < e; ++i)
-        if (text[i] != '.')
-            digits += text[i];
-    exponent = std::stoi(text.substr(e + 1));
 }
 
 QChar DecimalSeparator()
@@ -297,61 +255,7 @@ QString EditingText(TOrvEditType type, const QString &text)
 
 bool TextToFloat(const QString &text, long double &value)
 {
-    const QString s = TrimControl(text);
-    const QChar separator = DecimalSeparator();
-    std::string ascii;
-    qsizetype i = 0;
-    const qsizetype n = s.size();
-    if (i < n && (s[i] == u'-' || s[i] == u'+')) {
-        if (s[i] == u'-')
-            ascii += '-';
-        ++i;
-    }
-    bool anyDigit = false;
-    bool afterSeparator = false;
-    for (; i < n; ++i) {
-        const QChar c = s[i];
-        if (IsDigitChar(c)) {
-            anyDigit = true;
-            ascii += char(c.unicode());
-        } else if (c == separator && !afterSeparator) {
-            afterSeparator = true;
-            ascii += '.';
-        } else {
-            break;
-        }
-    }
-    if (!anyDigit)
-        return false;
-    if (i < n) {
-        if (s[i] != u'E' && s[i] != u'e')
-            return false;
-        ascii += 'e';
-        ++i;
-        if (i < n && (s[i] == u'-' || s[i] == u'+')) {
-            ascii += char(s[i].unicode());
-            ++i;
-        }
-        if (i == n)
-            return false;
-        for (; i < n; ++i) {
-            if (!IsDigitChar(s[i]))
-                return false;
-            ascii += char(s[i].unicode());
-        }
-    }
-    long double v = 0;
-    const auto r = std::from_chars(ascii.data(), ascii.data() + ascii.size(), v);
-    // A value too small for the range reads as 0; one too large is no number.
-    if (r.ec == std::errc::result_out_of_range) {
-        if (std::fabs(v) > 1)
-            return false;
-        v = 0;
-    } else if (r.ec != std::errc() || r.ptr != ascii.data() + ascii.size() || !std::isfinite(v)) {
-        return false;
-    }
-    value = v;
-    return true;
+    return TextToExtended(text, DecimalSeparator(), value);
 }
 
 QString FloatToGeneralText(long double x, int precision)

@@ -2,12 +2,12 @@
 #include "ORVFormulator.h"
 
 #include "FormatSettings.h"
+#include "ORVUtils.h"
 
 #include <QList>
 #include <QLocale>
 #include <QVarLengthArray>
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -15,7 +15,6 @@
 #include <cstring>
 #include <limits>
 
-#include <locale.h>
 
 // Results are written with 18 significant digits and read back; both directions and the
 // arithmetic rely on the x87 80-bit format.
@@ -42,11 +41,6 @@ constexpr int kDigits = 18; // significant digits of a result text
     throw EORVExpression(message);
 }
 
-bool IsDigit(QChar c)
-{
-    return c.unicode() >= u'0' && c.unicode() <= u'9';
-}
-
 bool IsOperatorChar(QChar c)
 {
     switch (c.unicode()) {
@@ -57,166 +51,12 @@ bool IsOperatorChar(QChar c)
     }
 }
 
-QStringView TrimControl(QStringView s)
-{
-    while (!s.isEmpty() && s.front().unicode() <= 32)
-        s = s.sliced(1);
-    while (!s.isEmpty() && s.back().unicode() <= 32)
-        s.chop(1);
-    return s;
-}
-
-// The number test: an optional sign, digits with at most one "." or ",", and an optional
-// exponent of digits with at most one sign anywhere in it. Independent of the locale.
-bool IsFloatText(QStringView s)
-{
-    s = TrimControl(s);
-    if (s.isEmpty())
-        return false;
-    if (s.front() == u'-' || s.front() == u'+') {
-        s = s.sliced(1);
-        if (s.isEmpty())
-            return false;
-    }
-    qsizetype e = 0;
-    while (e < s.size() && s[e] != u'E' && s[e] != u'e')
-        ++e;
-    if (e == 0)
-        return false;
-    if (e < s.size()) {
-        int signs = 0;
-        for (QChar c : s.sliced(e + 1)) {
-            if (IsDigit(c))
-                continue;
-            if ((c != u'+' && c != u'-') || ++signs > 1)
-                return false;
-        }
-    }
-    int separators = 0;
-    for (QChar c : s.first(e)) {
-        if (IsDigit(c))
-            continue;
-        if ((c != u'.' && c != u',') || ++separators > 1)
-            return false;
-    }
-    return true;
-}
-
 // The locale's decimal separator, as long as it is one the number test accepts; otherwise
 // results written with it could not be read again.
 QChar DecimalSeparator()
 {
     const QChar point = palinor::TFormatSettings::current().DecimalSeparator;
     return point == QChar(u',') ? QChar(u',') : QChar(u'.');
-}
-
-locale_t CLocale()
-{
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return c;
-}
-
-// Exact powers of ten: 10^27 = 5^27 * 2^27 and 5^27 < 2^64 fit the 64-bit significand.
-constexpr int kExactPow10 = 27;
-constexpr auto kPow10 = [] {
-    std::array<long double, kExactPow10 + 1> table{};
-    table[0] = 1;
-    for (int i = 1; i <= kExactPow10; ++i)
-        table[i] = table[i - 1] * 10;
-    return table;
-}();
-
-// Text to extended with the given decimal separator: an optional sign, digits with at most one
-// separator (at least one digit), an optional "E" with an optional sign and at least one digit;
-// surrounding control characters and blanks are ignored. False when the text has another form
-// or the value is beyond the extended range (a value too small becomes 0 or a denormal).
-bool TextToExtended(QStringView s, QChar separator, long double &value)
-{
-    s = TrimControl(s);
-    QVarLengthArray<char, 64> ascii;
-    qsizetype i = 0;
-    const qsizetype n = s.size();
-    bool negative = false;
-    if (i < n && (s[i] == u'-' || s[i] == u'+')) {
-        negative = s[i] == u'-';
-        ascii.append(char(s[i].unicode()));
-        ++i;
-    }
-    // Up to 19 significant digits are gathered in w for the exact fast path.
-    std::uint64_t w = 0;
-    int significant = 0;
-    long long exponent = 0;
-    bool exact = true;
-    bool anyDigit = false;
-    bool afterSeparator = false;
-    for (; i < n; ++i) {
-        const QChar c = s[i];
-        if (IsDigit(c)) {
-            const int d = c.unicode() - u'0';
-            anyDigit = true;
-            ascii.append(char(c.unicode()));
-            if (significant == 0 && d == 0) {
-                if (afterSeparator)
-                    --exponent;
-            } else if (significant < 19) {
-                w = w * 10 + unsigned(d);
-                ++significant;
-                if (afterSeparator)
-                    --exponent;
-            } else {
-                if (!afterSeparator)
-                    ++exponent;
-                if (d != 0)
-                    exact = false;
-            }
-        } else if (c == separator && !afterSeparator) {
-            afterSeparator = true;
-            ascii.append('.');
-        } else {
-            break;
-        }
-    }
-    if (!anyDigit)
-        return false;
-    if (i < n) {
-        if (s[i] != u'E' && s[i] != u'e')
-            return false;
-        ascii.append('e');
-        ++i;
-        bool negativeExponent = false;
-        if (i < n && (s[i] == u'-' || s[i] == u'+')) {
-            negativeExponent = s[i] == u'-';
-            ascii.append(char(s[i].unicode()));
-            ++i;
-        }
-        if (i == n)
-            return false;
-        long long e = 0;
-        for (; i < n; ++i) {
-            if (!IsDigit(s[i]))
-                return false;
-            ascii.append(char(s[i].unicode()));
-            if (e < 1000000000)
-                e = e * 10 + (s[i].unicode() - u'0');
-        }
-        exponent += negativeExponent ? -e : e;
-    }
-    if (w == 0) {
-        value = negative ? -0.0L : 0.0L;
-        return true;
-    }
-    if (exact && exponent >= -kExactPow10 && exponent <= kExactPow10) {
-        // One correctly rounded operation on two exact values.
-        const long double m = static_cast<long double>(w);
-        value = exponent >= 0 ? m * kPow10[exponent] : m / kPow10[-exponent];
-        if (negative)
-            value = -value;
-        return true;
-    }
-    ascii.append('\0');
-    char *end = nullptr;
-    value = strtold_l(ascii.constData(), &end, CLocale());
-    return std::isfinite(value);
 }
 
 long double ToExtended(const QString &text, QChar separator)

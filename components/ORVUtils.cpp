@@ -10,10 +10,14 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMetaObject>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <locale.h>
 #include <optional>
 #include <string>
 
@@ -21,29 +25,6 @@ namespace {
 
 constexpr QChar kCode1(1);
 
-QString trimmedControl(const QString &s)
-{
-    qsizetype first = 0;
-    qsizetype last = s.size();
-    while (first < last && s.at(first).unicode() <= 32)
-        ++first;
-    while (last > first && s.at(last - 1).unicode() <= 32)
-        --last;
-    return s.mid(first, last - first);
-}
-
-bool isDigit(QChar c)
-{
-    return c.unicode() >= u'0' && c.unicode() <= u'9';
-}
-
-QString asciiUpper(QString s)
-{
-    for (QChar &c : s)
-        if (c.unicode() >= u'a' && c.unicode() <= u'z')
-            c = QChar(c.unicode() - (u'a' - u'A'));
-    return s;
-}
 
 // Copy and Delete with 1-based positions, see the header.
 QString copyStr(const QString &s, int index, int count)
@@ -104,6 +85,77 @@ long double fromChars(const std::string &text)
 }
 
 } // namespace
+
+void DecimalDigits(long double x, int significant, std::string &digits, int &exponent)
+{
+    Decimal d = toDecimal(x, significant);
+    digits = std::move(d.digits);
+    exponent = d.exponent;
+}
+
+bool IsDigitChar(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+QString TrimControl(const QString &s)
+{
+    return TrimControl(QStringView(s)).toString();
+}
+
+QStringView TrimControl(QStringView s)
+{
+    while (!s.isEmpty() && s.front().unicode() <= 32)
+        s = s.sliced(1);
+    while (!s.isEmpty() && s.back().unicode() <= 32)
+        s.chop(1);
+    return s;
+}
+
+QString AsciiUpper(QString s)
+{
+    for (QChar &c : s)
+        if (c.unicode() >= u'a' && c.unicode() <= u'z')
+            c = QChar(c.unicode() - (u'a' - u'A'));
+    return s;
+}
+
+// The number test: an optional sign, digits with at most one "." or ",", and an optional
+// exponent of digits with at most one sign anywhere in it. Independent of the locale.
+bool IsFloatText(QStringView s)
+{
+    s = TrimControl(s);
+    if (s.isEmpty())
+        return false;
+    if (s.front() == u'-' || s.front() == u'+') {
+        s = s.sliced(1);
+        if (s.isEmpty())
+            return false;
+    }
+    qsizetype e = 0;
+    while (e < s.size() && s[e] != u'E' && s[e] != u'e')
+        ++e;
+    if (e == 0)
+        return false;
+    if (e < s.size()) {
+        int signs = 0;
+        for (QChar c : s.sliced(e + 1)) {
+            if (IsDigitChar(c))
+                continue;
+            if ((c != u'+' && c != u'-') || ++signs > 1)
+                return false;
+        }
+    }
+    int separators = 0;
+    for (QChar c : s.first(e)) {
+        if (IsDigitChar(c))
+            continue;
+        if ((c != u'.' && c != u',') || ++separators > 1)
+            return false;
+    }
+    return true;
+}
+
 
 std::optional<qint32> TryStrToInt(QStringView s)
 {
@@ -167,7 +219,7 @@ QString AppDirectory()
     if (exe.isEmpty() && QCoreApplication::instance())
         exe = QCoreApplication::applicationFilePath();
     QString dir = exe.isEmpty() ? QDir::currentPath() : QFileInfo(exe).absolutePath();
-    dir = trimmedControl(QDir::toNativeSeparators(dir));
+    dir = TrimControl(QDir::toNativeSeparators(dir));
     if (!dir.endsWith(QDir::separator()))
         dir += QDir::separator();
     return dir;
@@ -292,13 +344,13 @@ QString ReversedStr(const QString &s)
 
 QString PadZerosLeft(const QString &s, int len)
 {
-    const QString t = trimmedControl(s);
+    const QString t = TrimControl(s);
     return t.size() >= len ? t : QString(len - t.size(), QLatin1Char('0')) + t;
 }
 
 QString PadZerosRight(const QString &s, int len)
 {
-    const QString t = trimmedControl(s);
+    const QString t = TrimControl(s);
     return t.size() >= len ? t : t + QString(len - t.size(), QLatin1Char('0'));
 }
 
@@ -315,42 +367,6 @@ QString SchemeEntryName(int kind)
     return SchemeEntryNames.value(kind);
 }
 
-bool IsFloatText(const QString &text)
-{
-    QString s = trimmedControl(text);
-    const bool result = !s.isEmpty();
-    if (s.startsWith(QLatin1Char('-')) || s.startsWith(QLatin1Char('+'))) {
-        s.remove(0, 1);
-        if (s.isEmpty())
-            return false;
-    }
-    const qsizetype e = asciiUpper(s).indexOf(QLatin1Char('E')) + 1;
-    if (e == 1)
-        return false;
-    QStringView mantissa(s);
-    if (e > 1) {
-        int signs = 0;
-        for (const QChar c : QStringView(s).mid(e)) {
-            if (c == QLatin1Char('+') || c == QLatin1Char('-')) {
-                if (++signs > 1)
-                    return false;
-            } else if (!isDigit(c)) {
-                return false;
-            }
-        }
-        mantissa = mantissa.left(e - 1);
-    }
-    int separators = 0;
-    for (const QChar c : mantissa) {
-        if (c == QLatin1Char('.') || c == QLatin1Char(',')) {
-            if (++separators > 1)
-                return false;
-        } else if (!isDigit(c)) {
-            return false;
-        }
-    }
-    return result;
-}
 
 namespace {
 
@@ -363,7 +379,7 @@ std::optional<QStringView> int64Magnitude(const QString &s)
     if (digits.isEmpty())
         return std::nullopt;
     for (const QChar c : digits)
-        if (!isDigit(c))
+        if (!IsDigitChar(c))
             return std::nullopt;
     while (digits.size() > 1 && digits.front() == u'0')
         digits = digits.mid(1);
@@ -392,7 +408,7 @@ bool IsAllDigits(const QString &s)
     if (s.isEmpty())
         return false;
     for (const QChar c : s)
-        if (!isDigit(c))
+        if (!IsDigitChar(c))
             return false;
     return true;
 }
@@ -525,7 +541,7 @@ bool IsYearInWindow(const QDate &d)
 
 bool DateFromKeyword(const QString &s, QDate &d)
 {
-    QString key = asciiUpper(trimmedControl(s));
+    QString key = AsciiUpper(TrimControl(s));
     key.remove(QLatin1Char(' '));
     int offset;
     if (StrInList(key, TodayWords))
@@ -542,7 +558,7 @@ bool DateFromKeyword(const QString &s, QDate &d)
 
 int MonthFromText(const QString &s)
 {
-    const QString u = asciiUpper(trimmedControl(s));
+    const QString u = AsciiUpper(TrimControl(s));
     if (u.isEmpty())
         return 0;
     if (const auto number = TryStrToInt(u); number && *number >= 0)
@@ -673,3 +689,117 @@ quintptr SafeListItem(const QVariantList &list, qsizetype index)
     }
     return quintptr(value);
 }
+
+namespace {
+
+locale_t cLocale()
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return c;
+}
+
+// Exact powers of ten: 10^27 = 5^27 * 2^27 and 5^27 < 2^64 fit the 64-bit significand.
+constexpr int kExactPow10 = 27;
+constexpr auto kPow10 = [] {
+    std::array<long double, kExactPow10 + 1> table{};
+    table[0] = 1;
+    for (int i = 1; i <= kExactPow10; ++i)
+        table[i] = table[i - 1] * 10;
+    return table;
+}();
+
+} // namespace
+
+// Text to extended with the given decimal separator: an optional sign, digits with at most one
+// separator (at least one digit), an optional "E" with an optional sign and at least one digit;
+// surrounding control characters and blanks are ignored. False when the text has another form
+// or the value is beyond the extended range (a value too small becomes 0 or a denormal).
+bool TextToExtended(QStringView s, QChar separator, long double &value)
+{
+    s = TrimControl(s);
+    QVarLengthArray<char, 64> ascii;
+    qsizetype i = 0;
+    const qsizetype n = s.size();
+    bool negative = false;
+    if (i < n && (s[i] == u'-' || s[i] == u'+')) {
+        negative = s[i] == u'-';
+        ascii.append(char(s[i].unicode()));
+        ++i;
+    }
+    // Up to 19 significant digits are gathered in w for the exact fast path.
+    std::uint64_t w = 0;
+    int significant = 0;
+    long long exponent = 0;
+    bool exact = true;
+    bool anyDigit = false;
+    bool afterSeparator = false;
+    for (; i < n; ++i) {
+        const QChar c = s[i];
+        if (IsDigitChar(c)) {
+            const int d = c.unicode() - u'0';
+            anyDigit = true;
+            ascii.append(char(c.unicode()));
+            if (significant == 0 && d == 0) {
+                if (afterSeparator)
+                    --exponent;
+            } else if (significant < 19) {
+                w = w * 10 + unsigned(d);
+                ++significant;
+                if (afterSeparator)
+                    --exponent;
+            } else {
+                if (!afterSeparator)
+                    ++exponent;
+                if (d != 0)
+                    exact = false;
+            }
+        } else if (c == separator && !afterSeparator) {
+            afterSeparator = true;
+            ascii.append('.');
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit)
+        return false;
+    if (i < n) {
+        if (s[i] != u'E' && s[i] != u'e')
+            return false;
+        ascii.append('e');
+        ++i;
+        bool negativeExponent = false;
+        if (i < n && (s[i] == u'-' || s[i] == u'+')) {
+            negativeExponent = s[i] == u'-';
+            ascii.append(char(s[i].unicode()));
+            ++i;
+        }
+        if (i == n)
+            return false;
+        long long e = 0;
+        for (; i < n; ++i) {
+            if (!IsDigitChar(s[i]))
+                return false;
+            ascii.append(char(s[i].unicode()));
+            if (e < 1000000000)
+                e = e * 10 + (s[i].unicode() - u'0');
+        }
+        exponent += negativeExponent ? -e : e;
+    }
+    if (w == 0) {
+        value = negative ? -0.0L : 0.0L;
+        return true;
+    }
+    if (exact && exponent >= -kExactPow10 && exponent <= kExactPow10) {
+        // One correctly rounded operation on two exact values.
+        const long double m = static_cast<long double>(w);
+        value = exponent >= 0 ? m * kPow10[exponent] : m / kPow10[-exponent];
+        if (negative)
+            value = -value;
+        return true;
+    }
+    ascii.append('\0');
+    char *end = nullptr;
+    value = strtold_l(ascii.constData(), &end, cLocale());
+    return std::isfinite(value);
+}
+

@@ -9,19 +9,37 @@
 #include <QList>
 #include <QMetaProperty>
 #include <QString>
-#include <QStringView>
-
-#include <optional>
 #include <QStringList>
+#include <QStringView>
 #include <QVariantList>
 
 #include <bitset>
+#include <optional>
+#include <string>
 #include <type_traits>
 
 // Colour channels, after a system colour has been resolved to its current RGB value.
 int RedOf(TColor color);
 int GreenOf(TColor color);
 int BlueOf(TColor color);
+
+bool IsDigitChar(QChar c);
+// Leading and trailing characters with codes 0 to 32 removed.
+QString TrimControl(const QString &s);
+QStringView TrimControl(QStringView s);
+// a-z to A-Z; every other character as it is.
+QString AsciiUpper(QString s);
+
+// Text to extended with the given decimal separator: an optional sign, digits with at most one
+// separator (at least one digit), an optional "E" with an optional sign and at least one digit;
+// surrounding control characters and blanks are ignored. False when the text has another form
+// or the value is beyond the extended range (a value too small becomes 0 or a denormal).
+// Independent of the C locale.
+bool TextToExtended(QStringView s, QChar separator, long double &value);
+
+// The decimal digits of |x| rounded to `significant` digits (1..18), with the decimal exponent
+// of the first digit. x must be finite and not zero.
+void DecimalDigits(long double x, int significant, std::string &digits, int &exponent);
 
 // Text to integer as the run-time library reads it: optional sign, then decimal digits, or
 // hexadecimal digits after "$" or "0x"; the value must fit 32 bits (hexadecimal as unsigned).
@@ -84,7 +102,7 @@ QString SchemeEntryName(int kind);
 // A decimal number text: optional sign, digits with at most one "." or "," (either counts, the
 // locale plays no part), optionally "E" and an exponent of digits with at most one sign.
 // Leading and trailing codes 0..32 are ignored. '.', '-.5', '1e' pass; 'e5', '1 000', '-' fail.
-bool IsFloatText(const QString &s);
+bool IsFloatText(QStringView s);
 // An optional "-" and decimal digits only, magnitude at most 2^63 - 1.
 bool IsInt64Text(const QString &s);
 // IsInt64Text and a value in -2147483647..2147483647.
