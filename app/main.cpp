@@ -1,37 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Palinor's entry point: one copy at a time, then the main window and its event loop.
+// Palinor's entry point.
 
-#include "frmMain.h"
-#include "SingleInstance.h"
-
-#include <QApplication>
-#include <QStringList>
+#include "Startup.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Palinor"));
-    QApplication::setOrganizationName(QStringLiteral("Palinor"));
-    QApplication::setApplicationVersion(QStringLiteral(PALINOR_VERSION));
-    // The application title, the name this copy is known by while it starts and runs. It is not
-    // the display name, which Qt would append to every window caption.
-    app.setProperty("applicationTitle", QStringLiteral("Palinor Loading..."));
-
-    palinor::TSingleInstance instance;
-    if (instance.OtherInstanceRunning()) {
-        instance.ReleaseLock();
-        return 0;
-    }
-
-    // From here on later copies find this one; only then does the start-up lock go.
-    app.setProperty("applicationTitle", QStringLiteral("Palinor"));
-    instance.Announce();
-    instance.ReleaseLock();
-
-    TfrmMain frmMain;
-    frmMain.show();
-    const QStringList args = QApplication::arguments();
-    if (args.size() > 1)
-        frmMain.OpenFile(args.at(1));
-    return app.exec();
+    return RunPalinor(argc, argv);
 }

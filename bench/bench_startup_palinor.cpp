@@ -6,13 +6,12 @@
 // Another running copy would make this one end at once without a window, which is not a
 // start-up: that is reported and the process fails, so the timing run stops.
 
-#include "frmMain.h"
 #include "SingleInstance.h"
+#include "Startup.h"
+#include "frmMain.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QLocalServer>
-#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -45,33 +44,19 @@ private:
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Palinor"));
-    QApplication::setOrganizationName(QStringLiteral("Palinor"));
-    QApplication::setApplicationVersion(QStringLiteral(PALINOR_VERSION));
-    app.setProperty("applicationTitle", QStringLiteral("Palinor Loading..."));
-
-    palinor::TSingleInstance instance;
-    if (instance.OtherInstanceRunning()) {
-        instance.ReleaseLock();
+    const QString serverName = palinor::TSingleInstance().serverName();
+    TFirstPaintExit exitOnPaint(serverName);
+    TStartupHooks hooks;
+    hooks.OtherInstance = [&] {
         std::fprintf(stderr,
                      "warning: another Palinor is running (server %s); this start-up ended "
                      "before showing a window and is not a measurement\n",
-                     qPrintable(instance.serverName()));
+                     qPrintable(serverName));
         return 3;
-    }
-
-    app.setProperty("applicationTitle", QStringLiteral("Palinor"));
-    instance.Announce();
-    instance.ReleaseLock();
-
-    TfrmMain frmMain;
-    TFirstPaintExit exitOnPaint(instance.serverName());
+    };
     // The list paints after the window and its menu bar: its first paint is the first frame.
-    frmMain.lbx->viewport()->installEventFilter(&exitOnPaint);
-    frmMain.show();
-    const QStringList args = QApplication::arguments();
-    if (args.size() > 1)
-        frmMain.OpenFile(args.at(1));
-    return app.exec();
+    hooks.BeforeShow = [&](TfrmMain &frmMain) {
+        frmMain.lbx->viewport()->installEventFilter(&exitOnPaint);
+    };
+    return RunPalinor(argc, argv, hooks);
 }
