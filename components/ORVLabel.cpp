@@ -16,16 +16,6 @@ namespace {
 
 constexpr int kBigExtent = 0x3FFFFFF;
 
-int alignFlag(TAlignment alignment)
-{
-    switch (alignment) {
-    case taRightJustify: return Qt::AlignRight;
-    case taCenter: return Qt::AlignHCenter;
-    case taLeftJustify: break;
-    }
-    return Qt::AlignLeft;
-}
-
 // Integer division rounding toward zero, as the layout arithmetic expects.
 int divz(int a, int b)
 {
@@ -457,7 +447,7 @@ void TORVCustomLabel::PaintStandard(QPainter &painter)
 {
     if (!FTransparent)
         painter.fillRect(rect(), ToQColor(Color()));
-    const int flags = TextFlags() | alignFlag(FAlignment) | Qt::AlignTop;
+    const int flags = TextFlags() | AlignmentFlag(FAlignment) | Qt::AlignTop;
     QRect r = rect();
     if (FLayout != tlTop) {
         const QFontMetrics fm(font());
@@ -554,7 +544,7 @@ void TORVCustomLabel::DrawCaption(QPainter &painter, QRect r, int flags)
     if (FAccelColorChar != clNone && !text.isEmpty())
         DrawAccelCaption(painter, r, flags);
     else
-        painter.drawText(r, flags | alignFlag(FAlignment) | Qt::AlignTop, text);
+        painter.drawText(r, flags | AlignmentFlag(FAlignment) | Qt::AlignTop, text);
 }
 
 void TORVCustomLabel::DrawAccelCaption(QPainter &painter, QRect r, int flags)

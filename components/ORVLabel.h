@@ -16,6 +16,17 @@ class QShortcut;
 class TORVCustomLabel;
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+// The horizontal Qt alignment flag of an alignment.
+constexpr int AlignmentFlag(TAlignment alignment)
+{
+    switch (alignment) {
+    case taRightJustify: return Qt::AlignRight;
+    case taCenter: return Qt::AlignHCenter;
+    case taLeftJustify: break;
+    }
+    return Qt::AlignLeft;
+}
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 enum TOrvGradient { gradUp, gradDown, gradRight, gradLeft, gradNone };
 enum TOrvLabelType { oltData, oltLabel, oltNone };

@@ -10,16 +10,6 @@
 
 namespace {
 
-int alignFlag(TAlignment alignment)
-{
-    switch (alignment) {
-    case taRightJustify: return Qt::AlignRight;
-    case taCenter: return Qt::AlignHCenter;
-    case taLeftJustify: break;
-    }
-    return Qt::AlignLeft;
-}
-
 bool isArrowKey(int key)
 {
     return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
@@ -386,5 +376,5 @@ void TORVCustomPanel::Paint(QPainter &painter)
     const int top = (r.top() + r.bottom() + 1 - h) / 2;
     const QRect textRect(r.left(), top, r.width(), h);
     painter.drawText(textRect, Qt::TextExpandTabs | Qt::TextShowMnemonic | Qt::AlignVCenter
-                                   | alignFlag(FAlignment), FCaption);
+                                   | AlignmentFlag(FAlignment), FCaption);
 }
