@@ -85,6 +85,8 @@ TPictureBox::TPictureBox(QWidget *parent)
 void TPictureBox::SetPicture(const QImage &picture)
 {
     FPicture = picture;
+    // One picture pixel per logical pixel, whatever the file says about its resolution.
+    FPicture.setDevicePixelRatio(1.0);
     update();
 }
 
@@ -94,10 +96,7 @@ void TPictureBox::paintEvent(QPaintEvent *)
     if (FPicture.isNull()) {
         p.drawImage(QPoint(0, 0), Artwork::BackgroundPicture(devicePixelRatioF()));
     } else {
-        // One picture pixel per logical pixel, whatever the file says about its resolution.
-        QImage picture = FPicture;
-        picture.setDevicePixelRatio(1.0);
-        p.drawImage(QPoint(0, 0), picture);
+        p.drawImage(QPoint(0, 0), FPicture);
     }
 }
 
