@@ -115,7 +115,7 @@ int main(int argc, char **argv)
         return 1;
     }
     setup.file = setup.dir.filePath(kFixture);
-    const QString source = QStringLiteral(PALINOR_SHARED_FIXTURES "/eqclient/") + kFixture;
+    const QString source = QStringLiteral(PALINOR_REAL_FIXTURES "/eqclient/") + kFixture;
     if (!QFile::copy(source, setup.file)) {
         std::fprintf(stderr, "cannot copy %s\n", qPrintable(source));
         return 1;

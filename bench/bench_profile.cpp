@@ -187,7 +187,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no temporary folder\n");
         return 1;
     }
-    const QDir dir(QStringLiteral(PALINOR_SHARED_FIXTURES "/eqclient"));
+    const QDir dir(QStringLiteral(PALINOR_REAL_FIXTURES "/eqclient"));
     std::vector<Fixture> fixtures;
     for (const QString &name : dir.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name)) {
         Fixture f;

@@ -259,6 +259,7 @@ bool parseInteger(QByteArrayView v, qint32 &out)
 
 struct TProfileFile::Data {
     enum State { Missing, Unreadable, Read };
+    using Status = TProfileFile::TReadStatus;
 
     struct Line {
         qsizetype start = 0;  // of the text in original, while the line is not owned
@@ -286,6 +287,7 @@ struct TProfileFile::Data {
 
     QString fileName;
     State state = Missing;
+    Status status = Status::Missing;
     QByteArray original;  // the bytes read; lines and names borrow from it
     QByteArray baseline;  // the content as read or last saved
     qsizetype bodyStart = 0;
@@ -329,19 +331,34 @@ void TProfileFile::Data::load()
         return;
     }
     state = Unreadable;
+    status = Status::NotAFile;
     if (!info.isFile())  // a folder, a device, a pipe
         return;
+    status = Status::TooLarge;
+    if (info.size() > MaxFileSize)
+        return;
+    status = Status::NoAccess;
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize)
+    if (!file.open(QIODevice::ReadOnly))
         return;
     QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError || bytes.size() > MaxFileSize)
+    if (file.error() != QFileDevice::NoError)
         return;
-    if (bytes.contains('\0'))  // binary, or UTF-16
+    if (bytes.size() > MaxFileSize) {
+        status = Status::TooLarge;
         return;
+    }
+    if (bytes.contains('\0')) {
+        // UTF-16 text: a byte-order mark, or ASCII text whose every other byte is NUL.
+        const bool bom = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+        const bool alternating = bytes.size() >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0');
+        status = (bom || alternating) ? Status::Utf16 : Status::Binary;
+        return;
+    }
     original = std::move(bytes);
     baseline = original;
     state = Read;
+    status = Status::Read;
     parse();
 }
 
@@ -614,6 +631,11 @@ TProfileFile::~TProfileFile() = default;
 QString TProfileFile::fileName() const
 {
     return d->fileName;
+}
+
+TProfileFile::TReadStatus TProfileFile::ReadStatus() const
+{
+    return d->status;
 }
 
 bool TProfileFile::WasRead() const

@@ -46,6 +46,17 @@ public:
     QString fileName() const;
     // True when the file existed and was read; false when it was missing or could not be read.
     bool WasRead() const;
+    // Why the file was or was not read: Read, or the first reason found that it could not be.
+    enum class TReadStatus {
+        Read,
+        Missing,   // no such file
+        NotAFile,  // a folder, a device, a pipe or a socket
+        NoAccess,  // exists but could not be opened or read (permissions, I/O error)
+        TooLarge,  // larger than MaxFileSize
+        Utf16,     // starts with a UTF-16 byte-order mark, or holds the NUL bytes of UTF-16 text
+        Binary,    // holds NUL bytes
+    };
+    TReadStatus ReadStatus() const;
 
     // True when the section holds at least one key line.
     bool SectionExists(const QString &section) const;

@@ -150,7 +150,7 @@ void TestColorDocument::cleanup()
 void TestColorDocument::realFiles_data()
 {
     QTest::addColumn<QString>("fixture");
-    const QDir dir(QStringLiteral(PALINOR_SHARED_FIXTURES "/eqclient"));
+    const QDir dir(QStringLiteral(PALINOR_REAL_FIXTURES "/eqclient"));
     const QStringList files = dir.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name);
     QVERIFY(files.size() >= 14);
     for (const QString &f : files)

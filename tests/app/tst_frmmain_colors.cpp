@@ -27,7 +27,7 @@ struct TOpenWindow {
     TOpenWindow()
     {
         const QString path = dir.filePath(QStringLiteral("eqclient.ini"));
-        QFile::copy(QStringLiteral(PALINOR_SHARED_FIXTURES "/eqclient/sample-06.ini"), path);
+        QFile::copy(QStringLiteral(PALINOR_REAL_FIXTURES "/eqclient/sample-06.ini"), path);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         const QString game = dir.path() + QLatin1Char('/');
         frm = std::make_unique<TfrmMain>(dir.filePath(QStringLiteral("PalinorOpts.cfg")),

@@ -25,12 +25,12 @@ class TWorkspace {
 public:
     TWorkspace() { QVERIFY(dir.isValid()); }
 
-    // A writable copy of a game settings file from the shared fixtures.
+    // A writable copy of a game settings file from the real game files kept with the tests.
     QString copy(const QString &name)
     {
         const QString target = dir.filePath(name);
         QFile::remove(target);
-        if (!QFile::copy(QStringLiteral(PALINOR_SHARED_FIXTURES "/eqclient/") + name, target))
+        if (!QFile::copy(QStringLiteral(PALINOR_REAL_FIXTURES "/eqclient/") + name, target))
             return {};
         QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
         return target;

@@ -77,7 +77,7 @@ void TestFrmMainSaveFailures::saveFails()
     const QString gameDir = dir.filePath("game");
     QVERIFY(QDir().mkpath(gameDir));
     const QString path = gameDir + "/eqclient.ini";
-    QVERIFY(QFile::copy(PALINOR_SHARED_FIXTURES "/eqclient/sample-12.ini", path));
+    QVERIFY(QFile::copy(PALINOR_REAL_FIXTURES "/eqclient/sample-12.ini", path));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     const QByteArray before = readAll(path);
 

@@ -400,7 +400,7 @@ void TestProfileFile::saveAfterChangeOnDisk()
 void TestProfileFile::realFiles_data()
 {
     QTest::addColumn<QString>("source");
-    const QDir dir(QStringLiteral(PALINOR_SHARED_FIXTURES "/eqclient"));
+    const QDir dir(QStringLiteral(PALINOR_REAL_FIXTURES "/eqclient"));
     const QStringList names = dir.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name);
     if (names.isEmpty())
         QTest::newRow("no fixtures") << QString();
