@@ -2,6 +2,7 @@
 // The game settings file as a document: reading [TextColors] into the slot table, writing it
 // back, the modified state and caption, and the document commands with scripted dialogs.
 
+#include "TestPaths.h"
 #include "BuiltinTables.h"
 #include "ColorDocument.h"
 #include "Exception.h"

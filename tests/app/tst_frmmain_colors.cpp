@@ -3,6 +3,7 @@
 // list, the colour dialog (menu, Enter, double-click), the game's default colour, the drawn
 // "&Default" popup entry, and the slot text editor.
 
+#include "TestPaths.h"
 #include "BuiltinTables.h"
 #include "FormControls.h"
 #include "ORVLabel.h"

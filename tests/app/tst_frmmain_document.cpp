@@ -3,6 +3,7 @@
 // menus and their shortcuts, the file named on the command line, and the options file read
 // when the window is created and written when it closes.
 
+#include "TestPaths.h"
 #include "Exception.h"
 #include "ORVLabel.h"
 #include "ProfileFile.h"

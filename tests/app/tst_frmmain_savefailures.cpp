@@ -2,6 +2,7 @@
 // Saves that cannot be made, driven through the window: the error box shows, the game file keeps
 // every byte, the document stays modified and the program goes on.
 
+#include "TestPaths.h"
 #include "ScriptedModalHost.h"
 #include "frmMain.h"
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // One running copy: real processes of the program, isolated in their own temporary folder.
 
+#include "TestPaths.h"
 #include "SingleInstance.h"
 
 #include <QDir>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The profile-file engine: reading, in-place writing and saving, byte for byte.
 
+#include "TestPaths.h"
 #include "Exception.h"
 #include "ProfileFile.h"
 
