@@ -18,6 +18,26 @@ set(_generated "${CMAKE_BINARY_DIR}/packaging")
 # same artwork).
 target_compile_definitions(palinor_app PUBLIC PALINOR_APP_ID="${PALINOR_APP_ID}")
 
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# The Qt libraries come from the system; an installed program needs no run-time search path.
+set_target_properties(palinor PROPERTIES INSTALL_RPATH "")
+if(TARGET palinor_gallery)
+  set_target_properties(palinor_gallery PROPERTIES INSTALL_RPATH "")
+endif()
+
+install(TARGETS palinor RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT palinor)
+if(TARGET palinor_gallery)
+  install(TARGETS palinor_gallery RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT gallery)
+endif()
+
+# What follows is the Linux desktop's: desktop entry, hicolor icons, metainfo, man page and the
+# Debian package (docs/windows.md says what a Windows build installs instead).
+if(NOT (UNIX AND NOT APPLE))
+  return()
+endif()
+
 configure_file("${_packaging}/palinor.desktop.in" "${_generated}/${PALINOR_APP_ID}.desktop" @ONLY)
 configure_file("${_packaging}/palinor.metainfo.xml.in"
   "${_generated}/${PALINOR_APP_ID}.metainfo.xml" @ONLY)
@@ -29,13 +49,6 @@ add_custom_command(OUTPUT "${_generated}/palinor.1.gz"
   DEPENDS "${_generated}/palinor.1" VERBATIM)
 add_custom_target(palinor_manpage ALL DEPENDS "${_generated}/palinor.1.gz")
 
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-
-install(TARGETS palinor RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT palinor)
-if(TARGET palinor_gallery)
-  install(TARGETS palinor_gallery RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT gallery)
-endif()
 install(FILES "${_generated}/${PALINOR_APP_ID}.desktop"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/applications" COMPONENT palinor)
 install(FILES "${_generated}/${PALINOR_APP_ID}.metainfo.xml"
