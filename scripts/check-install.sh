@@ -142,7 +142,8 @@ if command -v import >/dev/null; then
 fi
 
 # Ctrl+Q, as a user ends it; it writes its options as it closes.
-xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+q
+timeout 20 xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+q \
+  || fail "could not send Ctrl+Q to the window"
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app_pid" 2>/dev/null && fail "the installed program did not end on Ctrl+Q"
 wait "$app_pid" || fail "the installed program ended with exit code $?"

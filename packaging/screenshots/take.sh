@@ -31,7 +31,7 @@ env -i PATH=/usr/bin:/bin HOME="$work/home" TMPDIR="$work/tmp" DISPLAY="$DISPLAY
     QT_QPA_PLATFORM=xcb LANG=C.UTF-8 "$program" "$work/eqclient.ini" &
 app_pid=$!
 window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Palinor - ' | head -n1)"
-xdotool windowfocus --sync "$window"
+timeout 20 xdotool windowfocus --sync "$window"
 # Once the list has painted: a picture of a window still being laid out is no use.
 sleep 1
 import -window "$window" "$here/palinor-main-window.png"
