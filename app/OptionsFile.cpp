@@ -4,6 +4,7 @@
 #include "BuiltinTables.h"
 #include "Exception.h"
 #include "GameDirectory.h"
+#include "InstalledProgram.h"
 #include "ORVUtils.h"
 #include "ProfileFile.h"
 #include "SlotTable.h"
@@ -88,7 +89,8 @@ QString TOptionsFile::DefaultPath(const QString &appDirectory, const QString &co
 {
     const QString app = appDirectory.isEmpty() ? AppDirectory() : appDirectory;
     const QFileInfo appInfo(app);
-    if (appInfo.isDir() && appInfo.isWritable())
+    // An installed program never writes beside itself, not even when run by root.
+    if (appInfo.isDir() && appInfo.isWritable() && !IsInstalledProgram(app))
         return QDir(app).filePath(FileName);
     const QString config = configDirectory.isEmpty()
         ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
@@ -224,5 +226,22 @@ void TOptionsFile::StoreSlotTexts(const TSlotTable &table) const
         ini.WriteString(kDescriptions, key, table.SlotDescription(n));
         ini.WriteString(kExamples, key, table.SlotExample(n));
     }
+    ini.Save();
+}
+
+bool TOptionsFile::ReadMaximized() const
+{
+    if (!OptionsFileExists())
+        return false;
+    return palinor::TProfileFile(m_path).ReadInteger(kConfig, QStringLiteral("Maximized"), 0) == 1;
+}
+
+void TOptionsFile::StoreMaximized(bool maximized) const
+{
+    if (!maximized && !ReadMaximized())
+        return;
+    EnsureOptionsFile();
+    palinor::TProfileFile ini(m_path);
+    ini.WriteInteger(kConfig, QStringLiteral("Maximized"), maximized ? 1 : 0);
     ini.Save();
 }

@@ -55,7 +55,8 @@ class TOptionsFile {
 public:
     static const QString FileName; // "PalinorOpts.cfg"
 
-    // The file beside the program when that folder is writable, otherwise in configDirectory
+    // The file beside the program when that folder is writable and not an installed prefix
+    // (IsInstalledProgram), otherwise in configDirectory
     // (defaults: AppDirectory() and the user's configuration folder of the application).
     static QString DefaultPath(const QString &appDirectory = QString(),
                                const QString &configDirectory = QString());
@@ -100,6 +101,11 @@ public:
     // http or https address, else DefaultMakerPage. The file is only read for it.
     static const QString DefaultMakerPage;
     QString MakerPage() const;
+
+    // Whether the main window was maximised when it last closed ([Config] Maximized).
+    bool ReadMaximized() const;
+    // Stores it in one save; a file that never had a maximised window is left as it is.
+    void StoreMaximized(bool maximized) const;
 
 private:
     QString m_path;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Startup.h"
 
+#include "CommandLine.h"
 #include "SingleInstance.h"
 #include "frmMain.h"
 
@@ -9,6 +10,8 @@
 
 int RunPalinor(int argc, char *argv[], const TStartupHooks &hooks)
 {
+    if (const auto exitCode = palinor::HandleCommandLine(argc, argv))
+        return *exitCode;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Palinor"));
     QApplication::setOrganizationName(QStringLiteral("Palinor"));

@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -20,9 +22,16 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <array>
+
+// The icon's resource lives in this static library; nothing else would link it in.
+static void initAppIconResource()
+{
+    Q_INIT_RESOURCE(AppIcon);
+}
 
 namespace {
 
@@ -66,6 +75,16 @@ QStringList pictureFilters()
             QStringLiteral("All files (*)")};
 }
 
+// The application's icon in every size it is drawn in (the same artwork as the desktop's).
+QIcon applicationIcon()
+{
+    initAppIconResource();
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/palinor-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 } // namespace
 
 TfrmMain::TfrmMain(QWidget *parent)
@@ -86,6 +105,13 @@ TfrmMain::TfrmMain(const QString &optionsFile, std::function<QString()> gameDire
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     iml16 = Artwork::ImageList16();
+    // The program's identity on the desktop: its icon (also for the dialogs, which have none
+    // of their own) and the desktop entry it belongs to.
+    QGuiApplication::setWindowIcon(applicationIcon());
+    setWindowIcon(QGuiApplication::windowIcon());
+#ifdef PALINOR_APP_ID
+    QGuiApplication::setDesktopFileName(QStringLiteral(PALINOR_APP_ID));
+#endif
 
     CreateControls();
     CreateMenus();
@@ -165,6 +191,9 @@ void TfrmMain::FormCreate()
     // applies and the window keeps its layout place.
     const bool complete = palinor::GuardedCommand(this, [&] { FOptions.FormCreate(s, screenSize); });
     ApplySettings(s, complete);
+    // A window that closed maximised opens maximised; its normal place is the one just set.
+    if (complete && FOptions.ReadMaximized())
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TfrmMain::ApplySettings(const TWindowSettings &s, bool placement)
@@ -188,11 +217,16 @@ void TfrmMain::ApplySettings(const TWindowSettings &s, bool placement)
 
 void TfrmMain::ApplyPendingFrameSize()
 {
-    if (!FPendingFrameSize.isValid())
+    // A maximised window has no normal size to correct yet; it is corrected once restored.
+    if (!FPendingFrameSize.isValid() || isMaximized())
         return;
     const QSize frame = frameGeometry().size() - size();
     if (frame.width() <= 0 && frame.height() <= 0)
         return;
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    FNormalFrame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                            outer.right() - inner.right(), outer.bottom() - inner.bottom());
     const QPoint place = pos();
     resize(FPendingFrameSize - frame);
     move(place);
@@ -211,7 +245,12 @@ TWindowSettings TfrmMain::CurrentSettings() const
     s.Background = FBackground;
     s.DefaultDir = FDocument.InitialDir();
     s.Splitter = ListWidth();
-    const QRect outer = frameGeometry();
+    QRect outer = frameGeometry();
+    // Maximised, the options file keeps the normal window's outer rectangle: its client
+    // rectangle with its frame, or as set from the file while the frame was never applied.
+    if (isMaximized() && normalGeometry().isValid())
+        outer = FPendingFrameSize.isValid() ? normalGeometry()
+                                            : normalGeometry().marginsAdded(FNormalFrame);
     s.FormHeight = outer.height();
     s.FormWidth = outer.width();
     s.FormTop = outer.top();
@@ -239,7 +278,10 @@ void TfrmMain::FormDestroy()
 {
     // The options file holds only placement and settings: a failure to write it is shown and
     // the window still closes.
-    palinor::GuardedCommand(this, [&] { FOptions.FormDestroy(CurrentSettings()); });
+    palinor::GuardedCommand(this, [&] {
+        FOptions.FormDestroy(CurrentSettings());
+        FOptions.StoreMaximized(isMaximized());
+    });
 }
 
 // --- Construction ---
@@ -360,6 +402,8 @@ void TfrmMain::CreateMenus()
     N1 = AddSeparator(File1, "N1");
     mnoExit = AddItem(File1, "mnoExit", QStringLiteral("E&xit"),
                       QKeySequence(Qt::CTRL | Qt::Key_X), Artwork::giDoor);
+    // Ctrl+Q as well, as programs on Linux end; the menu shows the first.
+    mnoExit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
     mnoSave->setEnabled(false);
     mnoSaveAs->setEnabled(false);
     mnoClose->setEnabled(false);
@@ -469,6 +513,15 @@ void TfrmMain::CreatePopupMenu()
     const QList<QAction *> entries = pumColors->actions();
     for (QAction *item : entries)
         item->setShortcutContext(Qt::WidgetShortcut);
+
+    // Shift+F10 opens the popup menu of the focused list as the Menu key does, beside the
+    // selected line; without an attached popup it does nothing.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), lbx, nullptr, nullptr,
+                                  Qt::WidgetShortcut);
+    connect(menuKey, &QShortcut::activated, lbx, [this] {
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
+        QCoreApplication::sendEvent(lbx, &request);
+    });
 }
 
 // --- Slot list ---

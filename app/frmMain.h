@@ -198,6 +198,8 @@ private:
     TColorDocument FDocument;
     // The outer size the options file asked for, until the frame's size is known.
     QSize FPendingFrameSize;
+    // The frame around the normal (not maximised) window, once known.
+    QMargins FNormalFrame;
     TFormClient *FClientArea = nullptr;
 
     int FStartWidth = 0;

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+namespace palinor {
+
+namespace {
+
+// Options that QGuiApplication and QApplication take out of the command line themselves, with
+// and without a value. They are accepted here and left in place for the application object.
+const char *const kToolkitOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display", "geometry",
+    "title", "name", "visual", "qmljsdebugger",
+};
+const char *const kToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+void print(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+TCommandLine ParseCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    // "-help" and "--help" alike, as the toolkit reads "-style" and "--style" alike.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const char *name : kToolkitOptionsWithValue)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+    for (const char *name : kToolkitFlags)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+
+    TCommandLine result;
+    // An empty list still has a program name to skip.
+    const QStringList args = arguments.isEmpty() ? QStringList(QStringLiteral("palinor")) : arguments;
+    if (!parser.parse(args)) {
+        result.Action = TCommandLine::TAction::Error;
+        result.ErrorText = parser.errorText();
+        return result;
+    }
+    if (parser.isSet(help)) {
+        result.Action = TCommandLine::TAction::ShowHelp;
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.Action = TCommandLine::TAction::ShowVersion;
+        return result;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        result.Action = TCommandLine::TAction::Error;
+        result.ErrorText = QStringLiteral("Too many arguments: only one file can be opened.");
+        return result;
+    }
+    if (!files.isEmpty())
+        result.File = files.constFirst();
+    return result;
+}
+
+QString VersionText()
+{
+    return QStringLiteral("Palinor %1\n").arg(QStringLiteral(PALINOR_VERSION));
+}
+
+QString CommandLineUsage()
+{
+    return QStringLiteral(
+        "Usage: palinor [options] [file]\n"
+        "Edit the chat text colours ([TextColors]) of the Everquest client's eqclient.ini.\n"
+        "\n"
+        "Options:\n"
+        "  -h, --help     Show this help and exit.\n"
+        "  -v, --version  Show the program's name and version and exit.\n"
+        "\n"
+        "Arguments:\n"
+        "  file           A game settings file (eqclient.ini) to open at start.\n");
+}
+
+std::optional<int> HandleCommandLine(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const TCommandLine line = ParseCommandLine(arguments);
+    switch (line.Action) {
+    case TCommandLine::TAction::Run:
+        return std::nullopt;
+    case TCommandLine::TAction::ShowHelp:
+        print(stdout, CommandLineUsage());
+        return 0;
+    case TCommandLine::TAction::ShowVersion:
+        print(stdout, VersionText());
+        return 0;
+    case TCommandLine::TAction::Error:
+        print(stderr, QStringLiteral("palinor: %1\n").arg(line.ErrorText) + CommandLineUsage());
+        return 2;
+    }
+    return std::nullopt;
+}
+
+} // namespace palinor

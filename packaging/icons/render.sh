@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Renders the PNG sizes of the application icon from palinor.svg (needs rsvg-convert, Debian
+# package librsvg2-bin). The PNGs are kept in the tree so that a build needs no renderer.
+set -euo pipefail
+cd "$(dirname "$0")"
+for size in 16 22 24 32 48 64 128 256; do
+  rsvg-convert --width "$size" --height "$size" palinor.svg --output "palinor-$size.png"
+done

@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: MIT
+// The main window as a Linux desktop program: Ctrl+Q beside Ctrl+X, Shift+F10 for the list's
+// popup menu, the maximised state kept across starts, the window icon, and where an installed
+// program keeps its options file.
+
+#include "InstalledProgram.h"
+#include "OptionsFile.h"
+#include "ProfileFile.h"
+#include "ScriptedModalHost.h"
+#include "TestPaths.h"
+#include "FormControls.h"
+#include "frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString kConfig = QStringLiteral("Config");
+
+// A window over its own options file; with a copy of a real game file open when asked.
+struct TDesktopWindow {
+    explicit TDesktopWindow(bool withFile)
+    {
+        const QString game = dir.path() + QLatin1Char('/');
+        frm = std::make_unique<TfrmMain>(optionsPath(), [game] { return game; });
+        if (withFile) {
+            const QString path = dir.filePath(QStringLiteral("eqclient.ini"));
+            QFile::copy(QStringLiteral(PALINOR_REAL_FIXTURES "/eqclient/sample-06.ini"), path);
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+            frm->OpenFile(path);
+        }
+    }
+    QString optionsPath() const { return dir.filePath(QStringLiteral("PalinorOpts.cfg")); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TfrmMain> frm;
+};
+
+bool showActive(QWidget &w)
+{
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
+        return false;
+    w.activateWindow();
+    return QTest::qWaitForWindowActive(&w);
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestFrmMainDesktop : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void exitShortcuts_data();
+    void exitShortcuts();
+    void shiftF10OpensPopup_data();
+    void shiftF10OpensPopup();
+    void maximisedStateKept_data();
+    void maximisedStateKept();
+    void windowIcon();
+    void optionsOfInstalledProgram_data();
+    void optionsOfInstalledProgram();
+
+private:
+    std::unique_ptr<TScriptedModalHost> m_host;
+};
+
+void TestFrmMainDesktop::init()
+{
+    m_host.reset();
+    m_host = std::make_unique<TScriptedModalHost>();
+}
+
+void TestFrmMainDesktop::exitShortcuts_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<int>("answer"); // to "Save changes?", when asked
+    QTest::addColumn<bool>("closes");
+
+    QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << false << 0 << true;
+    QTest::newRow("Ctrl+X still") << int(Qt::Key_X) << false << 0 << true;
+    QTest::newRow("Ctrl+Q asks, Cancel keeps it") << int(Qt::Key_Q) << true
+                                                  << int(QMessageBox::Cancel) << false;
+    QTest::newRow("Ctrl+Q asks, No ends it") << int(Qt::Key_Q) << true << int(QMessageBox::No)
+                                             << true;
+}
+
+void TestFrmMainDesktop::exitShortcuts()
+{
+    QFETCH(int, key);
+    QFETCH(bool, modified);
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+
+    TDesktopWindow w(true);
+    TfrmMain &frm = *w.frm;
+    QVERIFY(showActive(frm));
+    QCOMPARE(frm.SlotCount() > 0, true);
+    if (modified) {
+        frm.ColorClick(frm.SlotColor(1) == 0x000000FF ? frm.Blue1 : frm.Red1);
+        QVERIFY(frm.windowTitle().endsWith(QLatin1String(" *modified")));
+        m_host->messageAnswers.push_back(QMessageBox::StandardButton(answer));
+    }
+    QTest::keyClick(frm.lbx, Qt::Key(key), Qt::ControlModifier);
+    QTRY_COMPARE(frm.isVisible(), !closes);
+    QCOMPARE(m_host->messages.size(), modified ? 1 : 0);
+    QVERIFY(m_host->unexpected.isEmpty());
+}
+
+void TestFrmMainDesktop::shiftF10OpensPopup_data()
+{
+    QTest::addColumn<bool>("withFile");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("Shift+F10 with a file") << true << int(Qt::ShiftModifier) << true;
+    QTest::newRow("Shift+F10 without a file") << false << int(Qt::ShiftModifier) << false;
+    QTest::newRow("F10 alone") << true << int(Qt::NoModifier) << false;
+}
+
+void TestFrmMainDesktop::shiftF10OpensPopup()
+{
+    QFETCH(bool, withFile);
+    QFETCH(int, modifiers);
+    QFETCH(bool, opens);
+
+    TDesktopWindow w(withFile);
+    TfrmMain &frm = *w.frm;
+    QVERIFY(showActive(frm));
+    frm.lbx->setFocus();
+    QTRY_VERIFY(frm.lbx->hasFocus());
+    if (withFile)
+        frm.lbx->SetItemIndex(2);
+    QTest::keyClick(frm.lbx, Qt::Key_F10, Qt::KeyboardModifiers(modifiers));
+    if (opens) {
+        QTRY_VERIFY(frm.pumColors->isVisible());
+        // Beside the selected line, as for the Menu key; the commands act on that line.
+        const QRect line = frm.lbx->visualItemRect(frm.lbx->item(2));
+        QCOMPARE(frm.pumColors->pos(), frm.lbx->viewport()->mapToGlobal(line.center()));
+        QCOMPARE(frm.SelectedSlot(), 3);
+        frm.pumColors->close();
+    } else {
+        QTest::qWait(0);
+        QVERIFY(!frm.pumColors->isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    }
+}
+
+void TestFrmMainDesktop::maximisedStateKept_data()
+{
+    QTest::addColumn<QByteArray>("before"); // [Config] of the options file at start
+    QTest::addColumn<bool>("maximiseWhileOpen");
+    QTest::addColumn<bool>("startsMaximised");
+    QTest::addColumn<QString>("storedMaximized"); // the key after closing; empty: no key
+
+    const QByteArray normal = "[Config]\nFormWidth=700\nFormHeight=500\nFormLeft=40\nFormTop=30\n";
+    QTest::newRow("never maximised: no key") << normal << false << false << QString();
+    QTest::newRow("maximised by the desktop") << normal << true << false << QStringLiteral("1");
+    QTest::newRow("starts maximised, stays") << normal + "Maximized=1\n" << false << true
+                                             << QStringLiteral("1");
+    QTest::newRow("restored again") << normal + "Maximized=1\n" << false << true
+                                    << QStringLiteral("0");
+    QTest::newRow("other values read as normal") << normal + "Maximized=yes\n" << false << false
+                                                 << QStringLiteral("yes");
+}
+
+void TestFrmMainDesktop::maximisedStateKept()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(bool, maximiseWhileOpen);
+    QFETCH(bool, startsMaximised);
+    QFETCH(QString, storedMaximized);
+    const bool restore = QByteArray(QTest::currentDataTag()) == "restored again";
+
+    QTemporaryDir dir;
+    const QString options = dir.filePath(QStringLiteral("PalinorOpts.cfg"));
+    QVERIFY(writeFile(options, before));
+    {
+        TfrmMain frm(options, [] { return QString(); });
+        QCOMPARE(frm.isMaximized(), startsMaximised);
+        QVERIFY(QTest::qWaitForWindowExposed(&frm) || (frm.show(), QTest::qWaitForWindowExposed(&frm)));
+        QCOMPARE(frm.isMaximized(), startsMaximised);
+        if (maximiseWhileOpen)
+            frm.setWindowState(frm.windowState() | Qt::WindowMaximized);
+        if (restore) {
+            frm.showNormal();
+            QTRY_COMPARE(frm.frameGeometry(), QRect(40, 30, 700, 500));
+        }
+        QVERIFY(frm.close());
+    }
+    const palinor::TProfileFile ini(options);
+    QCOMPARE(ini.ReadString(kConfig, QStringLiteral("Maximized"), QString()), storedMaximized);
+    // Maximised or not, the file keeps the normal window's outer size and place.
+    QCOMPARE(ini.ReadInteger(kConfig, QStringLiteral("FormWidth"), 0), 700);
+    QCOMPARE(ini.ReadInteger(kConfig, QStringLiteral("FormHeight"), 0), 500);
+    QCOMPARE(ini.ReadInteger(kConfig, QStringLiteral("FormLeft"), 0), 40);
+    QCOMPARE(ini.ReadInteger(kConfig, QStringLiteral("FormTop"), 0), 30);
+
+    // The next start opens as the window closed, and its normal size is the stored one.
+    TfrmMain again(options, [] { return QString(); });
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QCOMPARE(again.isMaximized(), storedMaximized == QLatin1String("1"));
+    again.showNormal();
+    QTRY_COMPARE(again.frameGeometry().size(), QSize(700, 500));
+}
+
+void TestFrmMainDesktop::windowIcon()
+{
+    TDesktopWindow w(false);
+    const QIcon icon = w.frm->windowIcon();
+    QVERIFY(!icon.isNull());
+    // Drawn in the usual sizes, not scaled from one picture; the dialogs share it.
+    const QList<QSize> sizes = icon.availableSizes();
+    for (const int size : {16, 32, 48, 256})
+        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    QCOMPARE(QApplication::windowIcon().cacheKey(), icon.cacheKey());
+}
+
+void TestFrmMainDesktop::optionsOfInstalledProgram_data()
+{
+    QTest::addColumn<bool>("withDesktopEntry");
+    QTest::addColumn<bool>("besideProgram");
+
+    QTest::newRow("build folder: beside the program") << false << true;
+    QTest::newRow("installed prefix: configuration folder") << true << false;
+}
+
+void TestFrmMainDesktop::optionsOfInstalledProgram()
+{
+    QFETCH(bool, withDesktopEntry);
+    QFETCH(bool, besideProgram);
+
+    QTemporaryDir prefix;
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    const QString config = prefix.filePath(QStringLiteral("home/.config/Palinor/Palinor"));
+    QVERIFY(QDir().mkpath(bin));
+    if (withDesktopEntry) {
+        const QString entry = prefix.filePath(QStringLiteral("share/applications/" PALINOR_APP_ID ".desktop"));
+        QVERIFY(QDir().mkpath(QFileInfo(entry).absolutePath()));
+        QVERIFY(writeFile(entry, "[Desktop Entry]\n"));
+    }
+    QCOMPARE(IsInstalledProgram(bin), withDesktopEntry);
+    QCOMPARE(TOptionsFile::DefaultPath(bin, config),
+             QDir(besideProgram ? bin : config).filePath(QStringLiteral("PalinorOpts.cfg")));
+}
+
+QTEST_MAIN(TestFrmMainDesktop)
+#include "tst_frmmain_desktop.moc"
