@@ -33,6 +33,8 @@ void TfrmMain::CreateChatControls()
     }
     lblSlotInfo->move(8, 8);
     lblSlotInfo->hide();
+    // The example stays on top where the player moves it over the plate.
+    lbl->raise();
 
     FChatView = new TChatView(pnl->Client());
     FChatView->setFont(FormFont(12));

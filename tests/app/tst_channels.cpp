@@ -309,6 +309,8 @@ void TestChannels::makeAllReadable()
         before << frm.SlotColor(n);
     frm.mnoMakeAllReadable->trigger();
     QVERIFY(frm.HardToReadSlots().isEmpty());
+    // The example shows the selected slot's new colour.
+    QCOMPARE(frm.lbl->FontColor(), frm.SlotColor(frm.SelectedSlot()));
     QVERIFY(w.modified());
     for (int n = 1; n <= frm.SlotCount(); ++n) {
         if (!marked.contains(n)) {
