@@ -245,3 +245,29 @@ void TOptionsFile::StoreMaximized(bool maximized) const
     ini.WriteInteger(kConfig, QStringLiteral("Maximized"), maximized ? 1 : 0);
     ini.Save();
 }
+
+TChatSettings TOptionsFile::ReadChatSettings() const
+{
+    TChatSettings s;
+    if (!OptionsFileExists())
+        return s;
+    const palinor::TProfileFile ini(m_path);
+    const auto read = [&ini](const char *key, bool def) {
+        return ini.ReadInteger(kConfig, QLatin1String(key), def ? 1 : 0) != 0;
+    };
+    s.ChatView = read("ChatView", s.ChatView);
+    s.ChatGameWindow = read("ChatGameWindow", s.ChatGameWindow);
+    s.ListOnGameBackground = read("ListOnGameBackground", s.ListOnGameBackground);
+    return s;
+}
+
+void TOptionsFile::WriteChatSettings(const TChatSettings &settings) const
+{
+    EnsureOptionsFile();
+    palinor::TProfileFile ini(m_path);
+    ini.WriteInteger(kConfig, QStringLiteral("ChatView"), settings.ChatView ? 1 : 0);
+    ini.WriteInteger(kConfig, QStringLiteral("ChatGameWindow"), settings.ChatGameWindow ? 1 : 0);
+    ini.WriteInteger(kConfig, QStringLiteral("ListOnGameBackground"),
+                     settings.ListOnGameBackground ? 1 : 0);
+    ini.Save();
+}

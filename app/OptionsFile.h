@@ -51,6 +51,17 @@ QRect KeepOnScreen(const QRect &window, const QSize &screen);
 // "C:\").
 QString WithoutTrailingSeparator(const QString &dir);
 
+// The chat view and list settings kept in [Config]: whether the chat view is shown
+// ("ChatView"), whether it draws the game's chat window ("ChatGameWindow"), and whether the
+// slot list is drawn on the game's chat background ("ListOnGameBackground"); each 0 or 1.
+struct TChatSettings {
+    bool ChatView = false;
+    bool ChatGameWindow = true;
+    bool ListOnGameBackground = false;
+
+    bool operator==(const TChatSettings &) const = default;
+};
+
 class TOptionsFile {
 public:
     static const QString FileName; // "PalinorOpts.cfg"
@@ -106,6 +117,10 @@ public:
     bool ReadMaximized() const;
     // Stores it in one save; a file that never had a maximised window is left as it is.
     void StoreMaximized(bool maximized) const;
+    // The chat settings; defaults for keys (or a file) that are missing. WriteChatSettings
+    // creates the file when needed and throws palinor::Exception when it cannot write.
+    TChatSettings ReadChatSettings() const;
+    void WriteChatSettings(const TChatSettings &settings) const;
 
 private:
     QString m_path;

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace {
 
@@ -173,6 +174,21 @@ bool TSlotListBox::event(QEvent *event)
         return true;
     }
     return QListWidget::event(event);
+}
+
+bool TSlotListBox::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && OnToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const int index = ItemAtPos(help->pos());
+        const QString text = index >= 0 ? OnToolTip(index) : QString();
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, viewport(), visualRect(model()->index(index, 0)));
+        return true;
+    }
+    return QListWidget::viewportEvent(event);
 }
 
 void TSlotListBox::keyPressEvent(QKeyEvent *event)

@@ -46,6 +46,9 @@ public:
     // the line's text in its font.
     std::function<void(QPainter &, int index, const QRect &rect, TOwnerDrawState state)> OnDrawItem;
 
+    // The tooltip of a line, asked for when the pointer rests on it; none without a handler.
+    std::function<QString(int index)> OnToolTip;
+
     // Paints a line as the list does (used by the drawing delegate).
     void DrawItem(QPainter &painter, int index, const QRect &rect, TOwnerDrawState state);
 
@@ -56,6 +59,7 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;

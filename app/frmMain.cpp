@@ -3,6 +3,7 @@
 
 #include "Artwork.h"
 #include "BuiltinTables.h"
+#include "ChatView.h"
 #include "Exception.h"
 #include "FormControls.h"
 #include "GameDirectory.h"
@@ -137,8 +138,11 @@ TfrmMain::~TfrmMain()
     lbx->OnDrawItem = nullptr;
     pumColors->OnAdvancedDrawItem = nullptr;
     for (QObject *control : {static_cast<QObject *>(lbx), static_cast<QObject *>(pnl),
-                             static_cast<QObject *>(img), static_cast<QObject *>(lbl)})
+                             static_cast<QObject *>(img), static_cast<QObject *>(lbl),
+                             static_cast<QObject *>(FChatView)})
         control->disconnect(this);
+    lbx->OnToolTip = nullptr;
+    FChatView->SlotCount = nullptr;
 }
 
 bool TfrmMain::OpenFile(const QString &fileName)
@@ -191,6 +195,7 @@ void TfrmMain::FormCreate()
     // applies and the window keeps its layout place.
     const bool complete = palinor::GuardedCommand(this, [&] { FOptions.FormCreate(s, screenSize); });
     ApplySettings(s, complete);
+    ApplyChatSettings(FOptions.ReadChatSettings());
     // A window that closed maximised opens maximised; its normal place is the one just set.
     if (complete && FOptions.ReadMaximized())
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -278,10 +283,12 @@ void TfrmMain::FormDestroy()
 {
     // The options file holds only placement and settings: a failure to write it is shown and
     // the window still closes.
-    palinor::GuardedCommand(this, [&] {
+    // The chat settings follow only when the file could be written: one error, not two.
+    if (palinor::GuardedCommand(this, [&] {
         FOptions.FormDestroy(CurrentSettings());
         FOptions.StoreMaximized(isMaximized());
-    });
+    }))
+        palinor::GuardedCommand(this, [&] { FOptions.WriteChatSettings(CurrentChatSettings()); });
 }
 
 // --- Construction ---
@@ -337,6 +344,7 @@ void TfrmMain::CreateControls()
     FClientArea->setFont(FormFont(11));
     FClientArea->SetLeftWidth(145);
     setCentralWidget(FClientArea);
+    CreateChatControls();
 }
 
 QAction *TfrmMain::AddItem(QMenu *menu, const char *name, const QString &caption,
@@ -474,6 +482,7 @@ void TfrmMain::CreateMenus()
     // A separator never leads, trails or follows another.
     for (QMenu *menu : {File1, Tools1, Background1, mnoColors, mnoRestore, Help1})
         menu->setSeparatorsCollapsible(true);
+    CreateChatMenus();
 }
 
 void TfrmMain::CreatePopupMenu()
@@ -530,7 +539,7 @@ void TfrmMain::FillList()
 {
     lbx->clear();
     for (int n = 1; n <= FSlotTable.FSlotCount; ++n)
-        lbx->addItem(FSlotTable.SlotDescription(n));
+        AddListLine(n);
     lbx->setFocus();
     if (FSlotTable.FSlotCount > 0) {
         lbx->SetItemIndex(0);
@@ -546,12 +555,14 @@ void TfrmMain::EmptyList()
     lbx->SetPopupMenu(nullptr);
     ShowSlotCommands(false);
     lbl->SetCaption(QString());
+    ChatViewChanged();
 }
 
 void TfrmMain::RepaintList()
 {
     lbx->viewport()->update();
     ShowSelectedExample();
+    ChatViewChanged();
 }
 
 int TfrmMain::SelectedSlot() const
@@ -562,10 +573,11 @@ int TfrmMain::SelectedSlot() const
 void TfrmMain::ShowSelectedExample()
 {
     const int n = SelectedSlot();
+    UpdateSlotInfo();
     if (n < 1 || n > FSlotTable.FSlotCount)
         return;
     lbl->SetFontColor(DisplayColor(FSlotTable.SlotColor(n)));
-    lbl->SetCaption(FSlotTable.SlotExample(n));
+    lbl->SetCaption(DisplayExample(n));
 }
 
 void TfrmMain::lbxDrawItem(QPainter &Canvas, int Index, const QRect &Rect, TOwnerDrawState State)
@@ -573,25 +585,65 @@ void TfrmMain::lbxDrawItem(QPainter &Canvas, int Index, const QRect &Rect, TOwne
     const int n = Index + 1;
     const bool hasSlot = n >= 1 && n <= FSlotTable.FSlotCount;
     const TColor slotColor = hasSlot ? FSlotTable.SlotColor(n) : TColor(0);
+    const bool highlighted = (State & odSelected) && (State & odFocused);
     QColor brush;
     QColor text;
-    if ((State & odSelected) && (State & odFocused)) {
+    QColor muted;
+    if (highlighted) {
         brush = ToQColor(clHighlight);
         text = ToQColor(clHighlightText);
+        muted = text;
     } else {
         brush = ToQColor(lbx->Color());
-        text = ToQColor(DisplayColor(slotColor));
+        text = ToQColor(ListTextColor(slotColor));
+        muted = MutedTextColor(lbx->Color());
     }
     Canvas.fillRect(Rect, brush);
-    Canvas.setPen(text);
+    const QListWidgetItem *item = lbx->item(Index);
+    if (!hasSlot) {
+        Canvas.setPen(text);
+        Canvas.setFont(lbx->font());
+        Canvas.drawText(Rect.adjusted(2, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                        item ? item->text() : QString());
+        return;
+    }
+    // From the left: the hard-to-read mark, the slot number (muted, right-aligned in a column
+    // wide enough for three digits), the name in the slot's colour, then the game channel's
+    // name (muted) where the name does not already say it.
+    const TSlotLine line = SlotLine(n);
+    const int top = Rect.top() + 1;
+    const int height = Rect.height() - 1;
+    int x = Rect.left() + 2;
+    const int mark = std::min(10, Rect.height() - 4);
+    if (line.hardToRead)
+        DrawHardToReadMark(Canvas, QRect(x, Rect.top() + (Rect.height() - mark) / 2, mark, mark));
+    x += mark + 2;
+    QFont small = lbx->font();
+    small.setBold(false);
+    const QFontMetrics smallMetrics(small);
+    const int numberWidth = smallMetrics.horizontalAdvance(QStringLiteral("000"));
+    Canvas.setFont(small);
+    Canvas.setPen(muted);
+    Canvas.drawText(QRect(x, top, numberWidth, height),
+                    Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, line.number);
+    x += numberWidth + 4;
+    const QFontMetrics metrics(lbx->font());
+    const QString name = metrics.elidedText(line.name, Qt::ElideRight, std::max(0, Rect.right() - x));
     Canvas.setFont(lbx->font());
-    const QListWidgetItem *line = lbx->item(Index);
-    const QRect textRect(Rect.left() + 2, Rect.top() + 1, Rect.width() - 2, Rect.height() - 1);
-    Canvas.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                    line ? line->text() : QString());
-    if ((State & odSelected) && hasSlot) {
+    Canvas.setPen(text);
+    Canvas.drawText(QRect(x, top, Rect.right() - x + 1, height),
+                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, name);
+    x += metrics.horizontalAdvance(name) + 6;
+    if (!line.channel.isEmpty() && name == line.name && Rect.right() - x > 24) {
+        Canvas.setFont(small);
+        Canvas.setPen(muted);
+        Canvas.drawText(QRect(x, top, Rect.right() - x + 1, height),
+                        Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                        smallMetrics.elidedText(line.channel, Qt::ElideRight, Rect.right() - x));
+    }
+    if (State & odSelected) {
         lbl->SetFontColor(DisplayColor(slotColor));
-        lbl->SetCaption(FSlotTable.SlotExample(n));
+        lbl->SetCaption(DisplayExample(n));
     }
 }
 
@@ -616,6 +668,7 @@ void TfrmMain::ShowSlotCommands(bool Visible)
     for (QAction *item : {N2, mnoColors->menuAction(), mnoDefaultColor, mnoRestore->menuAction(),
                           N3, mnoEditDescription})
         item->setVisible(Visible);
+    ShowChatCommands(Visible);
 }
 
 int TfrmMain::ListWidth() const
@@ -729,8 +782,7 @@ void TfrmMain::EditDescription()
     if (!EditSlotTexts(this, n, description, example))
         return;
     FSlotTable.SetSlotTexts(n, description, example);
-    if (QListWidgetItem *line = lbx->item(n - 1))
-        line->setText(description);
+    UpdateListLine(n);
     RepaintList();
 }
 
@@ -747,6 +799,7 @@ void TfrmMain::BkgClick(QAction *Sender)
     FBackColor = FBackground == 1 ? DarkBackColor : LightBackColor;
     img->setVisible(FBackground == 2);
     lbx->SetColor(FBackColor);
+    ApplyListBackground();
     pnl->SetColor(FBackColor);
     RepaintList();
     if (pumColors)

@@ -8,6 +8,7 @@
 #include "ModalHost.h"
 #include "OptionsFile.h"
 #include "PreviewPane.h"
+#include "SlotLine.h"
 #include "SlotListBox.h"
 #include "SlotTable.h"
 
@@ -20,6 +21,8 @@
 
 class QAction;
 class QCloseEvent;
+class QLabel;
+class TChatView;
 class QMoveEvent;
 class QMenu;
 class QMenuBar;
@@ -170,6 +173,40 @@ public slots:
     void lbxDrawItem(QPainter &Canvas, int Index, const QRect &Rect, TOwnerDrawState State);
     void lbxMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
 
+public:
+    // --- Game channels, chat view and readable colours ---
+    // The View menu and the chat view's entries; the two readable-colour commands at the end
+    // of the Tools menu (hidden with the other slot commands).
+    QMenu *mnuView = nullptr;
+    QAction *mnoChatView = nullptr, *mnoChatGameWindow = nullptr, *N8 = nullptr,
+            *mnoListGameBack = nullptr, *N9 = nullptr, *mnoMakeReadable = nullptr,
+            *mnoMakeAllReadable = nullptr;
+    TChatView *ChatView() const { return FChatView; }
+    // The selected slot's number, channel and contrast above the example.
+    QLabel *lblSlotInfo = nullptr;
+
+    // What list line n - 1 shows, from the slot's texts and colour.
+    TSlotLine SlotLine(int n) const;
+    // The example the preview and the chat view show for slot n.
+    QString DisplayExample(int n) const;
+    // The background slot colours are read on: the game's chat window while the chat view
+    // shows it, else the preview's background colour; and its name in words.
+    TColor ReadingBackColor() const;
+    QString ReadingBackName() const;
+    // The slots whose colour is marked as hard to read.
+    QList<int> HardToReadSlots() const;
+    // Gives each slot the nearest colour of its hue that is readable on ReadingBackColor(),
+    // through the document's colour change; true when a colour changed.
+    bool MakeReadable(const QList<int> &slotNumbers);
+    TChatSettings CurrentChatSettings() const;
+
+public slots:
+    void mnoChatViewClick();
+    void mnoChatGameWindowClick();
+    void mnoListGameBackClick();
+    void mnoMakeReadableClick();
+    void mnoMakeAllReadableClick();
+
 protected:
     // The close query (FormCloseQuery), then, when the window may close, FormDestroy.
     void closeEvent(QCloseEvent *event) override;
@@ -192,6 +229,18 @@ private:
     void SetGlyph(QAction *item, int glyph);
     // Shows the selected slot's example in the slot's display colour.
     void ShowSelectedExample();
+    // Game channels, chat view and readable colours (frmMainChat.cpp).
+    void CreateChatControls();
+    void CreateChatMenus();
+    void ApplyChatSettings(const TChatSettings &s);
+    void ShowChatCommands(bool Visible);
+    void AddListLine(int n);
+    void UpdateListLine(int n);
+    // The chat view, the slot information and the list's background follow the table.
+    void ChatViewChanged();
+    void UpdateSlotInfo();
+    void ApplyListBackground();
+    TColor ListTextColor(TColor Color) const;
 
     TSlotTable FSlotTable;
     TOptionsFile FOptions;
@@ -201,6 +250,7 @@ private:
     // The frame around the normal (not maximised) window, once known.
     QMargins FNormalFrame;
     TFormClient *FClientArea = nullptr;
+    TChatView *FChatView = nullptr;
 
     int FStartWidth = 0;
     int FStartHeight = 0;

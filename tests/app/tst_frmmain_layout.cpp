@@ -224,6 +224,12 @@ void TestFrmMainLayout::menuEntries_data()
     row("mnoRestoreEQ", "&EQ Nov 15, 2000", none, 19, 0, true);
     row("mnoRestoreTarv", "&Tarv's Picks", none, 20, 0, true);
     row("mnoEditDescription", "Edit &Text...", QKeySequence(Qt::Key_Insert), 21, 0, false);
+    row("mnuView", "&View", none, -1, 0, true);
+    row("mnoChatView", "&Chat View", QKeySequence(Qt::Key_F7), -1, 0, true);
+    row("mnoChatGameWindow", "&Game Chat Window", QKeySequence(Qt::SHIFT | Qt::Key_F7), -1, 0, true);
+    row("mnoListGameBack", "&List on Game Chat Background", none, -1, 0, true);
+    row("mnoMakeReadable", "Make &Readable", QKeySequence(Qt::CTRL | Qt::Key_R), -1, 0, false);
+    row("mnoMakeAllReadable", "Make All Marked Rea&dable", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), -1, 0, false);
     row("Help1", "&Help", none, -1, 0, true);
     row("mnoAbout", "&About...", none, -1, 0, true);
     row("mnoDefColor", "&Default", none, -1, 0, true);
@@ -275,7 +281,8 @@ void TestFrmMainLayout::separatorsAndSlotCommands()
     const QStringList toolsWithFile = {
         QStringLiteral("Background1"), QStringLiteral("mnoPosLbl"), QStringLiteral("N2"),
         QStringLiteral("mnoColors"), QStringLiteral("mnoDefaultColor"), QStringLiteral("mnoRestore"),
-        QStringLiteral("N3"), QStringLiteral("mnoEditDescription")};
+        QStringLiteral("N3"), QStringLiteral("mnoEditDescription"), QStringLiteral("N9"),
+        QStringLiteral("mnoMakeReadable"), QStringLiteral("mnoMakeAllReadable")};
     // N3 is shown, but with nothing after it the menu suppresses it.
     QCOMPARE(shownEntries(frm.Tools1), toolsAtStart);
     QCOMPARE(shownEntries(frm.File1),

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+#include "Contrast.h"
+
+#include <QColor>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double linear(int channel)
+{
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+TColor fromHsl(double h, double s, double l)
+{
+    return FromQColor(QColor::fromHslF(float(h), float(s), float(std::clamp(l, 0.0, 1.0))));
+}
+
+} // namespace
+
+namespace Contrast {
+
+double RelativeLuminance(TColor color)
+{
+    const QColor c = ToQColor(color);
+    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+}
+
+double Ratio(TColor a, TColor b)
+{
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QString RatioText(double ratio)
+{
+    return QStringLiteral("%1:1").arg(std::floor(ratio * 10.0 + 1e-9) / 10.0, 0, 'f', 1);
+}
+
+TColor NearestReadable(TColor color, TColor background, double target)
+{
+    if (Ratio(color, background) >= target)
+        return color;
+    const QColor c = ToQColor(color).toHsl();
+    // An achromatic colour has no hue (-1): it stays grey.
+    const double h = c.hslHueF() < 0 ? 0.0 : c.hslHueF();
+    const double s = c.hslHueF() < 0 ? 0.0 : c.hslSaturationF();
+    const double l0 = c.lightnessF();
+
+    // With hue and saturation fixed, luminance rises with lightness: the readable lightnesses
+    // are [0, darkEnd] below the background and [lightStart, 1] above it. Each end is found by
+    // bisection; rounding to 8-bit channels is checked and, where it falls short, stepped on.
+    auto reaches = [&](double l) { return Ratio(fromHsl(h, s, l), background) >= target; };
+    struct Candidate { bool ok; double l; };
+    auto darker = [&]() -> Candidate {
+        if (!reaches(0.0))
+            return {false, 0.0};
+        double lo = 0.0, hi = std::min(l0, 1.0);
+        for (int i = 0; i < 40; ++i) {
+            const double mid = (lo + hi) / 2;
+            (reaches(mid) ? lo : hi) = mid;
+        }
+        double l = lo;
+        while (l > 0.0 && !reaches(l))
+            l = std::max(0.0, l - 1.0 / 512);
+        return {true, l};
+    };
+    auto lighter = [&]() -> Candidate {
+        if (!reaches(1.0))
+            return {false, 1.0};
+        double lo = std::max(l0, 0.0), hi = 1.0;
+        for (int i = 0; i < 40; ++i) {
+            const double mid = (lo + hi) / 2;
+            (reaches(mid) ? hi : lo) = mid;
+        }
+        double l = hi;
+        while (l < 1.0 && !reaches(l))
+            l = std::min(1.0, l + 1.0 / 512);
+        return {true, l};
+    };
+    // The nearest of the two ends in lightness; a colour may have to cross the background's
+    // lightness to get there.
+    const Candidate d = darker();
+    const Candidate u = lighter();
+    const Candidate best = d.ok && (!u.ok || l0 - d.l <= u.l - l0) ? d : u;
+    if (!best.ok) // no lightness of this hue reaches it: black or white, whichever is better
+        return Ratio(0x000000, background) >= Ratio(0xFFFFFF, background) ? 0x000000 : 0xFFFFFF;
+    return fromHsl(h, s, best.l);
+}
+
+} // namespace Contrast

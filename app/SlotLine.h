@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// What one line of the slot list shows: the slot's number, the name it is shown under (the
+// user's description, or the game channel's name where the description is still the built-in
+// placeholder), the channel's name beside it when that differs, and how readable the slot's
+// colour is on the background it will be read on.
+
+#include "ORVColor.h"
+
+#include <QString>
+
+struct TSlotLine {
+    int n = 0;
+    QString number;   // "36"
+    QString name;     // what the line reads
+    QString channel;  // the game's channel, when the name does not already say it; else empty
+    double ratio = 21;
+    bool hardToRead = false; // below Contrast::MarkBelow
+    QString toolTip;
+    QString accessibleText; // "Slot 36, Chat channel 1"
+};
+
+// backName says in words which background backColor is ("the light background").
+TSlotLine MakeSlotLine(int n, const QString &description, TColor color, TColor backColor,
+                       const QString &backName);
+
+// The whole background description for tooltips: "<backName> (red, green, blue)".
+QString BackgroundText(TColor backColor, const QString &backName);
+
+class QPainter;
+class QColor;
+class QRect;
+
+// A colour for secondary text (the number, the channel's name) that reads on the background.
+QColor MutedTextColor(TColor backColor);
+// The hard-to-read mark: a small warning triangle with an exclamation mark, within box.
+void DrawHardToReadMark(QPainter &painter, const QRect &box);

@@ -1,0 +1,343 @@
+// SPDX-License-Identifier: MIT
+// The game's channels in the window: the channel data, what every list line reads for the real
+// game files, the slot numbers, the hard-to-read mark and its tooltip, and "Make Readable".
+
+#include "TestPaths.h"
+#include "BuiltinTables.h"
+#include "ChatView.h"
+#include "Contrast.h"
+#include "GameChannels.h"
+#include "ORVLabel.h"
+#include "ProfileFile.h"
+#include "ScriptedModalHost.h"
+#include "frmMain.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QRegularExpression kUnknown(QStringLiteral("^Unknown\\d+$"));
+const QRegularExpression kSampleText(QStringLiteral("^Sample text for \\d+$"));
+
+// A window over a copy of a real game file, with its own options file (optionally preset).
+struct TWindow {
+    explicit TWindow(const QString &sample, const QByteArray &options = QByteArray())
+    {
+        path = dir.filePath(QStringLiteral("eqclient.ini"));
+        QFile::copy(QStringLiteral(PALINOR_REAL_FIXTURES "/eqclient/") + sample, path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        optionsPath = dir.filePath(QStringLiteral("PalinorOpts.cfg"));
+        if (!options.isNull()) {
+            QFile f(optionsPath);
+            if (f.open(QIODevice::WriteOnly))
+                f.write(options);
+        }
+        const QString game = dir.path() + QLatin1Char('/');
+        frm = std::make_unique<TfrmMain>(optionsPath, [game] { return game; });
+        frm->OpenFile(path);
+    }
+    bool modified() const { return frm->windowTitle().endsWith(QLatin1String(" *modified")); }
+    void show()
+    {
+        frm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    QString optionsPath;
+    std::unique_ptr<TfrmMain> frm;
+};
+
+int countColour(const QImage &image, const QRect &rect, QRgb colour)
+{
+    int count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
+                ++count;
+    return count;
+}
+
+QImage grabList(TfrmMain &frm)
+{
+    QImage image = frm.lbx->viewport()->grab().toImage();
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+int hueOf(TColor c)
+{
+    return ToQColor(c).toHsl().hslHue();
+}
+
+} // namespace
+
+class TestChannels : public QObject {
+    Q_OBJECT
+private slots:
+    void channelData();
+    void displayTexts_data();
+    void displayTexts();
+    void realFiles_data();
+    void realFiles();
+    void afterAClose();
+    void typedTextsWin();
+    void numberAndMarkAreDrawn();
+    void makeReadable_data();
+    void makeReadable();
+    void makeAllReadable();
+    void readableCommandsWithoutDocument();
+};
+
+void TestChannels::channelData()
+{
+    QCOMPARE(GameChannels::ChannelCount(), 134);
+    QCOMPARE(GameChannels::ChannelName(1), QStringLiteral("Say"));
+    QCOMPARE(GameChannels::ChannelName(36), QStringLiteral("Chat channel 1"));
+    QCOMPARE(GameChannels::ChannelName(134), QStringLiteral("Raid victory"));
+    QCOMPARE(GameChannels::ChannelName(135), QStringLiteral("Slot 135"));
+    QCOMPARE(GameChannels::ChannelName(0), QStringLiteral("Slot 0"));
+    for (int n = 1; n <= 134; ++n) {
+        QVERIFY2(!GameChannels::ChannelName(n).startsWith(QLatin1String("Slot ")), qPrintable(QString::number(n)));
+        const QString example = GameChannels::ChannelExample(n);
+        QVERIFY2(!example.isEmpty() && !kSampleText.match(example).hasMatch(), qPrintable(QString::number(n)));
+    }
+}
+
+void TestChannels::displayTexts_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("shownDescription");
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<QString>("shownExample");
+    const QString ch16 = GameChannels::ChannelName(16);
+    QTest::newRow("built-in name stays") << 1 << "Say" << "Say" << DefaultSlotExample(1) << DefaultSlotExample(1);
+    QTest::newRow("table value Unknown16") << 16 << "Unknown16" << ch16 << "Sample text for 16"
+                                           << GameChannels::ChannelExample(16);
+    QTest::newRow("fallback beyond the table") << 35 << "Unknown35" << "Chat channel messages"
+                                               << "Sample text for 35" << GameChannels::ChannelExample(35);
+    QTest::newRow("typed Unknown7 in slot 7 stays") << 7 << "Unknown7" << "Unknown7"
+                                                    << "Sample text for 7" << "Sample text for 7";
+    QTest::newRow("another slot's placeholder stays") << 36 << "Unknown35" << "Unknown35"
+                                                      << "Sample text for 35" << "Sample text for 35";
+    QTest::newRow("typed texts win") << 36 << "Raid chat" << "Raid chat" << "Hi all" << "Hi all";
+    QTest::newRow("empty description stays empty") << 40 << "" << "" << "" << "";
+    QTest::newRow("beyond the game's channels") << 140 << "Unknown140" << "Slot 140"
+                                                << "Sample text for 140" << "Text in the colour of slot 140.";
+}
+
+void TestChannels::displayTexts()
+{
+    QFETCH(int, n);
+    QFETCH(QString, description);
+    QFETCH(QString, shownDescription);
+    QFETCH(QString, example);
+    QFETCH(QString, shownExample);
+    QCOMPARE(GameChannels::DisplayDescription(n, description), shownDescription);
+    QCOMPARE(GameChannels::DisplayExample(n, example), shownExample);
+}
+
+void TestChannels::realFiles_data()
+{
+    QTest::addColumn<QString>("sample");
+    QTest::addColumn<int>("slotCount");
+    const int counts[] = {72, 72, 90, 91, 91, 86, 86, 91, 128, 128, 133, 133};
+    for (int i = 1; i <= 12; ++i) {
+        const QString name = QStringLiteral("sample-%1.ini").arg(i, 2, 10, QLatin1Char('0'));
+        QTest::newRow(qPrintable(name)) << name << counts[i - 1];
+    }
+}
+
+void TestChannels::realFiles()
+{
+    QFETCH(QString, sample);
+    QFETCH(int, slotCount);
+    TWindow w(sample);
+    TfrmMain &frm = *w.frm;
+    QCOMPARE(frm.SlotCount(), slotCount);
+    QCOMPARE(frm.lbx->count(), slotCount);
+    for (int n = 1; n <= slotCount; ++n) {
+        const QString reads = frm.lbx->item(n - 1)->text();
+        QVERIFY2(!reads.isEmpty() && !kUnknown.match(reads).hasMatch(),
+                 qPrintable(QStringLiteral("line %1 reads %2").arg(n).arg(reads)));
+        const TSlotLine line = frm.SlotLine(n);
+        QCOMPARE(line.name, reads);
+        QCOMPARE(line.number, QString::number(n));
+        QVERIFY(frm.lbx->item(n - 1)->data(Qt::AccessibleTextRole).toString()
+                    .startsWith(QStringLiteral("Slot %1, ").arg(n)));
+        QVERIFY(line.toolTip.startsWith(QStringLiteral("Slot %1: ").arg(n)));
+        QVERIFY(line.toolTip.contains(Contrast::RatioText(line.ratio)));
+        QVERIFY2(!kSampleText.match(frm.DisplayExample(n)).hasMatch(), qPrintable(QString::number(n)));
+    }
+    // The preview shows the selected slot's number and channel; its example is a real line.
+    frm.lbx->SetItemIndex(slotCount - 1);
+    QVERIFY(frm.lblSlotInfo->text().startsWith(QStringLiteral("Slot %1 ").arg(slotCount)));
+    QCOMPARE(frm.lbl->Caption(), frm.DisplayExample(slotCount));
+}
+
+void TestChannels::afterAClose()
+{
+    // The first close stores every slot's texts, placeholders included; they still give way.
+    TWindow w(QStringLiteral("sample-09.ini"));
+    w.frm->CloseClick();
+    const palinor::TProfileFile ini(w.optionsPath);
+    QCOMPARE(ini.ReadString(QStringLiteral("Descriptions"), QStringLiteral("35"), QString()),
+             QStringLiteral("Unknown35"));
+    QVERIFY(w.frm->OpenFile(w.path));
+    QCOMPARE(w.frm->lbx->item(34)->text(), QStringLiteral("Chat channel messages"));
+    QCOMPARE(w.frm->lbx->item(15)->text(), GameChannels::ChannelName(16));
+    QCOMPARE(w.frm->DisplayExample(35), GameChannels::ChannelExample(35));
+}
+
+void TestChannels::typedTextsWin()
+{
+    TWindow w(QStringLiteral("sample-09.ini"),
+              "[Descriptions]\n36=Raid chat\n7=Unknown7\n[Examples]\n36=Pull at 8\n");
+    TfrmMain &frm = *w.frm;
+    QCOMPARE(frm.lbx->item(35)->text(), QStringLiteral("Raid chat"));
+    QCOMPARE(frm.SlotLine(36).channel, QStringLiteral("Chat channel 1"));
+    QCOMPARE(frm.lbx->item(6)->text(), QStringLiteral("Unknown7"));
+    frm.lbx->SetItemIndex(35);
+    QCOMPARE(frm.lbl->Caption(), QStringLiteral("Pull at 8"));
+    QVERIFY(frm.lblSlotInfo->text().contains(QStringLiteral("Chat channel 1")));
+    QVERIFY(frm.lbl->toolTip().contains(QStringLiteral("Game channel: Chat channel 1")));
+}
+
+void TestChannels::numberAndMarkAreDrawn()
+{
+    TWindow w(QStringLiteral("sample-09.ini"));
+    TfrmMain &frm = *w.frm;
+    w.show();
+    frm.BkgLight->trigger();
+    frm.lbx->clearFocus();
+    frm.SetSlotColor(2, 0x00000000);  // black on the tan: 9:1, no mark
+    frm.SetSlotColor(3, 0x0000FF00);  // lime on the tan: 1.7:1, marked
+    frm.RepaintList();
+    QVERIFY(!frm.SlotLine(2).hardToRead);
+    QVERIFY(frm.SlotLine(3).hardToRead);
+    QVERIFY(frm.SlotLine(3).toolTip.contains(QStringLiteral("Contrast 1.7:1 against the light background (184, 168, 136)")));
+
+    const QImage image = grabList(frm);
+    const QRgb mark = qRgb(255, 204, 0);
+    const QRgb muted = MutedTextColor(frm.lbx->Color()).rgb();
+    const int markWidth = 14;
+    QCOMPARE(countColour(image, QRect(0, 16, markWidth, 16), mark), 0);
+    QVERIFY(countColour(image, QRect(0, 32, markWidth, 16), mark) > 5);
+    // Every line draws its number, in a colour of its own (not the slot's), just after the
+    // mark's column: smoothed glyphs of the muted colour, well away from the background.
+    const QRgb back = ToQColor(frm.lbx->Color()).rgb();
+    for (int line = 0; line < 8; ++line) {
+        const QRect column(markWidth, line * 16, 24, 16);
+        int ink = 0;
+        for (int y = column.top(); y <= column.bottom(); ++y)
+            for (int x = column.left(); x <= column.right(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                const int towardsMuted = qAbs(qGray(p) - qGray(back));
+                if (towardsMuted > 50 && qAbs(qGray(p) - qGray(muted)) < towardsMuted)
+                    ++ink;
+            }
+        QVERIFY2(ink > 3, qPrintable(QString::number(line)));
+    }
+    // The name in the slot's colour comes after the number.
+    QVERIFY(countColour(image, QRect(markWidth + 20, 32, image.width() - markWidth - 20, 16), 0x00FF00) > 5);
+}
+
+void TestChannels::makeReadable_data()
+{
+    QTest::addColumn<int>("background"); // 0 light, 1 dark, 3 the chat view's game window
+    QTest::addColumn<TColor>("color");
+    QTest::newRow("lime on the light background") << 0 << TColor(0x0000FF00);
+    QTest::newRow("orange-brown on the light background") << 0 << TColor(0x00429AD7);
+    QTest::newRow("dark blue on the dark background") << 1 << TColor(0x003F0000);
+    QTest::newRow("violet in the game's chat window") << 3 << TColor(0x00800080);
+}
+
+void TestChannels::makeReadable()
+{
+    QFETCH(int, background);
+    QFETCH(TColor, color);
+    TWindow w(QStringLiteral("sample-09.ini"));
+    TfrmMain &frm = *w.frm;
+    w.show();
+    if (background == 3) {
+        frm.BkgLight->trigger();
+        frm.mnoChatView->trigger();
+        QVERIFY(frm.ChatView()->GameWindow());
+        QCOMPARE(frm.ReadingBackColor(), TChatView::GameChatBackColor);
+    } else {
+        (background == 1 ? frm.BkgDark : frm.BkgLight)->trigger();
+    }
+    frm.SetSlotColor(5, color);
+    frm.RepaintList();
+    frm.lbx->SetItemIndex(4);
+    QVERIFY(frm.SlotLine(5).hardToRead);
+    QVERIFY(!w.modified());
+
+    frm.mnoMakeReadable->trigger();
+    const TColor result = frm.SlotColor(5);
+    QVERIFY(Contrast::Ratio(result, frm.ReadingBackColor()) >= 4.5);
+    QVERIFY(qAbs(hueOf(result) - hueOf(color)) <= 4);
+    QVERIFY(!frm.SlotLine(5).hardToRead);
+    QVERIFY(w.modified());
+    // A second time there is nothing to do.
+    QSignalSpy changed(&frm.Document(), &TColorDocument::modifiedChanged);
+    frm.mnoMakeReadable->trigger();
+    QCOMPARE(frm.SlotColor(5), result);
+    QCOMPARE(changed.count(), 0);
+}
+
+void TestChannels::makeAllReadable()
+{
+    TWindow w(QStringLiteral("sample-09.ini"));
+    TfrmMain &frm = *w.frm;
+    frm.BkgLight->trigger();
+    const QList<int> marked = frm.HardToReadSlots();
+    QVERIFY(marked.size() > 100); // the figure: 127 of 128 on the tan
+    QList<TColor> before;
+    for (int n = 1; n <= frm.SlotCount(); ++n)
+        before << frm.SlotColor(n);
+    frm.mnoMakeAllReadable->trigger();
+    QVERIFY(frm.HardToReadSlots().isEmpty());
+    // The example shows the selected slot's new colour.
+    QCOMPARE(frm.lbl->FontColor(), frm.SlotColor(frm.SelectedSlot()));
+    QVERIFY(w.modified());
+    for (int n = 1; n <= frm.SlotCount(); ++n) {
+        if (!marked.contains(n)) {
+            QCOMPARE(frm.SlotColor(n), before.at(n - 1)); // readable slotCount are left alone
+        } else {
+            QVERIFY(Contrast::Ratio(frm.SlotColor(n), TfrmMain::LightBackColor) >= 4.5);
+        }
+    }
+    // Saved, the file holds the new colours.
+    frm.mnoSave->trigger();
+    const palinor::TProfileFile ini(w.path);
+    const int n = marked.first();
+    QCOMPARE(ini.ReadInteger(QStringLiteral("TextColors"), QStringLiteral("User_%1_Red").arg(n), -1),
+             ToQColor(frm.SlotColor(n)).red());
+}
+
+void TestChannels::readableCommandsWithoutDocument()
+{
+    QTemporaryDir dir;
+    TfrmMain frm(dir.filePath(QStringLiteral("PalinorOpts.cfg")), [] { return QString(); });
+    frm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frm));
+    QVERIFY(!frm.mnoMakeReadable->isVisible());
+    QTest::keyClick(&frm, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(&frm, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor"));
+}
+
+QTEST_MAIN(TestChannels)
+#include "tst_channels.moc"

@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: MIT
+// The chat view: a line per slot in the slot's colour, over the picked background or the game's
+// chat window; it follows colour changes at once, a click or the arrow keys select the slot in
+// the list, and its settings are kept in the options file.
+
+#include "ChatView.h"
+#include "BuiltinTables.h"
+#include "ProfileFile.h"
+#include "ORVLabel.h"
+#include "frmMain.h"
+
+#include <QLabel>
+
+#include <QAction>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+struct TWindow {
+    explicit TWindow(int count = 40)
+    {
+        optionsPath = dir.filePath(QStringLiteral("PalinorOpts.cfg"));
+        frm = std::make_unique<TfrmMain>(optionsPath, [] { return QString(); });
+        QList<QPair<QString, QString>> texts;
+        for (int n = 1; n <= count; ++n)
+            texts.append({DefaultSlotDescription(n), DefaultSlotExample(n)});
+        frm->SlotTable().Rebuild(count, texts);
+        for (int n = 1; n <= count; ++n)
+            frm->SetSlotColor(n, 0x00FFFFFF);
+        frm->FillList();
+        frm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+    }
+    TChatView *view() const { return frm->ChatView(); }
+    QImage grab() const
+    {
+        QImage image = view()->viewport()->grab().toImage();
+        image.setDevicePixelRatio(1);
+        return image;
+    }
+
+    QTemporaryDir dir;
+    QString optionsPath;
+    std::unique_ptr<TfrmMain> frm;
+};
+
+// Pixels near a colour (each channel within 24): the cores of smoothed glyphs.
+int countNear(const QImage &image, const QRect &rect, QRgb colour)
+{
+    int count = 0;
+    const QRect r = rect.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(colour)) <= 24 && qAbs(qGreen(p) - qGreen(colour)) <= 24
+                && qAbs(qBlue(p) - qBlue(colour)) <= 24)
+                ++count;
+        }
+    return count;
+}
+
+// Counts the paint events a widget gets.
+class TPaintCounter : public QObject {
+public:
+    explicit TPaintCounter(QWidget *w) { w->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestChatView : public QObject {
+    Q_OBJECT
+private slots:
+    void toggles();
+    void followsColourChanges();
+    void clickAndKeysSelect();
+    void listSelectionShowsInView();
+    void backgrounds_data();
+    void backgrounds();
+    void settingsKept();
+};
+
+void TestChatView::toggles()
+{
+    TWindow w;
+    TfrmMain &frm = *w.frm;
+    QVERIFY(!w.view()->isVisible());
+    QVERIFY(frm.lbl->isVisible());
+    QTest::keyClick(&frm, Qt::Key_F7);
+    QVERIFY(w.view()->isVisible());
+    QVERIFY(!frm.lbl->isVisible());
+    QVERIFY(!frm.lblSlotInfo->isVisible());
+    // It covers the pane's inner area and follows its size.
+    QCOMPARE(w.view()->geometry(), frm.pnl->Client()->rect());
+    frm.resize(frm.width() + 60, frm.height() + 40);
+    QTRY_COMPARE(w.view()->geometry(), frm.pnl->Client()->rect());
+    QTest::keyClick(&frm, Qt::Key_F7, Qt::ShiftModifier);
+    QVERIFY(!w.view()->GameWindow());
+    QTest::keyClick(&frm, Qt::Key_F7);
+    QVERIFY(!w.view()->isVisible());
+    QVERIFY(frm.lbl->isVisible());
+    QVERIFY(frm.lblSlotInfo->isVisible());
+}
+
+void TestChatView::followsColourChanges()
+{
+    TWindow w;
+    TfrmMain &frm = *w.frm;
+    frm.mnoChatView->trigger();
+    frm.lbx->SetItemIndex(2);
+    const QRect line = w.view()->LineRect(3);
+    QVERIFY(line.isValid());
+    QCOMPARE(countNear(w.grab(), line, qRgb(255, 0, 0)), 0);
+    TPaintCounter counter(w.view()->viewport());
+    frm.N1Red1->trigger(); // Tools > Select Color > Red on slot 3
+    QCOMPARE(frm.SlotColor(3), TColor(0x000000FF));
+    QTRY_VERIFY(counter.paints > 0);
+    QVERIFY(countNear(w.grab(), line, qRgb(255, 0, 0)) > 5);
+    // A palette restore reaches it too.
+    counter.paints = 0;
+    frm.Document().ChangeSlotColor(3, 0x0000FF00);
+    frm.RepaintList();
+    QTRY_VERIFY(counter.paints > 0);
+    QVERIFY(countNear(w.grab(), line, qRgb(0, 255, 0)) > 5);
+}
+
+void TestChatView::clickAndKeysSelect()
+{
+    TWindow w;
+    TfrmMain &frm = *w.frm;
+    frm.mnoChatView->trigger();
+    QTest::mouseClick(w.view()->viewport(), Qt::LeftButton, {}, w.view()->LineRect(5).center());
+    QCOMPARE(frm.lbx->ItemIndex(), 4);
+    QCOMPARE(frm.SelectedSlot(), 5);
+    QVERIFY(w.view()->hasFocus());
+    QTest::keyClick(w.view(), Qt::Key_Down);
+    QCOMPARE(frm.SelectedSlot(), 6);
+    QTest::keyClick(w.view(), Qt::Key_End);
+    QCOMPARE(frm.SelectedSlot(), 40);
+    // The last line was scrolled into view.
+    QVERIFY(w.view()->viewport()->rect().contains(w.view()->LineRect(40)));
+    QTest::keyClick(w.view(), Qt::Key_Home);
+    QCOMPARE(frm.SelectedSlot(), 1);
+    QCOMPARE(w.view()->verticalScrollBar()->value(), 0);
+    // A click below the last line selects nothing new.
+    frm.SetSlotColor(1, 0x00FFFFFF);
+    TWindow few(2);
+    few.frm->mnoChatView->trigger();
+    few.frm->lbx->SetItemIndex(1);
+    QTest::mouseClick(few.view()->viewport(), Qt::LeftButton, {},
+                      few.view()->LineRect(2).center() + QPoint(0, 60));
+    QCOMPARE(few.frm->SelectedSlot(), 2);
+}
+
+void TestChatView::listSelectionShowsInView()
+{
+    TWindow w;
+    TfrmMain &frm = *w.frm;
+    frm.mnoChatView->trigger();
+    QTest::keyClick(frm.lbx, Qt::Key_End);
+    QCOMPARE(w.view()->CurrentSlot(), 40);
+    QVERIFY(w.view()->viewport()->rect().contains(w.view()->LineRect(40)));
+}
+
+void TestChatView::backgrounds_data()
+{
+    QTest::addColumn<bool>("gameWindow");
+    QTest::newRow("game's chat window") << true;
+    QTest::newRow("picked background") << false;
+}
+
+void TestChatView::backgrounds()
+{
+    QFETCH(bool, gameWindow);
+    TWindow w;
+    TfrmMain &frm = *w.frm;
+    frm.BkgDark->trigger();
+    frm.mnoChatView->trigger();
+    if (!gameWindow)
+        frm.mnoChatGameWindow->trigger();
+    QCOMPARE(w.view()->GameWindow(), gameWindow);
+    // A black slot: the list shows it white on the dark background, the chat view black as the
+    // game does.
+    frm.SetSlotColor(1, 0);
+    frm.lbx->SetItemIndex(3);
+    frm.RepaintList();
+    const QImage image = w.grab();
+    const QRect line = w.view()->LineRect(1);
+    QCOMPARE(countNear(image, line, qRgb(255, 255, 255)), 0);
+    if (!gameWindow)
+        QVERIFY(countNear(image, line, qRgb(0, 0, 0)) > 5);
+    QVERIFY(frm.SlotLine(1).hardToRead);
+    // Between the lines and the pane's edge: the game window's near-black, or the dark colour.
+    const QRgb gap = image.pixel(line.left() - 2, line.bottom() + 40) & 0xFFFFFF;
+    const QRgb dark = ToQColor(TfrmMain::DarkBackColor).rgb() & 0xFFFFFF;
+    if (gameWindow) {
+        QVERIFY(gap != dark);
+        QVERIFY(qGray(gap) < 20);
+        QCOMPARE(frm.ReadingBackColor(), TChatView::GameChatBackColor);
+        QVERIFY(frm.SlotLine(1).toolTip.contains(QStringLiteral("the game's chat window")));
+    } else {
+        QCOMPARE(gap, dark);
+        QCOMPARE(frm.ReadingBackColor(), TfrmMain::DarkBackColor);
+    }
+}
+
+void TestChatView::settingsKept()
+{
+    QTemporaryDir dir;
+    const QString options = dir.filePath(QStringLiteral("PalinorOpts.cfg"));
+    {
+        TfrmMain frm(options, [] { return QString(); });
+        frm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frm));
+        frm.mnoChatView->trigger();
+        frm.mnoChatGameWindow->trigger();
+        frm.mnoListGameBack->trigger();
+        QCOMPARE(frm.lbx->Color(), TChatView::GameChatBackColor);
+        frm.close();
+    }
+    const palinor::TProfileFile ini(options);
+    QCOMPARE(ini.ReadInteger(QStringLiteral("Config"), QStringLiteral("ChatView"), -1), 1);
+    QCOMPARE(ini.ReadInteger(QStringLiteral("Config"), QStringLiteral("ChatGameWindow"), -1), 0);
+    QCOMPARE(ini.ReadInteger(QStringLiteral("Config"), QStringLiteral("ListOnGameBackground"), -1), 1);
+    TfrmMain again(options, [] { return QString(); });
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QVERIFY(again.mnoChatView->isChecked());
+    QVERIFY(again.ChatView()->isVisible());
+    QVERIFY(!again.ChatView()->GameWindow());
+    QVERIFY(again.mnoListGameBack->isChecked());
+    QCOMPARE(again.lbx->Color(), TChatView::GameChatBackColor);
+    // The background commands keep the list on the game's chat background.
+    again.BkgLight->trigger();
+    QCOMPARE(again.lbx->Color(), TChatView::GameChatBackColor);
+    again.mnoListGameBack->trigger();
+    QCOMPARE(again.lbx->Color(), TfrmMain::LightBackColor);
+}
+
+QTEST_MAIN(TestChatView)
+#include "tst_chatview.moc"
