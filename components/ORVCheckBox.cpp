@@ -3,6 +3,7 @@
 
 #include "ORVAppColors.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -101,6 +102,7 @@ void TOrvCheckBox::SetChecked(bool value)
                 if (!box || box == this || box->FGroupIndex != FGroupIndex || !box->FChecked)
                     continue;
                 box->FChecked = false;
+                box->NotifyCheckedChanged();
                 box->update();
                 emit box->OnChanged();
                 UpdateLabelFont(box);
@@ -108,10 +110,19 @@ void TOrvCheckBox::SetChecked(bool value)
         }
     }
     FChecked = value;
+    NotifyCheckedChanged();
     UpdateLabelFont(this);
     update();
     emit OnChanged();
     UpdateLabelFont(this);
+}
+
+void TOrvCheckBox::NotifyCheckedChanged()
+{
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TOrvCheckBox::SetGlyphChecked(const QImage &glyph)
@@ -314,9 +325,9 @@ void TOrvCheckBox::Paint(QPainter &painter)
     TORVCustomPanel::Paint(painter);
     const QRect inner = InnerRect();
     if (!isEnabled())
-        painter.fillRect(inner, ToQColor(FDisabledColor));
+        painter.fillRect(inner, ToQColor(FDisabledColor, palette()));
     if (hasFocus() && isEnabled() && FColorFocused->Background() != clNone)
-        painter.fillRect(inner, ToQColor(FColorFocused->Background()));
+        painter.fillRect(inner, ToQColor(FColorFocused->Background(), palette()));
     DrawGlyph(painter, inner);
 }
 

@@ -130,6 +130,8 @@ private:
     QRect InnerRect() const;
     void DrawGlyph(QPainter &painter, const QRect &inner);
     void TabFromKey(Qt::KeyboardModifiers shift);
+    // Tells assistive technology that the checked state changed.
+    void NotifyCheckedChanged();
 
     bool FChecked = false;
     TORVColors *FColorFocused;
