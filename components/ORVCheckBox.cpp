@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 #include "res/ORVGlyphs.inc"
@@ -306,6 +308,14 @@ bool TOrvCheckBox::KeyPress(QChar key, Qt::KeyboardModifiers shift)
     if (FTabOnKeyStroke && keystroke)
         TabFromKey(shift);
     return used;
+}
+
+QSize TOrvCheckBox::sizeHint() const
+{
+    // The inner area is the whole client area with the default frame (see InnerRect).
+    constexpr int kGlyph = 16;
+    const int side = kGlyph + 2 * std::max(FGlyphBorder, 0) + (BorderStyle() == bsSingle ? 4 : 0);
+    return QSize(side, side);
 }
 
 QRect TOrvCheckBox::InnerRect() const

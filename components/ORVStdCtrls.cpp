@@ -167,6 +167,17 @@ QRect TORVCustomPanel::ClientRect() const
     return rect();
 }
 
+QSize TORVCustomPanel::sizeHint() const
+{
+    const QFontMetrics fm(font());
+    const int bevels = (FBevelOuter != bvNone ? FBevelWidth : 0)
+        + (FBevelInner != bvNone ? FBevelWidth : 0) + FBorderWidth
+        + (FBorderStyle == bsSingle ? 2 : 0);
+    const QSize text = fm.size(Qt::TextShowMnemonic | Qt::TextExpandTabs, FCaption);
+    const int padding = fm.averageCharWidth();
+    return QSize(text.width() + 2 * (bevels + padding), fm.height() + 2 * (bevels + padding / 2));
+}
+
 void TORVCustomPanel::Click()
 {
     emit OnClick();
