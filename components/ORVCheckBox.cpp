@@ -3,8 +3,11 @@
 
 #include "ORVAppColors.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -101,6 +104,7 @@ void TOrvCheckBox::SetChecked(bool value)
                 if (!box || box == this || box->FGroupIndex != FGroupIndex || !box->FChecked)
                     continue;
                 box->FChecked = false;
+                box->NotifyCheckedChanged();
                 box->update();
                 emit box->OnChanged();
                 UpdateLabelFont(box);
@@ -108,10 +112,19 @@ void TOrvCheckBox::SetChecked(bool value)
         }
     }
     FChecked = value;
+    NotifyCheckedChanged();
     UpdateLabelFont(this);
     update();
     emit OnChanged();
     UpdateLabelFont(this);
+}
+
+void TOrvCheckBox::NotifyCheckedChanged()
+{
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TOrvCheckBox::SetGlyphChecked(const QImage &glyph)
@@ -297,6 +310,14 @@ bool TOrvCheckBox::KeyPress(QChar key, Qt::KeyboardModifiers shift)
     return used;
 }
 
+QSize TOrvCheckBox::sizeHint() const
+{
+    // The inner area is the whole client area with the default frame (see InnerRect).
+    constexpr int kGlyph = 16;
+    const int side = kGlyph + 2 * std::max(FGlyphBorder, 0) + (BorderStyle() == bsSingle ? 4 : 0);
+    return QSize(side, side);
+}
+
 QRect TOrvCheckBox::InnerRect() const
 {
     QRect r(QPoint(0, 0), ClientRect().size());
@@ -314,9 +335,9 @@ void TOrvCheckBox::Paint(QPainter &painter)
     TORVCustomPanel::Paint(painter);
     const QRect inner = InnerRect();
     if (!isEnabled())
-        painter.fillRect(inner, ToQColor(FDisabledColor));
+        painter.fillRect(inner, ToQColor(FDisabledColor, palette()));
     if (hasFocus() && isEnabled() && FColorFocused->Background() != clNone)
-        painter.fillRect(inner, ToQColor(FColorFocused->Background()));
+        painter.fillRect(inner, ToQColor(FColorFocused->Background(), palette()));
     DrawGlyph(painter, inner);
 }
 

@@ -107,6 +107,10 @@ public:
     // label performs it too.
     void Click() override;
 
+    // A 16-pixel glyph with the glyph border and the check box's frame around it: 22 by 22
+    // with the defaults, the size a new check box has.
+    QSize sizeHint() const override;
+
     // To be called once a form has set up the check box: restores the built-in pictures of the
     // natural kinds.
     void Loaded();
@@ -130,6 +134,8 @@ private:
     QRect InnerRect() const;
     void DrawGlyph(QPainter &painter, const QRect &inner);
     void TabFromKey(Qt::KeyboardModifiers shift);
+    // Tells assistive technology that the checked state changed.
+    void NotifyCheckedChanged();
 
     bool FChecked = false;
     TORVColors *FColorFocused;

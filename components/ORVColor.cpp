@@ -13,38 +13,44 @@
 namespace {
 
 // System colour indices mapped to the palette roles that play the same part in Qt.
-QColor systemColor(unsigned index)
+QPalette applicationPalette()
 {
-    const QPalette pal = QGuiApplication::instance() ? QGuiApplication::palette() : QPalette();
+    return QGuiApplication::instance() ? QGuiApplication::palette() : QPalette();
+}
+
+// System colours do not change with the state of a control: they are read from the palette's
+// active group (a disabled widget's palette() reports its disabled group by default).
+QColor systemColor(unsigned index, const QPalette &pal)
+{
     switch (index) {
-    case 0: return pal.color(QPalette::Button);
-    case 1: return pal.color(QPalette::Window);
-    case 2: return pal.color(QPalette::Highlight);
-    case 3: return pal.color(QPalette::Mid);
-    case 4: return pal.color(QPalette::Window);
-    case 5: return pal.color(QPalette::Base);
-    case 6: return pal.color(QPalette::Shadow);
-    case 7: return pal.color(QPalette::WindowText);
-    case 8: return pal.color(QPalette::Text);
-    case 9: return pal.color(QPalette::HighlightedText);
-    case 10: return pal.color(QPalette::Window);
-    case 11: return pal.color(QPalette::Window);
-    case 12: return pal.color(QPalette::Dark);
-    case 13: return pal.color(QPalette::Highlight);
-    case 14: return pal.color(QPalette::HighlightedText);
-    case 15: return pal.color(QPalette::Button);
-    case 16: return pal.color(QPalette::Dark);
+    case 0: return pal.color(QPalette::Active, QPalette::Button);
+    case 1: return pal.color(QPalette::Active, QPalette::Window);
+    case 2: return pal.color(QPalette::Active, QPalette::Highlight);
+    case 3: return pal.color(QPalette::Active, QPalette::Mid);
+    case 4: return pal.color(QPalette::Active, QPalette::Window);
+    case 5: return pal.color(QPalette::Active, QPalette::Base);
+    case 6: return pal.color(QPalette::Active, QPalette::Shadow);
+    case 7: return pal.color(QPalette::Active, QPalette::WindowText);
+    case 8: return pal.color(QPalette::Active, QPalette::Text);
+    case 9: return pal.color(QPalette::Active, QPalette::HighlightedText);
+    case 10: return pal.color(QPalette::Active, QPalette::Window);
+    case 11: return pal.color(QPalette::Active, QPalette::Window);
+    case 12: return pal.color(QPalette::Active, QPalette::Dark);
+    case 13: return pal.color(QPalette::Active, QPalette::Highlight);
+    case 14: return pal.color(QPalette::Active, QPalette::HighlightedText);
+    case 15: return pal.color(QPalette::Active, QPalette::Button);
+    case 16: return pal.color(QPalette::Active, QPalette::Dark);
     case 17: return pal.color(QPalette::Disabled, QPalette::Text);
-    case 18: return pal.color(QPalette::ButtonText);
+    case 18: return pal.color(QPalette::Active, QPalette::ButtonText);
     case 19: return pal.color(QPalette::Disabled, QPalette::WindowText);
-    case 20: return pal.color(QPalette::Light);
-    case 21: return pal.color(QPalette::Shadow);
-    case 22: return pal.color(QPalette::Midlight);
-    case 23: return pal.color(QPalette::ToolTipText);
-    case 24: return pal.color(QPalette::ToolTipBase);
-    case 26: return pal.color(QPalette::Link);
-    case 27: case 28: case 29: return pal.color(QPalette::Highlight);
-    case 30: return pal.color(QPalette::Window);
+    case 20: return pal.color(QPalette::Active, QPalette::Light);
+    case 21: return pal.color(QPalette::Active, QPalette::Shadow);
+    case 22: return pal.color(QPalette::Active, QPalette::Midlight);
+    case 23: return pal.color(QPalette::Active, QPalette::ToolTipText);
+    case 24: return pal.color(QPalette::Active, QPalette::ToolTipBase);
+    case 26: return pal.color(QPalette::Active, QPalette::Link);
+    case 27: case 28: case 29: return pal.color(QPalette::Active, QPalette::Highlight);
+    case 30: return pal.color(QPalette::Active, QPalette::Window);
     default: return QColor(Qt::black);
     }
 }
@@ -58,16 +64,26 @@ TColor packQColor(const QColor &c)
 
 TColor ColorToRGB(TColor color)
 {
+    return ColorToRGB(color, applicationPalette());
+}
+
+TColor ColorToRGB(TColor color, const QPalette &palette)
+{
     if (color & clSystemColor)
-        return packQColor(systemColor(color & 0xFF));
+        return packQColor(systemColor(color & 0xFF, palette));
     return color;
 }
 
 QColor ToQColor(TColor color)
 {
+    return ToQColor(color, applicationPalette());
+}
+
+QColor ToQColor(TColor color, const QPalette &palette)
+{
     if (color == clNone)
         return QColor();
-    const TColor rgb = ColorToRGB(color);
+    const TColor rgb = ColorToRGB(color, palette);
     return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
 }
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Colour values as the library stores them: 0x00BBGGRR (red in the low byte). A value with the
-// top bit set names a system colour (0x80000000 plus an index) and is resolved against the
-// application palette whenever its channels are needed.
+// top bit set names a system colour (0x80000000 plus an index) and is resolved against a
+// palette whenever its channels are needed: the application's, or for painting the widget's
+// own, so that style sheets and dark palettes reach the controls.
 
 #include <QColor>
+#include <QPalette>
 #include <QString>
 
 #include <cstdint>
@@ -71,10 +73,13 @@ constexpr TColor clMenuBar = clSystemColor + 30;
 // Resolves a system colour to its current RGB value (0x00BBGGRR); any other value is returned
 // as it is. clNone and clDefault are returned unchanged.
 TColor ColorToRGB(TColor color);
+// The same against the given palette (a widget's own palette when it paints).
+TColor ColorToRGB(TColor color, const QPalette &palette);
 
-// Converts between TColor and QColor. A system colour is resolved first; clNone gives an
-// invalid QColor.
+// Converts between TColor and QColor. A system colour is resolved first (against the
+// application palette, or the given one); clNone gives an invalid QColor.
 QColor ToQColor(TColor color);
+QColor ToQColor(TColor color, const QPalette &palette);
 TColor FromQColor(const QColor &color);
 
 // Packs three channels into 0x00BBGGRR; each channel is clamped to 0..255 first.

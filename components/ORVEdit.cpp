@@ -8,15 +8,21 @@
 #include "ORVFormulator.h"
 #include "ORVUtils.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QPalette>
 #include <QTimer>
 #include <QValidator>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -48,13 +54,17 @@ const TCharSet &ControlKeys()
     return set;
 }
 
-// The value of a text of digits; texts too long for any day, month or year read as a value
-// no date accepts.
+// The value of a text of digits. Leading zeros never change it, so they are skipped before the
+// length is judged; more than nine significant digits read as a value no date accepts.
 int DigitsValue(const QString &digits)
 {
-    if (digits.size() > 9)
+    qsizetype first = 0;
+    while (first < digits.size() && digits.at(first) == u'0')
+        ++first;
+    const QStringView significant = QStringView(digits).sliced(first);
+    if (significant.size() > 9)
         return std::numeric_limits<int>::max();
-    return digits.toInt();
+    return significant.isEmpty() ? 0 : significant.toInt();
 }
 
 QChar DecimalSeparator()
@@ -125,6 +135,34 @@ bool TypedCharacter(const QKeyEvent *event, QChar &ch)
         return true;
     }
     return false;
+}
+
+// Adds the format settings' decimal separator to a key filter when the number parser reads it
+// (it takes "." or ","): under a locale that writes "1,5" the comma must be typeable.
+void AddDecimalSeparator(TCharSet &allowed)
+{
+    const QChar separator = DecimalSeparator();
+    if (separator.unicode() < 256
+        && IsFloatText(QString(QLatin1Char('1')) + separator + QLatin1Char('5')))
+        allowed.set(separator.unicode());
+}
+
+// The platform's editing shortcuts that every kind honours.
+enum class TEditCommand { None, SelectAll, Copy, Cut, Paste, Undo };
+
+TEditCommand EditCommandOf(const QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::SelectAll))
+        return TEditCommand::SelectAll;
+    if (event->matches(QKeySequence::Copy))
+        return TEditCommand::Copy;
+    if (event->matches(QKeySequence::Cut))
+        return TEditCommand::Cut;
+    if (event->matches(QKeySequence::Paste))
+        return TEditCommand::Paste;
+    if (event->matches(QKeySequence::Undo))
+        return TEditCommand::Undo;
+    return TEditCommand::None;
 }
 
 Qt::KeyboardModifiers ShiftState(const QKeyEvent *event)
@@ -991,6 +1029,9 @@ void TORVCustomEdit::AttachLabel(TORVCustomLabel *label)
     }
     if (InPlainState())
         label->SetAccelColorChar(label->FontColor());
+    connect(label, &TORVCustomLabel::CaptionChanged, this, &TORVCustomEdit::UpdateAccessibleName,
+            Qt::UniqueConnection);
+    UpdateAccessibleName();
 }
 
 void TORVCustomEdit::DetachLabel(TORVCustomLabel *label)
@@ -1004,6 +1045,26 @@ void TORVCustomEdit::DetachLabel(TORVCustomLabel *label)
         label->SetAccelColorChar(SafeListItem(FLabelColors, i));
     FLabels.removeAt(i);
     FLabelColors.removeAt(i);
+    disconnect(label, &TORVCustomLabel::CaptionChanged, this,
+               &TORVCustomEdit::UpdateAccessibleName);
+    if (!FDestroying)
+        UpdateAccessibleName();
+}
+
+void TORVCustomEdit::UpdateAccessibleName()
+{
+    // A name the program gave the edit stays; otherwise its first attached label names it, as
+    // a label names its buddy.
+    if (!accessibleName().isEmpty() && accessibleName() != FLabelName)
+        return;
+    QString name;
+    for (const QPointer<TORVCustomLabel> &label : std::as_const(FLabels))
+        if (label) {
+            name = StripAmpersands(label->Caption(), label->ShowAccelChar());
+            break;
+        }
+    FLabelName = name;
+    setAccessibleName(name);
 }
 
 void TORVCustomEdit::ShowLabelAccents(bool on)
@@ -1079,13 +1140,8 @@ bool TORVCustomEdit::OfferToForm(QKeyEvent *event)
     return copy.isAccepted();
 }
 
-void TORVCustomEdit::KeyPress(QChar &Key)
+bool TORVCustomEdit::KindFilter(TCharSet &allowed) const
 {
-    const ushort code = Key.unicode();
-    if (code == 27 || code == 13 || code == 10)
-        Key = QChar(0);
-    bool filtered = true;
-    TCharSet allowed;
     switch (EditType()) {
     case etInteger:
     case etSSN:
@@ -1095,6 +1151,7 @@ void TORVCustomEdit::KeyPress(QChar &Key)
     case etNumeric:
     case etCurrency:
         allowed = Digits() | CharsOf("-.Ee");
+        AddDecimalSeparator(allowed);
         break;
     case etDate:
         allowed = Digits() | CharRange(u'A', u'Z') | CharRange(u'a', u'z') | CharsOf(" ,-./");
@@ -1109,15 +1166,33 @@ void TORVCustomEdit::KeyPress(QChar &Key)
         break;
     case etFormula:
         allowed = Digits() | CharsOf(" %()*+-./E^e");
+        // The evaluator reads the locale's decimal comma as the number parser does.
+        AddDecimalSeparator(allowed);
         break;
     case etCustom:
         allowed = StrToCharSet(FAllowedChars);
         break;
     default:
-        filtered = false;
-        break;
+        return false;
     }
-    if (filtered) {
+    return true;
+}
+
+qsizetype TORVCustomEdit::RefusedCount(const QString &text) const
+{
+    TCharSet allowed;
+    if (!KindFilter(allowed))
+        return 0;
+    return text.size() - KeepChars(text, allowed).size();
+}
+
+void TORVCustomEdit::KeyPress(QChar &Key)
+{
+    const ushort code = Key.unicode();
+    if (code == 27 || code == 13 || code == 10)
+        Key = QChar(0);
+    TCharSet allowed;
+    if (KindFilter(allowed)) {
         allowed |= ControlKeys();
         const ushort c = Key.unicode();
         if (c == 0 || c > 255 || !allowed.test(c)) {
@@ -1127,6 +1202,47 @@ void TORVCustomEdit::KeyPress(QChar &Key)
         }
     }
     emit OnKeyPress(Key);
+}
+
+void TORVCustomEdit::InsertFiltered(const QString &text)
+{
+    if (isReadOnly())
+        return;
+    TCharSet allowed;
+    QString kept = text;
+    if (KindFilter(allowed)) {
+        kept = KeepChars(text, allowed);
+        if (kept.size() != text.size())
+            Beep();
+    }
+    if (kept.isEmpty() && !hasSelectedText())
+        return;
+    insert(kept);
+}
+
+void TORVCustomEdit::PasteFiltered(QClipboard::Mode mode)
+{
+    const QString clip = QGuiApplication::clipboard()->text(mode);
+    // A text the filter lets through whole takes the platform's own paste.
+    if (mode == QClipboard::Clipboard && RefusedCount(clip) == 0) {
+        paste();
+        return;
+    }
+    InsertFiltered(clip);
+}
+
+void TORVCustomEdit::UndoFiltered()
+{
+    if (isReadOnly() || !isUndoAvailable())
+        return;
+    const qsizetype refusedBefore = RefusedCount(text());
+    undo();
+    // The history can hold a text the program set with characters the kind refuses; undoing
+    // into it would insert them, so the step is taken back.
+    if (RefusedCount(text()) > refusedBefore) {
+        redo();
+        Beep();
+    }
 }
 
 void TORVCustomEdit::Change()
@@ -1181,7 +1297,21 @@ void TORVCustomEdit::keyPressEvent(QKeyEvent *event)
 
     QPointer<TORVCustomEdit> self(this);
     QChar ch;
-    if (!TypedCharacter(event, ch)) {
+    if (const TEditCommand command = EditCommandOf(event); command != TEditCommand::None) {
+        // Editing commands, not characters: never refused, but what paste and undo would put
+        // into the text goes through the kind's filter.
+        if (TypedCharacter(event, ch) && !ch.isNull())
+            emit OnKeyPress(ch);
+        if (!self)
+            return;
+        if (command == TEditCommand::Paste)
+            PasteFiltered(QClipboard::Clipboard);
+        else if (command == TEditCommand::Undo)
+            UndoFiltered();
+        else
+            QLineEdit::keyPressEvent(event);
+        event->accept();
+    } else if (!TypedCharacter(event, ch)) {
         QLineEdit::keyPressEvent(event);
     } else {
         bool taken = false;
@@ -1296,6 +1426,62 @@ void TORVCustomEdit::ExitStep()
         if (isVisible() && isEnabled() && focusPolicy() != Qt::NoFocus && window()->isVisible())
             setFocus(Qt::OtherFocusReason);
     }
+}
+
+void TORVCustomEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Paste and undo of the standard menu go through the kind's filter as their keys do. The
+    // menu's actions are found by the slot they were connected to (by name or by pointer,
+    // whichever the Qt version used).
+    const auto reroute = [this](QAction *action, const char *slot, void (QLineEdit::*member)(),
+                                const std::function<void()> &filtered) {
+        if (!QObject::disconnect(action, SIGNAL(triggered()), this, slot)
+            && !QObject::disconnect(action, &QAction::triggered, this, member))
+            return false;
+        connect(action, &QAction::triggered, this, filtered);
+        return true;
+    };
+    for (QAction *action : menu->actions())
+        if (!reroute(action, SLOT(paste()), &QLineEdit::paste,
+                     [this] { PasteFiltered(QClipboard::Clipboard); }))
+            reroute(action, SLOT(undo()), &QLineEdit::undo, [this] { UndoFiltered(); });
+    menu->popup(event->globalPos());
+}
+
+void TORVCustomEdit::dropEvent(QDropEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    if (!data || !data->hasText() || RefusedCount(data->text()) == 0) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    // The dropped text arrives as if typed: refused characters stay out.
+    TCharSet allowed;
+    KindFilter(allowed);
+    QMimeData filtered;
+    filtered.setText(KeepChars(data->text(), allowed));
+    Beep();
+    QDropEvent copy(event->position(), event->possibleActions(), &filtered, event->buttons(),
+                    event->modifiers(), event->type());
+    copy.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&copy);
+    event->setDropAction(copy.dropAction());
+    event->setAccepted(copy.isAccepted());
+}
+
+void TORVCustomEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the selection where the platform has one; filtered like Ctrl+V.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()
+        && !isReadOnly()) {
+        deselect();
+        PasteFiltered(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 void TORVCustomEdit::changeEvent(QEvent *event)

@@ -14,7 +14,9 @@
 #include "ORVColor.h"
 #include "ORVDefs.h"
 #include "ORVLabel.h"
+#include "ORVUtils.h"
 
+#include <QClipboard>
 #include <QDate>
 #include <QLineEdit>
 #include <QList>
@@ -286,6 +288,9 @@ public:
     // Accelerators of the attached labels in their own colours (on) or in their font colours.
     void ShowLabelAccents(bool on);
     QList<TORVCustomLabel *> Labels() const;
+    // The accessible name follows the first attached label's caption unless the program set a
+    // name of its own.
+    void UpdateAccessibleName();
 
     // The end of the selection, or the cursor position without one.
     int CaretColumn() const;
@@ -297,6 +302,11 @@ public:
     // the edit itself when nothing else qualifies), or nullptr.
     QWidget *FindNextControl(bool forward) const;
 
+    // The characters the kind lets through when typed, pasted or dropped; false for the kinds
+    // without a filter (text, weight, height). The locale's decimal separator belongs to the
+    // number kinds wherever their parser reads it.
+    bool KindFilter(TCharSet &allowed) const;
+
 signals:
     void OnChange();
     void OnEnter();
@@ -307,6 +317,13 @@ protected:
     // The character filter of the kind: Esc, Enter and line feed become 0; a character outside
     // the filter becomes 0 and beeps. Otherwise emits OnKeyPress.
     virtual void KeyPress(QChar &Key);
+    // Inserts a text as if its characters were typed: the ones the kind refuses are left out
+    // (with one beep).
+    void InsertFiltered(const QString &text);
+    // Paste (the platform's shortcut, the context menu, the middle button) through the filter.
+    void PasteFiltered(QClipboard::Mode mode);
+    // Undo, unless it would bring back a character the kind refuses (then it beeps).
+    void UndoFiltered();
     // The text changed (typing, pasting, setting it).
     virtual void Change();
     // The default beep.
@@ -316,8 +333,12 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    qsizetype RefusedCount(const QString &text) const;
     void EnterStep(Qt::FocusReason reason);
     void ExitStep();
     void FocusChanged(bool focused);
@@ -351,6 +372,7 @@ private:
     QList<QPointer<TORVCustomLabel>> FLabels;
     QList<TColor> FLabelColors;
     QString FRegisteredAppName;
+    QString FLabelName;
     int FMaxLength = 0;
 
     bool FTabPending = false;

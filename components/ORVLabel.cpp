@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ORVLabel.h"
 
+#include "ORVAccessible.h"
 #include "ORVUtils.h"
+
+#include <QAccessible>
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -27,6 +30,7 @@ int divz(int a, int b)
 TORVCustomLabel::TORVCustomLabel(QWidget *parent)
     : QWidget(parent)
 {
+    ORVInstallAccessibility();
     setMouseTracking(true);
     resize(65, 17);
 }
@@ -44,6 +48,8 @@ void TORVCustomLabel::SetCaption(const QString &caption)
         return;
     FFullCaption = caption;
     SplitCaption();
+    QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
     emit CaptionChanged(FFullCaption);
 }
 
@@ -427,7 +433,7 @@ void TORVCustomLabel::paintEvent(QPaintEvent *)
     } else {
         if (!FTransparent) {
             if (FGradient == gradNone)
-                painter.fillRect(rect(), ToQColor(Color()));
+                painter.fillRect(rect(), ToQColor(Color(), palette()));
             else
                 PaintGradient(painter);
         }
@@ -437,7 +443,7 @@ void TORVCustomLabel::paintEvent(QPaintEvent *)
         DrawCaption(painter, rect(), flags);
     }
     if (FFrame) {
-        painter.setPen(ToQColor(FFrameColor));
+        painter.setPen(ToQColor(FFrameColor, palette()));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(0, 0, width() - 1, height() - 1);
     }
@@ -446,7 +452,7 @@ void TORVCustomLabel::paintEvent(QPaintEvent *)
 void TORVCustomLabel::PaintStandard(QPainter &painter)
 {
     if (!FTransparent)
-        painter.fillRect(rect(), ToQColor(Color()));
+        painter.fillRect(rect(), ToQColor(Color(), palette()));
     const int flags = TextFlags() | AlignmentFlag(FAlignment) | Qt::AlignTop;
     QRect r = rect();
     if (FLayout != tlTop) {
@@ -458,12 +464,12 @@ void TORVCustomLabel::PaintStandard(QPainter &painter)
     painter.setFont(font());
     const QString text = DisplayText();
     if (isEnabled()) {
-        painter.setPen(ToQColor(FFontColor));
+        painter.setPen(ToQColor(FFontColor, palette()));
         painter.drawText(r, flags, text);
     } else {
-        painter.setPen(ToQColor(clBtnHighlight));
+        painter.setPen(ToQColor(clBtnHighlight, palette()));
         painter.drawText(r.translated(1, 1), flags, text);
-        painter.setPen(ToQColor(clBtnShadow));
+        painter.setPen(ToQColor(clBtnShadow, palette()));
         painter.drawText(r, flags, text);
     }
 }
@@ -509,7 +515,7 @@ void TORVCustomLabel::DrawCaption(QPainter &painter, QRect r, int flags)
     if (FShowAccelChar)
         flags |= Qt::TextShowMnemonic;
     painter.setFont(font());
-    painter.setPen(ToQColor(isEnabled() ? FFontColor : clGrayText));
+    painter.setPen(ToQColor(isEnabled() ? FFontColor : clGrayText, palette()));
 
     if (FVerticalCaption) {
         if (FShowAccelChar)
@@ -561,7 +567,7 @@ void TORVCustomLabel::DrawAccelCaption(QPainter &painter, QRect r, int flags)
 
     painter.drawText(q, flags, FTextBefore);
     const QPen saved = painter.pen();
-    painter.setPen(ToQColor(FAccelColorChar));
+    painter.setPen(ToQColor(FAccelColorChar, palette()));
     q.setLeft(q.left() + fm.horizontalAdvance(StripAmpersands(FTextBefore, FShowAccelChar)));
     painter.drawText(q, flags, FTextAccel);
     painter.setPen(saved);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ORVStdCtrls.h"
 
+#include "ORVAccessible.h"
 #include "ORVAppColors.h"
 
 #include <QFontMetrics>
@@ -20,6 +21,7 @@ bool isArrowKey(int key)
 TORVCustomPanel::TORVCustomPanel(QWidget *parent, QObject *owner)
     : QWidget(parent)
 {
+    ORVInstallAccessibility();
     if (!owner && parent)
         owner = parent->window();
     FBlinkTimer = new QTimer(this);
@@ -163,6 +165,17 @@ QRect TORVCustomPanel::ClientRect() const
     if (FBorderStyle == bsSingle)
         return rect().adjusted(2, 2, -2, -2);
     return rect();
+}
+
+QSize TORVCustomPanel::sizeHint() const
+{
+    const QFontMetrics fm(font());
+    const int bevels = (FBevelOuter != bvNone ? FBevelWidth : 0)
+        + (FBevelInner != bvNone ? FBevelWidth : 0) + FBorderWidth
+        + (FBorderStyle == bsSingle ? 2 : 0);
+    const QSize text = fm.size(Qt::TextShowMnemonic | Qt::TextExpandTabs, FCaption);
+    const int padding = fm.averageCharWidth();
+    return QSize(text.width() + 2 * (bevels + padding), fm.height() + 2 * (bevels + padding / 2));
 }
 
 void TORVCustomPanel::Click()
@@ -321,8 +334,8 @@ void TORVCustomPanel::changeEvent(QEvent *event)
 
 void TORVCustomPanel::DrawFrame3D(QPainter &painter, QRect &r, TColor top, TColor bottom, int width)
 {
-    const QColor topColor = ToQColor(top);
-    const QColor bottomColor = ToQColor(bottom);
+    const QColor topColor = ToQColor(top, palette());
+    const QColor bottomColor = ToQColor(bottom, palette());
     for (int i = 0; i < width && r.width() > 0 && r.height() > 0; ++i) {
         const int l = r.left(), t = r.top(), rt = r.right(), b = r.bottom();
         painter.fillRect(QRect(l, t, 1, b - t + 1), topColor);
@@ -362,7 +375,7 @@ void TORVCustomPanel::Paint(QPainter &painter)
                     lowered ? clBtnHighlight : clBtnShadow, FBevelWidth);
     }
     const bool focusBack = FFocused && FFocusColors->Background() != clNone;
-    painter.fillRect(r, ToQColor(focusBack ? FFocusColors->Background() : FColor));
+    painter.fillRect(r, ToQColor(focusBack ? FFocusColors->Background() : FColor, palette()));
 
     painter.setFont(font());
     const int h = QFontMetrics(font()).height();
@@ -371,7 +384,7 @@ void TORVCustomPanel::Paint(QPainter &painter)
         textColor = FFocusColors->Font();
     else if (FBlinkHidden)
         textColor = focusBack ? FFocusColors->Background() : FColor;
-    painter.setPen(ToQColor(textColor));
+    painter.setPen(ToQColor(textColor, palette()));
     // Delphi-style rectangles: the bottom edge is exclusive.
     const int top = (r.top() + r.bottom() + 1 - h) / 2;
     const QRect textRect(r.left(), top, r.width(), h);

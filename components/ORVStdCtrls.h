@@ -87,6 +87,10 @@ public:
     // The area inside the single border, in widget coordinates.
     QRect ClientRect() const;
 
+    // The caption's measured size with the border, bevels and border width around it, and
+    // room for one character on either side.
+    QSize sizeHint() const override;
+
     // The panel's click (emits OnClick); descendants add their own behaviour.
     virtual void Click();
     virtual void DblClick();

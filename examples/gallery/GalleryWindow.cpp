@@ -45,10 +45,20 @@ TOrvLabel *GradientLabel(QWidget *parent, const QString &caption, TOrvGradient g
 QString DateHint()
 {
     switch (DateOrderOf(palinor::TFormatSettings::current().ShortDateFormat)) {
-    case 1: return QStringLiteral("yesterday, 251299, 25 Dec 99");
-    case 2: return QStringLiteral("yesterday, 991225, 99 Dec 25");
-    default: return QStringLiteral("yesterday, 122599, Dec 25 99");
+    case 1: return QStringLiteral("yesterday; 251299; 25 Dec 99");
+    case 2: return QStringLiteral("yesterday; 991225; 99 Dec 25");
+    default: return QStringLiteral("yesterday; 122599; Dec 25 99");
     }
+}
+
+// A sample or hint of a number kind written as the locale writes decimals ("3.14159" is
+// "3,14159" under a German locale), so that every sample reads as valid in any locale.
+QString Localised(TOrvEditType type, const char *text)
+{
+    QString s = QString::fromUtf8(text);
+    if (type == etNumeric || type == etCurrency || type == etFormula)
+        s.replace(QLatin1Char('.'), palinor::TFormatSettings::current().DecimalSeparator);
+    return s;
 }
 
 QString DescribeValue(const QVariant &value)
@@ -210,12 +220,10 @@ QGroupBox *TGalleryWindow::MakeOptions()
     TOrvCheckBox *full = AddCheckBox(box, column, QStringLiteral("Move on when fu&ll"), false, 0);
     connect(full, &TOrvCheckBox::OnChanged, this, [this, full] { SetTabWhenFull(full->Checked()); });
 
-    auto *years = MakeLabel(box, QStringLiteral("Year digits of the date (a radio group):"));
-    column->addWidget(years);
-    // The members of a radio group share their parent.
-    auto *group = new QWidget(box);
+    // The members of a radio group share their parent: a group box whose caption says that
+    // exactly one of them is chosen (screen readers hear them as radio buttons).
+    auto *group = new QGroupBox(QStringLiteral("Year digits of the date (choose one)"), box);
     auto *groupColumn = new QVBoxLayout(group);
-    groupColumn->setContentsMargins(12, 0, 0, 0);
     const struct {
         const char *Caption;
         TOrvDateYears Years;
@@ -247,16 +255,16 @@ QGroupBox *TGalleryWindow::MakeEdits()
 
     static const TEditRow rows[] = {
         {etText, "&Text", "Hello", "any text"},
-        {etInteger, "&Integer", "1,234", "007, -5, --5"},
-        {etNumeric, "&Numeric", "3.14159", "1e3, 12345678901"},
+        {etInteger, "&Integer", "1,234", "007; -5; --5"},
+        {etNumeric, "&Numeric", "3.14159", "1e3; 2.5; 12345678901"},
         {etDate, "&Date", "today", nullptr},
-        {etPhone, "&Phone", "5551234567", "5551234, 15551234567"},
+        {etPhone, "&Phone", "5551234567", "5551234; 15551234567"},
         {etSSN, "&Social security", "123456789", "12345"},
-        {etCurrency, "&Currency", "1999", "1234.5, 5."},
-        {etIPAddress, "IP &address", "255.255.255.255", "192168001001"},
-        {etWeight, "&Weight", "20 oz", "150 lbs 20, 12"},
-        {etHeight, "&Height", "70", "5 ft 10, 5 feet"},
-        {etFormula, "&Formula", "2*(3+4)", "2^10/4, 1/0"},
+        {etCurrency, "&Currency", "1999", "1234.5; 5."},
+        {etIPAddress, "IP &address", "192168001001", "192.168.1.1; 255.255.255.255"},
+        {etWeight, "&Weight", "20 oz", "150 lbs 20; 12"},
+        {etHeight, "&Height", "70", "5 ft 10; 5 feet"},
+        {etFormula, "&Formula", "2*(3+4)", "2^10/4; 1.5*2; 1/0"},
         {etCustom, "Custo&m (hex digits)", "BEEF", "only 0-9, A-F"},
         {etNDC, "NDC n&umber", "12345678", "12345678901"},
     };
@@ -273,14 +281,14 @@ QGroupBox *TGalleryWindow::MakeEdits()
         if (row.Type == etCurrency || row.Type == etNumeric || row.Type == etFormula)
             edit->SetAlignment(taRightJustify);
         edit->Loaded();
-        edit->setText(QString::fromUtf8(row.Sample));
+        edit->setText(Localised(row.Type, row.Sample));
 
         auto *label = MakeLabel(box, QString::fromUtf8(row.Caption));
         label->SetAccelColorChar(clRed);
         label->SetFocusEdit(edit);
         label->Loaded();
 
-        auto *hint = MakeLabel(box, row.Hint ? QString::fromUtf8(row.Hint) : DateHint());
+        auto *hint = MakeLabel(box, row.Hint ? Localised(row.Type, row.Hint) : DateHint());
         hint->SetFontColor(clGray);
         auto *value = MakeLabel(box, QString());
         value->SetLabelType(oltData);

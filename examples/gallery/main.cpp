@@ -4,6 +4,9 @@
 // opens the window, types KEYS into it (comma-separated: key names such as Tab, Return, Up,
 // Alt+P, or "text:" followed by characters to type), writes the window's picture to FILE
 // (PNG) and quits.
+//   palinor_gallery --check
+// builds the window, prints what its sample values report (nothing when every sample is
+// valid under the locale in force) and exits 1 when any of them is in error.
 
 #include "GalleryWindow.h"
 
@@ -81,19 +84,33 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("ORV gallery"));
 
     QString screenshot, keys;
+    bool check = false;
     const QStringList args = QApplication::arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--screenshot") && i + 1 < args.size())
             screenshot = args.at(++i);
         else if (args.at(i) == QLatin1String("--keys") && i + 1 < args.size())
             keys = args.at(++i);
+        else if (args.at(i) == QLatin1String("--check"))
+            check = true;
         else {
-            std::fprintf(stderr, "Usage: palinor_gallery [--screenshot FILE [--keys KEYS]]\n");
+            std::fprintf(stderr,
+                         "Usage: palinor_gallery [--check | --screenshot FILE [--keys KEYS]]\n");
             return 2;
         }
     }
 
     TGalleryWindow window;
+    if (check) {
+        int errors = 0;
+        for (const TORVCustomEdit *edit : window.Edits())
+            if (!edit->ErrorText().isEmpty()) {
+                std::fprintf(stderr, "%s: \"%s\": %s\n", qPrintable(edit->accessibleName()),
+                             qPrintable(edit->text()), qPrintable(edit->ErrorText()));
+                ++errors;
+            }
+        return errors == 0 ? 0 : 1;
+    }
     window.show();
     if (screenshot.isEmpty())
         return QApplication::exec();

@@ -67,6 +67,7 @@ private slots:
     void init();
     void cleanup();
     void newCheckBox();
+    void sizeHint();
     void clickToggles();
     void clickable();
     void keys_data();
@@ -506,6 +507,16 @@ void TestOrvCheckBox::bottomAndRight()
     FBox->setProperty("Right", 50);
     QCOMPARE(FBox->x(), 28);
     QCOMPARE(FBox->Right(), 50);
+}
+
+// A new check box has the size it hints at; a wider glyph border asks for more room.
+void TestOrvCheckBox::sizeHint()
+{
+    TOrvCheckBox box;
+    QCOMPARE(box.sizeHint(), box.size());
+    QCOMPARE(box.sizeHint(), QSize(22, 22));
+    box.SetGlyphBorder(3);
+    QCOMPARE(box.sizeHint(), QSize(26, 26));
 }
 
 QTEST_MAIN(TestOrvCheckBox)

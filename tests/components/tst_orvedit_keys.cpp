@@ -11,7 +11,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -72,6 +75,13 @@ private slots:
     void keyFilter_data();
     void keyFilter();
     void controlKeysAndPaste();
+    void standardShortcuts_data();
+    void standardShortcuts();
+    void pasteFiltered_data();
+    void pasteFiltered();
+    void undoFiltered();
+    void decimalSeparator_data();
+    void decimalSeparator();
     void escapeAndEnter_data();
     void escapeAndEnter();
     void dialogTakesEscapeAndEnter();
@@ -191,14 +201,15 @@ void TestOrvEditKeys::controlKeysAndPaste()
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("123"));
     QCOMPARE(FA->Beeps, 0);
 
-    // A pasted text is not filtered; it is read on exit.
+    // A pasted text arrives as if typed: the letter stays out (one beep), and the rest is read
+    // on exit.
     QApplication::clipboard()->setText(QStringLiteral("12a3"));
     FA->selectAll();
     QTest::keyClick(FA, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(FA->text(), QStringLiteral("12a3"));
+    QCOMPARE(FA->text(), QStringLiteral("123"));
+    QCOMPARE(FA->Beeps, 1);
     QTest::keyClick(FA, Qt::Key_X, Qt::ControlModifier);
-    QCOMPARE(FA->text(), QStringLiteral("12a3"));
-    QCOMPARE(FA->Beeps, 0);
+    QCOMPARE(FA->text(), QStringLiteral("123"));
     FB->setFocus();
     QCOMPARE(FA->text(), QStringLiteral("123"));
     QCOMPARE(FA->Value(), QVariant(123));
@@ -208,7 +219,196 @@ void TestOrvEditKeys::controlKeysAndPaste()
     QCOMPARE(FB->Beeps, 0); // etText has no filter
     FA->setFocus();
     QTest::keyClick(FA, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(FA->Beeps, 2);
+}
+
+void TestOrvEditKeys::standardShortcuts_data()
+{
+    QTest::addColumn<TOrvEditType>("type");
+    QTest::addColumn<QString>("text");
+    const struct {
+        const char *name;
+        TOrvEditType type;
+        const char *text;
+    } kinds[] = {
+        {"text", etText, "any thing"},      {"integer", etInteger, "-123"},
+        {"numeric", etNumeric, "1.5e3"},    {"date", etDate, "12/25/99"},
+        {"phone", etPhone, "(555) 123-4567"}, {"ssn", etSSN, "123-45-6789"},
+        {"currency", etCurrency, "12.50"},  {"ip", etIPAddress, "10.0.0.1"},
+        {"weight", etWeight, "12lbs 4oz"},  {"height", etHeight, "5ft 10in"},
+        {"formula", etFormula, "2*(3+4)"},  {"custom", etCustom, "BEEF"},
+        {"ndc", etNDC, "12345-6789-01"},
+    };
+    for (const auto &k : kinds)
+        QTest::newRow(k.name) << k.type << QString::fromLatin1(k.text);
+}
+
+// Select all, copy, cut, paste and undo are editing commands in every kind: none of them beeps.
+void TestOrvEditKeys::standardShortcuts()
+{
+    QFETCH(TOrvEditType, type);
+    QFETCH(QString, text);
+    FA->SetEditType(type);
+    FA->SetAllowedChars(QStringLiteral("0123456789ABCDEF"));
+    FA->setFocus();
+    FA->setText(text);
+    FA->setCursorPosition(1);
+
+    QTest::keySequence(FA, QKeySequence::SelectAll);
+    QCOMPARE(FA->selectedText(), text);
+    QTest::keySequence(FA, QKeySequence::Copy);
+    QCOMPARE(QApplication::clipboard()->text(), text);
+    QTest::keySequence(FA, QKeySequence::Cut);
+    QCOMPARE(FA->text(), QString());
+    QTest::keySequence(FA, QKeySequence::Undo);
+    QCOMPARE(FA->text(), text);
+    QTest::keySequence(FA, QKeySequence::SelectAll);
+    QTest::keySequence(FA, QKeySequence::Paste);
+    QCOMPARE(FA->text(), text);
+    QCOMPARE(FA->Beeps, 0);
+}
+
+void TestOrvEditKeys::pasteFiltered_data()
+{
+    QTest::addColumn<TOrvEditType>("type");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("integer keeps digits") << etInteger << "1,234 kg" << "1234" << 1;
+    QTest::newRow("integer nothing left") << etInteger << "abc" << "" << 1;
+    QTest::newRow("numeric clean") << etNumeric << "-1.5e3" << "-1.5e3" << 0;
+    QTest::newRow("ip with port") << etIPAddress << "10.0.0.1:80" << "10.0.0.180" << 1;
+    QTest::newRow("phone letters") << etPhone << "1-800-FLOWERS" << "1-800-" << 1;
+    QTest::newRow("date line break") << etDate << "12/25/99\n" << "12/25/99" << 1;
+    QTest::newRow("text unfiltered") << etText << "a\tb!" << "a\tb!" << 0;
+    QTest::newRow("weight unfiltered") << etWeight << "12 lbs!" << "12 lbs!" << 0;
+}
+
+// Paste through the key, the other key of the platform and the context menu.
+void TestOrvEditKeys::pasteFiltered()
+{
+    QFETCH(TOrvEditType, type);
+    QFETCH(QString, pasted);
+    QFETCH(QString, text);
+    QFETCH(int, beeps);
+    FA->SetEditType(type);
+    FA->setFocus();
+    QApplication::clipboard()->setText(pasted);
+
+    QTest::keySequence(FA, QKeySequence::Paste);
+    QCOMPARE(FA->text(), text);
+    QCOMPARE(FA->Beeps, beeps);
+
+    FA->clear();
+    QTest::keyClick(FA, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(FA->text(), text);
+    QCOMPARE(FA->Beeps, 2 * beeps);
+
+    FA->clear();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                FA->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(FA, &menuEvent);
+    QMenu *menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    // The standard menu's Paste entry: the one that shows the paste shortcut.
+    const QString pasteKey = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    QAction *pasteAction = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text().endsWith(QLatin1Char('\t') + pasteKey))
+            pasteAction = action;
+    QVERIFY(pasteAction);
+    pasteAction->trigger();
+    menu->close();
+    QCOMPARE(FA->text(), text);
+    QCOMPARE(FA->Beeps, 3 * beeps);
+}
+
+// A text the program set may hold characters the kind refuses; undo never brings them back.
+void TestOrvEditKeys::undoFiltered()
+{
+    FA->SetEditType(etInteger);
+    FA->setFocus();
+    FA->setText(QStringLiteral("12a3"));
+    FA->setCursorPosition(3);
+    QTest::keyClick(FA, Qt::Key_Backspace);
+    QCOMPARE(FA->text(), QStringLiteral("123"));
+    QTest::keyClick(FA, Qt::Key_4);
+    QCOMPARE(FA->text(), QStringLiteral("1243"));
+    QCOMPARE(FA->Beeps, 0);
+    QTest::keySequence(FA, QKeySequence::Undo);
+    QCOMPARE(FA->text(), QStringLiteral("123"));
+    QCOMPARE(FA->Beeps, 0);
+    QTest::keySequence(FA, QKeySequence::Undo);
+    QCOMPARE(FA->text(), QStringLiteral("123"));
     QCOMPARE(FA->Beeps, 1);
+}
+
+void TestOrvEditKeys::decimalSeparator_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<TOrvEditType>("type");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("beeps");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("error");
+
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("de numeric comma") << german << etNumeric << "1,5" << "1,5" << 0
+                                      << QVariant(1.5) << "1,5" << "";
+    QTest::newRow("de numeric point") << german << etNumeric << "1.5" << "1.5" << 0
+                                      << QVariant(0.0) << "1.5" << "Invalid numeric value";
+    QTest::newRow("de currency comma") << german << etCurrency << "1234,5" << "1234,5" << 0
+                                       << QVariant(1234.5) << "1234,50" << "";
+    QTest::newRow("de currency cents") << german << etCurrency << "1234" << "1234" << 0
+                                       << QVariant(12.34) << "12,34" << "";
+    QTest::newRow("de formula comma") << german << etFormula << "1,5*3" << "1,5*3" << 0
+                                      << QVariant(4.5) << "4,5" << "";
+    QTest::newRow("de integer comma") << german << etInteger << "1,5" << "15" << 1
+                                      << QVariant(15) << "15" << "";
+    QTest::newRow("en numeric comma") << english << etNumeric << "1,5" << "15" << 1
+                                      << QVariant(15.0) << "15" << "";
+    QTest::newRow("en numeric point") << english << etNumeric << "1.5" << "1.5" << 0
+                                      << QVariant(1.5) << "1.5" << "";
+    QTest::newRow("en currency point") << english << etCurrency << "1234.5" << "1234.5" << 0
+                                       << QVariant(1234.5) << "1234.50" << "";
+    QTest::newRow("en formula comma") << english << etFormula << "1,5*3" << "15*3" << 1
+                                      << QVariant(45.0) << "45" << "";
+}
+
+// Under the locale in force a decimal can be typed as the locale writes it, and leaving the edit
+// reads it.
+void TestOrvEditKeys::decimalSeparator()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(TOrvEditType, type);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    QFETCH(int, beeps);
+    QFETCH(QVariant, value);
+    QFETCH(QString, shown);
+    QFETCH(QString, error);
+    const QLocale saved;
+    QLocale::setDefault(locale);
+    FA->SetEditType(type);
+    FA->Loaded();
+    FA->SetOnError([](QObject *) {});
+    FA->setFocus();
+    QTest::keyClicks(FA, typed);
+    const QString typedText = FA->text();
+    const int typedBeeps = FA->Beeps;
+    FB->setFocus();
+    const QString shownText = FA->text();
+    const QString errorText = FA->ErrorText();
+    const QVariant held = FA->Value();
+    QLocale::setDefault(saved);
+    QCOMPARE(typedText, text);
+    QCOMPARE(typedBeeps, beeps);
+    QCOMPARE(errorText, error);
+    QCOMPARE(shownText, shown);
+    QCOMPARE(held.toDouble(), value.toDouble());
 }
 
 void TestOrvEditKeys::escapeAndEnter_data()

@@ -160,6 +160,15 @@ void TestOrvEditParse::parse_data()
     date("mdy four characters", "mdy", "1225", QDate(), "");
     date("mdy letters as day", "mdy", "Dec xx 99", QDate(), "");
     date("mdy year zero", "mdy", "1/1/0000", QDate(), "");
+    // Leading zeros never change a value, however many there are; the ranges judge the value.
+    date("mdy zeros before the day", "mdy", "1/000000002/2003", QDate(2003, 1, 2), "01/02/03");
+    date("mdy ten-digit day of zeros", "mdy", "1/0000000002/2003", QDate(2003, 1, 2),
+         "01/02/03");
+    date("mdy ten-digit year of zeros", "mdy", "1/2/0000002003", QDate(2003, 1, 2), "01/02/03");
+    date("mdy zeros before a month", "mdy", "00000000001/2/2003", QDate(2003, 1, 2), "01/02/03");
+    date("mdy zeros before a day out of range", "mdy", "1/0000000032/2003", QDate(), "");
+    date("mdy zeros before a year out of range", "mdy", "1/2/000000004000", QDate(), "");
+    date("mdy ten significant digits", "mdy", "1/2/1000000000", QDate(), "");
     date("dmy slashes", "dmy", "25/12/99", QDate(1999, 12, 25), "25/12/99");
     date("dmy five digits", "dmy", "12599", QDate(), "");
     date("dmy eight digits", "dmy", "12121999", QDate(1999, 12, 12), "12/12/99");

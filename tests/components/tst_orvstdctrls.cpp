@@ -85,6 +85,8 @@ private slots:
     void captionCentredOnW();
     void blinking();
     void colourScheme();
+    void sizeHintFitsCaption_data();
+    void sizeHintFitsCaption();
 
 private:
     QTemporaryDir FHiveDir;
@@ -421,6 +423,40 @@ void TestOrvStdCtrls::colourScheme()
     delete p1;
     FP1 = nullptr;
     QVERIFY(!AppColors().RegisteredControls(QStringLiteral("PanelSchemeApp")).contains(p1));
+}
+
+void TestOrvStdCtrls::sizeHintFitsCaption_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("bevelOuter");
+    QTest::addColumn<int>("bevelWidth");
+    QTest::addColumn<int>("borderStyle");
+    QTest::newRow("short, raised") << "OK" << int(bvRaised) << 1 << int(bsNone);
+    QTest::newRow("long, raised") << "A rather long caption" << int(bvRaised) << 1 << int(bsNone);
+    QTest::newRow("wide bevel and border") << "Wide" << int(bvLowered) << 4 << int(bsSingle);
+    QTest::newRow("no bevel, accelerator") << "&Save && close" << int(bvNone) << 1 << int(bsNone);
+}
+
+// A panel given its size hint shows the whole caption inside its frames, whatever the font.
+void TestOrvStdCtrls::sizeHintFitsCaption()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, bevelOuter);
+    QFETCH(int, bevelWidth);
+    QFETCH(int, borderStyle);
+    TORVCustomPanel panel;
+    panel.SetCaption(caption);
+    panel.SetBevelOuter(TBevelCut(bevelOuter));
+    panel.SetBevelWidth(bevelWidth);
+    panel.SetBorderStyle(TBorderStyle(borderStyle));
+    const QFontMetrics fm(panel.font());
+    const QSize text = fm.size(Qt::TextShowMnemonic, caption);
+    const int frames = (bevelOuter != bvNone ? bevelWidth : 0) + (borderStyle == bsSingle ? 2 : 0);
+    const QSize hint = panel.sizeHint();
+    QVERIFY(hint.width() >= text.width() + 2 * frames);
+    QVERIFY(hint.height() >= text.height() + 2 * frames);
+    panel.SetCaption(caption + caption);
+    QVERIFY(panel.sizeHint().width() > hint.width());
 }
 
 QTEST_MAIN(TestOrvStdCtrls)
