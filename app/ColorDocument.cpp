@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ColorDocument.h"
 
+#include "GameChannels.h"
+
 #include "BuiltinTables.h"
+#include "ColorCommands.h"
+#include "ColorSetFile.h"
 #include "Exception.h"
 #include "ModalHost.h"
 #include "ORVUtils.h"
@@ -9,7 +13,9 @@
 #include "ProfileFile.h"
 #include "SlotTable.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -37,6 +43,10 @@ TColorDocument::TColorDocument(TSlotTable &table, const TOptionsFile &options, Q
       FCaption(kAppTitle),
       FOpenFileName(QStringLiteral("eqclient.ini"))
 {
+    // The modified marker follows the history: back at the state of the last open or save the
+    // document is clean again.
+    connect(&FUndoStack, &QUndoStack::indexChanged, this,
+            [this] { SetModified(!FUndoStack.isClean()); });
 }
 
 void TColorDocument::SetDialogParent(QWidget *parent)
@@ -92,6 +102,7 @@ bool TColorDocument::SaveColors()
     // All keys in one write: a failure leaves the file as it was, never half old, half new.
     ini.Save();
     SetModified(false);
+    FUndoStack.setClean();
     return true;
 }
 
@@ -109,11 +120,42 @@ void TColorDocument::SetModified(bool value)
 
 bool TColorDocument::ChangeSlotColor(int n, TColor color)
 {
-    if (FTable.SlotColor(n) == color)
+    return ChangeSlotColors({{n, color}}, SlotStepName(n));
+}
+
+bool TColorDocument::ChangeSlotColors(const QList<QPair<int, TColor>> &colors,
+                                      const QString &stepName)
+{
+    QList<TSlotColorChange> changes;
+    QSet<int> seen;
+    for (const auto &[n, color] : colors) {
+        if (n < 1 || n > FTable.FSlotCount || seen.contains(n))
+            continue;
+        seen.insert(n);
+        const TColor before = FTable.SlotColor(n);
+        if (before != color)
+            changes.append({n, before, color});
+    }
+    if (changes.isEmpty())
         return false;
-    FTable.SetSlotColor(n, color);
-    SetModified(true);
+    // Pushing runs the step's redo, which stores the colours; the history's index change then
+    // marks the document modified.
+    FUndoStack.push(new TSlotColorsCommand(FTable, std::move(changes), stepName,
+                                           [this] { emit colorsChanged(); }));
     return true;
+}
+
+QString TColorDocument::SlotStepName(int n) const
+{
+    // The name the list shows: a built-in placeholder gives way to the game channel's name.
+    QString description = GameChannels::DisplayDescription(n, FTable.SlotDescription(n));
+    description.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QStringLiteral("%1 colour").arg(description);
+}
+
+QString TColorDocument::SlotsStepName(int count)
+{
+    return QStringLiteral("Colour of %1 slots").arg(count);
 }
 
 QMessageBox::StandardButton TColorDocument::AskSaveChanges()
@@ -162,6 +204,7 @@ bool TColorDocument::closeDocument(bool windowClosing)
     }
     FTable.Clear();
     FOpen = false;
+    FUndoStack.clear();
     setCaption(kAppTitle);
     emit documentClosed();
     SetModified(false);
@@ -186,15 +229,28 @@ bool TColorDocument::Open()
 bool TColorDocument::OpenPath(const QString &chosen)
 {
     FOpenFileName = chosen;
+    // A file that cannot be opened is reported before anything is closed: the window keeps the
+    // document it has, and the file is only read.
+    {
+        const palinor::TProfileFile ini(chosen);
+        const QString problem = SettingsFileProblem(ini);
+        if (!problem.isEmpty())
+            throw palinor::Exception(problem);
+        if (!ini.SectionExists(SectionName))
+            throw palinor::Exception(NoTextColorsMessage(chosen));
+    }
     if (!CloseDocument())
         return false;
     FFileName = chosen;
+    // The file was checked above; it can only fail here when it changed in between.
     if (!LoadColors())
-        return false;
+        throw palinor::Exception(NoTextColorsMessage(chosen));
     FOpen = true;
+    FUndoStack.clear();
     SetInitialDir(QFileInfo(chosen).absolutePath());
     setCaption(documentCaption(chosen));
     emit documentOpened();
+    rememberRecent(chosen);
     return true;
 }
 
@@ -220,32 +276,159 @@ bool TColorDocument::SaveAs()
     const QString chosen = palinor::TModalHost::instance().saveFileName(FDialogParent, request);
     if (chosen.isEmpty())
         return false;
+    // A save that fails leaves the document with the file it had: the caption and Save keep
+    // pointing at the file the user sees.
+    const QString previous = FFileName;
     FFileName = chosen;
+    try {
+        SaveColors();
+    } catch (...) {
+        FFileName = previous;
+        throw;
+    }
     FOpenFileName = chosen;
-    SaveColors();
     setCaption(documentCaption(chosen));
+    rememberRecent(chosen);
     return true;
+}
+
+namespace {
+
+QString paletteName(TColorDocument::TPalette palette)
+{
+    return palette == TColorDocument::TPalette::EQNov2000 ? QStringLiteral("EQ Nov 15, 2000")
+                                                          : QStringLiteral("Tarv's Picks");
+}
+
+} // namespace
+
+QString TColorDocument::RestoreQuestion(TPalette palette, int slotCount)
+{
+    const int restored = qMin(slotCount, kBuiltinSlotCount);
+    const int others = slotCount - restored;
+    QString text = restored == 1
+        ? QStringLiteral("Restore the colour of 1 slot to %1?").arg(paletteName(palette))
+        : QStringLiteral("Restore the colours of %1 slots to %2?").arg(restored).arg(paletteName(palette));
+    if (others == 1)
+        text += QStringLiteral(" 1 other slot keeps its colour.");
+    else if (others > 1)
+        text += QStringLiteral(" %1 other slots keep their colours.").arg(others);
+    return text;
 }
 
 bool TColorDocument::RestorePalette(TPalette palette)
 {
+    if (!FOpen || FTable.FSlotCount == 0)
+        return false;
     const auto answer = palinor::TModalHost::instance().confirm(
-        FDialogParent, QStringLiteral("Are you sure you want to restore all colors to their default?"),
+        FDialogParent, RestoreQuestion(palette, FTable.FSlotCount),
         QMessageBox::Yes | QMessageBox::Cancel);
     if (answer != QMessageBox::Yes)
         return false;
-    bool changed = false;
-    for (int n = 1; n <= FTable.FSlotCount; ++n) {
-        const TColor color =
-            palette == TPalette::EQNov2000 ? DefaultSlotColor(n) : PicksSlotColor(n);
-        if (FTable.SlotColor(n) != color) {
-            FTable.SetSlotColor(n, color);
-            changed = true;
+    // The palettes hold real colours for the built-in slots only; what they give above is a
+    // fallback that is nobody's choice, so the player's colours there stay.
+    QList<QPair<int, TColor>> colors;
+    const int count = qMin(FTable.FSlotCount, kBuiltinSlotCount);
+    for (int n = 1; n <= count; ++n)
+        colors.append({n, palette == TPalette::EQNov2000 ? DefaultSlotColor(n) : PicksSlotColor(n)});
+    return ChangeSlotColors(colors, QStringLiteral("Default all colours"));
+}
+
+bool TColorDocument::ExportColors()
+{
+    if (!FOpen)
+        return false;
+    palinor::FileDialogRequest request;
+    request.title = QStringLiteral("Export colours to");
+    request.directory = FInitialDir;
+    request.fileName = QStringLiteral("colours.ini");
+    request.filters = {QStringLiteral("Ini files (*.ini)"), QStringLiteral("All files (*.*)")};
+    request.defaultSuffix = QStringLiteral("ini");
+    request.fileMustExist = false;
+    request.confirmOverwrite = true;
+    const QString chosen = palinor::TModalHost::instance().saveFileName(FDialogParent, request);
+    if (chosen.isEmpty())
+        return false;
+    ExportColorSet(chosen, FTable);
+    return true;
+}
+
+bool TColorDocument::ImportColors(const QList<int> &onlySlots)
+{
+    if (!FOpen || FTable.FSlotCount == 0)
+        return false;
+    palinor::FileDialogRequest request;
+    request.title = QStringLiteral("Import colours from");
+    request.directory = FInitialDir;
+    request.filters = {QStringLiteral("Ini files (*.ini)"), QStringLiteral("All files (*.*)")};
+    request.defaultSuffix = QStringLiteral("ini");
+    request.fileMustExist = true;
+    const QString chosen = palinor::TModalHost::instance().openFileName(FDialogParent, request);
+    if (chosen.isEmpty())
+        return false;
+    return ImportColorsFrom(chosen, onlySlots);
+}
+
+bool TColorDocument::ImportColorsFrom(const QString &fileName, const QList<int> &onlySlots)
+{
+    if (!FOpen)
+        return false;
+    const QList<QPair<int, TColor>> source = ReadColorSet(fileName);
+    QList<QPair<int, TColor>> colors;
+    for (const auto &entry : source)
+        if (onlySlots.isEmpty() || onlySlots.contains(entry.first))
+            colors.append(entry);
+    return ChangeSlotColors(colors, QStringLiteral("Import colours"));
+}
+
+QStringList TColorDocument::RecentFiles() const
+{
+    return FOptions.RecentFiles();
+}
+
+void TColorDocument::rememberRecent(const QString &fileName)
+{
+    // The list is a convenience: an options file that cannot take it must not fail the open or
+    // the save that just succeeded (storing the slot texts reports such a file anyway).
+    try {
+        FOptions.AddRecentFile(QFileInfo(fileName).absoluteFilePath());
+    } catch (const palinor::Exception &) {
+        return;
+    }
+    emit recentFilesChanged();
+}
+
+QStringList TColorDocument::PruneRecentFiles()
+{
+    QStringList kept;
+    QStringList dropped;
+    const QStringList files = FOptions.RecentFiles();
+    for (const QString &file : files)
+        (QFileInfo::exists(file) ? kept : dropped).append(file);
+    if (dropped.isEmpty())
+        return dropped;
+    try {
+        FOptions.StoreRecentFiles(kept);
+    } catch (const palinor::Exception &) {
+        return {};
+    }
+    emit recentFilesChanged();
+    return dropped;
+}
+
+bool TColorDocument::OpenRecent(const QString &fileName)
+{
+    if (!QFileInfo::exists(fileName)) {
+        QStringList files = FOptions.RecentFiles();
+        files.removeAll(fileName);
+        try {
+            FOptions.StoreRecentFiles(files);
+        } catch (const palinor::Exception &) {
         }
+        emit recentFilesChanged();
+        throw palinor::Exception(
+            QStringLiteral("%1 no longer exists; it was removed from the recent files")
+                .arg(QDir::toNativeSeparators(fileName)));
     }
-    if (changed) {
-        SetModified(true);
-        emit colorsChanged();
-    }
-    return changed;
+    return OpenPath(fileName);
 }

@@ -10,10 +10,13 @@
 
 #include "ORVColor.h"
 
+#include <QList>
 #include <QMessageBox>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QString>
+#include <QUndoStack>
 
 class QWidget;
 class TOptionsFile;
@@ -58,9 +61,22 @@ public:
     // The only way the modified state changes; keeps the caption's marker in step.
     void SetModified(bool value);
 
-    // Stores a colour in slot n when it differs from the slot's colour and marks the document
-    // modified then; returns whether it changed.
+    // Stores a colour in slot n when it differs from the slot's colour, as one undo step named
+    // after the slot ("Tell colour"); returns whether it changed.
     bool ChangeSlotColor(int n, TColor color);
+    // Stores the colours of several slots as one undo step named stepName; slots whose colour
+    // would not change are left out, and nothing is recorded when none changes. Returns whether
+    // a colour changed. The document is modified exactly while the history is away from the
+    // state of the last open or save.
+    bool ChangeSlotColors(const QList<QPair<int, TColor>> &colors, const QString &stepName);
+    // The step names of a colour change: "<slot description> colour" for one slot, "Colour of
+    // <count> slots" for more ("&" doubled, as menu texts need).
+    QString SlotStepName(int n) const;
+    static QString SlotsStepName(int count);
+
+    // Every change of the colours, for "&Undo" and "&Redo". Cleared when a document is opened
+    // or closed; a save marks its clean state.
+    QUndoStack &UndoStack() { return FUndoStack; }
 
     // The save prompt "Save changes?": Yes, No or Cancel.
     QMessageBox::StandardButton AskSaveChanges();
@@ -83,9 +99,28 @@ public:
     // "Save &As...": the save dialog, then SaveColors into the chosen file, which becomes the
     // document's file. True when saved.
     bool SaveAs();
-    // "Default &All Colors": asks, then sets every slot to the palette's colour. True when a
-    // colour changed (the document is then modified).
+    // "Default &All Colors": asks, naming how many slots change, then sets slots 1 to 34 (the
+    // slots the palettes hold colours for) to the palette's colours as one undo step; slots above
+    // keep theirs. True when a colour changed (the document is then modified).
     bool RestorePalette(TPalette palette);
+    // The confirmation of a restore for a document of slotCount slots.
+    static QString RestoreQuestion(TPalette palette, int slotCount);
+
+    // "Export Colours...": the save dialog, then the document's colours into a colour set file.
+    bool ExportColors();
+    // "Import Colours...": the open dialog, then the colours of the chosen file (a game settings
+    // file or an exported set) as one undo step, for every slot or only the given slot numbers;
+    // slots the file lacks keep their colours. True when a colour changed.
+    bool ImportColors(const QList<int> &onlySlots = {});
+    // The colours of a file applied as ImportColors does, without the dialog.
+    bool ImportColorsFrom(const QString &fileName, const QList<int> &onlySlots = {});
+
+    // The files opened or saved last, newest first, as the options file keeps them.
+    QStringList RecentFiles() const;
+    // Drops the files of the list that no longer exist; returns the ones dropped.
+    QStringList PruneRecentFiles();
+    // Opens a file of the list: one that no longer exists is dropped from it and reported.
+    bool OpenRecent(const QString &fileName);
 
 signals:
     void captionChanged(const QString &caption);
@@ -94,12 +129,15 @@ signals:
     void documentOpened();
     // The document was closed: clear the slot list and the preview.
     void documentClosed();
-    // Colours of the table changed (a palette restore): repaint the list.
+    // Colours of the table changed (any colour step, its undo or redo): repaint the list.
     void colorsChanged();
+    // The list of recent files changed.
+    void recentFilesChanged();
 
 private:
     bool closeDocument(bool windowClosing);
     void setCaption(const QString &caption);
+    void rememberRecent(const QString &fileName);
 
     TSlotTable &FTable;
     const TOptionsFile &FOptions;
@@ -111,4 +149,5 @@ private:
     bool FOpen = false;
     bool FModified = false;
     bool FCloseRefusedForTexts = false;
+    QUndoStack FUndoStack;
 };

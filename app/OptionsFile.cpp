@@ -22,6 +22,7 @@ namespace {
 const QString kConfig = QStringLiteral("Config");
 const QString kDescriptions = QStringLiteral("Descriptions");
 const QString kExamples = QStringLiteral("Examples");
+const QString kRecent = QStringLiteral("Recent");
 
 bool isExistingDir(const QString &dir)
 {
@@ -96,6 +97,33 @@ QString TOptionsFile::DefaultPath(const QString &appDirectory, const QString &co
         ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
         : configDirectory;
     return QDir(config).filePath(FileName);
+}
+
+QString TOptionsFile::UsablePath(const QString &path, QString *problem,
+                                const QString &configDirectory)
+{
+    const QFileInfo info(path);
+    QString reason;
+    if (info.isDir()) {
+        reason = QStringLiteral("it is a folder");
+    } else if (info.exists()) {
+        const palinor::TProfileFile ini(path);
+        if (ini.ReadStatus() != palinor::TProfileFile::TReadStatus::Read)
+            reason = QStringLiteral("it cannot be read");
+    }
+    if (reason.isEmpty())
+        return path;
+    const QString config = configDirectory.isEmpty()
+        ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+        : configDirectory;
+    const QString fallback = QDir(config).filePath(FileName);
+    if (QFileInfo(fallback).absoluteFilePath() == info.absoluteFilePath())
+        return path;
+    if (problem)
+        *problem = QStringLiteral("The options file %1 cannot be used (%2); the options are kept in %3 instead")
+                       .arg(QDir::toNativeSeparators(path), reason,
+                            QDir::toNativeSeparators(fallback));
+    return fallback;
 }
 
 TOptionsFile::TOptionsFile(QString path, std::function<QString()> gameDirectory)
@@ -270,4 +298,38 @@ void TOptionsFile::WriteChatSettings(const TChatSettings &settings) const
     ini.WriteInteger(kConfig, QStringLiteral("ListOnGameBackground"),
                      settings.ListOnGameBackground ? 1 : 0);
     ini.Save();
+}
+
+QStringList TOptionsFile::RecentFiles() const
+{
+    if (!OptionsFileExists())
+        return {};
+    const palinor::TProfileFile ini(m_path);
+    QStringList files;
+    for (int i = 1; i <= MaxRecentFiles; ++i) {
+        const QString file =
+            ini.ReadString(kRecent, QStringLiteral("File%1").arg(i), QString()).trimmed();
+        if (!file.isEmpty() && !files.contains(file))
+            files.append(file);
+    }
+    return files;
+}
+
+void TOptionsFile::StoreRecentFiles(const QStringList &files) const
+{
+    EnsureOptionsFile();
+    palinor::TProfileFile ini(m_path);
+    // Every key is written, unused ones empty, so a shorter list leaves no old entry behind.
+    for (int i = 1; i <= MaxRecentFiles; ++i)
+        ini.WriteString(kRecent, QStringLiteral("File%1").arg(i),
+                        i <= files.size() ? files.at(i - 1) : QString());
+    ini.Save();
+}
+
+void TOptionsFile::AddRecentFile(const QString &file) const
+{
+    QStringList files = RecentFiles();
+    files.removeAll(file);
+    files.prepend(file);
+    StoreRecentFiles(files.mid(0, MaxRecentFiles));
 }

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -77,6 +78,13 @@ public:
     explicit TOptionsFile(QString path = DefaultPath(),
                           std::function<QString()> gameDirectory = nullptr);
 
+    // The file to use for the options file at path: path itself, unless a folder or a file that
+    // cannot be read is in its place (it would block every open and close); then the file of
+    // the same name in configDirectory (default: the user's configuration folder of the
+    // application), and problem says which file could not be used and why.
+    static QString UsablePath(const QString &path, QString *problem = nullptr,
+                              const QString &configDirectory = QString());
+
     // FOptionsFile: the full path of the file.
     const QString &FOptionsFile() const { return m_path; }
 
@@ -107,6 +115,16 @@ public:
     void StoreSlotTexts(const TSlotTable &table) const;
 
     QString GameDirectory() const;
+
+    // The files opened or saved last, newest first, at most MaxRecentFiles ([Recent] File1 to
+    // File8; empty and repeated entries are skipped).
+    static constexpr int MaxRecentFiles = 8;
+    QStringList RecentFiles() const;
+    // Stores the list (its first MaxRecentFiles entries) in one save. Throws palinor::Exception
+    // when the file cannot be created or written.
+    void StoreRecentFiles(const QStringList &files) const;
+    // Puts the file at the front of the list.
+    void AddRecentFile(const QString &file) const;
 
     // The maker's web page that the About window links to: [Config] MakerPage when it holds an
     // http or https address, else DefaultMakerPage. The file is only read for it.

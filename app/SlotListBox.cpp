@@ -9,6 +9,9 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
 class TSlotListDelegate : public QStyledItemDelegate {
@@ -76,7 +79,7 @@ TSlotListBox::TSlotListBox(QWidget *parent)
     : QListWidget(parent)
 {
     setItemDelegate(new TSlotListDelegate(this));
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -109,8 +112,31 @@ void TSlotListBox::SetColor(TColor color)
 
 int TSlotListBox::ItemIndex() const
 {
-    const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || !selectionModel()->hasSelection())
+        return -1;
+    return current.row();
+}
+
+QList<int> TSlotListBox::SelectedIndexes() const
+{
+    QList<int> rows;
+    const QModelIndexList selected = selectionModel()->selectedRows();
+    for (const QModelIndex &index : selected)
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void TSlotListBox::SelectForPopup(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    const QModelIndex line = model()->index(index, 0);
+    if (selectionModel()->isSelected(line))
+        selectionModel()->setCurrentIndex(line, QItemSelectionModel::NoUpdate);
+    else
+        SetItemIndex(index);
 }
 
 void TSlotListBox::SetItemIndex(int index)
@@ -244,14 +270,36 @@ void TSlotListBox::contextMenuEvent(QContextMenuEvent *event)
 QItemSelectionModel::SelectionFlags TSlotListBox::selectionCommand(const QModelIndex &index,
                                                                    const QEvent *event) const
 {
-    // A list box line, once selected, stays selected until another line is: Ctrl+click does
-    // not deselect it and Ctrl+arrow keys do not move the focus away from the selection.
+    // The list never loses its last selected line: Ctrl+click on it keeps it. Ctrl+arrow keys
+    // move the selection with the focus, so the focused line is always a selected one.
     if (!index.isValid())
         return QItemSelectionModel::NoUpdate;
     const QItemSelectionModel::SelectionFlags base = QListWidget::selectionCommand(index, event);
-    if (base & QItemSelectionModel::Deselect)
-        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    if (base & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) {
+        const QModelIndexList selected = selectionModel()->selectedRows();
+        if (selected.isEmpty() || (selected.size() == 1 && selected.first().row() == index.row()))
+            return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    }
     if (base == QItemSelectionModel::NoUpdate && event && event->type() == QEvent::KeyPress)
         return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
     return base;
+}
+
+void TSlotListBox::selectionChanged(const QItemSelection &selected,
+                                    const QItemSelection &deselected)
+{
+    QListWidget::selectionChanged(selected, deselected);
+    // A Ctrl+click that takes the focused line out of the selection moves the focus to the
+    // nearest selected line, which the preview then shows.
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || selectionModel()->isSelected(current))
+        return;
+    const QList<int> rows = SelectedIndexes();
+    if (rows.isEmpty())
+        return;
+    int nearest = rows.first();
+    for (int row : rows)
+        if (std::abs(row - current.row()) < std::abs(nearest - current.row()))
+            nearest = row;
+    selectionModel()->setCurrentIndex(model()->index(nearest, 0), QItemSelectionModel::NoUpdate);
 }

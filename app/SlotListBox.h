@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The slot list: a single-selection list box of owner-drawn lines of fixed height. Its user
+// The slot list: a list box of owner-drawn lines of fixed height in which several lines can be
+// selected (Ctrl+click, Shift+click, Shift+arrows, Ctrl+A); the focused line is always one of
+// the selected lines. Its user
 // draws every line (OnDrawItem); the list adds the dotted focus rectangle. A popup menu can
 // be attached: it opens on a right click or the menu key, and while the list has the focus
 // the shortcuts of its entries act before those of the window's menus.
@@ -32,9 +34,15 @@ public:
     TColor Color() const { return FColor; }
     void SetColor(TColor color);
 
-    // The selected line, -1 when none.
+    // The focused line (one of the selected lines), -1 when none is selected.
     int ItemIndex() const;
+    // Selects the line alone and focuses it; -1 clears the selection.
     void SetItemIndex(int index);
+    // The selected lines in list order.
+    QList<int> SelectedIndexes() const;
+    // Before the popup opens on a line: a line outside the selection becomes the only selected
+    // line; a selected line becomes the focused one and the selection stays.
+    void SelectForPopup(int index);
     // The line at a point of the list's viewport, -1 below the last line.
     int ItemAtPos(const QPoint &pos) const;
 
@@ -66,6 +74,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override;
+    void selectionChanged(const QItemSelection &selected,
+                          const QItemSelection &deselected) override;
 
 private:
     // The popup entry whose shortcut is the key, when the popup's shortcuts apply.

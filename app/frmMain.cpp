@@ -96,7 +96,7 @@ TfrmMain::TfrmMain(QWidget *parent)
 TfrmMain::TfrmMain(const QString &optionsFile, std::function<QString()> gameDirectory,
                    QWidget *parent)
     : QMainWindow(parent),
-      FOptions(optionsFile, std::move(gameDirectory)),
+      FOptions(TOptionsFile::UsablePath(optionsFile), std::move(gameDirectory)),
       FDocument(FSlotTable, FOptions)
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -129,6 +129,7 @@ TfrmMain::TfrmMain(const QString &optionsFile, std::function<QString()> gameDire
     FDocument.SetDialogParent(this);
     ConnectDocument();
     FormCreate();
+    ReportUnusableOptions(optionsFile);
 }
 
 TfrmMain::~TfrmMain()
@@ -147,16 +148,11 @@ TfrmMain::~TfrmMain()
 
 bool TfrmMain::OpenFile(const QString &fileName)
 {
-    const QFileInfo info(fileName);
-    QFile file(fileName);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        palinor::ShowErrorBox(this, QStringLiteral("Unable to read %1").arg(fileName));
-        return false;
-    }
-    file.close();
+    // The document reports a file it cannot open (naming it and what is wrong) as the Open
+    // command does.
     bool opened = false;
     palinor::GuardedCommand(this, [&] {
-        opened = FDocument.OpenPath(info.absoluteFilePath());
+        opened = FDocument.OpenPath(QFileInfo(fileName).absoluteFilePath());
     });
     return opened;
 }
@@ -479,6 +475,8 @@ void TfrmMain::CreateMenus()
     mnoAbout = AddItem(Help1, "mnoAbout", QStringLiteral("&About..."));
     connect(mnoAbout, &QAction::triggered, this, &TfrmMain::mnoAboutClick);
 
+    CreateDocumentEntries();
+
     // A separator never leads, trails or follows another.
     for (QMenu *menu : {File1, Tools1, Background1, mnoColors, mnoRestore, Help1})
         menu->setSeparatorsCollapsible(true);
@@ -567,6 +565,7 @@ void TfrmMain::RepaintList()
 
 int TfrmMain::SelectedSlot() const
 {
+    // The focused line; with several lines selected it is the one the preview shows.
     return lbx->ItemIndex() + 1;
 }
 
@@ -641,7 +640,7 @@ void TfrmMain::lbxDrawItem(QPainter &Canvas, int Index, const QRect &Rect, TOwne
                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                         smallMetrics.elidedText(line.channel, Qt::ElideRight, Rect.right() - x));
     }
-    if (State & odSelected) {
+    if ((State & odSelected) && Index == lbx->ItemIndex()) {
         lbl->SetFontColor(DisplayColor(slotColor));
         lbl->SetCaption(DisplayExample(n));
     }
@@ -653,7 +652,7 @@ void TfrmMain::lbxMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X
         return;
     const int index = lbx->ItemAtPos(QPoint(X, Y));
     if (index >= 0)
-        lbx->SetItemIndex(index);
+        lbx->SelectForPopup(index);
 }
 
 TColor TfrmMain::DisplayColor(TColor Color) const
@@ -714,11 +713,8 @@ void TfrmMain::ColorClick(QAction *Sender)
 {
     if (!mnoColors->menuAction()->isVisible() || !Sender)
         return;
-    const int n = SelectedSlot();
-    if (n < 1 || n > FSlotTable.FSlotCount)
-        return;
-    if (FDocument.ChangeSlotColor(n, static_cast<TColor>(Tag(Sender))))
-        RepaintList();
+    const TColor color = static_cast<TColor>(Tag(Sender));
+    ApplyColors([color](int) { return color; });
 }
 
 void TfrmMain::CustomColorClick()
@@ -731,8 +727,8 @@ void TfrmMain::CustomColorClick()
     QColor chosen = ToQColor(FSlotTable.SlotColor(n));
     if (!palinor::TModalHost::instance().chooseColor(this, QString(), chosen) || !chosen.isValid())
         return;
-    if (FDocument.ChangeSlotColor(n, FromQColor(chosen)))
-        RepaintList();
+    const TColor color = FromQColor(chosen);
+    ApplyColors([color](int) { return color; });
 }
 
 void TfrmMain::DefColorClick()
@@ -742,8 +738,7 @@ void TfrmMain::DefColorClick()
     const int n = SelectedSlot();
     if (n < 1 || n > FSlotTable.FSlotCount)
         return;
-    if (FDocument.ChangeSlotColor(n, DefaultSlotColor(n)))
-        RepaintList();
+    ApplyColors([](int slot) { return DefaultSlotColor(slot); });
 }
 
 void TfrmMain::mnoDefColorAdvancedDrawItem(QAction *, QPainter &ACanvas, const QRect &ARect,

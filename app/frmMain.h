@@ -261,4 +261,29 @@ private:
     bool FResizing = false;
     TColor FBackColor = LightBackColor;
     int FBackground = 0;
+
+    // --- Undo, selections of several slots, colour sets and recent files (frmMainEdit.cpp) ---
+public:
+    QMenu *Edit1 = nullptr;
+    QAction *mnoUndo = nullptr, *mnoRedo = nullptr;
+    QMenu *mnoRecent = nullptr;
+    QAction *N8 = nullptr, *mnoExport = nullptr, *mnoImport = nullptr,
+            *mnoImportSelected = nullptr;
+    // The slots that colour commands act on: every selected line, in list order; the focused
+    // line when none is selected.
+    QList<int> SelectedSlots() const;
+    // Gives every selected slot the colour colorOf(n) as one undo step; repaints when a colour
+    // changed and returns whether one did.
+    bool ApplyColors(const std::function<TColor(int n)> &colorOf);
+    // Rebuilds "Open &Recent" from the options file ("&1 <file>" ... "&8 <file>").
+    void FillRecentMenu();
+    void ExportClick();
+    void ImportClick(bool selectedOnly);
+
+private:
+    void CreateDocumentEntries();
+    void UpdateDocumentEntries();
+    // Says once, at start, that the options file named could not be used (and where the options
+    // go instead).
+    void ReportUnusableOptions(const QString &optionsFile);
 };

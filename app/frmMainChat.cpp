@@ -241,15 +241,15 @@ void TfrmMain::mnoListGameBackClick()
 
 bool TfrmMain::MakeReadable(const QList<int> &slotNumbers)
 {
+    // One undo step for every slot it changes.
     const TColor back = ReadingBackColor();
-    bool changed = false;
+    QList<QPair<int, TColor>> colors;
     for (int n : slotNumbers) {
         if (n < 1 || n > FSlotTable.FSlotCount)
             continue;
-        const TColor readable = Contrast::NearestReadable(FSlotTable.SlotColor(n), back);
-        if (FDocument.ChangeSlotColor(n, readable))
-            changed = true;
+        colors.append({n, Contrast::NearestReadable(FSlotTable.SlotColor(n), back)});
     }
+    const bool changed = FDocument.ChangeSlotColors(colors, tr("Make readable"));
     if (changed)
         RepaintList();
     return changed;
@@ -260,9 +260,7 @@ void TfrmMain::mnoMakeReadableClick()
     // Hidden entries keep their shortcuts.
     if (!mnoMakeReadable->isVisible())
         return;
-    const int n = SelectedSlot();
-    if (n >= 1 && n <= FSlotTable.FSlotCount)
-        MakeReadable({n});
+    MakeReadable(SelectedSlots());
 }
 
 void TfrmMain::mnoMakeAllReadableClick()

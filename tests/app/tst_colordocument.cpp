@@ -5,6 +5,7 @@
 #include "TestPaths.h"
 #include "BuiltinTables.h"
 #include "ColorDocument.h"
+#include "ColorSetFile.h"
 #include "Exception.h"
 #include "ORVUtils.h"
 #include "OptionsFile.h"
@@ -18,8 +19,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -106,7 +109,13 @@ private slots:
     void savePromptOnOpen();
     void saveAs();
     void restorePalette();
+    void restoreQuestion_data();
+    void restoreQuestion();
     void storingTextsFails();
+    void undoHistory();
+    void unreadableFiles_data();
+    void unreadableFiles();
+    void saveAsFailureKeepsFile();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -170,16 +179,24 @@ void TestColorDocument::realFiles()
         nonEmpty += v.isEmpty() ? 0 : 1;
 
     QVERIFY(m_doc->State() == TColorDocument::TDocumentState::NoDocument);
+    if (keys.isEmpty()) {
+        // A file without colours is reported, naming it; nothing is opened or written.
+        QString error;
+        try {
+            open(file);
+        } catch (const palinor::Exception &e) {
+            error = e.message();
+        }
+        QCOMPARE(error, NoTextColorsMessage(file));
+        QVERIFY(error.contains(file));
+        QVERIFY(m_doc->State() == TColorDocument::TDocumentState::NoDocument);
+        QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor"));
+        QCOMPARE(readFile(file), original);
+        return;
+    }
     const bool opened = open(file);
     QCOMPARE(m_host->openRequests.size(), 1);
     QCOMPARE(m_host->openRequests[0].fileName, QStringLiteral("eqclient.ini"));
-    if (keys.isEmpty()) {
-        QVERIFY(!opened);
-        QVERIFY(m_doc->State() == TColorDocument::TDocumentState::NoDocument);
-        QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor"));
-        QVERIFY(m_host->messages.isEmpty());
-        return;
-    }
     QVERIFY(opened);
     QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - eqclient.ini"));
     QCOMPARE(m_table->FSlotCount, nonEmpty / 3);
@@ -271,7 +288,16 @@ void TestColorDocument::loadColors()
     QFETCH(TColor, color);
     const QString file = path(QStringLiteral("game.ini"));
     QVERIFY(writeFile(file, content));
-    QCOMPARE(open(file), present);
+    // A file without the section is reported by name; nothing opens.
+    bool opened = false;
+    QString error;
+    try {
+        opened = open(file);
+    } catch (const palinor::Exception &e) {
+        error = e.message();
+    }
+    QCOMPARE(opened, present);
+    QCOMPARE(error, present ? QString() : NoTextColorsMessage(file));
     QCOMPARE(m_table->FSlotCount, slotCount);
     QCOMPARE(m_table->FSlots.size(), present ? slotCount + 1 : 0);
     QCOMPARE(m_doc->IsOpen(), present);
@@ -354,15 +380,16 @@ void TestColorDocument::saveFailures()
     expectError([this] { m_doc->CloseDocument(); }, QStringLiteral("Unable to write to ") + file);
     QVERIFY(m_doc->State() == TColorDocument::TDocumentState::OpenModified);
     QCOMPARE(m_table->FSlotCount, 2);
-    QCOMPARE(readFile(optionsPath()), QByteArray()); // no texts stored
+    // no texts stored
+        QVERIFY(!palinor::TProfileFile(optionsPath()).SectionExists(QStringLiteral("Descriptions")));
 
-    // Save As into a place that cannot be written: the chosen file is the document's file,
-    // the caption keeps the old name and the document stays modified.
+    // Save As into a place that cannot be written: the document keeps its file, the caption
+    // its name, and the document stays modified.
     const QString bad = path(QStringLiteral("nowhere/x.ini"));
     QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("nowhere/x.ini")));
     m_host->fileAnswers.push_back(bad);
     expectError([this] { m_doc->SaveAs(); }, QStringLiteral("Unable to write to ") + bad);
-    QCOMPARE(m_doc->FileName(), bad);
+    QCOMPARE(m_doc->FileName(), file);
     QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - eqclient.ini *modified"));
     QVERIFY(m_doc->IsModified());
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -425,13 +452,16 @@ void TestColorDocument::openAndClose()
     QCOMPARE(m_table->FSlots.size(), 0);
     QCOMPARE(palinor::TProfileFile(optionsPath()).ReadSection(QStringLiteral("Descriptions")).size(), 2);
 
-    // A section of 0 slots is an open document; a file without the section is none.
+    // A section of 0 slots is an open document; a file without the section is reported and
+    // the open document stays.
     QVERIFY(open(empty));
     QVERIFY(m_doc->State() == TColorDocument::TDocumentState::OpenClean);
     QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - empty.ini"));
     QCOMPARE(m_table->FSlots.size(), 1);
-    QVERIFY(!open(none));
-    QVERIFY(m_doc->State() == TColorDocument::TDocumentState::NoDocument);
+    expectError([&] { open(none); }, NoTextColorsMessage(none));
+    QVERIFY(m_doc->State() == TColorDocument::TDocumentState::OpenClean);
+    QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - empty.ini"));
+    QVERIFY(m_doc->CloseDocument());
     QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor"));
     QCOMPARE(m_doc->InitialDir(), m_dir->path());
 
@@ -480,7 +510,8 @@ void TestColorDocument::savePromptOnOpen()
         QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - old.ini *modified"));
         QCOMPARE(m_doc->FileName(), oldFile);
         QCOMPARE(m_table->SlotColor(2), TColor(0xFFFFFF));
-        QCOMPARE(readFile(optionsPath()), QByteArray()); // no texts stored
+        // no texts stored
+        QVERIFY(!palinor::TProfileFile(optionsPath()).SectionExists(QStringLiteral("Descriptions")));
         m_doc->Save(); // goes to the old file
         QCOMPARE(textColors(readFile(oldFile)).value("user_2_red"), QStringLiteral("255"));
         QCOMPARE(textColors(readFile(newFile)).value("user_2_red"), QStringLiteral("50"));
@@ -510,7 +541,9 @@ void TestColorDocument::saveAs()
     QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - copy.txt"));
     QCOMPARE(m_doc->OpenFileName(), copy);
     QCOMPARE(m_doc->InitialDir(), initialDir);
-    QCOMPARE(readFile(optionsPath()), QByteArray()); // Save As stores no slot texts
+    // Save As stores no slot texts; the file joins the recent files.
+    QVERIFY(!palinor::TProfileFile(optionsPath()).SectionExists(QStringLiteral("Descriptions")));
+    QCOMPARE(m_doc->RecentFiles(), QStringList({copy, file}));
 
     // Modified, Save As: clean under the new name; Save afterwards writes the new file.
     QVERIFY(m_doc->ChangeSlotColor(1, 0x000001));
@@ -540,16 +573,21 @@ void TestColorDocument::restorePalette()
     m_host->messageAnswers.push_back(QMessageBox::Cancel);
     QVERIFY(!m_doc->RestorePalette(TColorDocument::TPalette::EQNov2000));
     QCOMPARE(m_host->messages.last().text,
-             QStringLiteral("Are you sure you want to restore all colors to their default?"));
+             QStringLiteral("Restore the colours of 34 slots to EQ Nov 15, 2000? 2 other slots "
+                            "keep their colours."));
     QCOMPARE(m_host->messages.last().buttons, QMessageBox::Yes | QMessageBox::Cancel);
     QCOMPARE(m_table->SlotColor(1), TColor(0x010101));
 
+    // Only the slots the palette knows change; the player's colours above stay.
     m_host->messageAnswers.push_back(QMessageBox::Yes);
     QVERIFY(m_doc->RestorePalette(TColorDocument::TPalette::TarvsPicks));
-    for (int n = 1; n <= 36; ++n)
+    for (int n = 1; n <= 34; ++n)
         QCOMPARE(m_table->SlotColor(n), PicksSlotColor(n));
+    QCOMPARE(m_table->SlotColor(35), TColor(0x232323));
+    QCOMPARE(m_table->SlotColor(36), TColor(0x242424));
     QVERIFY(m_doc->IsModified());
     QCOMPARE(repaint.count(), 1);
+    QCOMPARE(m_doc->UndoStack().undoText(), QStringLiteral("Default all colours"));
 
     // The same palette again changes nothing; a clean document stays clean.
     m_doc->Save();
@@ -557,11 +595,33 @@ void TestColorDocument::restorePalette()
     QVERIFY(!m_doc->RestorePalette(TColorDocument::TPalette::TarvsPicks));
     QVERIFY(!m_doc->IsModified());
     QCOMPARE(repaint.count(), 1);
+    QCOMPARE(m_doc->UndoStack().count(), 1);
 
     m_host->messageAnswers.push_back(QMessageBox::Yes);
     QVERIFY(m_doc->RestorePalette(TColorDocument::TPalette::EQNov2000));
-    for (int n = 1; n <= 36; ++n)
+    for (int n = 1; n <= 34; ++n)
         QCOMPARE(m_table->SlotColor(n), DefaultSlotColor(n));
+    QCOMPARE(m_table->SlotColor(36), TColor(0x242424));
+}
+
+void TestColorDocument::restoreQuestion_data()
+{
+    QTest::addColumn<int>("slotCount");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("128 slots") << 128 << "Restore the colours of 34 slots to EQ Nov 15, 2000? "
+                                        "94 other slots keep their colours.";
+    QTest::newRow("35 slots") << 35 << "Restore the colours of 34 slots to EQ Nov 15, 2000? "
+                                      "1 other slot keeps its colour.";
+    QTest::newRow("34 slots") << 34 << "Restore the colours of 34 slots to EQ Nov 15, 2000?";
+    QTest::newRow("1 slot") << 1 << "Restore the colour of 1 slot to EQ Nov 15, 2000?";
+}
+
+void TestColorDocument::restoreQuestion()
+{
+    QFETCH(int, slotCount);
+    QFETCH(QString, question);
+    QCOMPARE(TColorDocument::RestoreQuestion(TColorDocument::TPalette::EQNov2000, slotCount),
+             question);
 }
 
 void TestColorDocument::storingTextsFails()
@@ -589,6 +649,132 @@ void TestColorDocument::storingTextsFails()
     QCOMPARE(m_host->messages.last().text, QStringLiteral("File access denied."));
     QCOMPARE(m_host->messages.last().title, QStringLiteral("Palinor"));
     QVERIFY(!m_doc->IsOpen());
+}
+
+void TestColorDocument::undoHistory()
+{
+    const QString file = path(QStringLiteral("game.ini"));
+    QVERIFY(writeFile(file, "[TextColors]\n" + colorKeys(9)));
+    QVERIFY(open(file));
+    QUndoStack &history = m_doc->UndoStack();
+    QSignalSpy repaint(m_doc.get(), &TColorDocument::colorsChanged);
+
+    // A colour that does not change records nothing.
+    QVERIFY(!m_doc->ChangeSlotColor(1, 0x010101));
+    QCOMPARE(history.count(), 0);
+    QVERIFY(m_doc->ChangeSlotColor(2, 0x0000FF));
+    QCOMPARE(history.undoText(), QStringLiteral("Tell colour"));
+    QVERIFY(m_doc->ChangeSlotColors({{1, 0x00FF00}, {2, 0x0000FF}, {3, 0x00FF00}},
+                                    TColorDocument::SlotsStepName(3)));
+    QCOMPARE(history.count(), 2);
+    QVERIFY(m_doc->IsModified());
+
+    // Undo puts back exactly the slots the step changed (slot 2 was already blue).
+    history.undo();
+    QCOMPARE(m_table->SlotColor(1), TColor(0x010101));
+    QCOMPARE(m_table->SlotColor(2), TColor(0x0000FF));
+    QCOMPARE(m_table->SlotColor(3), TColor(0x030303));
+    QVERIFY(m_doc->IsModified());
+    history.undo();
+    QCOMPARE(m_table->SlotColor(2), TColor(0x020202));
+    QVERIFY(!m_doc->IsModified());
+    QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - game.ini"));
+    history.redo();
+    QVERIFY(m_doc->IsModified());
+    QCOMPARE(repaint.count(), 5);
+
+    // A save is the new clean state: undoing past it modifies the document again.
+    m_doc->Save();
+    QVERIFY(!m_doc->IsModified());
+    history.undo();
+    QVERIFY(m_doc->IsModified());
+    history.redo();
+    QVERIFY(!m_doc->IsModified());
+
+    // Closing clears the history.
+    QVERIFY(m_doc->CloseDocument());
+    QCOMPARE(history.count(), 0);
+    QVERIFY(!history.canUndo());
+}
+
+void TestColorDocument::unreadableFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << "missing" << "%1 does not exist";
+    QTest::newRow("folder") << "folder" << "%1 is a folder, not a text settings file";
+    QTest::newRow("fifo") << "fifo" << "%1 is not a file (it is a device, a pipe or a socket)";
+    QTest::newRow("too large") << "large"
+                               << "%1 is too large for a text settings file (more than 16 MB)";
+    QTest::newRow("utf-16") << "utf16"
+                            << "%1 uses UTF-16 text; save it as ANSI or UTF-8 text and open it again";
+    QTest::newRow("binary") << "binary" << "%1 is not a text settings file";
+    QTest::newRow("no [TextColors]") << "nocolors"
+                                     << "%1 holds no chat colours: it has no [TextColors] section";
+}
+
+void TestColorDocument::unreadableFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    const QString good = path(QStringLiteral("good.ini"));
+    QVERIFY(writeFile(good, "[TextColors]\n" + colorKeys(6)));
+    QVERIFY(open(good));
+    QVERIFY(m_doc->ChangeSlotColor(1, 0x123456));
+
+    const QString bad = path(QStringLiteral("bad.ini"));
+    if (kind == "folder") {
+        QVERIFY(QDir().mkdir(bad));
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
+    } else if (kind == "large") {
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.write("[TextColors]\nUser_1_Red=1\n") > 0);
+        QVERIFY(f.resize(palinor::TProfileFile::MaxFileSize + 1));
+    } else if (kind == "utf16") {
+        QVERIFY(writeFile(bad, QByteArray("\xFF\xFE[\0T\0]\0\r\0\n\0", 12)));
+    } else if (kind == "binary") {
+        QVERIFY(writeFile(bad, QByteArray("[TextColors]\nUser_1_Red=\0\x01\n", 28)));
+    } else if (kind == "nocolors") {
+        QVERIFY(writeFile(bad, readFile(QStringLiteral(PALINOR_REAL_FIXTURES
+                                                       "/eqclient/no-textcolors-01.ini"))));
+    }
+    const QFileInfo before(bad);
+    const QByteArray bytes = before.isFile() && kind != "large" ? readFile(bad) : QByteArray();
+
+    expectError([&] { open(bad); }, message.arg(bad));
+    // Nothing was asked or closed: the document before stays open and modified.
+    QCOMPARE(m_host->messages.size(), 0);
+    QCOMPARE(m_doc->FileName(), good);
+    QVERIFY(m_doc->IsModified());
+    QCOMPARE(m_table->SlotColor(1), TColor(0x123456));
+    // The file is never touched.
+    QCOMPARE(QFileInfo(bad).exists(), before.exists());
+    if (!bytes.isEmpty())
+        QCOMPARE(readFile(bad), bytes);
+    QCOMPARE(QFileInfo(bad).lastModified(), before.lastModified());
+    m_host->messageAnswers.push_back(QMessageBox::No);
+}
+
+void TestColorDocument::saveAsFailureKeepsFile()
+{
+    const QString file = path(QStringLiteral("game.ini"));
+    QVERIFY(writeFile(file, "[TextColors]\n" + colorKeys(6)));
+    QVERIFY(open(file));
+    QVERIFY(m_doc->ChangeSlotColor(1, 0x123456));
+    // A folder stands where the new file would go.
+    const QString target = path(QStringLiteral("taken.ini"));
+    QVERIFY(QDir().mkdir(target));
+    m_host->fileAnswers.push_back(target);
+    expectError([this] { m_doc->SaveAs(); }, QStringLiteral("Unable to write to %1").arg(target));
+    QCOMPARE(m_doc->FileName(), file);
+    QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - game.ini *modified"));
+    QCOMPARE(m_doc->OpenFileName(), file);
+    // Save still writes to the file the caption names.
+    m_doc->Save();
+    QCOMPARE(textColors(readFile(file)).value("user_1_red"), QStringLiteral("86"));
+    QVERIFY(!m_doc->IsModified());
 }
 
 QTEST_MAIN(TestColorDocument)

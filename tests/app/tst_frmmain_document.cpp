@@ -11,11 +11,13 @@
 #include "frmMain.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -92,6 +94,8 @@ private slots:
     void openWhileModified_data();
     void openWhileModified();
     void openWithoutTextColors();
+    void unreadableFiles_data();
+    void unreadableFiles();
     void saveAsNewFile();
     void closeBox();
     void closeWhenOptionsCannotBeWritten();
@@ -191,7 +195,26 @@ void TestFrmMainDocument::openWithoutTextColors()
     openThroughMenu(*frm, host, ws.copy(kSample));
     QCOMPARE(frm->lbx->count(), 86);
 
-    openThroughMenu(*frm, host, ws.copy(QStringLiteral("no-textcolors-01.ini")));
+    // The file is named in the error box; the open document stays as it was.
+    const QString none = ws.copy(QStringLiteral("no-textcolors-01.ini"));
+    const QByteArray bytes = readAll(none);
+    host.messageAnswers.push_back(QMessageBox::Ok);
+    openThroughMenu(*frm, host, none);
+    QCOMPARE(host.messages.size(), 1);
+    QCOMPARE(host.messages.first().text,
+             QStringLiteral("%1 holds no chat colours: it has no [TextColors] section.").arg(none));
+    QCOMPARE(host.messages.first().icon, palinor::MsgIcon::Error);
+    QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - sample-06.ini"));
+    QCOMPARE(frm->lbx->count(), 86);
+    QVERIFY(frm->mnoSaveAs->isEnabled());
+    QVERIFY(frm->mnoDefaultColor->isVisible());
+    QCOMPARE(readAll(none), bytes);
+
+    // Without a document before, the window stays empty.
+    frm->mnoClose->trigger();
+    host.messageAnswers.push_back(QMessageBox::Ok);
+    openThroughMenu(*frm, host, none);
+    QCOMPARE(host.messages.size(), 2);
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor"));
     QCOMPARE(frm->lbx->count(), 0);
     QVERIFY(!frm->mnoSave->isEnabled());
@@ -199,7 +222,85 @@ void TestFrmMainDocument::openWithoutTextColors()
     QVERIFY(!frm->mnoClose->isEnabled());
     QVERIFY(!frm->mnoDefaultColor->isVisible());
     QVERIFY(frm->lbl->Caption().isEmpty());
-    QVERIFY(host.messages.isEmpty());
+    QVERIFY(host.unexpected.isEmpty());
+}
+
+void TestFrmMainDocument::unreadableFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    const QStringList ways = {QStringLiteral("dialog"), QStringLiteral("command line")};
+    const QList<QPair<QString, QString>> kinds = {
+        {"missing", "%1 does not exist"},
+        {"folder", "%1 is a folder, not a text settings file"},
+        {"fifo", "%1 is not a file (it is a device, a pipe or a socket)"},
+        {"device", "%1 is not a file (it is a device, a pipe or a socket)"},
+        {"large", "%1 is too large for a text settings file (more than 16 MB)"},
+        {"utf16", "%1 uses UTF-16 text; save it as ANSI or UTF-8 text and open it again"},
+        {"binary", "%1 is not a text settings file"},
+        {"nocolors", "%1 holds no chat colours: it has no [TextColors] section"},
+    };
+    for (const QString &way : ways)
+        for (const auto &[kind, message] : kinds)
+            QTest::addRow("%s, %s", qPrintable(way), qPrintable(kind))
+                << way + QLatin1Char('/') + kind << message;
+}
+
+void TestFrmMainDocument::unreadableFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    const QString way = kind.section(QLatin1Char('/'), 0, 0);
+    kind = kind.section(QLatin1Char('/'), 1);
+    TScriptedModalHost host;
+    TWorkspace ws;
+    auto frm = ws.window();
+    const QString good = ws.copy(kSample);
+    openThroughMenu(*frm, host, good);
+    frm->N1Red1->trigger();
+
+    QString bad = ws.dir.filePath(QStringLiteral("bad.ini"));
+    auto write = [&](const QByteArray &bytes) {
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    };
+    if (kind == "folder") {
+        QVERIFY(QDir().mkdir(bad));
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
+    } else if (kind == "device") {
+        bad = QStringLiteral("/dev/null");
+    } else if (kind == "large") {
+        write("[TextColors]\r\nUser_1_Red=1\r\n");
+        QVERIFY(QFile(bad).resize(16 * 1024 * 1024 + 1));
+    } else if (kind == "utf16") {
+        write(QByteArray("\xFF\xFE[\0T\0]\0", 8));
+    } else if (kind == "binary") {
+        write(QByteArray("[TextColors]\r\nUser_1_Red=\x01\0\r\n", 29));
+    } else if (kind == "nocolors") {
+        bad = ws.copy(QStringLiteral("no-textcolors-01.ini"));
+    }
+    const QFileInfo before(bad);
+    const QByteArray bytes = before.isFile() && kind != "large" ? readAll(bad) : QByteArray();
+
+    host.messageAnswers.push_back(QMessageBox::Ok);
+    if (way == "dialog")
+        openThroughMenu(*frm, host, bad);
+    else
+        QVERIFY(!frm->OpenFile(bad));
+    QCOMPARE(host.messages.size(), 1);
+    QCOMPARE(host.messages.first().text, palinor::ErrorBoxText(message.arg(bad)));
+    QCOMPARE(host.messages.first().title, QStringLiteral("Palinor"));
+    // The modified document stays, unasked; the file is not touched.
+    QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - sample-06.ini *modified"));
+    QCOMPARE(frm->SlotColor(1), TColor(0x000000FF));
+    QCOMPARE(QFileInfo(bad).exists(), before.exists());
+    QCOMPARE(QFileInfo(bad).lastModified(), before.lastModified());
+    if (!bytes.isEmpty())
+        QCOMPARE(readAll(bad), bytes);
+    QVERIFY(host.unexpected.isEmpty());
+    host.messageAnswers.push_back(QMessageBox::No);
 }
 
 void TestFrmMainDocument::saveAsNewFile()
@@ -295,7 +396,7 @@ void TestFrmMainDocument::commandLineFile_data()
     QTest::addColumn<int>("messages");
     QTest::newRow("game file") << kSample << true << QStringLiteral("Palinor - sample-06.ini") << 0;
     QTest::newRow("no colours") << QStringLiteral("no-textcolors-02.ini") << false
-                                << QStringLiteral("Palinor") << 0;
+                                << QStringLiteral("Palinor") << 1;
     QTest::newRow("missing") << QStringLiteral("missing.ini") << false << QStringLiteral("Palinor")
                              << 1;
     QTest::newRow("folder") << QString() << false << QStringLiteral("Palinor") << 1;
@@ -321,7 +422,8 @@ void TestFrmMainDocument::commandLineFile()
     QCOMPARE(frm->Document().IsOpen(), opened);
     QCOMPARE(host.messages.size(), messages);
     if (messages)
-        QCOMPARE(host.messages.first().text, QStringLiteral("Unable to read %1.").arg(path));
+        QVERIFY2(host.messages.first().text.startsWith(path + QLatin1Char(' ')),
+                 qPrintable(host.messages.first().text));
     QVERIFY(host.openRequests.isEmpty());
 
     // The Open command afterwards still asks for its file.

@@ -55,6 +55,7 @@ class TestFrmMainSaveFailures : public QObject {
 private slots:
     void saveFails_data();
     void saveFails();
+    void saveAsFailsKeepsFile();
 };
 
 void TestFrmMainSaveFailures::saveFails_data()
@@ -133,6 +134,42 @@ void TestFrmMainSaveFailures::saveFails()
     QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini"));
     QVERIFY(readAll(path) != before);
     host.messageAnswers.push_back(QMessageBox::No);
+}
+
+void TestFrmMainSaveFailures::saveAsFailsKeepsFile()
+{
+    TScriptedModalHost host;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("eqclient.ini");
+    QVERIFY(QFile::copy(PALINOR_REAL_FIXTURES "/eqclient/sample-12.ini", path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray before = readAll(path);
+    TfrmMain frm(dir.filePath("PalinorOpts.cfg"), [&dir] { return dir.path() + '/'; });
+    host.fileAnswers.push_back(path);
+    frm.mnpOpen->trigger();
+    frm.N1Red1->trigger();
+
+    // A folder is in the way of the new file: the error shows and the window still edits the
+    // file it names.
+    const QString taken = dir.filePath("taken.ini");
+    QVERIFY(QDir().mkdir(taken));
+    host.fileAnswers.push_back(taken);
+    host.messageAnswers.push_back(QMessageBox::Ok);
+    frm.mnoSaveAs->trigger();
+    QCOMPARE(host.messages.size(), 1);
+    QCOMPARE(host.messages.first().text, QStringLiteral("Unable to write to %1.").arg(taken));
+    QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini *modified"));
+    QVERIFY(QFileInfo(taken).isDir());
+
+    // Save goes to that file, and the next Save As starts from it.
+    frm.mnoSave->trigger();
+    QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini"));
+    QVERIFY(readAll(path) != before);
+    host.fileAnswers.push_back(QString());
+    frm.mnoSaveAs->trigger();
+    QCOMPARE(host.saveRequests.last().fileName, path);
+    QVERIFY(host.unexpected.isEmpty());
 }
 
 QTEST_MAIN(TestFrmMainSaveFailures)

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#include "ColorCommands.h"
+
+#include "SlotTable.h"
+
+TSlotColorsCommand::TSlotColorsCommand(TSlotTable &table, QList<TSlotColorChange> changes,
+                                       const QString &text, std::function<void()> changed)
+    : QUndoCommand(text), FTable(table), FChanges(std::move(changes)), FChanged(std::move(changed))
+{
+}
+
+void TSlotColorsCommand::redo()
+{
+    apply(true);
+}
+
+void TSlotColorsCommand::undo()
+{
+    apply(false);
+}
+
+void TSlotColorsCommand::apply(bool forward)
+{
+    // The history is cleared whenever the table is rebuilt, so every slot is still there; the
+    // check only keeps a stale step harmless.
+    for (const TSlotColorChange &change : std::as_const(FChanges))
+        if (change.n >= 1 && change.n <= FTable.FSlotCount)
+            FTable.SetSlotColor(change.n, forward ? change.after : change.before);
+    if (FChanged)
+        FChanged();
+}

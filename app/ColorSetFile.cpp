@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+#include "ColorSetFile.h"
+
+#include "Exception.h"
+#include "ORVUtils.h"
+#include "SlotTable.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kSection = QStringLiteral("TextColors");
+
+QString channelKey(int n, const char *channel)
+{
+    return QStringLiteral("User_%1_%2").arg(n).arg(QLatin1String(channel));
+}
+
+QString shown(const QString &fileName)
+{
+    return QDir::toNativeSeparators(fileName);
+}
+
+} // namespace
+
+QString SettingsFileProblem(const palinor::TProfileFile &file, bool missingIsFine)
+{
+    using Status = palinor::TProfileFile::TReadStatus;
+    const QString name = shown(file.fileName());
+    switch (file.ReadStatus()) {
+    case Status::Read:
+        return {};
+    case Status::Missing:
+        return missingIsFine ? QString() : QStringLiteral("%1 does not exist").arg(name);
+    case Status::NotAFile:
+        if (QFileInfo(file.fileName()).isDir())
+            return QStringLiteral("%1 is a folder, not a text settings file").arg(name);
+        return QStringLiteral("%1 is not a file (it is a device, a pipe or a socket)").arg(name);
+    case Status::NoAccess:
+        return QStringLiteral("%1 cannot be read: access denied").arg(name);
+    case Status::TooLarge:
+        return QStringLiteral("%1 is too large for a text settings file (more than %2 MB)")
+            .arg(name)
+            .arg(palinor::TProfileFile::MaxFileSize / (1024 * 1024));
+    case Status::Utf16:
+        return QStringLiteral("%1 uses UTF-16 text; save it as ANSI or UTF-8 text and open it again")
+            .arg(name);
+    case Status::Binary:
+        return QStringLiteral("%1 is not a text settings file").arg(name);
+    }
+    return QStringLiteral("%1 cannot be read").arg(name);
+}
+
+QString NoTextColorsMessage(const QString &fileName)
+{
+    return QStringLiteral("%1 holds no chat colours: it has no [TextColors] section")
+        .arg(shown(fileName));
+}
+
+void ExportColorSet(const QString &fileName, const TSlotTable &table)
+{
+    palinor::TProfileFile ini(fileName);
+    const QString problem = SettingsFileProblem(ini, true);
+    if (!problem.isEmpty())
+        throw palinor::Exception(problem);
+    for (int n = 1; n <= table.FSlotCount; ++n) {
+        const TColor color = table.SlotColor(n);
+        ini.WriteInteger(kSection, channelKey(n, "Red"), RedOf(color));
+        ini.WriteInteger(kSection, channelKey(n, "Green"), GreenOf(color));
+        ini.WriteInteger(kSection, channelKey(n, "Blue"), BlueOf(color));
+    }
+    ini.Save();
+}
+
+QList<QPair<int, TColor>> ReadColorSet(const QString &fileName)
+{
+    const palinor::TProfileFile ini(fileName);
+    const QString problem = SettingsFileProblem(ini);
+    if (!problem.isEmpty())
+        throw palinor::Exception(problem);
+    if (!ini.SectionExists(kSection))
+        throw palinor::Exception(NoTextColorsMessage(fileName));
+    const int count = ini.NonEmptyKeyCount(kSection) / 3;
+    QList<QPair<int, TColor>> colors;
+    colors.reserve(count);
+    for (int n = 1; n <= count; ++n) {
+        const int green = ini.ReadInteger(kSection, channelKey(n, "Green"), 0);
+        const int blue = ini.ReadInteger(kSection, channelKey(n, "Blue"), 0);
+        const int red = ini.ReadInteger(kSection, channelKey(n, "Red"), 0);
+        colors.append({n, RGBColor(red, green, blue)});
+    }
+    return colors;
+}

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: MIT
+// The main window's Edit menu (undo and redo), colour commands on several selected slots, the
+// colour set entries of the File menu and its list of recent files.
+
+#include "frmMain.h"
+
+#include "Exception.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QUndoStack>
+
+#include <algorithm>
+
+void TfrmMain::CreateDocumentEntries()
+{
+    // File menu: the recent files after "&Open...", the colour sets before the last separator.
+    mnoRecent = new QMenu(QStringLiteral("Open &Recent"), File1);
+    mnoRecent->setObjectName(QStringLiteral("mnoRecent"));
+    mnoRecent->menuAction()->setObjectName(QStringLiteral("mnoRecent"));
+    File1->insertMenu(mnoSave, mnoRecent);
+    N8 = new QAction(File1);
+    N8->setObjectName(QStringLiteral("N8"));
+    N8->setSeparator(true);
+    mnoExport = new QAction(QStringLiteral("&Export Colours..."), File1);
+    mnoExport->setObjectName(QStringLiteral("mnoExport"));
+    mnoImport = new QAction(QStringLiteral("&Import Colours..."), File1);
+    mnoImport->setObjectName(QStringLiteral("mnoImport"));
+    mnoImportSelected = new QAction(QStringLiteral("Import Colours into Se&lected Slots..."), File1);
+    mnoImportSelected->setObjectName(QStringLiteral("mnoImportSelected"));
+    File1->insertActions(N1, {N8, mnoExport, mnoImport, mnoImportSelected});
+    connect(mnoExport, &QAction::triggered, this, &TfrmMain::ExportClick);
+    connect(mnoImport, &QAction::triggered, this, [this] { ImportClick(false); });
+    connect(mnoImportSelected, &QAction::triggered, this, [this] { ImportClick(true); });
+    // Files that went away since are dropped before the list shows.
+    connect(File1, &QMenu::aboutToShow, this, [this] {
+        palinor::GuardedCommand(this, [this] { FDocument.PruneRecentFiles(); });
+    });
+    connect(&FDocument, &TColorDocument::recentFilesChanged, this, &TfrmMain::FillRecentMenu);
+    FillRecentMenu();
+
+    // Edit menu, between File and Tools; the entries name the step they undo or redo.
+    Edit1 = new QMenu(QStringLiteral("&Edit"), mnuMain);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    mnuMain->insertMenu(Tools1->menuAction(), Edit1);
+    QUndoStack &history = FDocument.UndoStack();
+    mnoUndo = history.createUndoAction(Edit1, QStringLiteral("&Undo"));
+    mnoUndo->setObjectName(QStringLiteral("mnoUndo"));
+    mnoUndo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    mnoRedo = history.createRedoAction(Edit1, QStringLiteral("&Redo"));
+    mnoRedo->setObjectName(QStringLiteral("mnoRedo"));
+    mnoRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    Edit1->addAction(mnoUndo);
+    Edit1->addAction(mnoRedo);
+    // The preview follows the focused line also when the selection itself stays.
+    connect(lbx, &QListWidget::currentRowChanged, this, &TfrmMain::ShowSelectedExample);
+    connect(&FDocument, &TColorDocument::documentOpened, this, &TfrmMain::UpdateDocumentEntries);
+    connect(&FDocument, &TColorDocument::documentClosed, this, &TfrmMain::UpdateDocumentEntries);
+    UpdateDocumentEntries();
+}
+
+void TfrmMain::UpdateDocumentEntries()
+{
+    const bool open = FDocument.IsOpen();
+    const bool hasSlots = open && FSlotTable.FSlotCount > 0;
+    mnoExport->setEnabled(open);
+    mnoImport->setEnabled(hasSlots);
+    mnoImportSelected->setEnabled(hasSlots);
+}
+
+void TfrmMain::FillRecentMenu()
+{
+    mnoRecent->clear();
+    const QStringList files = FDocument.RecentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        QString shown = QDir::toNativeSeparators(files.at(i));
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        // "&1" to "&8": the numbered accelerators of a recent-files list.
+        QAction *item = mnoRecent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        const QString file = files.at(i);
+        connect(item, &QAction::triggered, this, [this, file] {
+            palinor::GuardedCommand(this, [&] { FDocument.OpenRecent(file); });
+        });
+    }
+    mnoRecent->setEnabled(!files.isEmpty());
+}
+
+QList<int> TfrmMain::SelectedSlots() const
+{
+    QList<int> chosen;
+    const QList<int> rows = lbx->SelectedIndexes();
+    for (int row : rows)
+        if (row + 1 <= FSlotTable.FSlotCount)
+            chosen.append(row + 1);
+    if (chosen.isEmpty()) {
+        const int n = SelectedSlot();
+        if (n >= 1 && n <= FSlotTable.FSlotCount)
+            chosen.append(n);
+    }
+    return chosen;
+}
+
+bool TfrmMain::ApplyColors(const std::function<TColor(int n)> &colorOf)
+{
+    const QList<int> chosen = SelectedSlots();
+    if (chosen.isEmpty())
+        return false;
+    QList<QPair<int, TColor>> colors;
+    for (int n : chosen)
+        colors.append({n, colorOf(n)});
+    const QString step = chosen.size() == 1 ? FDocument.SlotStepName(chosen.first())
+                                           : TColorDocument::SlotsStepName(int(chosen.size()));
+    if (!FDocument.ChangeSlotColors(colors, step))
+        return false;
+    RepaintList();
+    return true;
+}
+
+void TfrmMain::ExportClick()
+{
+    palinor::GuardedCommand(this, [this] { FDocument.ExportColors(); });
+}
+
+void TfrmMain::ImportClick(bool selectedOnly)
+{
+    if (!FDocument.IsOpen() || FSlotTable.FSlotCount == 0)
+        return;
+    const QList<int> only = selectedOnly ? SelectedSlots() : QList<int>();
+    if (selectedOnly && only.isEmpty())
+        return;
+    palinor::GuardedCommand(this, [&] {
+        if (FDocument.ImportColors(only))
+            RepaintList();
+    });
+}
+
+void TfrmMain::ReportUnusableOptions(const QString &optionsFile)
+{
+    QString problem;
+    TOptionsFile::UsablePath(optionsFile, &problem);
+    if (!problem.isEmpty())
+        palinor::ShowErrorBox(this, problem);
+}

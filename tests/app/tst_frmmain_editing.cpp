@@ -1,0 +1,585 @@
+// SPDX-License-Identifier: MIT
+// The main window's editing: undo and redo of every kind of colour change with the modified
+// marker, colour commands on several selected slots, palette restores on files with more
+// slots than the palettes know, colour sets exported and imported between real game files,
+// the recent files of the File menu, and a start whose options file cannot be used.
+
+#include "TestPaths.h"
+#include "BuiltinTables.h"
+#include "ORVLabel.h"
+#include "ProfileFile.h"
+#include "ScriptedModalHost.h"
+#include "frmMain.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+class TWorkspace {
+public:
+    TWorkspace() { QVERIFY(dir.isValid()); }
+
+    // A writable copy of one of the real game files kept with the tests.
+    QString copy(const QString &name, const QString &as = QString())
+    {
+        const QString target = dir.filePath(as.isEmpty() ? name : as);
+        QFile::remove(target);
+        if (!QFile::copy(QStringLiteral(PALINOR_REAL_FIXTURES "/eqclient/") + name, target))
+            return {};
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+        return target;
+    }
+    QString options() const { return dir.filePath(QStringLiteral("PalinorOpts.cfg")); }
+    std::unique_ptr<TfrmMain> window(const QString &options = QString())
+    {
+        const QString game = dir.path() + QLatin1Char('/');
+        return std::make_unique<TfrmMain>(options.isEmpty() ? this->options() : options,
+                                          [game] { return game; });
+    }
+
+    QTemporaryDir dir;
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void showActive(TfrmMain &frm)
+{
+    frm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frm));
+    frm.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frm));
+}
+
+void openThroughMenu(TfrmMain &frm, TScriptedModalHost &host, const QString &path)
+{
+    host.fileAnswers.push_back(path);
+    frm.mnpOpen->trigger();
+}
+
+QList<TColor> colours(const TfrmMain &frm)
+{
+    QList<TColor> list;
+    for (int n = 1; n <= frm.SlotCount(); ++n)
+        list << frm.SlotColor(n);
+    return list;
+}
+
+bool modified(const TfrmMain &frm)
+{
+    return frm.windowTitle().endsWith(QLatin1String(" *modified"));
+}
+
+QPoint lineCentre(TfrmMain &frm, int row)
+{
+    return frm.lbx->visualItemRect(frm.lbx->item(row)).center();
+}
+
+// The slot number of a [TextColors] channel key line ("User_12_Red=255"), 0 for other lines.
+int colourKeySlot(const QByteArray &line)
+{
+    static const QRegularExpression key(QStringLiteral("^User_(\\d+)_(Red|Green|Blue)="),
+                                        QRegularExpression::CaseInsensitiveOption);
+    const auto match = key.match(QString::fromLatin1(line.trimmed()));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+} // namespace
+
+class TestFrmMainEditing : public QObject {
+    Q_OBJECT
+private slots:
+    void undoEachKind_data();
+    void undoEachKind();
+    void undoPastSave();
+    void multiSelection_data();
+    void multiSelection();
+    void popupKeepsSelection();
+    void restoreOnLargeFile_data();
+    void restoreOnLargeFile();
+    void exportThenImport();
+    void importSelectedAndFailures();
+    void recentFiles();
+    void optionsFileIsFolder();
+};
+
+void TestFrmMainEditing::undoEachKind_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("step"); // empty: the focused slot's "<description> colour"
+    QTest::newRow("preset") << "preset" << "";
+    QTest::newRow("colour dialog") << "dialog" << "";
+    QTest::newRow("game default") << "default" << "";
+    QTest::newRow("palette restore") << "restore" << "Default all colours";
+    QTest::newRow("import") << "import" << "Import colours";
+}
+
+void TestFrmMainEditing::undoEachKind()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, step);
+    TScriptedModalHost host;
+    TWorkspace ws;
+    auto frm = ws.window();
+    showActive(*frm);
+    openThroughMenu(*frm, host, ws.copy(QStringLiteral("sample-06.ini")));
+    frm->lbx->SetItemIndex(1);
+    QVERIFY(!frm->mnoUndo->isEnabled());
+    QCOMPARE(frm->mnoUndo->text(), QStringLiteral("&Undo"));
+    const QList<TColor> before = colours(*frm);
+
+    if (change == "preset") {
+        QTest::keyClick(frm->lbx, Qt::Key_6, Qt::ControlModifier);
+    } else if (change == "dialog") {
+        host.colorAnswers.push_back(QColor(1, 2, 3));
+        QTest::keyClick(frm->lbx, Qt::Key_Return);
+    } else if (change == "default") {
+        frm->N0BlackWhite1->trigger();
+        frm->mnoSave->trigger();
+        QVERIFY(!modified(*frm));
+        QTest::keyClick(frm.get(), Qt::Key_D, Qt::ControlModifier);
+    } else if (change == "restore") {
+        host.messageAnswers.push_back(QMessageBox::Yes);
+        frm->mnoRestoreEQ->trigger();
+    } else {
+        host.fileAnswers.push_back(ws.copy(QStringLiteral("sample-03.ini")));
+        frm->mnoImport->trigger();
+    }
+    const QList<TColor> after = colours(*frm);
+    QVERIFY(after != before || change == "default");
+    QVERIFY(modified(*frm));
+    QVERIFY(frm->mnoSave->isEnabled());
+    if (step.isEmpty())
+        step = frm->SlotDescription(2) + QStringLiteral(" colour");
+    QCOMPARE(frm->mnoUndo->text(), QStringLiteral("&Undo ") + step);
+    QVERIFY(frm->mnoUndo->isEnabled());
+
+    // Ctrl+Z goes back to the state of the last open or save: clean again.
+    const QList<TColor> saved = change == "default" ? colours(*frm) : before;
+    QTest::keyClick(frm.get(), Qt::Key_Z, Qt::ControlModifier);
+    if (change == "default") {
+        QCOMPARE(frm->SlotColor(2), TColor(0));
+    } else {
+        QCOMPARE(colours(*frm), before);
+    }
+    QVERIFY(!modified(*frm));
+    QVERIFY(!frm->mnoSave->isEnabled());
+    QCOMPARE(frm->mnoRedo->text(), QStringLiteral("&Redo ") + step);
+    QCOMPARE(frm->lbl->FontColor(), frm->DisplayColor(frm->SlotColor(2)));
+
+    // Ctrl+Y and Ctrl+Shift+Z both redo.
+    QTest::keyClick(frm.get(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(colours(*frm), after);
+    QVERIFY(modified(*frm));
+    QTest::keyClick(frm.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(frm.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(colours(*frm), after);
+    QVERIFY(modified(*frm));
+    QCOMPARE(frm->lbl->FontColor(), frm->DisplayColor(frm->SlotColor(2)));
+
+    // Closing clears the history.
+    host.messageAnswers.push_back(QMessageBox::No);
+    frm->mnoClose->trigger();
+    QVERIFY(!frm->mnoUndo->isEnabled());
+    QVERIFY(!frm->mnoRedo->isEnabled());
+    QCOMPARE(frm->mnoUndo->text(), QStringLiteral("&Undo"));
+    QVERIFY(host.unexpected.isEmpty());
+}
+
+void TestFrmMainEditing::undoPastSave()
+{
+    TScriptedModalHost host;
+    TWorkspace ws;
+    const QString path = ws.copy(QStringLiteral("sample-06.ini"));
+    auto frm = ws.window();
+    showActive(*frm);
+    openThroughMenu(*frm, host, path);
+    const QByteArray original = readAll(path);
+    frm->N1Red1->trigger();
+    QTest::keyClick(frm.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!modified(*frm));
+    // Undoing past the save makes the document differ from its file again; saving that
+    // brings the file back to its first bytes.
+    QTest::keyClick(frm.get(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(modified(*frm));
+    QTest::keyClick(frm.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!modified(*frm));
+    QCOMPARE(readAll(path), original);
+    // Opening another file starts a new history.
+    frm->N2Orange1->trigger();
+    host.messageAnswers.push_back(QMessageBox::No);
+    openThroughMenu(*frm, host, ws.copy(QStringLiteral("sample-07.ini")));
+    QVERIFY(!frm->mnoUndo->isEnabled());
+    QVERIFY(host.unexpected.isEmpty());
+}
+
+void TestFrmMainEditing::multiSelection_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("preset") << "preset";
+    QTest::newRow("colour dialog") << "dialog";
+    QTest::newRow("game default") << "default";
+}
+
+void TestFrmMainEditing::multiSelection()
+{
+    QFETCH(QString, command);
+    TScriptedModalHost host;
+    TWorkspace ws;
+    auto frm = ws.window();
+    showActive(*frm);
+    openThroughMenu(*frm, host, ws.copy(QStringLiteral("sample-06.ini")));
+    QWidget *viewport = frm->lbx->viewport();
+    const QList<TColor> before = colours(*frm);
+
+    // Lines 2 to 4 by click and Shift+click, line 7 by Ctrl+click, line 8 by Shift+Down.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, lineCentre(*frm, 1));
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, lineCentre(*frm, 3));
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, lineCentre(*frm, 6));
+    QCOMPARE(frm->SelectedSlots(), QList<int>({2, 3, 4, 7}));
+    // The preview shows the focused line.
+    QCOMPARE(frm->SelectedSlot(), 7);
+    QCOMPARE(frm->lbl->Caption(), frm->SlotExample(7));
+    // Ctrl+click takes a line out again; the focus moves to a selected line.
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, lineCentre(*frm, 2));
+    QCOMPARE(frm->SelectedSlots(), QList<int>({2, 4, 7}));
+    QVERIFY(frm->SelectedSlots().contains(frm->SelectedSlot()));
+    QCOMPARE(frm->lbl->Caption(), frm->SlotExample(frm->SelectedSlot()));
+
+    const QList<int> chosen = {2, 4, 7};
+    const TColor teal = 0x00808000;
+    if (command == "preset") {
+        QTest::keyClick(frm->lbx, Qt::Key_4, Qt::ControlModifier);
+    } else if (command == "dialog") {
+        host.colorAnswers.push_back(QColor(0, 128, 128));
+        frm->Custom1->trigger();
+        // The dialog starts from the focused slot's colour.
+        QCOMPARE(host.colorRequests.size(), 1);
+        QCOMPARE(host.colorRequests.first(), ToQColor(before.at(frm->SelectedSlot() - 1)));
+    } else {
+        frm->mnoDefaultColor->trigger();
+    }
+    for (int n = 1; n <= frm->SlotCount(); ++n) {
+        TColor expected = before.at(n - 1);
+        if (chosen.contains(n))
+            expected = command == "preset" ? TColor(0x0000FF00)
+                     : command == "dialog" ? teal
+                                           : DefaultSlotColor(n);
+        QCOMPARE(frm->SlotColor(n), expected);
+    }
+    QVERIFY(modified(*frm));
+    QCOMPARE(frm->mnoUndo->text(), QStringLiteral("&Undo Colour of 3 slots"));
+    QCOMPARE(frm->Document().UndoStack().count(), 1);
+    frm->mnoUndo->trigger();
+    QCOMPARE(colours(*frm), before);
+    QVERIFY(!modified(*frm));
+
+    // Ctrl+A selects every line; one command colours them all in one step.
+    QTest::keyClick(frm->lbx, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(frm->SelectedSlots().size(), frm->SlotCount());
+    QTest::keyClick(frm->lbx, Qt::Key_9, Qt::ControlModifier);
+    for (int n = 1; n <= frm->SlotCount(); ++n)
+        QCOMPARE(frm->SlotColor(n), TColor(0x00FFFFFF));
+    QCOMPARE(frm->Document().UndoStack().count(), 1);
+
+    // A plain arrow key leaves one line; Shift+arrows grow the selection from it.
+    QTest::keyClick(frm->lbx, Qt::Key_Down);
+    const int single = frm->SelectedSlot();
+    QCOMPARE(frm->SelectedSlots(), QList<int>({single}));
+    QTest::keyClick(frm->lbx, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(frm->lbx, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(frm->SelectedSlots(), QList<int>({single, single + 1, single + 2}));
+    QCOMPARE(frm->SelectedSlot(), single + 2);
+    QCOMPARE(frm->lbl->Caption(), frm->SlotExample(single + 2));
+    host.messageAnswers.push_back(QMessageBox::No);
+    QVERIFY(host.unexpected.isEmpty());
+}
+
+void TestFrmMainEditing::popupKeepsSelection()
+{
+    TScriptedModalHost host;
+    TWorkspace ws;
+    auto frm = ws.window();
+    showActive(*frm);
+    openThroughMenu(*frm, host, ws.copy(QStringLiteral("sample-06.ini")));
+    QWidget *viewport = frm->lbx->viewport();
+    auto rightClick = [&](int row) {
+        const QPoint at = lineCentre(*frm, row);
+        QTest::mousePress(viewport, Qt::RightButton, {}, at);
+        QTest::mouseRelease(viewport, Qt::RightButton, {}, at);
+    };
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, lineCentre(*frm, 0));
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, lineCentre(*frm, 2));
+    // On a selected line the selection stays and that line gets the focus.
+    rightClick(1);
+    QCOMPARE(frm->SelectedSlots(), QList<int>({1, 2, 3}));
+    QCOMPARE(frm->SelectedSlot(), 2);
+    frm->Red1->trigger();
+    for (int n = 1; n <= 3; ++n)
+        QCOMPARE(frm->SlotColor(n), TColor(0x000000FF));
+    // On a line outside it, that line alone is selected.
+    rightClick(5);
+    QCOMPARE(frm->SelectedSlots(), QList<int>({6}));
+    QCOMPARE(frm->SelectedSlot(), 6);
+    host.messageAnswers.push_back(QMessageBox::No);
+}
+
+void TestFrmMainEditing::restoreOnLargeFile_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("palette");
+    QTest::newRow("EQ Nov 15, 2000") << "mnoRestoreEQ" << "EQ Nov 15, 2000";
+    QTest::newRow("Tarv's Picks") << "mnoRestoreTarv" << "Tarv's Picks";
+}
+
+void TestFrmMainEditing::restoreOnLargeFile()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, palette);
+    TScriptedModalHost host;
+    TWorkspace ws;
+    const QString path = ws.copy(QStringLiteral("sample-09.ini"));
+    const QByteArray original = readAll(path);
+    auto frm = ws.window();
+    openThroughMenu(*frm, host, path);
+    QCOMPARE(frm->SlotCount(), 128);
+    const QList<TColor> before = colours(*frm);
+
+    host.messageAnswers.push_back(QMessageBox::Yes);
+    frm->findChild<QAction *>(entry)->trigger();
+    QCOMPARE(host.messages.size(), 1);
+    QCOMPARE(host.messages.first().text,
+             QStringLiteral("Restore the colours of 34 slots to %1? 94 other slots keep their "
+                            "colours.").arg(palette));
+    for (int n = 1; n <= 128; ++n) {
+        const TColor expected = n > 34 ? before.at(n - 1)
+                              : entry == "mnoRestoreEQ" ? DefaultSlotColor(n)
+                                                        : PicksSlotColor(n);
+        QCOMPARE(frm->SlotColor(n), expected);
+    }
+
+    // Saved, the file differs only in key lines of slots 1 to 34.
+    frm->mnoSave->trigger();
+    const QList<QByteArray> a = original.split('\n');
+    const QList<QByteArray> b = readAll(path).split('\n');
+    QCOMPARE(b.size(), a.size());
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a.at(i) != b.at(i)) {
+            const int slot = colourKeySlot(b.at(i));
+            QVERIFY2(slot >= 1 && slot <= 34, b.at(i).constData());
+        }
+    QVERIFY(host.unexpected.isEmpty());
+}
+
+void TestFrmMainEditing::exportThenImport()
+{
+    TScriptedModalHost host;
+    TWorkspace ws;
+    const QString source = ws.copy(QStringLiteral("sample-03.ini"));
+    const QString target = ws.copy(QStringLiteral("sample-10.ini"));
+    const QByteArray targetBefore = readAll(target);
+    auto frm = ws.window();
+    showActive(*frm);
+    openThroughMenu(*frm, host, source);
+    QVERIFY(frm->mnoExport->isEnabled());
+    const QList<TColor> sourceColours = colours(*frm);
+    QCOMPARE(sourceColours.size(), 90);
+
+    const QString set = ws.dir.filePath(QStringLiteral("my colours.ini"));
+    host.fileAnswers.push_back(set);
+    frm->mnoExport->trigger();
+    QCOMPARE(host.saveRequests.size(), 1);
+    QVERIFY(!modified(*frm));
+    // Only [TextColors], in the game's format with CRLF line ends.
+    const QByteArray exported = readAll(set);
+    QVERIFY(exported.startsWith("[TextColors]\r\nUser_1_Red="));
+    QCOMPARE(exported.count("\r\n"), 1 + 90 * 3);
+    QCOMPARE(exported.count('\n'), exported.count("\r\n"));
+    const palinor::TProfileFile setFile(set);
+    QCOMPARE(setFile.ReadSections(), QStringList({QStringLiteral("TextColors")}));
+    QCOMPARE(setFile.NonEmptyKeyCount(QStringLiteral("TextColors")), 90 * 3);
+
+    // Into another player's 128-slot file: slots 1 to 90 take the set, 91 to 128 stay.
+    openThroughMenu(*frm, host, target);
+    const QList<TColor> targetColours = colours(*frm);
+    QCOMPARE(targetColours.size(), 128);
+    host.fileAnswers.push_back(set);
+    frm->mnoImport->trigger();
+    for (int n = 1; n <= 128; ++n)
+        QCOMPARE(frm->SlotColor(n), n <= 90 ? sourceColours.at(n - 1) : targetColours.at(n - 1));
+    QCOMPARE(frm->mnoUndo->text(), QStringLiteral("&Undo Import colours"));
+    QTest::keyClick(frm.get(), Qt::Key_S, Qt::ControlModifier);
+
+    // Every other byte of the target is as it was: only colour values of slots 1 to 90 differ.
+    const QList<QByteArray> a = targetBefore.split('\n');
+    const QList<QByteArray> b = readAll(target).split('\n');
+    QCOMPARE(b.size(), a.size());
+    int changed = 0;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a.at(i) == b.at(i))
+            continue;
+        ++changed;
+        const int slot = colourKeySlot(b.at(i));
+        QVERIFY2(slot >= 1 && slot <= 90, b.at(i).constData());
+        QCOMPARE(b.at(i).left(b.at(i).indexOf('=')), a.at(i).left(a.at(i).indexOf('=')));
+        QCOMPARE(b.at(i).endsWith('\r'), a.at(i).endsWith('\r'));
+    }
+    QVERIFY(changed > 60);
+    QVERIFY(host.unexpected.isEmpty());
+}
+
+void TestFrmMainEditing::importSelectedAndFailures()
+{
+    TScriptedModalHost host;
+    TWorkspace ws;
+    const QString source = ws.copy(QStringLiteral("sample-03.ini"));
+    auto frm = ws.window();
+    showActive(*frm);
+    openThroughMenu(*frm, host, source);
+    const QList<TColor> sourceColours = colours(*frm);
+    openThroughMenu(*frm, host, ws.copy(QStringLiteral("sample-06.ini")));
+    const QList<TColor> before = colours(*frm);
+
+    // Two slots whose colours differ between the files.
+    QList<int> differing;
+    for (int n = 1; n <= frm->SlotCount() && differing.size() < 2; ++n)
+        if (sourceColours.at(n - 1) != before.at(n - 1))
+            differing << n;
+    QCOMPARE(differing.size(), 2);
+    QWidget *viewport = frm->lbx->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, lineCentre(*frm, differing.at(0) - 1));
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier,
+                      lineCentre(*frm, differing.at(1) - 1));
+    host.fileAnswers.push_back(source);
+    frm->mnoImportSelected->trigger();
+    for (int n = 1; n <= frm->SlotCount(); ++n)
+        QCOMPARE(frm->SlotColor(n), differing.contains(n) ? sourceColours.at(n - 1) : before.at(n - 1));
+
+    // A source without colours is named in a message and changes nothing.
+    const QString none = ws.copy(QStringLiteral("no-textcolors-01.ini"));
+    const QList<TColor> now = colours(*frm);
+    host.fileAnswers.push_back(none);
+    host.messageAnswers.push_back(QMessageBox::Ok);
+    frm->mnoImport->trigger();
+    QCOMPARE(host.messages.size(), 1);
+    QCOMPARE(host.messages.first().text,
+             QStringLiteral("%1 holds no chat colours: it has no [TextColors] section.").arg(none));
+    QCOMPARE(colours(*frm), now);
+    QCOMPARE(frm->Document().UndoStack().count(), 1);
+
+    // Without a document the entries are off.
+    host.messageAnswers.push_back(QMessageBox::No);
+    frm->mnoClose->trigger();
+    QVERIFY(!frm->mnoExport->isEnabled());
+    QVERIFY(!frm->mnoImport->isEnabled());
+    QVERIFY(!frm->mnoImportSelected->isEnabled());
+    QVERIFY(host.unexpected.isEmpty());
+}
+
+void TestFrmMainEditing::recentFiles()
+{
+    TScriptedModalHost host;
+    TWorkspace ws;
+    const QString a = ws.copy(QStringLiteral("sample-01.ini"));
+    const QString b = ws.copy(QStringLiteral("sample-02.ini"));
+    const QString c = ws.copy(QStringLiteral("sample-03.ini"), QStringLiteral("R&D.ini"));
+    {
+        auto frm = ws.window();
+        QVERIFY(!frm->mnoRecent->isEnabled());
+        openThroughMenu(*frm, host, a);
+        openThroughMenu(*frm, host, b);
+        QVERIFY(frm->OpenFile(c));
+        openThroughMenu(*frm, host, a);
+        frm->mnoClose->trigger();
+    }
+    // Kept in the options file: a new window lists them, newest first, numbered.
+    auto frm = ws.window();
+    QVERIFY(frm->mnoRecent->isEnabled());
+    QStringList texts;
+    for (QAction *item : frm->mnoRecent->actions())
+        texts << item->text();
+    QCOMPARE(texts, QStringList({"&1 " + a, "&2 " + QString(c).replace("&", "&&"), "&3 " + b}));
+
+    // A file that went away is dropped when the menu is shown.
+    QVERIFY(QFile::remove(b));
+    emit frm->File1->aboutToShow();
+    QCOMPARE(frm->mnoRecent->actions().size(), 2);
+
+    // Choosing an entry opens it as Open does.
+    frm->mnoRecent->actions().at(1)->trigger();
+    QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - R&D.ini"));
+    QCOMPARE(frm->mnoRecent->actions().first()->text(), "&1 " + QString(c).replace("&", "&&"));
+
+    // One that went away between showing and choosing is reported and dropped.
+    QAction *stale = frm->mnoRecent->actions().at(1);
+    QVERIFY(QFile::remove(a));
+    host.messageAnswers.push_back(QMessageBox::Ok);
+    stale->trigger();
+    QCOMPARE(host.messages.size(), 1);
+    QCOMPARE(host.messages.first().text,
+             QStringLiteral("%1 no longer exists; it was removed from the recent files.").arg(a));
+    QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - R&D.ini"));
+    QCOMPARE(frm->Document().RecentFiles(), QStringList({c}));
+
+    // At most eight.
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(frm->OpenFile(ws.copy(QStringLiteral("sample-04.ini"),
+                                      QStringLiteral("copy%1.ini").arg(i))));
+    QCOMPARE(frm->mnoRecent->actions().size(), 8);
+    QCOMPARE(frm->mnoRecent->actions().first()->text(), "&1 " + ws.dir.filePath("copy9.ini"));
+    QVERIFY(host.unexpected.isEmpty());
+}
+
+void TestFrmMainEditing::optionsFileIsFolder()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const QString fallbackDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir(fallbackDir).removeRecursively();
+    const QString fallback = QDir(fallbackDir).filePath(QStringLiteral("PalinorOpts.cfg"));
+
+    TScriptedModalHost host;
+    TWorkspace ws;
+    QVERIFY(QDir().mkdir(ws.options()));
+    host.messageAnswers.push_back(QMessageBox::Ok);
+    auto frm = ws.window();
+    // Said once, at the start, naming the file that could not be used and the one used.
+    QCOMPARE(host.messages.size(), 1);
+    QVERIFY2(host.messages.first().text.startsWith(
+                 QStringLiteral("The options file %1 cannot be used (it is a folder)").arg(ws.options())),
+             qPrintable(host.messages.first().text));
+    QVERIFY(host.messages.first().text.contains(fallback));
+    QCOMPARE(frm->Options().FOptionsFile(), fallback);
+
+    // The game file opens, changes are saved, and closing stores the texts in the other file.
+    const QString path = ws.copy(QStringLiteral("sample-06.ini"));
+    openThroughMenu(*frm, host, path);
+    QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - sample-06.ini"));
+    frm->N1Red1->trigger();
+    frm->mnoSave->trigger();
+    QVERIFY(!modified(*frm));
+    openThroughMenu(*frm, host, ws.copy(QStringLiteral("sample-07.ini")));
+    QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - sample-07.ini"));
+    QVERIFY(frm->close());
+    QCOMPARE(host.messages.size(), 1);
+    QVERIFY(QFileInfo(ws.options()).isDir());
+    const palinor::TProfileFile options(fallback);
+    QVERIFY(options.SectionExists(QStringLiteral("Descriptions")));
+    QVERIFY(options.SectionExists(QStringLiteral("Config")));
+    QVERIFY(host.unexpected.isEmpty());
+    QDir(fallbackDir).removeRecursively();
+}
+
+QTEST_MAIN(TestFrmMainEditing)
+#include "tst_frmmain_editing.moc"
