@@ -267,7 +267,7 @@ public:
     QMenu *Edit1 = nullptr;
     QAction *mnoUndo = nullptr, *mnoRedo = nullptr;
     QMenu *mnoRecent = nullptr;
-    QAction *N8 = nullptr, *mnoExport = nullptr, *mnoImport = nullptr,
+    QAction *N10 = nullptr, *mnoExport = nullptr, *mnoImport = nullptr,
             *mnoImportSelected = nullptr;
     // The slots that colour commands act on: every selected line, in list order; the focused
     // line when none is selected.

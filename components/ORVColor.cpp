@@ -15,7 +15,9 @@ namespace {
 // System colour indices mapped to the palette roles that play the same part in Qt.
 QPalette applicationPalette()
 {
-    return QGuiApplication::instance() ? QGuiApplication::palette() : QPalette();
+    // A plain QCoreApplication (a program without a GUI) has no palette of its own.
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::palette()
+                                                                        : QPalette();
 }
 
 // System colours do not change with the state of a control: they are read from the palette's
@@ -76,6 +78,9 @@ TColor ColorToRGB(TColor color, const QPalette &palette)
 
 QColor ToQColor(TColor color)
 {
+    // Only system colours need the palette: plain colours skip building one.
+    if (color != clNone && !(color & clSystemColor))
+        return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
     return ToQColor(color, applicationPalette());
 }
 

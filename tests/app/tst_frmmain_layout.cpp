@@ -286,7 +286,7 @@ void TestFrmMainLayout::separatorsAndSlotCommands()
     // N3 is shown, but with nothing after it the menu suppresses it.
     QCOMPARE(shownEntries(frm.Tools1), toolsAtStart);
     QCOMPARE(shownEntries(frm.File1),
-             QStringList({"mnpOpen", "mnoRecent", "mnoSave", "mnoSaveAs", "mnoClose", "N8",
+             QStringList({"mnpOpen", "mnoRecent", "mnoSave", "mnoSaveAs", "mnoClose", "N10",
                           "mnoExport", "mnoImport", "mnoImportSelected", "N1", "mnoExit"}));
 
     showTable(frm, 34);
