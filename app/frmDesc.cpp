@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
 
 namespace {
@@ -56,6 +58,38 @@ TOrvLabel *addLabel(QWidget *parent, int left, int top, const QString &caption)
     return label;
 }
 
+// The designed client area and the places of its controls; ArrangeControls keeps them where the
+// texts fit and moves them only as far as a wider or taller face needs.
+constexpr int kClientWidth = 224;
+constexpr int kClientHeight = 116;
+constexpr int kLeft = 8;         // left edge of the labels and edits
+constexpr int kRightMargin = 7;  // right of the edits
+constexpr int kBottomMargin = 7; // below the example edit
+constexpr int kNumberLeft = 112;
+constexpr int kHeaderTop = 8;
+constexpr int kNumberTop = 6;
+constexpr int kBevelTop = 24;
+constexpr int kDescLabelTop = 32;
+constexpr int kDescTop = 48;
+constexpr int kExLabelTop = 72;
+constexpr int kExTop = 88;
+constexpr int kEditHeight = 21;
+
+// The least height at which an edit shows a whole line of its font: the font's line height
+// inside the frame and margins the style draws around it.
+int lineEditHeight(const QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = QRect(0, 0, 100, 100);
+    option.lineWidth = edit->hasFrame()
+        ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    return edit->fontMetrics().height() + option.rect.height() - contents.height() + margins.top()
+        + margins.bottom();
+}
+
 QLineEdit *addEdit(QWidget *parent, const QRect &geometry)
 {
     auto *edit = new QLineEdit(parent);
@@ -78,24 +112,25 @@ TfrmDesc::TfrmDesc(QWidget *parent)
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);
     setAutoFillBackground(true);
-    setFixedSize(224, 116);
+    setFixedSize(kClientWidth, kClientHeight);
 
-    OrvLabel1 = addLabel(this, 8, 8, QStringLiteral("Custom color option:"));
+    OrvLabel1 = addLabel(this, kLeft, kHeaderTop, QStringLiteral("Custom color option:"));
     lblNum = new TOrvLabel(this);
     lblNum->setFont(FormFont(13, true));
-    lblNum->move(112, 6);
+    lblNum->move(kNumberLeft, kNumberTop);
     lblNum->SetCaption(QStringLiteral("0"));
     lblNum->Loaded();
 
     Bevel1 = new QFrame(this);
     Bevel1->setFrameShape(QFrame::HLine);
     Bevel1->setFrameShadow(QFrame::Sunken);
-    Bevel1->setGeometry(0, 24, 223, 2);
+    Bevel1->setGeometry(0, kBevelTop, kClientWidth - 1, 2);
 
-    OrvLabel2 = addLabel(this, 8, 32, QStringLiteral("Description:"));
-    OrvLabel3 = addLabel(this, 8, 72, QStringLiteral("Example text:"));
-    edtDesc = addEdit(this, QRect(8, 48, 209, 21));
-    edtEx = addEdit(this, QRect(8, 88, 209, 21));
+    OrvLabel2 = addLabel(this, kLeft, kDescLabelTop, QStringLiteral("Description:"));
+    OrvLabel3 = addLabel(this, kLeft, kExLabelTop, QStringLiteral("Example text:"));
+    const int editWidth = kClientWidth - kLeft - kRightMargin;
+    edtDesc = addEdit(this, QRect(kLeft, kDescTop, editWidth, kEditHeight));
+    edtEx = addEdit(this, QRect(kLeft, kExTop, editWidth, kEditHeight));
     edtDesc->setObjectName(QStringLiteral("edtDesc"));
     edtEx->setObjectName(QStringLiteral("edtEx"));
     OrvLabel1->setObjectName(QStringLiteral("OrvLabel1"));
@@ -106,6 +141,9 @@ TfrmDesc::TfrmDesc(QWidget *parent)
     setTabOrder(edtDesc, edtEx);
     edtDesc->installEventFilter(this);
     edtEx->installEventFilter(this);
+    for (TOrvLabel *label : {OrvLabel1, lblNum, OrvLabel2, OrvLabel3})
+        label->installEventFilter(this);
+    ArrangeControls();
     edtDesc->setFocus();
 }
 
@@ -135,8 +173,59 @@ void TfrmDesc::reject()
         accept();
 }
 
+void TfrmDesc::ArrangeControls()
+{
+    // The labels size themselves to their texts; everything else follows from their sizes.
+    // The number stands a blank's width after the header, as if both were one line of text.
+    OrvLabel1->move(kLeft, kHeaderTop);
+    const int blank = OrvLabel1->fontMetrics().horizontalAdvance(u' ');
+    lblNum->move(qMax(kNumberLeft, OrvLabel1->x() + OrvLabel1->width() + blank), kNumberTop);
+    const int headerBottom = qMax(OrvLabel1->y() + OrvLabel1->height(), lblNum->y() + lblNum->height());
+
+    // Each control below keeps its designed top unless the one above reaches into it; then it
+    // and every control below it move down by as much.
+    int shift = 0;
+    const auto placeBelow = [&shift](QWidget *control, int designedTop, int lowestTop) {
+        const int top = qMax(designedTop + shift, lowestTop);
+        shift = top - designedTop;
+        control->move(kLeft, top);
+        return top + control->height();
+    };
+    const int bevelTop = qMax(kBevelTop, headerBottom);
+    shift = bevelTop - kBevelTop;
+    const int editHeight = qMax(kEditHeight, qMax(lineEditHeight(edtDesc), lineEditHeight(edtEx)));
+    edtDesc->resize(edtDesc->width(), editHeight);
+    edtEx->resize(edtEx->width(), editHeight);
+    int bottom = placeBelow(OrvLabel2, kDescLabelTop, bevelTop + Bevel1->height());
+    bottom = placeBelow(edtDesc, kDescTop, bottom);
+    bottom = placeBelow(OrvLabel3, kExLabelTop, bottom);
+    bottom = placeBelow(edtEx, kExTop, bottom);
+
+    int right = lblNum->x() + lblNum->width();
+    for (const TOrvLabel *label : {OrvLabel2, OrvLabel3})
+        right = qMax(right, label->x() + label->width());
+    const int clientWidth = qMax(kClientWidth, right + kLeft);
+    const int clientHeight = qMax(kClientHeight, bottom + kBottomMargin);
+    Bevel1->setGeometry(0, bevelTop, clientWidth - 1, Bevel1->height());
+    const int editWidth = clientWidth - kLeft - kRightMargin;
+    edtDesc->resize(editWidth, editHeight);
+    edtEx->resize(editWidth, editHeight);
+    if (size() != QSize(clientWidth, clientHeight))
+        setFixedSize(clientWidth, clientHeight);
+}
+
+void TfrmDesc::showEvent(QShowEvent *event)
+{
+    ArrangeControls();
+    QDialog::showEvent(event);
+}
+
 bool TfrmDesc::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Resize && qobject_cast<TOrvLabel *>(watched)) {
+        ArrangeControls();
+        return false;
+    }
     if (event->type() == QEvent::KeyPress && (watched == edtDesc || watched == edtEx)) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (edtKeyDown(static_cast<QLineEdit *>(watched), key->key(), key->modifiers()))
@@ -170,6 +259,7 @@ bool EditSlotTexts(QWidget *owner, int n, QString &description, QString &example
 {
     TfrmDesc dialog(owner);
     dialog.lblNum->SetCaption(QString::number(n));
+    dialog.ArrangeControls();
     dialog.edtDesc->setText(description);
     dialog.edtEx->setText(example);
     CenterOnOwner(&dialog, owner);

@@ -33,9 +33,17 @@ public:
     // The close box and the system's close command accept the texts; only Escape discards.
     void reject() override;
 
+    // Places the controls at their designed positions where their texts fit there, and after
+    // the measured texts where they do not: the number follows the header's width, each edit
+    // sits below its label, and the window grows to hold them all. Runs on its own whenever a
+    // label changes size; callers that change a caption of the hidden window may call it to
+    // know the final size at once.
+    void ArrangeControls();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 };
 
 // Shows the slot text editor for slot n, centred on owner, with the given texts. Returns true

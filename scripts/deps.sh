@@ -4,15 +4,18 @@
 # Quick when everything is there already: only missing packages are installed.
 set -euo pipefail
 
+# The windows ask for "MS Sans Serif" and fall back to Nimbus Sans (fonts-urw-base35), the
+# nearest free face of its proportions; DejaVu is the last resort.
+fonts=(fonts-urw-base35 fonts-dejavu-core)
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libbenchmark-dev libinih-dev libmuparser-dev
   clang libclang-rt-14-dev
-  xvfb xauth imagemagick fonts-dejavu-core hyperfine jq
+  xvfb xauth imagemagick hyperfine jq "${fonts[@]}"
 )
 if [ "${1:-}" = "--runtime" ]; then
-  packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
+  packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev "${fonts[@]}")
 fi
 
 missing=()

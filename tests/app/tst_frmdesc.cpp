@@ -9,12 +9,16 @@
 #include <QClipboard>
 #include <QFrame>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 class TestFrmDesc : public QObject {
     Q_OBJECT
 private slots:
     void layout();
+    void layoutFollowsTheText_data();
+    void layoutFollowsTheText();
     void keys_data();
     void keys();
     void otherKeysEdit();
@@ -28,27 +32,17 @@ void TestFrmDesc::layout()
     d.lblNum->SetCaption(QStringLiteral("12"));
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    QCOMPARE(d.size(), QSize(224, 116));
     QCOMPARE(d.minimumSize(), d.maximumSize());
     QCOMPARE(d.windowTitle(), QStringLiteral("Description & Example"));
     QVERIFY2(!(d.windowFlags() & Qt::WindowMaximizeButtonHint), "no maximise button");
     QVERIFY2(!(d.windowFlags() & Qt::WindowMinimizeButtonHint), "no minimise button");
     QCOMPARE(d.OrvLabel1->Caption(), QStringLiteral("Custom color option:"));
     QCOMPARE(d.OrvLabel1->pos(), QPoint(8, 8));
-    QCOMPARE(d.lblNum->pos(), QPoint(112, 6));
     QVERIFY(d.lblNum->font().bold());
     QVERIFY(d.lblNum->font().pixelSize() > d.OrvLabel1->font().pixelSize());
-    QVERIFY2(d.OrvLabel1->geometry().right() < d.lblNum->x(), "the number follows the header");
-    QCOMPARE(d.Bevel1->geometry(), QRect(0, 24, 223, 2));
     QCOMPARE(d.OrvLabel2->Caption(), QStringLiteral("Description:"));
-    QCOMPARE(d.OrvLabel2->pos(), QPoint(8, 32));
     QCOMPARE(d.OrvLabel3->Caption(), QStringLiteral("Example text:"));
-    QCOMPARE(d.OrvLabel3->pos(), QPoint(8, 72));
-    QCOMPARE(d.edtDesc->geometry(), QRect(8, 48, 209, 21));
-    QCOMPARE(d.edtEx->geometry(), QRect(8, 88, 209, 21));
-    // The labels do not reach into the edits.
-    QVERIFY(d.OrvLabel2->geometry().bottom() < d.edtDesc->y());
-    QVERIFY(d.OrvLabel3->geometry().bottom() < d.edtEx->y());
+    QVERIFY(d.Bevel1->frameShape() == QFrame::HLine);
     // Tab order: the description first, then the example.
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d.edtDesc));
     QTest::keyClick(d.edtDesc, Qt::Key_Tab);
@@ -69,6 +63,112 @@ void TestFrmDesc::layout()
     QVERIFY(EditSlotTexts(nullptr, 12, description, example));
     QCOMPARE(shown, QStringList({"12", "Group", "Buff me!"}));
     QCOMPARE(host.dialogTitles, QStringList(QStringLiteral("Description & Example")));
+}
+
+namespace {
+
+// Where two controls of the editor collide, or one reaches outside the window, or a label is
+// narrower than its text: empty when the layout holds.
+QString layoutFault(const TfrmDesc &d)
+{
+    const QList<QPair<QString, QWidget *>> controls = {
+        {"header", d.OrvLabel1}, {"number", d.lblNum}, {"bevel", d.Bevel1},
+        {"description label", d.OrvLabel2}, {"description", d.edtDesc},
+        {"example label", d.OrvLabel3}, {"example", d.edtEx}};
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const QRect r = controls[i].second->geometry();
+        if (!d.rect().contains(r))
+            return controls[i].first + " is cut by the window's edge";
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            if (r.intersects(controls[j].second->geometry()))
+                return controls[i].first + " overlaps " + controls[j].first;
+        }
+    }
+    for (const TOrvLabel *label : {d.OrvLabel1, d.lblNum, d.OrvLabel2, d.OrvLabel3}) {
+        const QFontMetrics fm(label->font());
+        if (label->width() < fm.horizontalAdvance(label->Caption()) || label->height() < fm.height())
+            return label->Caption() + " is cut";
+    }
+    for (const QLineEdit *edit : {d.edtDesc, d.edtEx}) {
+        // The style's contents area inside the frame holds a whole line of the font.
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+        const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        if (contents.height() < edit->fontMetrics().height())
+            return edit->objectName() + " is lower than its text";
+    }
+    return {};
+}
+
+} // namespace
+
+void TestFrmDesc::layoutFollowsTheText_data()
+{
+    QTest::addColumn<int>("letterSpacing"); // percent of the face's own spacing
+    QTest::addColumn<int>("pixelHeight");   // 0: the form's font as it is
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<bool>("whileShown"); // the number changes after the window is shown
+
+    QTest::newRow("a narrow face keeps the designed places") << 60 << 0 << "12" << false;
+    QTest::newRow("the form's font") << 100 << 0 << "12" << false;
+    QTest::newRow("a face half again as wide") << 150 << 0 << "12" << false;
+    QTest::newRow("a face twice as wide, four digits") << 200 << 0 << "1234" << false;
+    QTest::newRow("a tall face") << 100 << 24 << "34" << false;
+    QTest::newRow("number widened while shown") << 150 << 0 << "1234" << true;
+}
+
+void TestFrmDesc::layoutFollowsTheText()
+{
+    QFETCH(int, letterSpacing);
+    QFETCH(int, pixelHeight);
+    QFETCH(QString, number);
+    QFETCH(bool, whileShown);
+
+    TfrmDesc d;
+    // Stretching whatever face this machine has stands in for a wider face than the design's.
+    const auto stretched = [&](QFont f, int scale) {
+        f.setLetterSpacing(QFont::PercentageSpacing, letterSpacing);
+        if (pixelHeight > 0)
+            f.setPixelSize(pixelHeight * scale / 100);
+        return f;
+    };
+    d.setFont(stretched(d.font(), 100));
+    d.lblNum->setFont(stretched(d.lblNum->font(), 120));
+    if (!whileShown)
+        d.lblNum->SetCaption(number);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    if (whileShown)
+        d.lblNum->SetCaption(number);
+
+    QCOMPARE(d.lblNum->Caption(), number);
+    const QString fault = layoutFault(d);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    // The header reads on one line: the number right of the header's text, beside it.
+    QVERIFY(d.lblNum->x() > d.OrvLabel1->geometry().right());
+    QVERIFY(d.lblNum->geometry().top() <= d.OrvLabel1->geometry().bottom());
+    QVERIFY(d.lblNum->geometry().bottom() >= d.OrvLabel1->geometry().top());
+    // Then the bevel, each label above its edit, the description above the example.
+    QVERIFY(d.Bevel1->y() > d.lblNum->geometry().bottom());
+    QVERIFY(d.OrvLabel2->y() > d.Bevel1->geometry().bottom());
+    QVERIFY(d.edtDesc->y() > d.OrvLabel2->geometry().bottom());
+    QVERIFY(d.OrvLabel3->y() > d.edtDesc->geometry().bottom());
+    QVERIFY(d.edtEx->y() > d.OrvLabel3->geometry().bottom());
+    // The window never shrinks below its design and stays fixed in size.
+    QVERIFY(d.width() >= 224 && d.height() >= 116);
+    QCOMPARE(d.minimumSize(), d.size());
+    QCOMPARE(d.maximumSize(), d.size());
+    if (letterSpacing < 100) {
+        // Texts narrower than the design's leave every control where the design puts it.
+        QCOMPARE(d.size(), QSize(224, 116));
+        QCOMPARE(d.lblNum->pos(), QPoint(112, 6));
+        QCOMPARE(d.Bevel1->geometry(), QRect(0, 24, 223, 2));
+        QCOMPARE(d.OrvLabel2->pos(), QPoint(8, 32));
+        QCOMPARE(d.OrvLabel3->pos(), QPoint(8, 72));
+        QCOMPARE(d.edtDesc->geometry(), QRect(8, 48, 209, 21));
+        QCOMPARE(d.edtEx->geometry(), QRect(8, 88, 209, 21));
+    }
 }
 
 void TestFrmDesc::keys_data()
