@@ -109,7 +109,14 @@ std::optional<qint32> referenceInteger(const QString &text)
         base = 16;
         s.remove(0, 2);
     }
-    if (s.isEmpty() || s.size() > 40)
+    if (s.isEmpty())
+        return std::nullopt;
+    // Leading zeros never change the value: drop them before the length limit below.
+    qsizetype zeros = 0;
+    while (zeros + 1 < s.size() && s[zeros] == u'0')
+        ++zeros;
+    s.remove(0, zeros);
+    if (s.size() > 40)
         return std::nullopt;
     for (QChar c : s) {
         const bool digit = c >= u'0' && c <= u'9';

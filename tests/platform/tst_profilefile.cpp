@@ -156,6 +156,9 @@ void TestProfileFile::readInteger_data()
     QTest::newRow("decimal") << QByteArray("128") << 128;
     QTest::newRow("zero") << QByteArray("0") << 0;
     QTest::newRow("leading zeros") << QByteArray("007") << 7;
+    QTest::newRow("forty leading zeros") << QByteArray(40, '0') + "1" << 1;
+    QTest::newRow("forty leading zeros hex") << "0x" + QByteArray(40, '0') + "fF" << 255;
+    QTest::newRow("leading zeros then too big") << QByteArray(40, '0') + "2147483648" << def;
     QTest::newRow("plus") << QByteArray("+5") << 5;
     QTest::newRow("minus") << QByteArray("-5") << -5;
     QTest::newRow("0x") << QByteArray("0x80") << 128;
