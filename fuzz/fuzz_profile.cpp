@@ -155,10 +155,11 @@ void checkEdit(const QByteArray &before, const QByteArray &after)
         ++suffix;
     const QByteArrayView oldPart = QByteArrayView(before).sliced(prefix, before.size() - prefix - suffix);
     const QByteArrayView newPart = QByteArrayView(after).sliced(prefix, after.size() - prefix - suffix);
-    CHECK(!oldPart.contains('\n'));
+    // A line ends at LF, CRLF or a lone CR.
+    CHECK(!oldPart.contains('\n') && !oldPart.contains('\r'));
     if (oldPart.isEmpty()) {
-        const qsizetype added = newPart.count('\n');
-        CHECK(added <= 3);
+        CHECK(newPart.count('\n') <= 3);
+        CHECK(newPart.count('\r') <= 3);
     }
 }
 

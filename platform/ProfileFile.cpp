@@ -18,7 +18,7 @@ namespace palinor {
 
 namespace {
 
-enum Eol : quint8 { NoEol, Lf, CrLf };
+enum Eol : quint8 { NoEol, Lf, CrLf, Cr };
 
 QByteArrayView eolBytes(quint8 eol)
 {
@@ -27,6 +27,8 @@ QByteArrayView eolBytes(quint8 eol)
         return "\n";
     case CrLf:
         return "\r\n";
+    case Cr:
+        return "\r";
     default:
         return {};
     }
@@ -372,20 +374,33 @@ void TProfileFile::Data::parse()
     bodyStart = pos;
     lines.reserve(size_t(original.count('\n')) + 1);
     int current = -1;  // the section that keys go to; -1 before the first header and in repeats
+    // The next LF at or after pos (n when there is none): found once, not once per line, so that
+    // a file whose lines end in CR alone is not searched again for every line.
+    qsizetype nextLf = -1;
     while (pos < n) {
-        const auto *nl = static_cast<const char *>(std::memchr(p + pos, '\n', size_t(n - pos)));
+        if (nextLf < pos) {
+            const auto *nl = static_cast<const char *>(std::memchr(p + pos, '\n', size_t(n - pos)));
+            nextLf = nl ? nl - p : n;
+        }
+        // A line ends at the first CR or LF; a CR right before an LF belongs to a CRLF ending.
+        const auto *cr = static_cast<const char *>(std::memchr(p + pos, '\r', size_t(nextLf - pos)));
         Line line;
         line.start = pos;
         qsizetype textEnd;
-        if (nl) {
-            textEnd = nl - p;
-            pos = textEnd + 1;
-            if (textEnd > line.start && p[textEnd - 1] == '\r') {
-                --textEnd;
+        if (cr) {
+            textEnd = cr - p;
+            if (textEnd + 1 == nextLf && nextLf < n) {
                 line.eol = CrLf;
+                pos = textEnd + 2;
             } else {
-                line.eol = Lf;
+                line.eol = Cr;
+                pos = textEnd + 1;
             }
+            lastEol = line.eol;
+        } else if (nextLf < n) {
+            textEnd = nextLf;
+            pos = textEnd + 1;
+            line.eol = Lf;
             lastEol = line.eol;
         } else {
             textEnd = n;

@@ -13,8 +13,9 @@
 // Lines: a header is a line whose first non-blank character is "["; its name ends at the first
 // "]" (or the end of the line) and the rest of the line is ignored. A line whose first non-blank
 // character is ";" is a comment. A key line holds "=" after a non-empty name; other lines are
-// neither keys nor headers. Keys before the first header belong to no section. Line ends are
-// LF or CRLF; a lone CR is part of the line.
+// neither keys nor headers. Keys before the first header belong to no section. A line ends at
+// LF, CRLF or a lone CR, and keeps its own ending when written: a changed value keeps the line's
+// ending, a line added after another takes that line's ending.
 //
 // Bytes and text: a name or value is decoded as UTF-8 when it is valid UTF-8, else as Latin-1;
 // what is written is encoded as UTF-8. A UTF-8 byte-order mark is kept.

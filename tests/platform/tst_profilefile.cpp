@@ -131,7 +131,16 @@ void TestProfileFile::readString_data()
     QTest::newRow("non-ascii names without case")
         << QByteArray("[\xC3\x84rger]\n\xC3\x9C" "ber=1\n") << QString::fromUtf8("\xC3\xA4RGER")
         << QString::fromUtf8("\xC3\xBC" "BER") << "1";
-    QTest::newRow("lone cr is a blank at the end") << QByteArray("[S]\r\r\na=1\r\r\n") << "S" << "a" << "1";
+    QTest::newRow("cr before crlf") << QByteArray("[S]\r\r\na=1\r\r\n") << "S" << "a" << "1";
+    QTest::newRow("cr only") << QByteArray("[TextColors]\rUser_1_Red=10\r") << "TextColors" << "User_1_Red"
+                             << "10";
+    QTest::newRow("cr only two sections") << QByteArray("[Options]\rA=1\r[TextColors]\rUser_1_Red=10\r")
+                                          << "TextColors" << "User_1_Red" << "10";
+    QTest::newRow("cr only stays in section") << QByteArray("[Options]\rA=1\r[TextColors]\rB=2\r")
+                                              << "TextColors" << "A" << kMissing;
+    QTest::newRow("lone cr ends a value") << QByteArray("[S]\na=x\ry\n") << "S" << "a" << "x";
+    QTest::newRow("cr only unterminated") << QByteArray("[S]\ra=1\rb=2") << "S" << "b" << "2";
+    QTest::newRow("cr lf mixed") << QByteArray("[S]\ra=1\nb=2\r\nc=3\r") << "S" << "c" << "3";
     QTest::newRow("long line") << (QByteArray("[S]\na=") + QByteArray(200000, 'x') + "\nb=2") << "S" << "b"
                                << "2";
 }
@@ -293,6 +302,23 @@ void TestProfileFile::write_data()
         << QByteArray("[S]\na=\" x \"\nb=\"'y'\"\nc=\"\"z\"\"\n");
     QTest::newRow("utf-8 written") << QByteArray("[S]\na=gr\xFC\n") << QStringList{"S", "a", QString::fromUtf8("\xC3\xBC")}
                                    << QByteArray("[S]\na=\xC3\xBC\n");
+    QTest::newRow("cr only value")
+        << QByteArray("[TextColors]\rUser_1_Red=10\r") << QStringList{"TextColors", "User_1_Red", "20"}
+        << QByteArray("[TextColors]\rUser_1_Red=20\r");
+    QTest::newRow("cr only two sections")
+        << QByteArray("[Options]\rA=1\r[TextColors]\rUser_1_Red=10\r")
+        << QStringList{"TextColors", "User_1_Red", "20"}
+        << QByteArray("[Options]\rA=1\r[TextColors]\rUser_1_Red=20\r");
+    QTest::newRow("cr only new key and section")
+        << QByteArray("[Options]\rA=1\r[TextColors]\rUser_1_Red=10")
+        << QStringList{"Options", "B", "2", "TextColors", "User_1_Green", "3", "New", "c", "4"}
+        << QByteArray("[Options]\rA=1\rB=2\r[TextColors]\rUser_1_Red=10\rUser_1_Green=3\r[New]\rc=4\r");
+    QTest::newRow("each line keeps its ending")
+        << QByteArray("[S]\ra=1\r\nb=2\nc=3\r") << QStringList{"S", "a", "5", "S", "b", "6", "S", "c", "7"}
+        << QByteArray("[S]\ra=5\r\nb=6\nc=7\r");
+    QTest::newRow("new key after cr-ended line")
+        << QByteArray("[S]\r\na=1\r[T]\r\n") << QStringList{"S", "b", "2"}
+        << QByteArray("[S]\r\na=1\rb=2\r[T]\r\n");
     QTest::newRow("long lines kept")
         << (QByteArray("[S]\n;") + QByteArray(100000, 'c') + "\na=1\n") << QStringList{"S", "a", "2"}
         << (QByteArray("[S]\n;") + QByteArray(100000, 'c') + "\na=2\n");
