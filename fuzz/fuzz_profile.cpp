@@ -2,8 +2,8 @@
 // The profile-file engine on arbitrary bytes: the input is written as a file, read, listed,
 // written to and saved, and the result is read again.
 //
-// Invariants: an unreadable file (NUL bytes) reads as empty and is never written over; a
-// readable file's content is its bytes; each write either changes text inside one line or adds
+// Invariants: an unreadable file (NUL bytes, a UTF-16 byte-order mark) reads as empty and is
+// never written over; a readable file's content is its bytes; each write either changes text inside one line or adds
 // whole lines, and the value written reads back exactly; Save writes exactly content(), and a
 // new object reading the saved file sees the same content and values.
 
@@ -186,7 +186,7 @@ int run(const QByteArray &input)
     writeFile(path, input);
 
     TProfileFile p(path);
-    const bool readable = !input.contains('\0');
+    const bool readable = !input.contains('\0') && !input.startsWith("\xFF\xFE") && !input.startsWith("\xFE\xFF");
     CHECK(p.WasRead() == readable);
     CHECK(p.content() == (readable ? input : QByteArray()));
     CHECK(!p.IsModified());

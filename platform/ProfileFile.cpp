@@ -11,8 +11,13 @@
 #include <QHash>
 #include <QStringDecoder>
 
+#include <cerrno>
 #include <cstring>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace palinor {
 
@@ -327,32 +332,66 @@ struct TProfileFile::Data {
 
 void TProfileFile::Data::load()
 {
-    const QFileInfo info(fileName);
-    if (!info.exists()) {
+    // Only a regular file is opened: opening a pipe for reading waits for a writer, and opening
+    // a device may do something. The descriptor is checked again, in case the name changed to
+    // something else in between; O_NONBLOCK keeps even that open from waiting.
+    const QByteArray path = QFile::encodeName(fileName);
+    struct stat st;
+    if (::stat(path.constData(), &st) != 0) {
         state = Missing;
+        status = Status::Missing;
         return;
     }
     state = Unreadable;
     status = Status::NotAFile;
-    if (!info.isFile())  // a folder, a device, a pipe
+    if (!S_ISREG(st.st_mode))
         return;
     status = Status::TooLarge;
-    if (info.size() > MaxFileSize)
+    if (st.st_size > MaxFileSize)
         return;
     status = Status::NoAccess;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
         return;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    QByteArray bytes;
+    bool ok = ::fstat(fd, &st) == 0;
+    if (ok && !S_ISREG(st.st_mode)) {
+        status = Status::NotAFile;
+        ok = false;
+    }
+    if (ok) {
+        // The size read may change while reading: read to the end, one byte past the limit at most.
+        bytes.resize(qsizetype(qMin<qint64>(st.st_size, MaxFileSize)) + 1);
+        qsizetype got = 0;
+        for (;;) {
+            if (got == bytes.size()) {
+                if (got > MaxFileSize)
+                    break;
+                bytes.resize(qMin<qsizetype>(got * 2, MaxFileSize + 1));
+            }
+            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                ok = false;
+                break;
+            }
+            if (n == 0)
+                break;
+            got += n;
+        }
+        bytes.truncate(got);
+    }
+    ::close(fd);
+    if (!ok)
         return;
     if (bytes.size() > MaxFileSize) {
         status = Status::TooLarge;
         return;
     }
-    if (bytes.contains('\0')) {
-        // UTF-16 text: a byte-order mark, or ASCII text whose every other byte is NUL.
-        const bool bom = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    // UTF-16 text: a byte-order mark, or NUL bytes of ASCII text whose every other byte is NUL.
+    const bool bom = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    if (bom || bytes.contains('\0')) {
         const bool alternating = bytes.size() >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0');
         status = (bom || alternating) ? Status::Utf16 : Status::Binary;
         return;

@@ -7,7 +7,8 @@
 //
 // Reading: section and key names compare without case (exactly, no prefix match); the first
 // occurrence of a section or key is the one read and written; a file that cannot be read
-// (missing, a folder, no permission, binary, larger than MaxFileSize) reads as an empty file.
+// (missing, not a regular file, no permission, larger than MaxFileSize, UTF-16, binary) reads as
+// an empty file, and ReadStatus() says why. Only regular files are opened.
 // Names given to the functions below are taken without their leading and trailing blanks.
 //
 // Lines: a header is a line whose first non-blank character is "["; its name ends at the first

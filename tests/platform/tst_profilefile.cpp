@@ -9,10 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using palinor::TProfileFile;
@@ -62,6 +64,8 @@ private slots:
     void badFiles_data();
     void badFiles();
     void symlinkWrittenThrough();
+    void readStatus_data();
+    void readStatus();
 
 private:
     QTemporaryDir m_dir;
@@ -602,6 +606,93 @@ void TestProfileFile::symlinkWrittenThrough()
     QCOMPARE(QFileInfo(link).symLinkTarget(), target);
     QCOMPARE(readBytes(target), QByteArray("[TextColors]\nUser_1_Red=2\n"));
     QCOMPARE(QFile::permissions(target) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), perms);
+}
+
+void TestProfileFile::readStatus_data()
+{
+    using S = TProfileFile::TReadStatus;
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<S>("status");
+    const QByteArray text("[TextColors]\r\nUser_1_Red=1\r\n");
+    QTest::newRow("text") << "file" << text << S::Read;
+    QTest::newRow("empty") << "file" << QByteArray() << S::Read;
+    QTest::newRow("utf-8 bom") << "file" << "\xEF\xBB\xBF" + text << S::Read;
+    QTest::newRow("cr only") << "file" << QByteArray("[TextColors]\rUser_1_Red=1\r") << S::Read;
+    QTest::newRow("missing") << "missing" << QByteArray() << S::Missing;
+    QTest::newRow("dangling link") << "dangling" << QByteArray() << S::Missing;
+    QTest::newRow("folder") << "folder" << QByteArray() << S::NotAFile;
+    QTest::newRow("fifo") << "fifo" << QByteArray() << S::NotAFile;
+    QTest::newRow("link to fifo") << "fifolink" << QByteArray() << S::NotAFile;
+    QTest::newRow("socket") << "socket" << QByteArray() << S::NotAFile;
+    QTest::newRow("device") << "device" << QByteArray() << S::NotAFile;
+    QTest::newRow("unreadable") << "unreadable" << text << S::NoAccess;
+    QTest::newRow("over the limit") << "sparse" << QByteArray::number(TProfileFile::MaxFileSize + 1) << S::TooLarge;
+    QTest::newRow("at the limit, zeros") << "sparse" << QByteArray::number(TProfileFile::MaxFileSize) << S::Binary;
+    QTest::newRow("utf-16le bom") << "file" << QByteArray("\xFF\xFE[\0S\0]\0", 8) << S::Utf16;
+    QTest::newRow("utf-16be bom") << "file" << QByteArray("\xFE\xFF\0[\0S\0]", 8) << S::Utf16;
+    QTest::newRow("utf-16le bom without nul") << "file" << QByteArray("\xFF\xFE\xA2\x30") << S::Utf16;
+    QTest::newRow("utf-16le without bom") << "file" << QByteArray("[\0S\0]\0", 6) << S::Utf16;
+    QTest::newRow("utf-16be without bom") << "file" << QByteArray("\0[\0S\0]", 6) << S::Utf16;
+    QTest::newRow("nul inside text") << "file" << text + QByteArray("\0", 1) + text << S::Binary;
+    QTest::newRow("latin-1 text") << "file" << QByteArray("[S]\na=\xFF\xFE\n") << S::Read;
+}
+
+void TestProfileFile::readStatus()
+{
+    // Why a file was not read, without opening what is not a regular file (a pipe would wait for a
+    // writer); such a file is never written over.
+    using S = TProfileFile::TReadStatus;
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(S, status);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path = dir.filePath("eqclient.ini");
+    QLocalServer server;
+    if (kind == "file" || kind == "unreadable") {
+        QVERIFY(writeBytes(path, bytes));
+        if (kind == "unreadable") {
+            if (::geteuid() == 0)
+                QSKIP("permission bits do not stop root");
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        }
+    } else if (kind == "dangling") {
+        QVERIFY(QFile::link(dir.filePath("gone.ini"), path));
+    } else if (kind == "folder") {
+        QVERIFY(QDir(dir.path()).mkdir("eqclient.ini"));
+    } else if (kind == "fifo" || kind == "fifolink") {
+        const QString fifo = dir.filePath("fifo");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        if (kind == "fifo")
+            path = fifo;
+        else
+            QVERIFY(QFile::link(fifo, path));
+    } else if (kind == "socket") {
+        QVERIFY(server.listen(path));
+    } else if (kind == "device") {
+        path = QStringLiteral("/dev/null");
+    } else if (kind == "sparse") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(bytes.toLongLong()));
+    }
+
+    TProfileFile p(path);
+    QCOMPARE(p.ReadStatus(), status);
+    QCOMPARE(p.WasRead(), status == S::Read);
+    if (status == S::Read) {
+        QCOMPARE(p.content(), bytes);
+        return;
+    }
+    QVERIFY(p.content().isEmpty());
+    QVERIFY(!p.SectionExists("TextColors"));
+    if (status == S::Missing || kind == "device")
+        return;
+    p.WriteInteger("TextColors", "User_1_Red", 2);
+    QVERIFY_THROWS_EXCEPTION(palinor::Exception, p.Save());
+    if (kind == "file")
+        QCOMPARE(readBytes(path), bytes);
 }
 
 QTEST_MAIN(TestProfileFile)
