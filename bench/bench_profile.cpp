@@ -6,7 +6,11 @@
 //   inih       libinih parsing the file, summing the [TextColors] values
 //   copy       reading the file and writing its bytes to another file (QFile)
 //   copy_atomic the same write through QSaveFile (temporary file, sync, rename), as ours does
-// At the end the ratios ours/inih and ours/copy are printed per file and overall.
+//   read       reading only: open the file and read every User_N_Red/Green/Blue of [TextColors]
+//              as the program does (slot count from the section, then each key by name; the key
+//              names are made once, outside the timing)
+//   inih_read  libinih parsing the file, keeping each [TextColors] value as an integer
+// At the end the ratios ours/inih, ours/copy and read/inih_read are printed per file and overall.
 
 #include "ProfileFile.h"
 
@@ -19,6 +23,8 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -83,6 +89,61 @@ void BM_Inih(benchmark::State &state, const Fixture *f)
     }
 }
 
+// User_N_Red, User_N_Green, User_N_Blue for N = 1 ... 1000.
+const std::vector<std::array<QString, 3>> &channelKeys()
+{
+    static const std::vector<std::array<QString, 3>> keys = [] {
+        std::vector<std::array<QString, 3>> k(1001);
+        for (int n = 1; n <= 1000; ++n) {
+            k[size_t(n)] = {QStringLiteral("User_%1_Red").arg(n), QStringLiteral("User_%1_Green").arg(n),
+                            QStringLiteral("User_%1_Blue").arg(n)};
+        }
+        return k;
+    }();
+    return keys;
+}
+
+void BM_Read(benchmark::State &state, const Fixture *f)
+{
+    const auto &keys = channelKeys();
+    std::vector<int> values;
+    values.reserve(3000);
+    for (auto _ : state) {
+        values.clear();
+        const TProfileFile p(f->source);
+        if (!p.SectionExists(kTextColors)) {
+            state.SkipWithError("no [TextColors]");
+            break;
+        }
+        const int slotCount = qMin(p.NonEmptyKeyCount(kTextColors) / 3, 1000);
+        for (int n = 1; n <= slotCount; ++n) {
+            for (const QString &key : keys[size_t(n)])
+                values.push_back(p.ReadInteger(kTextColors, key, 0));
+        }
+        benchmark::DoNotOptimize(values.data());
+    }
+}
+
+int inihKeepHandler(void *user, const char *section, const char *, const char *value)
+{
+    if (strcasecmp(section, "TextColors") == 0)
+        static_cast<std::vector<int> *>(user)->push_back(int(std::strtol(value, nullptr, 0)));
+    return 1;
+}
+
+void BM_InihRead(benchmark::State &state, const Fixture *f)
+{
+    const QByteArray path = QFile::encodeName(f->source);
+    std::vector<int> values;
+    values.reserve(3000);
+    for (auto _ : state) {
+        values.clear();
+        if (ini_parse(path.constData(), inihKeepHandler, &values) < 0)
+            state.SkipWithError("inih could not open the file");
+        benchmark::DoNotOptimize(values.data());
+    }
+}
+
 void BM_Copy(benchmark::State &state, const Fixture *f)
 {
     for (auto _ : state) {
@@ -141,7 +202,25 @@ private:
     static void printRatios(const char *clock, const Times &times)
     {
         std::printf("\n%s time, microseconds per run\n", clock);
-        std::printf("%-16s %10s %10s %10s %10s %10s %10s %10s %12s\n", "file", "ours", "ours_same", "inih",
+        double logRead = 0;
+        int readFiles = 0;
+        double worst = 0;
+        std::printf("\n%-16s %10s %10s %10s\n", "file", "read", "inih_read", "read/inih");
+        for (auto it = times.cbegin(); it != times.cend(); ++it) {
+            QMap<QString, double> t = it.value();
+            if (!t.contains("read") || !t.contains("inih_read"))
+                continue;
+            const double ratio = t["read"] / t["inih_read"];
+            logRead += std::log(ratio);
+            worst = std::max(worst, ratio);
+            ++readFiles;
+            std::printf("%-16s %10.1f %10.1f %10.2f\n", qPrintable(it.key()), t["read"], t["inih_read"], ratio);
+        }
+        if (readFiles > 0)
+            std::printf("reading: geometric mean of read/inih_read %.2f, worst file %.2f\n",
+                        std::exp(logRead / readFiles), worst);
+
+        std::printf("\n%-16s %10s %10s %10s %10s %10s %10s %10s %12s\n", "file", "ours", "ours_same", "inih",
                     "copy", "copy_atom", "ours/inih", "ours/copy", "ours/atomic");
         QMap<QString, double> total;
         double logInih = 0;
@@ -217,6 +296,8 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark(("ours_same/" + n).c_str(), BM_OursSame, &f)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("inih/" + n).c_str(), BM_Inih, &f)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("copy/" + n).c_str(), BM_Copy, &f)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("read/" + n).c_str(), BM_Read, &f)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("inih_read/" + n).c_str(), BM_InihRead, &f)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("copy_atomic/" + n).c_str(), BM_CopyAtomic, &f)
             ->Unit(benchmark::kMicrosecond);
     }

@@ -2,8 +2,8 @@
 // The profile-file engine on arbitrary bytes: the input is written as a file, read, listed,
 // written to and saved, and the result is read again.
 //
-// Invariants: an unreadable file (NUL bytes) reads as empty and is never written over; a
-// readable file's content is its bytes; each write either changes text inside one line or adds
+// Invariants: an unreadable file (NUL bytes, a UTF-16 byte-order mark) reads as empty and is
+// never written over; a readable file's content is its bytes; each write either changes text inside one line or adds
 // whole lines, and the value written reads back exactly; Save writes exactly content(), and a
 // new object reading the saved file sees the same content and values.
 
@@ -109,7 +109,14 @@ std::optional<qint32> referenceInteger(const QString &text)
         base = 16;
         s.remove(0, 2);
     }
-    if (s.isEmpty() || s.size() > 40)
+    if (s.isEmpty())
+        return std::nullopt;
+    // Leading zeros never change the value: drop them before the length limit below.
+    qsizetype zeros = 0;
+    while (zeros + 1 < s.size() && s[zeros] == u'0')
+        ++zeros;
+    s.remove(0, zeros);
+    if (s.size() > 40)
         return std::nullopt;
     for (QChar c : s) {
         const bool digit = c >= u'0' && c <= u'9';
@@ -148,10 +155,11 @@ void checkEdit(const QByteArray &before, const QByteArray &after)
         ++suffix;
     const QByteArrayView oldPart = QByteArrayView(before).sliced(prefix, before.size() - prefix - suffix);
     const QByteArrayView newPart = QByteArrayView(after).sliced(prefix, after.size() - prefix - suffix);
-    CHECK(!oldPart.contains('\n'));
+    // A line ends at LF, CRLF or a lone CR.
+    CHECK(!oldPart.contains('\n') && !oldPart.contains('\r'));
     if (oldPart.isEmpty()) {
-        const qsizetype added = newPart.count('\n');
-        CHECK(added <= 3);
+        CHECK(newPart.count('\n') <= 3);
+        CHECK(newPart.count('\r') <= 3);
     }
 }
 
@@ -178,7 +186,7 @@ int run(const QByteArray &input)
     writeFile(path, input);
 
     TProfileFile p(path);
-    const bool readable = !input.contains('\0');
+    const bool readable = !input.contains('\0') && !input.startsWith("\xFF\xFE") && !input.startsWith("\xFE\xFF");
     CHECK(p.WasRead() == readable);
     CHECK(p.content() == (readable ? input : QByteArray()));
     CHECK(!p.IsModified());

@@ -8,17 +8,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QStringDecoder>
 
+#include <cerrno>
 #include <cstring>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace palinor {
 
 namespace {
 
-enum Eol : quint8 { NoEol, Lf, CrLf };
+enum Eol : quint8 { NoEol, Lf, CrLf, Cr };
 
 QByteArrayView eolBytes(quint8 eol)
 {
@@ -27,6 +31,8 @@ QByteArrayView eolBytes(quint8 eol)
         return "\n";
     case CrLf:
         return "\r\n";
+    case Cr:
+        return "\r";
     default:
         return {};
     }
@@ -134,64 +140,73 @@ QString decode(QByteArrayView v)
     return QString::fromLatin1(v);
 }
 
-// A name as compared: ASCII names compare without ASCII case, byte by byte, and may borrow the
-// file's bytes; other names are stored case-folded.
-struct FoldedName {
-    QByteArray bytes;
-};
-
-bool operator==(const FoldedName &a, const FoldedName &b)
+// Names compare without case. A name's canonical bytes are its own bytes when it is ASCII
+// (compared and hashed with ASCII case folded), else the UTF-8 of its Unicode case folding.
+inline bool sameName(QByteArrayView a, QByteArrayView b)
 {
-    const qsizetype n = a.bytes.size();
-    if (n != b.bytes.size())
+    const qsizetype n = a.size();
+    if (n != b.size())
         return false;
-    const char *x = a.bytes.constData();
-    const char *y = b.bytes.constData();
+    const char *x = a.data();
+    const char *y = b.data();
     for (qsizetype i = 0; i < n; ++i) {
-        if (asciiLower(x[i]) != asciiLower(y[i]))
+        if (x[i] != y[i] && asciiLower(x[i]) != asciiLower(y[i]))
             return false;
     }
     return true;
 }
 
-size_t qHash(const FoldedName &name, size_t seed = 0)
+inline quint32 nameHash(QByteArrayView name)
 {
-    size_t h = 1469598103934665603ull ^ seed;
-    for (char c : name.bytes) {
+    quint32 h = 2166136261u;
+    for (char c : name) {
         h ^= static_cast<unsigned char>(asciiLower(c));
-        h *= 1099511628211ull;
+        h *= 16777619u;
     }
     return h;
 }
 
-// Borrows raw's bytes when they are ASCII: raw must outlive the result.
-FoldedName foldRaw(QByteArrayView raw)
+// The hash of an ASCII name given to the API, computed on its UTF-16 text; false when the name
+// is not ASCII.
+inline bool asciiNameHash(QStringView name, quint32 &hash)
 {
-    if (isAscii(raw))
-        return {QByteArray::fromRawData(raw.data(), raw.size())};
-    return {decode(raw).toCaseFolded().toUtf8()};
-}
-
-FoldedName foldOwned(QByteArrayView raw)
-{
-    FoldedName name = foldRaw(raw);
-    name.bytes.detach();
-    return name;
-}
-
-FoldedName foldString(QStringView name)
-{
+    quint32 h = 2166136261u;
     for (QChar c : name) {
-        if (c.unicode() >= 0x80)
-            return {name.toString().toCaseFolded().toUtf8()};
+        const char16_t u = c.unicode();
+        if (u >= 0x80)
+            return false;
+        h ^= static_cast<unsigned char>(asciiLower(char(u)));
+        h *= 16777619u;
     }
-    return {name.toLatin1()};
+    hash = h;
+    return true;
 }
 
-// Calls f with the folded form of a name given to the API, without allocating for the short
-// ASCII names that every caller uses.
+// Canonical bytes against an ASCII name given to the API.
+inline bool sameName(QByteArrayView a, QStringView b)
+{
+    const qsizetype n = a.size();
+    if (n != b.size())
+        return false;
+    const char *x = a.data();
+    const char16_t *y = b.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (char16_t(static_cast<unsigned char>(x[i])) != y[i]
+            && asciiLower(x[i]) != asciiLower(char(y[i])))
+            return false;
+    }
+    return true;
+}
+
+QByteArray foldedUtf8(QStringView name)
+{
+    return name.toString().toCaseFolded().toUtf8();
+}
+
+// Calls f with the canonical bytes of a name given to the API, without allocating for the
+// short ASCII names that every caller uses.
 template <class F>
-auto withFolded(QStringView name, F &&f)
+auto withCanonical(QStringView name, F &&f)
 {
     constexpr qsizetype Small = 128;
     if (name.size() <= Small) {
@@ -200,10 +215,32 @@ auto withFolded(QStringView name, F &&f)
         for (; i < name.size() && name[i].unicode() < 0x80; ++i)
             buffer[i] = char(name[i].unicode());
         if (i == name.size())
-            return f(FoldedName{QByteArray::fromRawData(buffer, i)});
+            return f(QByteArrayView(buffer, i));
     }
-    return f(foldString(name));
+    for (QChar c : name) {
+        if (c.unicode() >= 0x80) {
+            const QByteArray folded = foldedUtf8(name);
+            return f(QByteArrayView(folded));
+        }
+    }
+    const QByteArray latin = name.toLatin1();
+    return f(QByteArrayView(latin));
 }
+
+// Line numbers by name: open addressing over a power-of-two array, each name once.
+struct NameTable {
+    std::vector<int> cells;  // line numbers; -1 is free
+    int count = 0;
+
+    void reserve(int names)
+    {
+        size_t size = 16;
+        while (size < size_t(names) * 2)
+            size *= 2;
+        if (size > cells.size())
+            cells.assign(size, -1);
+    }
+};
 
 QByteArrayView unquoted(QByteArrayView v)
 {
@@ -264,7 +301,6 @@ struct TProfileFile::Data {
     struct Line {
         qsizetype start = 0;  // of the text in original, while the line is not owned
         qint32 length = 0;
-        bool owned = false;
         bool isHeader = false;
         bool isKey = false;
         quint8 eol = NoEol;
@@ -272,7 +308,10 @@ struct TProfileFile::Data {
         // empty value sits where a new one goes).
         qint32 nameStart = 0, nameEnd = 0, valueStart = 0, valueEnd = 0;
         int next = -1;
-        QByteArray own;  // text of a rewritten or added line
+        int own = -1;       // text of a rewritten or added line, in owned
+        int folded = -1;    // the canonical bytes of a non-ASCII name, in folded; -1 when ASCII
+        int section = -1;   // a header's section, when it is the section's first occurrence
+        quint32 hash = 0;   // of the name's canonical bytes, once the name is in a table
     };
 
     // The first occurrence of a section. Its key index is built when the section is first
@@ -281,8 +320,8 @@ struct TProfileFile::Data {
         int header = -1;
         int lastKey = -1;
         mutable bool indexed = false;
-        mutable std::vector<int> keys;         // first occurrence of each name, in file order
-        mutable QHash<FoldedName, int> index;  // name -> line of its first occurrence
+        mutable std::vector<int> keys;  // first occurrence of each name, in file order
+        mutable NameTable index;        // name -> line of its first occurrence
     };
 
     QString fileName;
@@ -296,12 +335,15 @@ struct TProfileFile::Data {
     int tail = -1;
     quint8 lastEol = CrLf;  // for a line added after an unterminated last line
     std::vector<Section> sections;
-    QHash<FoldedName, int> sectionIndex;
+    NameTable sectionIndex;  // name -> header line of its first occurrence
+    std::vector<QByteArray> owned;
+    std::vector<QByteArray> folded;
     bool dirty = false;
 
     QByteArrayView text(const Line &l) const
     {
-        return l.owned ? QByteArrayView(l.own) : QByteArrayView(original.constData() + l.start, l.length);
+        return l.own >= 0 ? QByteArrayView(owned[size_t(l.own)])
+                          : QByteArrayView(original.constData() + l.start, l.length);
     }
     QByteArrayView name(const Line &l) const
     {
@@ -311,11 +353,26 @@ struct TProfileFile::Data {
     {
         return text(l).sliced(l.valueStart, l.valueEnd - l.valueStart);
     }
+    QByteArrayView canonical(const Line &l) const
+    {
+        return l.folded >= 0 ? QByteArrayView(folded[size_t(l.folded)]) : name(l);
+    }
+    // Gives the line's name its canonical form and hash.
+    void prepareName(Line &l, QByteArrayView raw);
+    void prepareName(Line &l, QStringView given);
+    template <class Name>
+    int lookup(const NameTable &table, Name name, quint32 hash) const;
+    int lookupName(const NameTable &table, QStringView name) const;
+    // Adds the line under its name unless the name is there already; false then.
+    bool insert(NameTable &table, int line) const;
 
     void load();
     void parse();
     int insertAfter(int anchor, QByteArray text);
     int findSection(QStringView section) const;
+    // The last section looked up (most reads are of one section); -2 when none.
+    mutable QString lastSectionName;
+    mutable int lastSection = -2;
     const Section &indexed(int section) const;
     int findKey(int section, QStringView key) const;
     int keyLine(QStringView section, QStringView key) const;
@@ -325,32 +382,66 @@ struct TProfileFile::Data {
 
 void TProfileFile::Data::load()
 {
-    const QFileInfo info(fileName);
-    if (!info.exists()) {
+    // Only a regular file is opened: opening a pipe for reading waits for a writer, and opening
+    // a device may do something. The descriptor is checked again, in case the name changed to
+    // something else in between; O_NONBLOCK keeps even that open from waiting.
+    const QByteArray path = QFile::encodeName(fileName);
+    struct stat st;
+    if (::stat(path.constData(), &st) != 0) {
         state = Missing;
+        status = Status::Missing;
         return;
     }
     state = Unreadable;
     status = Status::NotAFile;
-    if (!info.isFile())  // a folder, a device, a pipe
+    if (!S_ISREG(st.st_mode))
         return;
     status = Status::TooLarge;
-    if (info.size() > MaxFileSize)
+    if (st.st_size > MaxFileSize)
         return;
     status = Status::NoAccess;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
         return;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    QByteArray bytes;
+    bool ok = ::fstat(fd, &st) == 0;
+    if (ok && !S_ISREG(st.st_mode)) {
+        status = Status::NotAFile;
+        ok = false;
+    }
+    if (ok) {
+        // The size read may change while reading: read to the end, one byte past the limit at most.
+        bytes.resize(qsizetype(qMin<qint64>(st.st_size, MaxFileSize)) + 1);
+        qsizetype got = 0;
+        for (;;) {
+            if (got == bytes.size()) {
+                if (got > MaxFileSize)
+                    break;
+                bytes.resize(qMin<qsizetype>(got * 2, MaxFileSize + 1));
+            }
+            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                ok = false;
+                break;
+            }
+            if (n == 0)
+                break;
+            got += n;
+        }
+        bytes.truncate(got);
+    }
+    ::close(fd);
+    if (!ok)
         return;
     if (bytes.size() > MaxFileSize) {
         status = Status::TooLarge;
         return;
     }
-    if (bytes.contains('\0')) {
-        // UTF-16 text: a byte-order mark, or ASCII text whose every other byte is NUL.
-        const bool bom = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    // UTF-16 text: a byte-order mark, or NUL bytes of ASCII text whose every other byte is NUL.
+    const bool bom = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    if (bom || bytes.contains('\0')) {
         const bool alternating = bytes.size() >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0');
         status = (bom || alternating) ? Status::Utf16 : Status::Binary;
         return;
@@ -370,22 +461,36 @@ void TProfileFile::Data::parse()
     if (n >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0)
         pos = 3;
     bodyStart = pos;
-    lines.reserve(size_t(original.count('\n')) + 1);
+    lines.reserve(size_t(n / 24) + 16);
+    sectionIndex.reserve(32);
     int current = -1;  // the section that keys go to; -1 before the first header and in repeats
+    // The next LF at or after pos (n when there is none): found once, not once per line, so that
+    // a file whose lines end in CR alone is not searched again for every line.
+    qsizetype nextLf = -1;
     while (pos < n) {
-        const auto *nl = static_cast<const char *>(std::memchr(p + pos, '\n', size_t(n - pos)));
+        if (nextLf < pos) {
+            const auto *nl = static_cast<const char *>(std::memchr(p + pos, '\n', size_t(n - pos)));
+            nextLf = nl ? nl - p : n;
+        }
+        // A line ends at the first CR or LF; a CR right before an LF belongs to a CRLF ending.
+        const auto *cr = static_cast<const char *>(std::memchr(p + pos, '\r', size_t(nextLf - pos)));
         Line line;
         line.start = pos;
         qsizetype textEnd;
-        if (nl) {
-            textEnd = nl - p;
-            pos = textEnd + 1;
-            if (textEnd > line.start && p[textEnd - 1] == '\r') {
-                --textEnd;
+        if (cr) {
+            textEnd = cr - p;
+            if (textEnd + 1 == nextLf && nextLf < n) {
                 line.eol = CrLf;
+                pos = textEnd + 2;
             } else {
-                line.eol = Lf;
+                line.eol = Cr;
+                pos = textEnd + 1;
             }
+            lastEol = line.eol;
+        } else if (nextLf < n) {
+            textEnd = nextLf;
+            pos = textEnd + 1;
+            line.eol = Lf;
             lastEol = line.eol;
         } else {
             textEnd = n;
@@ -406,16 +511,21 @@ void TProfileFile::Data::parse()
             const QByteArrayView rawName = trimmed(QByteArrayView(t + open, end - open));
             line.nameStart = qint32(rawName.data() - t);
             line.nameEnd = line.nameStart + qint32(rawName.size());
-            FoldedName folded = foldRaw(rawName);
-            if (sectionIndex.contains(folded)) {
-                current = -1;
-            } else {
+            prepareName(line, rawName);
+            line.next = -1;
+            lines.push_back(std::move(line));
+            if (index > 0)
+                lines[size_t(index - 1)].next = index;
+            if (insert(sectionIndex, index)) {
                 current = int(sections.size());
-                sectionIndex.insert(std::move(folded), current);
+                lines[size_t(index)].section = current;
                 Section s;
                 s.header = index;
                 sections.push_back(std::move(s));
+            } else {
+                current = -1;
             }
+            continue;
         } else if (first < len && t[first] != ';') {
             const auto *eqp = static_cast<const char *>(std::memchr(t + first, '=', size_t(len - first)));
             const qint32 eq = eqp ? qint32(eqp - t) : -1;
@@ -458,9 +568,9 @@ void TProfileFile::Data::parse()
 int TProfileFile::Data::insertAfter(int anchor, QByteArray text)
 {
     Line line;
-    line.own = std::move(text);
-    line.owned = true;
-    line.length = qint32(line.own.size());
+    line.length = qint32(text.size());
+    line.own = int(owned.size());
+    owned.push_back(std::move(text));
     const int index = int(lines.size());
     if (anchor < 0) {
         // An empty file: the line becomes the only one.
@@ -480,29 +590,111 @@ int TProfileFile::Data::insertAfter(int anchor, QByteArray text)
     return index;
 }
 
+void TProfileFile::Data::prepareName(Line &l, QByteArrayView raw)
+{
+    quint32 h = 2166136261u;
+    for (char c : raw) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            l.folded = int(folded.size());
+            folded.push_back(decode(raw).toCaseFolded().toUtf8());
+            l.hash = nameHash(folded.back());
+            return;
+        }
+        h ^= static_cast<unsigned char>(asciiLower(c));
+        h *= 16777619u;
+    }
+    l.hash = h;
+}
+
+void TProfileFile::Data::prepareName(Line &l, QStringView given)
+{
+    withCanonical(given, [&](QByteArrayView canon) {
+        l.hash = nameHash(canon);
+        if (!isAscii(canon)) {
+            l.folded = int(folded.size());
+            folded.emplace_back(canon.data(), canon.size());
+        }
+    });
+}
+
+template <class Name>
+int TProfileFile::Data::lookup(const NameTable &table, Name name, quint32 hash) const
+{
+    if (table.cells.empty())
+        return -1;
+    const size_t mask = table.cells.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const int line = table.cells[i];
+        if (line < 0)
+            return -1;
+        const Line &l = lines[size_t(line)];
+        if (l.hash == hash && sameName(canonical(l), name))
+            return line;
+    }
+}
+
+int TProfileFile::Data::lookupName(const NameTable &table, QStringView name) const
+{
+    quint32 hash;
+    if (asciiNameHash(name, hash))
+        return lookup(table, name, hash);
+    return withCanonical(name, [&](QByteArrayView canon) { return lookup(table, canon, nameHash(canon)); });
+}
+
+bool TProfileFile::Data::insert(NameTable &table, int line) const
+{
+    if (size_t(table.count + 1) * 2 > table.cells.size()) {
+        // Grow and place every entry again.
+        std::vector<int> old;
+        old.swap(table.cells);
+        table.cells.assign(qMax<size_t>(16, old.size() * 2), -1);
+        const size_t mask = table.cells.size() - 1;
+        for (int entry : old) {
+            if (entry < 0)
+                continue;
+            size_t i = lines[size_t(entry)].hash & mask;
+            while (table.cells[i] >= 0)
+                i = (i + 1) & mask;
+            table.cells[i] = entry;
+        }
+    }
+    const Line &l = lines[size_t(line)];
+    const QByteArrayView name = canonical(l);
+    const size_t mask = table.cells.size() - 1;
+    size_t i = l.hash & mask;
+    for (; table.cells[i] >= 0; i = (i + 1) & mask) {
+        const Line &other = lines[size_t(table.cells[i])];
+        if (other.hash == l.hash && sameName(canonical(other), name))
+            return false;
+    }
+    table.cells[i] = line;
+    ++table.count;
+    return true;
+}
+
 int TProfileFile::Data::findSection(QStringView section) const
 {
-    return withFolded(trimmedName(section), [this](const FoldedName &name) {
-        const auto it = sectionIndex.constFind(name);
-        return it == sectionIndex.constEnd() ? -1 : *it;
-    });
+    if (lastSection != -2 && section == lastSectionName)
+        return lastSection;
+    const int header = lookupName(sectionIndex, trimmedName(section));
+    lastSectionName = section.toString();
+    lastSection = header < 0 ? -1 : lines[size_t(header)].section;
+    return lastSection;
 }
 
 const TProfileFile::Data::Section &TProfileFile::Data::indexed(int section) const
 {
     const Section &s = sections[size_t(section)];
     if (!s.indexed) {
-        if (s.lastKey > s.header)
-            s.index.reserve(s.lastKey - s.header);
+        auto *self = const_cast<Data *>(this);  // the index is a cache of what the lines hold
+        s.index.reserve(s.lastKey > s.header ? s.lastKey - s.header : 0);
         for (int i = lines[size_t(s.header)].next; i >= 0 && !lines[size_t(i)].isHeader; i = lines[size_t(i)].next) {
-            const Line &l = lines[size_t(i)];
+            Line &l = self->lines[size_t(i)];
             if (!l.isKey)
                 continue;
-            FoldedName folded = l.owned ? foldOwned(name(l)) : foldRaw(name(l));
-            if (!s.index.contains(folded)) {
-                s.index.insert(std::move(folded), i);
+            self->prepareName(l, name(l));
+            if (insert(s.index, i))
                 s.keys.push_back(i);
-            }
         }
         s.indexed = true;
     }
@@ -511,11 +703,7 @@ const TProfileFile::Data::Section &TProfileFile::Data::indexed(int section) cons
 
 int TProfileFile::Data::findKey(int section, QStringView key) const
 {
-    const Section &s = indexed(section);
-    return withFolded(trimmedName(key), [&s](const FoldedName &name) {
-        const auto it = s.index.constFind(name);
-        return it == s.index.constEnd() ? -1 : *it;
-    });
+    return lookupName(indexed(section).index, trimmedName(key));
 }
 
 int TProfileFile::Data::keyLine(QStringView section, QStringView key) const
@@ -554,9 +742,10 @@ void TProfileFile::Data::write(QStringView section, QStringView key, const QByte
         l.nameEnd = qint32(keyBytes.size());
         l.valueStart = l.nameEnd + 1;
         l.valueEnd = l.length;
+        prepareName(l, keyName);
         Section &s = sections[size_t(sectionNo)];
         s.lastKey = index;
-        s.index.insert(foldString(keyName), index);
+        insert(s.index, index);
         s.keys.push_back(index);
     };
 
@@ -573,9 +762,13 @@ void TProfileFile::Data::write(QStringView section, QStringView key, const QByte
             lineText += t.first(l.valueStart);
             lineText += value;
             lineText += t.sliced(l.valueEnd);
-            l.own = std::move(lineText);
-            l.owned = true;
-            l.length = qint32(l.own.size());
+            l.length = qint32(lineText.size());
+            if (l.own >= 0) {
+                owned[size_t(l.own)] = std::move(lineText);
+            } else {
+                l.own = int(owned.size());
+                owned.push_back(std::move(lineText));
+            }
             l.valueEnd = l.valueStart + qint32(value.size());
         } else {
             const Section &s = sections[size_t(sectionNo)];
@@ -588,12 +781,15 @@ void TProfileFile::Data::write(QStringView section, QStringView key, const QByte
         h.isHeader = true;
         h.nameStart = 1;
         h.nameEnd = 1 + qint32(nameBytes.size());
+        prepareName(h, sectionName);
         sectionNo = int(sections.size());
+        h.section = sectionNo;
         Section s;
         s.header = header;
         s.indexed = true;
         sections.push_back(std::move(s));
-        sectionIndex.insert(foldString(sectionName), sectionNo);
+        insert(sectionIndex, header);
+        lastSection = -2;
         addKey(sectionNo, header);
     }
     dirty = true;

@@ -7,14 +7,16 @@
 //
 // Reading: section and key names compare without case (exactly, no prefix match); the first
 // occurrence of a section or key is the one read and written; a file that cannot be read
-// (missing, a folder, no permission, binary, larger than MaxFileSize) reads as an empty file.
+// (missing, not a regular file, no permission, larger than MaxFileSize, UTF-16, binary) reads as
+// an empty file, and ReadStatus() says why. Only regular files are opened.
 // Names given to the functions below are taken without their leading and trailing blanks.
 //
 // Lines: a header is a line whose first non-blank character is "["; its name ends at the first
 // "]" (or the end of the line) and the rest of the line is ignored. A line whose first non-blank
 // character is ";" is a comment. A key line holds "=" after a non-empty name; other lines are
-// neither keys nor headers. Keys before the first header belong to no section. Line ends are
-// LF or CRLF; a lone CR is part of the line.
+// neither keys nor headers. Keys before the first header belong to no section. A line ends at
+// LF, CRLF or a lone CR, and keeps its own ending when written: a changed value keeps the line's
+// ending, a line added after another takes that line's ending.
 //
 // Bytes and text: a name or value is decoded as UTF-8 when it is valid UTF-8, else as Latin-1;
 // what is written is encoded as UTF-8. A UTF-8 byte-order mark is kept.

@@ -9,10 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using palinor::TProfileFile;
@@ -62,6 +64,8 @@ private slots:
     void badFiles_data();
     void badFiles();
     void symlinkWrittenThrough();
+    void readStatus_data();
+    void readStatus();
 
 private:
     QTemporaryDir m_dir;
@@ -131,7 +135,16 @@ void TestProfileFile::readString_data()
     QTest::newRow("non-ascii names without case")
         << QByteArray("[\xC3\x84rger]\n\xC3\x9C" "ber=1\n") << QString::fromUtf8("\xC3\xA4RGER")
         << QString::fromUtf8("\xC3\xBC" "BER") << "1";
-    QTest::newRow("lone cr is a blank at the end") << QByteArray("[S]\r\r\na=1\r\r\n") << "S" << "a" << "1";
+    QTest::newRow("cr before crlf") << QByteArray("[S]\r\r\na=1\r\r\n") << "S" << "a" << "1";
+    QTest::newRow("cr only") << QByteArray("[TextColors]\rUser_1_Red=10\r") << "TextColors" << "User_1_Red"
+                             << "10";
+    QTest::newRow("cr only two sections") << QByteArray("[Options]\rA=1\r[TextColors]\rUser_1_Red=10\r")
+                                          << "TextColors" << "User_1_Red" << "10";
+    QTest::newRow("cr only stays in section") << QByteArray("[Options]\rA=1\r[TextColors]\rB=2\r")
+                                              << "TextColors" << "A" << kMissing;
+    QTest::newRow("lone cr ends a value") << QByteArray("[S]\na=x\ry\n") << "S" << "a" << "x";
+    QTest::newRow("cr only unterminated") << QByteArray("[S]\ra=1\rb=2") << "S" << "b" << "2";
+    QTest::newRow("cr lf mixed") << QByteArray("[S]\ra=1\nb=2\r\nc=3\r") << "S" << "c" << "3";
     QTest::newRow("long line") << (QByteArray("[S]\na=") + QByteArray(200000, 'x') + "\nb=2") << "S" << "b"
                                << "2";
 }
@@ -156,6 +169,9 @@ void TestProfileFile::readInteger_data()
     QTest::newRow("decimal") << QByteArray("128") << 128;
     QTest::newRow("zero") << QByteArray("0") << 0;
     QTest::newRow("leading zeros") << QByteArray("007") << 7;
+    QTest::newRow("forty leading zeros") << QByteArray(40, '0') + "1" << 1;
+    QTest::newRow("forty leading zeros hex") << "0x" + QByteArray(40, '0') + "fF" << 255;
+    QTest::newRow("leading zeros then too big") << QByteArray(40, '0') + "2147483648" << def;
     QTest::newRow("plus") << QByteArray("+5") << 5;
     QTest::newRow("minus") << QByteArray("-5") << -5;
     QTest::newRow("0x") << QByteArray("0x80") << 128;
@@ -290,6 +306,23 @@ void TestProfileFile::write_data()
         << QByteArray("[S]\na=\" x \"\nb=\"'y'\"\nc=\"\"z\"\"\n");
     QTest::newRow("utf-8 written") << QByteArray("[S]\na=gr\xFC\n") << QStringList{"S", "a", QString::fromUtf8("\xC3\xBC")}
                                    << QByteArray("[S]\na=\xC3\xBC\n");
+    QTest::newRow("cr only value")
+        << QByteArray("[TextColors]\rUser_1_Red=10\r") << QStringList{"TextColors", "User_1_Red", "20"}
+        << QByteArray("[TextColors]\rUser_1_Red=20\r");
+    QTest::newRow("cr only two sections")
+        << QByteArray("[Options]\rA=1\r[TextColors]\rUser_1_Red=10\r")
+        << QStringList{"TextColors", "User_1_Red", "20"}
+        << QByteArray("[Options]\rA=1\r[TextColors]\rUser_1_Red=20\r");
+    QTest::newRow("cr only new key and section")
+        << QByteArray("[Options]\rA=1\r[TextColors]\rUser_1_Red=10")
+        << QStringList{"Options", "B", "2", "TextColors", "User_1_Green", "3", "New", "c", "4"}
+        << QByteArray("[Options]\rA=1\rB=2\r[TextColors]\rUser_1_Red=10\rUser_1_Green=3\r[New]\rc=4\r");
+    QTest::newRow("each line keeps its ending")
+        << QByteArray("[S]\ra=1\r\nb=2\nc=3\r") << QStringList{"S", "a", "5", "S", "b", "6", "S", "c", "7"}
+        << QByteArray("[S]\ra=5\r\nb=6\nc=7\r");
+    QTest::newRow("new key after cr-ended line")
+        << QByteArray("[S]\r\na=1\r[T]\r\n") << QStringList{"S", "b", "2"}
+        << QByteArray("[S]\r\na=1\rb=2\r[T]\r\n");
     QTest::newRow("long lines kept")
         << (QByteArray("[S]\n;") + QByteArray(100000, 'c') + "\na=1\n") << QStringList{"S", "a", "2"}
         << (QByteArray("[S]\n;") + QByteArray(100000, 'c') + "\na=2\n");
@@ -573,6 +606,93 @@ void TestProfileFile::symlinkWrittenThrough()
     QCOMPARE(QFileInfo(link).symLinkTarget(), target);
     QCOMPARE(readBytes(target), QByteArray("[TextColors]\nUser_1_Red=2\n"));
     QCOMPARE(QFile::permissions(target) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), perms);
+}
+
+void TestProfileFile::readStatus_data()
+{
+    using S = TProfileFile::TReadStatus;
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<S>("status");
+    const QByteArray text("[TextColors]\r\nUser_1_Red=1\r\n");
+    QTest::newRow("text") << "file" << text << S::Read;
+    QTest::newRow("empty") << "file" << QByteArray() << S::Read;
+    QTest::newRow("utf-8 bom") << "file" << "\xEF\xBB\xBF" + text << S::Read;
+    QTest::newRow("cr only") << "file" << QByteArray("[TextColors]\rUser_1_Red=1\r") << S::Read;
+    QTest::newRow("missing") << "missing" << QByteArray() << S::Missing;
+    QTest::newRow("dangling link") << "dangling" << QByteArray() << S::Missing;
+    QTest::newRow("folder") << "folder" << QByteArray() << S::NotAFile;
+    QTest::newRow("fifo") << "fifo" << QByteArray() << S::NotAFile;
+    QTest::newRow("link to fifo") << "fifolink" << QByteArray() << S::NotAFile;
+    QTest::newRow("socket") << "socket" << QByteArray() << S::NotAFile;
+    QTest::newRow("device") << "device" << QByteArray() << S::NotAFile;
+    QTest::newRow("unreadable") << "unreadable" << text << S::NoAccess;
+    QTest::newRow("over the limit") << "sparse" << QByteArray::number(TProfileFile::MaxFileSize + 1) << S::TooLarge;
+    QTest::newRow("at the limit, zeros") << "sparse" << QByteArray::number(TProfileFile::MaxFileSize) << S::Binary;
+    QTest::newRow("utf-16le bom") << "file" << QByteArray("\xFF\xFE[\0S\0]\0", 8) << S::Utf16;
+    QTest::newRow("utf-16be bom") << "file" << QByteArray("\xFE\xFF\0[\0S\0]", 8) << S::Utf16;
+    QTest::newRow("utf-16le bom without nul") << "file" << QByteArray("\xFF\xFE\xA2\x30") << S::Utf16;
+    QTest::newRow("utf-16le without bom") << "file" << QByteArray("[\0S\0]\0", 6) << S::Utf16;
+    QTest::newRow("utf-16be without bom") << "file" << QByteArray("\0[\0S\0]", 6) << S::Utf16;
+    QTest::newRow("nul inside text") << "file" << text + QByteArray("\0", 1) + text << S::Binary;
+    QTest::newRow("latin-1 text") << "file" << QByteArray("[S]\na=\xFF\xFE\n") << S::Read;
+}
+
+void TestProfileFile::readStatus()
+{
+    // Why a file was not read, without opening what is not a regular file (a pipe would wait for a
+    // writer); such a file is never written over.
+    using S = TProfileFile::TReadStatus;
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(S, status);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path = dir.filePath("eqclient.ini");
+    QLocalServer server;
+    if (kind == "file" || kind == "unreadable") {
+        QVERIFY(writeBytes(path, bytes));
+        if (kind == "unreadable") {
+            if (::geteuid() == 0)
+                QSKIP("permission bits do not stop root");
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        }
+    } else if (kind == "dangling") {
+        QVERIFY(QFile::link(dir.filePath("gone.ini"), path));
+    } else if (kind == "folder") {
+        QVERIFY(QDir(dir.path()).mkdir("eqclient.ini"));
+    } else if (kind == "fifo" || kind == "fifolink") {
+        const QString fifo = dir.filePath("fifo");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        if (kind == "fifo")
+            path = fifo;
+        else
+            QVERIFY(QFile::link(fifo, path));
+    } else if (kind == "socket") {
+        QVERIFY(server.listen(path));
+    } else if (kind == "device") {
+        path = QStringLiteral("/dev/null");
+    } else if (kind == "sparse") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(bytes.toLongLong()));
+    }
+
+    TProfileFile p(path);
+    QCOMPARE(p.ReadStatus(), status);
+    QCOMPARE(p.WasRead(), status == S::Read);
+    if (status == S::Read) {
+        QCOMPARE(p.content(), bytes);
+        return;
+    }
+    QVERIFY(p.content().isEmpty());
+    QVERIFY(!p.SectionExists("TextColors"));
+    if (status == S::Missing || kind == "device")
+        return;
+    p.WriteInteger("TextColors", "User_1_Red", 2);
+    QVERIFY_THROWS_EXCEPTION(palinor::Exception, p.Save());
+    if (kind == "file")
+        QCOMPARE(readBytes(path), bytes);
 }
 
 QTEST_MAIN(TestProfileFile)
