@@ -65,6 +65,21 @@ void BM_Palinor(benchmark::State &state, const std::string &expression)
         benchmark::DoNotOptimize(formulator.Evaluate(text));
 }
 
+// An expression as it stands while it is being typed: it ends with an operator, so every
+// evaluation fails ("Missing operand"). Not in the comparison, which muparser cannot share.
+void BM_PalinorUnfinished(benchmark::State &state, const std::string &expression)
+{
+    const QString text = QString::fromStdString(expression);
+    TORVFormulator formulator;
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(formulator.Evaluate(text));
+        } catch (const EORVExpression &e) {
+            benchmark::DoNotOptimize(e);
+        }
+    }
+}
+
 void BM_muparser(benchmark::State &state, const std::string &expression)
 {
     mu::Parser parser;
@@ -132,6 +147,12 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark(("muparser/" + expression).c_str(), BM_muparser, expression)
             ->Unit(benchmark::kNanosecond);
     }
+    benchmark::RegisterBenchmark("Palinor/12.5*8-3.75/2", BM_Palinor,
+                                 std::string("12.5*8-3.75/2"))
+        ->Unit(benchmark::kNanosecond);
+    benchmark::RegisterBenchmark("Palinor unfinished/12.5*8-", BM_PalinorUnfinished,
+                                 std::string("12.5*8-"))
+        ->Unit(benchmark::kNanosecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -6,7 +6,9 @@
 // "^" (level 3), every level applied from the left; parentheses group, and a value written
 // directly beside a parenthesis is multiplied with it ('2(3)' is '2*(3)'). Between steps every
 // value travels as text: each result is written with at most 18 significant digits and read
-// again as an operand. The arithmetic is done in 80-bit extended precision.
+// again as an operand, and a group's value is put back into the text in its place. A "-" right
+// after such a value is always an operator: '(10^20)-5' is 1E20 minus 5, although a typed
+// '1E20-5' is one operand. The arithmetic is done in 80-bit extended precision.
 
 #include "Exception.h"
 

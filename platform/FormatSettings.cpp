@@ -11,6 +11,21 @@ std::optional<TFormatSettings> &installed()
     return settings;
 }
 
+// The settings of the default locale, taken again when the default locale is another one (per
+// thread, so that no lock is needed).
+const TFormatSettings &fromDefaultLocale()
+{
+    struct Cache {
+        QLocale locale;
+        TFormatSettings settings;
+    };
+    thread_local std::optional<Cache> cache;
+    const QLocale locale;
+    if (!cache || !(cache->locale == locale))
+        cache.emplace(Cache{locale, TFormatSettings::FromLocale(locale)});
+    return cache->settings;
+}
+
 QChar firstChar(const QString &s, QChar fallback)
 {
     return s.isEmpty() ? fallback : s.front();
@@ -45,7 +60,13 @@ TFormatSettings TFormatSettings::FromLocale(const QLocale &locale)
 TFormatSettings TFormatSettings::current()
 {
     const auto &fixed = installed();
-    return fixed ? *fixed : FromLocale(QLocale());
+    return fixed ? *fixed : fromDefaultLocale();
+}
+
+QChar TFormatSettings::currentDecimalSeparator()
+{
+    const auto &fixed = installed();
+    return fixed ? fixed->DecimalSeparator : fromDefaultLocale().DecimalSeparator;
 }
 
 void TFormatSettings::setCurrent(const TFormatSettings &settings)

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The locale's conventions for texts of numbers and dates, in one place. By default they follow
-// the default locale (QLocale(), normally the system's) at every call; a test installs fixed
-// settings, and a fixed "today", with TFormatSettingsOverride.
+// the default locale (QLocale(), normally the system's): each call compares the default locale
+// with the one the settings were last taken from and takes them again only when it changed. A
+// test installs fixed settings, and a fixed "today", with TFormatSettingsOverride.
 
 #include <QChar>
 #include <QDate>
@@ -30,6 +31,8 @@ struct TFormatSettings {
 
     // The settings in force: the installed override, else FromLocale(QLocale()).
     static TFormatSettings current();
+    // current().DecimalSeparator without copying the rest.
+    static QChar currentDecimalSeparator();
     // Installs fixed settings for the whole process; reset() goes back to the locale.
     static void setCurrent(const TFormatSettings &settings);
     static void reset();

@@ -1,13 +1,243 @@
 // SPDX-License-Identifier: MIT
 // The expression evaluator: results, errors, the variable handler and the locale's separator.
 
+#include "FormatSettings.h"
+#include "ORVExtendedText.h"
 #include "ORVFormulator.h"
+#include "ORVUtils.h"
 
 #include <QLocale>
+#include <QRandomGenerator64>
 #include <QStringList>
 #include <QTest>
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
 namespace {
+
+// The evaluator as a plain text rewriter, the way its rules read: every value goes back into the
+// text, and every operator reads both of its operands from text. The result writer goes through
+// the standard library's correctly rounded conversion. The evaluator must give the same texts
+// and errors, except where a "-" follows a parenthesised group (there it stays an operator).
+namespace reference {
+
+QString Write(long double x, QChar separator)
+{
+    if (x == 0)
+        return QStringLiteral("0");
+    const bool negative = x < 0;
+    char buf[64];
+    const auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(x),
+                                   std::chars_format::scientific, 17);
+    QByteArray digits(1, buf[0]);
+    const char *p = buf + 2;
+    while (*p != 'e')
+        digits += *p++;
+    int exponent = 0;
+    std::from_chars(p + (p[1] == '+' ? 2 : 1), end.ptr, exponent);
+    if (exponent == 4932 && digits == "118973149535723177")
+        digits.back() = '6';
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.chop(1);
+    QString out = negative ? QStringLiteral("-") : QString();
+    if (exponent >= -4 && exponent < 18) {
+        if (exponent >= 0) {
+            out += QString::fromLatin1(digits.left(exponent + 1))
+                       .leftJustified(exponent + 1, u'0');
+            if (digits.size() > exponent + 1)
+                out += separator + QString::fromLatin1(digits.mid(exponent + 1));
+        } else {
+            out += QStringLiteral("0") + separator + QString(-exponent - 1, u'0')
+                + QString::fromLatin1(digits);
+        }
+    } else {
+        out += QLatin1Char(digits[0]);
+        if (digits.size() > 1)
+            out += separator + QString::fromLatin1(digits.mid(1));
+        out += QStringLiteral("E") + QString::number(exponent);
+    }
+    return out;
+}
+
+long double Read(const QString &text, QChar separator)
+{
+    long double value = 0;
+    if (!TextToExtended(text, separator, value))
+        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return value;
+}
+
+long double Finite(long double x)
+{
+    if (!std::isfinite(x))
+        throw EORVExpression(QStringLiteral("Result was too large"));
+    return x;
+}
+
+long double Power(long double a, long double b)
+{
+    if (b == 0)
+        return 1;
+    const bool whole = b == std::trunc(b) && std::fabs(b) <= 2147483647.0L;
+    if (a == 0) {
+        if (b > 0)
+            return 0;
+        throw EORVExpression(whole ? QStringLiteral("Division by zero undefined")
+                                   : QStringLiteral("Result was too large"));
+    }
+    if (whole) {
+        long double p = 1;
+        long double base = a;
+        for (auto n = static_cast<std::uint32_t>(std::fabs(b)); n != 0; n >>= 1) {
+            if (n & 1u)
+                p *= base;
+            if (n > 1)
+                base *= base;
+        }
+        if (b > 0)
+            return Finite(p);
+        if (std::isinf(p))
+            return std::pow(a, b);
+        if (p == 0)
+            throw EORVExpression(QStringLiteral("Result was too large"));
+        return Finite(1 / p);
+    }
+    if (a < 0)
+        throw EORVExpression(QStringLiteral("Operation invalid on real numbers"));
+    return Finite(std::pow(a, b));
+}
+
+QString Apply(const QString &left, const QString &right, QChar op, QChar separator)
+{
+    const long double a = Read(left, separator);
+    const long double b = Read(right, separator);
+    long double r = a;
+    if (op == u'+') {
+        r = Finite(a + b);
+    } else if (op == u'-') {
+        r = Finite(a - b);
+    } else if (op == u'*') {
+        r = Finite(a * b);
+    } else if (op == u'/' || op == u'%') {
+        if (b == 0)
+            throw EORVExpression(a == 0 ? QStringLiteral("Operation invalid on real numbers")
+                                        : QStringLiteral("Division by zero undefined"));
+        const long double q = Finite(a / b);
+        r = op == u'/' ? q : (q - std::trunc(q)) * b;
+    } else if (op == u'^') {
+        r = Power(a, b);
+    }
+    return Write(r, separator);
+}
+
+int Level(QChar c)
+{
+    return c == u'^' ? 3 : QStringView(u"%*/").contains(c) ? 2 : 1;
+}
+
+qsizetype OperandEnd(QString &s)
+{
+    while (s.startsWith(QStringLiteral("--")))
+        s.remove(0, 2);
+    for (qsizetype i = 1; i < s.size(); ++i) {
+        if (!QStringView(u"%*+-/^").contains(s[i]))
+            continue;
+        if (s[i] == u'-' && IsFloatText(s.left(i + 2)))
+            continue;
+        return i + 1;
+    }
+    return s.size() + 1;
+}
+
+QString Flat(QString s, QChar separator)
+{
+    QStringList operands;
+    QString operators;
+    for (bool first = true; first || !s.isEmpty(); first = false) {
+        if (!first) {
+            operators += s[0];
+            s.remove(0, 1);
+        }
+        const qsizetype p = OperandEnd(s);
+        const QString operand = s.left(p - 1);
+        s.remove(0, p - 1);
+        if (operand.isEmpty())
+            throw EORVExpression(QStringLiteral("Missing operand"));
+        if (!IsFloatText(operand))
+            throw EORVExpression(QStringLiteral("Invalid operand"));
+        operands << operand;
+    }
+    while (!operators.isEmpty()) {
+        qsizetype i = 0;
+        while (i < operators.size() - 1 && Level(operators[i + 1]) > Level(operators[i]))
+            ++i;
+        operands[i] = Apply(operands[i], operands[i + 1], operators[i], separator);
+        operands.removeAt(i + 1);
+        operators.remove(i, 1);
+    }
+    return operands.front();
+}
+
+QString Evaluate(QString text, QChar separator)
+{
+    text.remove(u' ');
+    if (text.isEmpty())
+        return QStringLiteral("0");
+    for (qsizetype c = text.indexOf(u')'); c >= 0; c = text.indexOf(u')')) {
+        const qsizetype o = c > 0 ? text.lastIndexOf(u'(', c - 1) : -1;
+        if (o < 0)
+            throw EORVExpression(QStringLiteral("Too many right parentheses"));
+        QString before = text.left(o);
+        QString after = text.mid(c + 1);
+        if (!before.isEmpty() && !QStringView(u"%(*+-/^").contains(before.back()))
+            before += u'*';
+        const QString value = Flat(text.mid(o + 1, c - o - 1), separator);
+        if (!after.isEmpty() && !QStringView(u"%)*+-/^").contains(after.front()))
+            after.prepend(u'*');
+        text = before + value + after;
+    }
+    if (text.contains(u'('))
+        throw EORVExpression(QStringLiteral("Too many left parentheses"));
+    return Flat(text, separator);
+}
+
+} // namespace reference
+
+// A result or an error, as text, for comparing two evaluations.
+template <typename F>
+QString Outcome(F evaluate)
+{
+    try {
+        return evaluate();
+    } catch (const EORVExpression &e) {
+        return QStringLiteral("error: ") + e.message();
+    } catch (const EConvertError &e) {
+        return QStringLiteral("conversion: ") + e.message();
+    }
+}
+
+// How many random values the writer test compares; PALINOR_WRITER_SAMPLES asks for more.
+int WriterSamples()
+{
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("PALINOR_WRITER_SAMPLES", &ok);
+    return ok && n > 0 ? n : 300000;
+}
+
+long double FromParts(std::uint64_t mantissa, int biasedExponent)
+{
+    unsigned char bytes[sizeof(long double)] = {};
+    const auto e = static_cast<std::uint16_t>(biasedExponent);
+    std::memcpy(bytes, &mantissa, 8);
+    std::memcpy(bytes + 8, &e, 2);
+    long double x = 0;
+    std::memcpy(&x, bytes, 10);
+    return x;
+}
 
 // Reaches the steps that Evaluate never drives into their error branches.
 class TExposedFormulator : public TORVFormulator {
@@ -46,7 +276,12 @@ private slots:
     void variableErrors_data();
     void variableErrors();
     void commaLocale();
+    void separatorFollowsTheLocale();
     void operatorLevelUnknown();
+    void writerMatchesCorrectRounding_data();
+    void writerMatchesCorrectRounding();
+    void readerMatchesTheGeneralConversion();
+    void sameAsTextRewriting();
 };
 
 void TestOrvFormulator::initTestCase()
@@ -133,6 +368,17 @@ void TestOrvFormulator::results_data()
     row("power of ten scientific", "10^18", "1E18");
     row("tiny power is zero", "2^-20000", "0");
     row("power near the bottom of the range", "10^-4930", "1E-4930");
+
+    // A "-" right after a value the evaluator wrote is an operator, not an exponent's sign.
+    row("minus after a scientific result", "(10^20)-5", "1E20");
+    row("minus after a scientific result changes it", "(10^20)-5E5", "9.99999999999995E19");
+    row("minus after a scientific quotient", "1/(10^20)-5", "-5");
+    row("minus after a product with a scientific result", "2*(10^20)-5E5",
+        "1.999999999999995E20");
+    row("minus after a doubly negated result", "-(-(10^20))-5E5", "9.99999999999995E19");
+    row("minus after a small result", "(1E-5*2)-1", "-0.99998");
+    row("minus after a parenthesised scientific number", "(1E5)-3", "99997");
+    row("minus pair after a scientific result", "(10^20)--5E5", "1.000000000000005E20");
 }
 
 void TestOrvFormulator::results()
@@ -169,7 +415,12 @@ void TestOrvFormulator::errors_data()
     QTest::newRow("division by zero") << "1/0" << zero;
     QTest::newRow("remainder by zero") << "5%0" << zero;
     QTest::newRow("zero to a negative whole power") << "0^-1" << zero;
-    QTest::newRow("zero to a negative fractional power") << "0^-0.5" << zero;
+    // Only a whole power of 0 divides by 0; any other is e^(b * ln 0), beyond the range.
+    QTest::newRow("zero to a negative fractional power") << "0^-0.3" << large;
+    QTest::newRow("zero to a negative half") << "0^-0.5" << large;
+    QTest::newRow("zero to a negative whole power beyond the whole range")
+        << "0^-3000000000" << large;
+    QTest::newRow("minus after a scientific result, then nothing") << "(9^87.7)-" << missing;
     QTest::newRow("zero by zero") << "0/0" << real;
     QTest::newRow("zero remainder zero") << "0%0" << real;
     QTest::newRow("negative base fractional power") << "(-8)^(1/3)" << real;
@@ -349,6 +600,188 @@ void TestOrvFormulator::operatorLevelUnknown()
     // Any other operator character leaves the left value as it is.
     QCOMPARE(TExposedFormulator::ApplyOperator(QStringLiteral("2.50"), QStringLiteral("1"), u'?'),
              QStringLiteral("2.5"));
+}
+
+// The separator is taken from the default locale on every evaluation, also after it changed.
+void TestOrvFormulator::separatorFollowsTheLocale()
+{
+    const LocaleGuard guard(QLocale::c());
+    TORVFormulator f;
+    QCOMPARE(f.Evaluate(QStringLiteral("1/4")), QStringLiteral("0.25"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(f.Evaluate(QStringLiteral("1/4")), QStringLiteral("0,25"));
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(f.Evaluate(QStringLiteral("1/4")), QStringLiteral("0.25"));
+    palinor::TFormatSettings comma;
+    comma.DecimalSeparator = QLatin1Char(',');
+    {
+        const palinor::TFormatSettingsOverride fixed(comma);
+        QCOMPARE(f.Evaluate(QStringLiteral("1/4")), QStringLiteral("0,25"));
+    }
+    QCOMPARE(f.Evaluate(QStringLiteral("1/4")), QStringLiteral("0.25"));
+}
+
+// Random values of every kind the arithmetic can give, written by the evaluator's writer and by
+// the standard library's correctly rounded conversion; a text the writer calls exact must read
+// back as the very value.
+void TestOrvFormulator::writerMatchesCorrectRounding_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::newRow("near 1 (-80 to 140 binary digits)") << 0;
+    QTest::newRow("the whole range, denormals included") << 1;
+    QTest::newRow("halfway cases: whole numbers over small powers of 2") << 2;
+    QTest::newRow("quotients and products of short decimals") << 3;
+    QTest::newRow("neighbours of powers of ten") << 4;
+}
+
+void TestOrvFormulator::writerMatchesCorrectRounding()
+{
+    QFETCH(int, family);
+    QRandomGenerator64 random(20261215u + unsigned(family));
+    const int samples = WriterSamples() / 5;
+    const QChar separator(u'.');
+    int checked = 0;
+    for (int n = 0; n < samples; ++n) {
+        long double x = 0;
+        const std::uint64_t bits = random.generate() | (std::uint64_t(1) << 63);
+        switch (family) {
+        case 0:
+            x = FromParts(bits, 16383 + int(random.bounded(-80, 141)));
+            break;
+        case 1: {
+            const int e = int(random.bounded(0, 32767));
+            x = FromParts(e == 0 ? bits >> random.bounded(1, 64) : bits, e);
+            break;
+        }
+        case 2:
+            x = std::ldexp(static_cast<long double>(bits >> random.bounded(0, 12)),
+                           -int(random.bounded(0, 16)));
+            break;
+        case 3: {
+            const long double a = static_cast<long double>(random.bounded(1, 1000000))
+                / static_cast<long double>(std::pow(10.0L, random.bounded(0, 6)));
+            const long double b = static_cast<long double>(random.bounded(1, 100000))
+                / static_cast<long double>(std::pow(10.0L, random.bounded(0, 5)));
+            x = (n & 1) ? a / b : a * b * std::pow(10.0L, random.bounded(-30, 31));
+            break;
+        }
+        default: {
+            x = std::pow(10.0L, random.bounded(-40, 41));
+            for (int steps = int(random.bounded(0, 4)); steps > 0; --steps)
+                x = std::nextafter(x, (n & 1) ? 0.0L : std::numeric_limits<long double>::max());
+            break;
+        }
+        }
+        if (!std::isfinite(x))
+            continue;
+        if (n & 2)
+            x = -x;
+        long double readBack = 0;
+        char16_t out[kExtendedTextCapacity];
+        const QString written(reinterpret_cast<const QChar *>(out),
+                              WriteExtendedText(x, separator, out, &readBack));
+        const QString expected = reference::Write(x, separator);
+        if (written != expected)
+            QFAIL(qPrintable(QStringLiteral("%1 written as %2").arg(expected, written)));
+        long double back = 0;
+        long double fast = 0;
+        QVERIFY(TextToExtended(written, separator, back));
+        QVERIFY(ReadExtendedText(written, separator, fast));
+        const long double direct = ExtendedReadBack(x, separator);
+        if (std::memcmp(&back, &readBack, 10) != 0 || std::memcmp(&back, &fast, 10) != 0
+            || std::memcmp(&back, &direct, 10) != 0)
+            QFAIL(qPrintable(written + QStringLiteral(" reads back as another value")));
+        ++checked;
+    }
+    QVERIFY(checked > samples / 2);
+}
+
+// The short-form reader gives what the general conversion gives, bit for bit, or fails where it
+// fails, and the one-pass number test answers as the general one: a table of edge forms, then
+// random texts of number characters.
+void TestOrvFormulator::readerMatchesTheGeneralConversion()
+{
+    QStringList texts = {"1", "-0", "+0", "007", ".5", "1.", ".", "1,5", "1.5.", "1E5", "1e-5",
+                         "1E", "1E+", "-", "", " 5", "5 ", "1E5 ", "--1", "1E--5", "12345678901234567890",
+                         "1234567890123456789", "9999999999999999999", "0.000000000000000000000000001",
+                         "1E27", "1E28", "1E-27", "1E-28", "9999999999999999999E27", "1E4933",
+                         "1E-5000", "0E99999999", "1E999999999999", "0.1", "0.3", "2.5E-7"};
+    const QString alphabet = QStringLiteral("0123456789012345678901234567890123456789.,Ee-+ x\t");
+    QRandomGenerator random(27);
+    for (int n = 0; n < 100000; ++n) {
+        QString text;
+        for (int k = int(random.bounded(1, 24)); k > 0; --k)
+            text += alphabet[random.bounded(alphabet.size())];
+        texts << text;
+    }
+    for (const QChar separator : {QChar(u'.'), QChar(u',')}) {
+        for (const QString &text : std::as_const(texts)) {
+            long double general = 0;
+            long double fast = 0;
+            const bool ok = TextToExtended(text, separator, general);
+            QCOMPARE(ReadExtendedText(text, separator, fast), ok);
+            QCOMPARE(IsNumberText(text), IsFloatText(text));
+            long double shortForm = 0;
+            if (ReadShortNumber(text, separator, shortForm)) {
+                QVERIFY(IsFloatText(text));
+                QVERIFY(std::memcmp(&general, &shortForm, 10) == 0);
+            }
+            if (ok && std::memcmp(&general, &fast, 10) != 0)
+                QFAIL(qPrintable(text + QStringLiteral(" reads as another value")));
+        }
+    }
+}
+
+// The benchmark's expressions and a few thousand random ones give the same text or the same
+// error as the plain text rewriter (random ones with ")-" are left out: there the rewriter
+// joins a written value with the sign after it).
+void TestOrvFormulator::sameAsTextRewriting()
+{
+    QStringList expressions = {
+        "2+3*4^2", "2*3+4", "8/4/2", "1/3", "-2.5*4+10", "(1.5+2.25)*(3-0.75)/2", "1E-5*2",
+        "3-(-2)", "((2+3)*(4-1))^2", "7%2", "7.5%2+1", "2^10-1", "2^0.5", "100*1.075^12",
+        "19.99*3+4.5", "1234.5678/12.5", "(((1+2)*3+4)*5+6)*7", "2*(3+4*(5-6/(7+8)))",
+        "0.1+0.2-0.3", "1+2+3+4+5+6+7+8+9+10", "12.5*(1-0.15)+3.2*4", "12.5*8-"};
+    const QStringList numbers = {"0", "1", "2", "7", "10", "0.1", "2.5", "1234.5678", "007",
+                                 ".5", "1E5", "2.5E-7", "1e3", "1E20", "9", "3", "0.3",
+                                 "123456789012345678901", "1E-5", "1,5", "1E", "x"};
+    const QString operators = QStringLiteral("+-*/%^");
+    QRandomGenerator random(1215);
+    while (expressions.size() < 5000) {
+        QString e;
+        int open = 0;
+        const int operands = int(random.bounded(1, 8));
+        for (int k = 0; k < operands; ++k) {
+            if (k > 0)
+                e += operators[random.bounded(operators.size())];
+            while (random.bounded(5) == 0) {
+                e += QStringLiteral("(");
+                ++open;
+            }
+            if (random.bounded(6) == 0)
+                e += QStringLiteral("-");
+            if (random.bounded(40) != 0)
+                e += numbers[random.bounded(numbers.size())];
+            while (open > 0 && random.bounded(3) == 0) {
+                e += QStringLiteral(")");
+                --open;
+            }
+            if (random.bounded(10) == 0)
+                e += QStringLiteral(" ");
+        }
+        if (random.bounded(8) != 0)
+            e += QString(open, u')');
+        if (!QString(e).remove(u' ').contains(QStringLiteral(")-")))
+            expressions << e;
+    }
+    TORVFormulator f;
+    for (const QString &e : std::as_const(expressions)) {
+        const QString ours = Outcome([&] { return f.Evaluate(e); });
+        const QString theirs = Outcome([&] { return reference::Evaluate(e, u'.'); });
+        if (ours != theirs)
+            QFAIL(qPrintable(e + QStringLiteral(": ") + ours + QStringLiteral(" against ")
+                             + theirs));
+    }
 }
 
 QTEST_MAIN(TestOrvFormulator)

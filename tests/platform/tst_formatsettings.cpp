@@ -15,6 +15,7 @@ private slots:
     void fromLocale_data();
     void fromLocale();
     void followsDefaultLocale();
+    void followsEveryChangeOfTheDefaultLocale();
     void overrideNestsAndRestores();
     void today();
 };
@@ -55,6 +56,33 @@ void TestFormatSettings::followsDefaultLocale()
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     QCOMPARE(TFormatSettings::current().DecimalSeparator, QChar(u'.'));
     QCOMPARE(TFormatSettings::current().ShortDateFormat, QStringLiteral("M/d/yy"));
+    QLocale::setDefault(saved);
+}
+
+// The settings are kept between calls; each change of the default locale, back and forth, and
+// each override must still show at once.
+void TestFormatSettings::followsEveryChangeOfTheDefaultLocale()
+{
+    const QLocale saved;
+    const struct {
+        const char *locale;
+        QChar decimal;
+        QChar dateSeparator;
+    } steps[] = {{"de_DE", u',', u'.'}, {"en_US", u'.', u'/'}, {"de_DE", u',', u'.'},
+                 {"sv_SE", u',', u'-'}, {"en_US", u'.', u'/'}};
+    for (const auto &step : steps) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(step.locale)));
+        QCOMPARE(TFormatSettings::currentDecimalSeparator(), step.decimal);
+        QCOMPARE(TFormatSettings::current().DecimalSeparator, step.decimal);
+        QCOMPARE(TFormatSettings::current().DateSeparator, step.dateSeparator);
+        TFormatSettings semicolon;
+        semicolon.DecimalSeparator = QLatin1Char(';');
+        {
+            TFormatSettingsOverride fixed(semicolon);
+            QCOMPARE(TFormatSettings::currentDecimalSeparator(), QChar(u';'));
+        }
+        QCOMPARE(TFormatSettings::currentDecimalSeparator(), step.decimal);
+    }
     QLocale::setDefault(saved);
 }
 

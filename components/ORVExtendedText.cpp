@@ -1,0 +1,406 @@
+// SPDX-License-Identifier: MIT
+#include "ORVExtendedText.h"
+
+#include "ORVUtils.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the writer takes the x87 80-bit format apart");
+
+namespace {
+
+using u128 = unsigned __int128;
+using u64 = std::uint64_t;
+
+constexpr int kDigits = 18; // significant digits of a result text
+constexpr u64 kLow = 100000000000000000ull; // 10^17: the smallest 18-digit number
+constexpr u64 kHigh = 1000000000000000000ull; // 10^18
+
+constexpr auto kPow10 = [] {
+    std::array<u128, 39> table{};
+    table[0] = 1;
+    for (std::size_t i = 1; i < table.size(); ++i)
+        table[i] = table[i - 1] * 10;
+    return table;
+}();
+
+// Powers of ten that long double holds exactly.
+constexpr int kExactPow10 = 27;
+constexpr auto kPow10Extended = [] {
+    std::array<long double, kExactPow10 + 1> table{};
+    table[0] = 1;
+    for (int i = 1; i <= kExactPow10; ++i)
+        table[std::size_t(i)] = table[std::size_t(i - 1)] * 10;
+    return table;
+}();
+
+// w * 10^e correctly rounded, for w < 2^64 and |e| <= kExactPow10: one rounding of two exact
+// values, as every correctly rounded conversion of the same decimal gives.
+long double ScaleExact(u64 w, int e)
+{
+    const auto m = static_cast<long double>(w);
+    return e >= 0 ? m * kPow10Extended[std::size_t(e)] : m / kPow10Extended[std::size_t(-e)];
+}
+
+int BitLength(u128 v)
+{
+    const u64 hi = u64(v >> 64);
+    if (hi != 0)
+        return 128 - __builtin_clzll(hi);
+    const u64 lo = u64(v);
+    return lo == 0 ? 0 : 64 - __builtin_clzll(lo);
+}
+
+// floor(m * 2^e2 / 10^k), with how the rest compares with half a unit.
+struct TQuotient {
+    u128 quotient = 0;
+    int half = 0; // -1 below half a unit, 0 exactly half, 1 above
+    bool exact = false; // the rest is zero
+};
+
+// Exact division in fixed-width integers; false when the numbers would not fit.
+bool DividePow10(u64 m, int e2, int k, TQuotient &out)
+{
+    if (k >= 0) {
+        if (k >= int(kPow10.size()))
+            return false;
+        u128 num = m;
+        u128 den = kPow10[std::size_t(k)];
+        if (e2 >= 0) {
+            if (e2 > 63)
+                return false;
+            num <<= e2;
+        } else {
+            if (BitLength(den) - e2 > 127)
+                return false;
+            den <<= -e2;
+        }
+        out.quotient = num / den;
+        const u128 rest = num % den;
+        const u128 twice = rest * 2; // den < 2^127, so no overflow
+        out.exact = rest == 0;
+        out.half = twice < den ? -1 : twice == den ? 0 : 1;
+        return true;
+    }
+    // k < 0: m * 10^t / 2^s, the product held in three 64-bit words.
+    const int t = -k;
+    const int s = -e2;
+    if (t >= int(kPow10.size()) || s <= 0 || s >= 192)
+        return false;
+    const u128 p = kPow10[std::size_t(t)];
+    const u128 lo = u128(m) * u64(p);
+    const u128 hi = u128(m) * u64(p >> 64);
+    const u128 mid = (lo >> 64) + u64(hi);
+    const u64 w[3] = {u64(lo), u64(mid), u64(hi >> 64) + u64(mid >> 64)};
+    const auto word = [&w](int i) -> u64 { return i >= 0 && i < 3 ? w[i] : 0; };
+    const int ws = s / 64;
+    const int bs = s % 64;
+    const auto shifted = [&](int i) -> u64 {
+        const u64 a = word(i + ws);
+        return bs == 0 ? a : (a >> bs) | (word(i + ws + 1) << (64 - bs));
+    };
+    if (shifted(2) != 0)
+        return false;
+    out.quotient = (u128(shifted(1)) << 64) | shifted(0);
+    // The rest is the low s bits: compare with 2^(s-1).
+    const int top = s - 1;
+    const bool topBit = (w[top / 64] >> (top % 64)) & 1u;
+    bool lowerZero = true;
+    for (int i = 0; i < top / 64; ++i)
+        lowerZero = lowerZero && w[i] == 0;
+    if (top % 64 != 0)
+        lowerZero = lowerZero && (w[top / 64] & ((u64(1) << (top % 64)) - 1)) == 0;
+    out.exact = !topBit && lowerZero;
+    out.half = !topBit ? -1 : lowerZero ? 0 : 1;
+    return true;
+}
+
+// A positive value as d * 10^(exponent - 17) with d of exactly 18 digits, rounded to nearest
+// with ties to even; exact tells whether nothing was rounded away. False for values outside the
+// range the fixed-width arithmetic covers and for denormal values.
+bool ExactDigits(long double ax, u64 &d, int &exponent, bool &exact)
+{
+    unsigned char bytes[sizeof(long double)];
+    std::memcpy(bytes, &ax, sizeof ax);
+    u64 m = 0;
+    std::uint16_t signExponent = 0;
+    std::memcpy(&m, bytes, 8);
+    std::memcpy(&signExponent, bytes + 8, 2);
+    const int biased = signExponent & 0x7fff;
+    if (biased == 0 || biased == 0x7fff || (m >> 63) == 0)
+        return false;
+    const int b = biased - 16383; // 2^b <= ax < 2^(b+1), so 10^q <= ax < 10^(q+2)
+    const int e2 = b - 63;
+    int q = (b * 78913) >> 18; // floor(b * log10(2)); 78913 / 2^18 is a little below log10(2)
+    TQuotient r;
+    if (!DividePow10(m, e2, q - (kDigits - 1), r))
+        return false;
+    if (r.quotient < kLow) { // the estimate was one too high (never for the range covered)
+        --q;
+        if (!DividePow10(m, e2, q - (kDigits - 1), r))
+            return false;
+    }
+    if (r.quotient >= kHigh) {
+        // 19 digits: the last one joins the rest that is rounded away.
+        if (r.quotient >= u128(kHigh) * 10)
+            return false;
+        const auto last = int(r.quotient % 10);
+        r.quotient /= 10;
+        ++q;
+        if (last != 0 || !r.exact) {
+            r.half = last < 5 ? -1 : last > 5 ? 1 : r.exact ? 0 : 1;
+            r.exact = false;
+        }
+    }
+    if (r.quotient < kLow || r.quotient >= kHigh)
+        return false;
+    d = u64(r.quotient);
+    if (r.half > 0 || (r.half == 0 && (d & 1u))) {
+        if (++d == kHigh) {
+            d = kLow;
+            ++q;
+        }
+    }
+    exponent = q;
+    exact = r.exact;
+    return true;
+}
+
+// The 18 digits of d, most significant first.
+void DecimalDigits(u64 d, char *digits)
+{
+    auto high = std::uint32_t(d / 1000000000u);
+    auto low = std::uint32_t(d % 1000000000u);
+    for (int i = kDigits - 1; i >= 9; --i) {
+        digits[i] = char('0' + low % 10);
+        low /= 10;
+    }
+    for (int i = 8; i >= 0; --i) {
+        digits[i] = char('0' + high % 10);
+        high /= 10;
+    }
+}
+
+} // namespace
+
+int WriteExtendedText(long double x, QChar separator, char16_t *out, long double *readBack)
+{
+    if (x == 0) {
+        out[0] = u'0';
+        if (readBack)
+            *readBack = 0;
+        return 1;
+    }
+    const bool negative = x < 0;
+    const long double ax = std::fabs(x);
+    char digits[kDigits + 2];
+    int count = 0;
+    int exponent = 0;
+    bool isExact = false;
+    u64 whole = 0;
+    if (ExactDigits(ax, whole, exponent, isExact)) {
+        DecimalDigits(whole, digits);
+        count = kDigits;
+    } else {
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::scientific,
+                                     kDigits - 1);
+        // buf is d.ddddddddddddddddde[+-]x...
+        digits[count++] = buf[0];
+        const char *p = buf + 2;
+        while (*p != 'e')
+            digits[count++] = *p++;
+        std::from_chars(p + (p[1] == '+' ? 2 : 1), r.ptr, exponent);
+        // The largest extended value rounds up to a text beyond the range; keep it readable.
+        if (exponent == 4932 && std::memcmp(digits, "118973149535723177", kDigits) == 0)
+            digits[kDigits - 1] = '6';
+    }
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+    bool readBackDone = false;
+    if (readBack && isExact) {
+        *readBack = x;
+        readBackDone = true;
+    } else if (readBack && whole != 0 && std::abs(exponent - (kDigits - 1)) <= kExactPow10) {
+        const long double back = ScaleExact(whole, exponent - (kDigits - 1));
+        *readBack = negative ? -back : back;
+        readBackDone = true;
+    }
+
+    int len = 0;
+    if (negative)
+        out[len++] = u'-';
+    if (exponent >= -4 && exponent < kDigits) {
+        if (exponent >= 0) {
+            for (int k = 0; k <= exponent; ++k)
+                out[len++] = k < count ? char16_t(digits[k]) : u'0';
+            if (count > exponent + 1) {
+                out[len++] = separator.unicode();
+                for (int k = exponent + 1; k < count; ++k)
+                    out[len++] = char16_t(digits[k]);
+            }
+        } else {
+            out[len++] = u'0';
+            out[len++] = separator.unicode();
+            for (int k = 0; k < -exponent - 1; ++k)
+                out[len++] = u'0';
+            for (int k = 0; k < count; ++k)
+                out[len++] = char16_t(digits[k]);
+        }
+    } else {
+        out[len++] = char16_t(digits[0]);
+        if (count > 1) {
+            out[len++] = separator.unicode();
+            for (int k = 1; k < count; ++k)
+                out[len++] = char16_t(digits[k]);
+        }
+        out[len++] = u'E';
+        if (exponent < 0)
+            out[len++] = u'-';
+        char e[8];
+        const auto r = std::to_chars(e, e + sizeof e, std::abs(exponent));
+        for (const char *p = e; p != r.ptr; ++p)
+            out[len++] = char16_t(*p);
+    }
+    if (readBack && !readBackDone)
+        TextToExtended(QStringView(out, len), separator, *readBack);
+    return len;
+}
+
+long double ExtendedReadBack(long double x, QChar separator)
+{
+    if (x == 0)
+        return 0;
+    u64 whole = 0;
+    int exponent = 0;
+    bool exact = false;
+    if (ExactDigits(std::fabs(x), whole, exponent, exact)) {
+        if (exact)
+            return x;
+        if (std::abs(exponent - (kDigits - 1)) <= kExactPow10) {
+            const long double back = ScaleExact(whole, exponent - (kDigits - 1));
+            return x < 0 ? -back : back;
+        }
+    }
+    char16_t out[kExtendedTextCapacity];
+    long double back = 0;
+    WriteExtendedText(x, separator, out, &back);
+    return back;
+}
+
+QString ExtendedToText(long double x, QChar separator)
+{
+    char16_t out[kExtendedTextCapacity];
+    const int len = WriteExtendedText(x, separator, out);
+    return QString(reinterpret_cast<const QChar *>(out), len);
+}
+
+bool ReadShortNumber(QStringView text, QChar separator, long double &value)
+{
+    const char16_t *p = reinterpret_cast<const char16_t *>(text.utf16());
+    const char16_t *const end = p + text.size();
+    const char16_t point = separator.unicode();
+    bool negative = false;
+    if (p != end && (*p == u'-' || *p == u'+'))
+        negative = *p++ == u'-';
+    u64 w = 0;
+    int significant = 0;
+    int exponent = 0;
+    bool anyDigit = false;
+    bool afterPoint = false;
+    for (; p != end; ++p) {
+        const char16_t c = *p;
+        if (c >= u'0' && c <= u'9') {
+            anyDigit = true;
+            if (significant == 0 && c == u'0') {
+                exponent -= afterPoint;
+            } else if (significant < 19) {
+                w = w * 10 + u64(c - u'0');
+                ++significant;
+                exponent -= afterPoint;
+            } else {
+                return false;
+            }
+        } else if (c == point && !afterPoint) {
+            afterPoint = true;
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit)
+        return false;
+    if (p != end) {
+        if (*p != u'E' && *p != u'e')
+            return false;
+        ++p;
+        bool negativeExponent = false;
+        if (p != end && (*p == u'-' || *p == u'+'))
+            negativeExponent = *p++ == u'-';
+        if (p == end)
+            return false;
+        int e = 0;
+        for (; p != end; ++p) {
+            if (*p < u'0' || *p > u'9' || e > 100000)
+                return false;
+            e = e * 10 + (*p - u'0');
+        }
+        exponent += negativeExponent ? -e : e;
+    }
+    if (w == 0) {
+        value = negative ? -0.0L : 0.0L;
+        return true;
+    }
+    if (exponent < -kExactPow10 || exponent > kExactPow10)
+        return false;
+    const long double magnitude = ScaleExact(w, exponent);
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+bool ReadExtendedText(QStringView text, QChar separator, long double &value)
+{
+    return ReadShortNumber(text, separator, value) || TextToExtended(text, separator, value);
+}
+
+bool IsNumberText(QStringView text)
+{
+    const char16_t *p = reinterpret_cast<const char16_t *>(text.utf16());
+    const char16_t *end = p + text.size();
+    if (p == end)
+        return false;
+    if (*p <= 32 || end[-1] <= 32)
+        return IsFloatText(text); // blanks around the number are trimmed there
+    if (*p == u'-' || *p == u'+') {
+        if (++p == end)
+            return false;
+    }
+    int separators = 0;
+    const char16_t *const mantissa = p;
+    for (; p != end && *p != u'E' && *p != u'e'; ++p) {
+        const char16_t c = *p;
+        if (c >= u'0' && c <= u'9')
+            continue;
+        if ((c != u'.' && c != u',') || ++separators > 1)
+            return false;
+    }
+    if (p == mantissa)
+        return false;
+    if (p == end)
+        return true;
+    int signs = 0;
+    for (++p; p != end; ++p) {
+        const char16_t c = *p;
+        if (c >= u'0' && c <= u'9')
+            continue;
+        if ((c != u'+' && c != u'-') || ++signs > 1)
+            return false;
+    }
+    return true;
+}
