@@ -5,7 +5,20 @@
 #include "frmMain.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QStringList>
+
+#include <cstdio>
+
+void ConnectHandOver(palinor::TSingleInstance &instance, TfrmMain &frmMain)
+{
+    instance.OnHandOver = [&frmMain](const QString &fileName) {
+        if (fileName.isEmpty())
+            frmMain.RaiseFromAnotherCopy();
+        else
+            frmMain.OpenFromAnotherCopy(fileName);
+    };
+}
 
 int RunPalinor(int argc, char *argv[], const TStartupHooks &hooks)
 {
@@ -17,9 +30,17 @@ int RunPalinor(int argc, char *argv[], const TStartupHooks &hooks)
     // the display name, which Qt would append to every window caption.
     app.setProperty("applicationTitle", QStringLiteral("Palinor Loading..."));
 
+    const QStringList args = QApplication::arguments();
+    const QString fileName = args.size() > 1 ? args.at(1) : QString();
+
     palinor::TSingleInstance instance;
     if (instance.OtherInstanceRunning()) {
         instance.ReleaseLock();
+        // The running copy shows itself and opens the file; this one ends without a window.
+        const QString handed = fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath();
+        if (!instance.HandOver(handed) && !handed.isEmpty())
+            std::fprintf(stderr, "Palinor is already running and did not take %s\n",
+                         qPrintable(handed));
         return hooks.OtherInstance ? hooks.OtherInstance() : 0;
     }
 
@@ -29,11 +50,11 @@ int RunPalinor(int argc, char *argv[], const TStartupHooks &hooks)
     instance.ReleaseLock();
 
     TfrmMain frmMain;
+    ConnectHandOver(instance, frmMain);
     if (hooks.BeforeShow)
         hooks.BeforeShow(frmMain);
     frmMain.show();
-    const QStringList args = QApplication::arguments();
-    if (args.size() > 1)
-        frmMain.OpenFile(args.at(1));
+    if (!fileName.isEmpty())
+        frmMain.OpenFile(fileName);
     return app.exec();
 }

@@ -11,6 +11,7 @@
 #include "frmDesc.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <array>
@@ -842,4 +844,35 @@ void TfrmMain::KeepExampleInPanel()
     if (top < 0)
         top = 0;
     lbl->move(left, top);
+}
+
+// --- Later starts of the program ---
+
+namespace {
+
+// A prompt or a file dialog belongs to a command that is still running; opening another
+// document from inside it would pull the document from under that command, so the file waits.
+void openWhenNoDialog(TfrmMain *frmMain, const QString &fileName)
+{
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(250, frmMain, [frmMain, fileName] { openWhenNoDialog(frmMain, fileName); });
+        return;
+    }
+    frmMain->OpenFile(fileName);
+}
+
+} // namespace
+
+void TfrmMain::OpenFromAnotherCopy(const QString &fileName)
+{
+    RaiseFromAnotherCopy();
+    openWhenNoDialog(this, fileName);
+}
+
+void TfrmMain::RaiseFromAnotherCopy()
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
 }
