@@ -8,7 +8,13 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <csignal>
 #include <cstdio>
+
+void PreparePalinorProcess()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 void ConnectHandOver(palinor::TSingleInstance &instance, TfrmMain &frmMain)
 {
@@ -22,6 +28,7 @@ void ConnectHandOver(palinor::TSingleInstance &instance, TfrmMain &frmMain)
 
 int RunPalinor(int argc, char *argv[], const TStartupHooks &hooks)
 {
+    PreparePalinorProcess();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Palinor"));
     QApplication::setOrganizationName(QStringLiteral("Palinor"));

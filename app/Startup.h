@@ -16,6 +16,10 @@ struct TStartupHooks {
     std::function<void(TfrmMain &)> BeforeShow;
 };
 
+// Process-wide settings that come before anything else: a write beyond the file-size limit
+// fails with EFBIG (and the save reports it) instead of ending the program by SIGXFSZ.
+void PreparePalinorProcess();
+
 // Lets later copies reach the window through the single-instance server: a handed-over file
 // is opened as Open does, a start without a file brings the window to the front.
 void ConnectHandOver(palinor::TSingleInstance &instance, TfrmMain &frmMain);
