@@ -1,23 +1,27 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // One running copy per user, decided only by that user's own files. Start-ups are serialised
-// by a lock file, and a running copy is found through a local server that it starts listening
+// by a lock file, and a running copy is found through a local socket that it starts listening
 // on once it is past its own start-up. Both live in a private folder of the user (the runtime
 // folder, or a folder of ours created with mode 0700 and checked before use); a folder, lock or
 // socket of another user is never trusted, and a connected peer must be the same user.
 //
-// A later copy hands its file (or only "show yourself") to the running copy over the server:
+// A later copy hands its file (or only "show yourself") to the running copy over the socket:
 // one message of a 4-byte big-endian length and that many bytes of UTF-8 absolute path (length
 // 0: raise only). The running copy answers one byte once the message is accepted.
+//
+// The lock is an flock(2) on the lock file, so the system lets it go when its holder ends in
+// any way. The socket is a plain Unix socket watched by the event loop; nothing beyond Qt Core
+// is loaded for it, which keeps the program's start-up short.
 
 #include <QByteArray>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QLockFile>
+#include <QObject>
 #include <QString>
 
 #include <functional>
 #include <memory>
+
+class QSocketNotifier;
 
 namespace palinor {
 
@@ -35,15 +39,15 @@ public:
     TSingleInstance &operator=(const TSingleInstance &) = delete;
 
     // Takes the start-up lock (waiting up to kWaitMs) and tells whether another copy of this
-    // user is starting or running. A lock held by a copy that died is taken over. Without a
-    // private folder there is no way to find another copy and the answer is false.
+    // user is starting or running. A lock whose holder ended is free. Without a private folder
+    // there is no way to find another copy and the answer is false.
     bool OtherInstanceRunning();
 
-    // Asks the running copy to show itself and, when fileName is not empty, to open that file
-    // (an absolute path). True when the running copy accepted the message.
+    // Asks the running copy that OtherInstanceRunning found to show itself and, when fileName
+    // is not empty, to open that file (an absolute path). True when it accepted the message.
     bool HandOver(const QString &fileName);
 
-    // Starts the server that later copies look for. Call while the lock is held.
+    // Starts listening for later copies. Call while the lock is held.
     bool Announce();
 
     // Releases the start-up lock (if held).
@@ -65,17 +69,23 @@ public:
     static bool DecodeHandOver(const QByteArray &payload, QString &fileName);
 
 private:
-    void acceptPeer(QLocalSocket *peer);
-    void readPeer(QLocalSocket *peer);
+    void acceptPeers();
+    void closeServer();
 
     QString m_folder;
-    std::unique_ptr<QLockFile> m_lock;
-    // The connection to the running copy that OtherInstanceRunning found.
-    std::unique_ptr<QLocalSocket> m_peer;
-    QLocalServer m_server;
+    int m_lockFd = -1;
+    int m_peerFd = -1;   // connection to the running copy found by OtherInstanceRunning
+    int m_serverFd = -1; // this copy's listening socket
+    bool m_listening = false;
+    std::unique_ptr<QObject> m_context; // owns the notifiers and timers of the server side
+    QSocketNotifier *m_serverNotifier = nullptr;
 };
 
-// Whether the process at the other end of a connected local socket runs as this user.
-bool PeerIsSameUser(const QLocalSocket &socket);
+// Whether the process at the other end of a connected Unix socket runs as this user.
+bool PeerIsSameUser(int socketFd);
+
+// Connects a Unix stream socket to path, waiting up to timeoutMs; -1 when nobody answers there.
+// The socket is blocking and closed on exec.
+int ConnectLocalSocket(const QString &path, int timeoutMs);
 
 } // namespace palinor

@@ -12,19 +12,24 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScopeGuard>
 #include <QtEndian>
 
+#include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <memory>
+#include <optional>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,14 +41,28 @@ constexpr uid_t kOtherUid = 65534;
 // until its standard input closes.
 int connectAndWait(const char *path)
 {
-    QLocalSocket socket;
-    socket.connectToServer(QString::fromLocal8Bit(path));
-    if (!socket.waitForConnected(5000))
+    const int fd = palinor::ConnectLocalSocket(QString::fromLocal8Bit(path), 5000);
+    if (fd < 0)
         return 2;
     char c = 0;
     while (::read(0, &c, 1) > 0) {
     }
+    ::close(fd);
     return 0;
+}
+
+// A listening Unix socket that every user may connect to.
+int listenOpen(const QString &path)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
+        || ::chmod(native.constData(), 0777) != 0 || ::listen(fd, 4) != 0)
+        return -1;
+    return fd;
 }
 
 bool chownTo(const QString &path, uid_t uid)
@@ -172,11 +191,10 @@ QProcess *TestSingleInstance::start(const QString &program, const QStringList &a
 bool TestSingleInstance::isListening()
 {
     const QString name = palinor::TSingleInstance().serverName();
-    if (name.isEmpty())
-        return false;
-    QLocalSocket probe;
-    probe.connectToServer(name);
-    return probe.waitForConnected(500);
+    const int fd = name.isEmpty() ? -1 : palinor::ConnectLocalSocket(name, 500);
+    if (fd >= 0)
+        ::close(fd);
+    return fd >= 0;
 }
 
 std::unique_ptr<TfrmMain> TestSingleInstance::runningWindow(palinor::TSingleInstance &instance)
@@ -317,18 +335,20 @@ void TestSingleInstance::peerOfAnotherUserIsNotTrusted()
         QSKIP("only root can run a process as another user here");
 
     // A socket that everybody can reach, in a folder that everybody can enter.
-    QLocalServer server;
-    server.setSocketOptions(QLocalServer::WorldAccessOption);
     const QString socketPath = path("tmp/open.socket");
-    QVERIFY(server.listen(socketPath));
+    const int server = listenOpen(socketPath);
+    QVERIFY(server >= 0);
 
     const QString self = QCoreApplication::applicationFilePath();
     QProcess *client = otherUser ? start(setprivPath(), asOtherUser(self, {"--connect", socketPath}))
                                  : start(self, {"--connect", socketPath});
-    QVERIFY(server.waitForNewConnection(10000));
-    QLocalSocket *peer = server.nextPendingConnection();
-    QVERIFY(peer);
-    QCOMPARE(palinor::PeerIsSameUser(*peer), !otherUser);
+    pollfd p {server, POLLIN, 0};
+    QCOMPARE(::poll(&p, 1, 10000), 1);
+    const int peer = ::accept(server, nullptr, nullptr);
+    QVERIFY(peer >= 0);
+    QCOMPARE(palinor::PeerIsSameUser(peer), !otherUser);
+    ::close(peer);
+    ::close(server);
     client->closeWriteChannel();
     QVERIFY(client->waitForFinished(10000));
     QCOMPARE(client->exitCode(), 0);
@@ -405,8 +425,11 @@ void TestSingleInstance::lockOfAKilledCopyDoesNotBlock()
 void TestSingleInstance::lockHeldTooLongEndsTheNewCopy()
 {
     // This process holds the start-up lock as a copy that hangs while starting would.
-    QLockFile held(palinor::TSingleInstance().lockFilePath());
-    QVERIFY(held.tryLock(0));
+    const int held = ::open(QFile::encodeName(palinor::TSingleInstance().lockFilePath()).constData(),
+                            O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const auto release = qScopeGuard([held] { ::close(held); });
     auto p = start(PALINOR_EXECUTABLE);
     QVERIFY(p->waitForFinished(30000));
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
@@ -582,14 +605,15 @@ void TestSingleInstance::malformedMessageIsDropped()
     int handed = 0;
     instance.OnHandOver = [&](const QString &) { ++handed; };
 
-    QLocalSocket socket;
-    socket.connectToServer(instance.serverName());
-    QVERIFY(socket.waitForConnected(5000));
-    socket.write(message);
-    socket.flush();
+    const int fd = palinor::ConnectLocalSocket(instance.serverName(), 5000);
+    QVERIFY(fd >= 0);
+    const auto closeSocket = qScopeGuard([fd] { ::close(fd); });
+    QCOMPARE(::send(fd, message.constData(), size_t(message.size()), MSG_NOSIGNAL), ssize_t(message.size()));
     // The running copy hangs up without an answer and does nothing.
-    QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QLocalSocket::UnconnectedState, 10000);
-    QCOMPARE(socket.bytesAvailable(), qint64(0));
+    ssize_t got = -1;
+    char answer = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((got = ::recv(fd, &answer, 1, MSG_DONTWAIT)) >= 0, 10000);
+    QCOMPARE(got, ssize_t(0));
     QCOMPARE(handed, 0);
 }
 
