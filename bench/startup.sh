@@ -73,20 +73,26 @@ peak_kb() { # platform program [args] -> median max RSS of 5 runs, in KB
 
 echo
 echo "== summary"
-printf '%-20s %14s %14s %8s %13s %13s %8s\n' case "palinor ms" "minimal ms" ratio \
-  "palinor KB" "minimal KB" ratio
+# Mean and median wall time to the first paint, the CPU time (user + system) of the same runs,
+# which a busy machine disturbs least, and the peak memory; each beside the minimal program.
+printf '%-22s %15s %15s %6s %6s %9s %11s %6s %10s %10s %6s\n' case "palinor ms" "minimal ms" \
+  ratio "median" "cpu ms" "minimal cpu" ratio "palinor KB" "minimal KB" ratio
+cpu() { awk -v u="$(ms "$1" user)" -v s="$(ms "$1" system)" 'BEGIN { print u + s }'; }
 for platform in offscreen xcb; do
   m_mean=$(ms "minimal-$platform" mean); m_sd=$(ms "minimal-$platform" stddev)
+  m_med=$(ms "minimal-$platform" median); m_cpu=$(cpu "minimal-$platform")
   m_kb=$(peak_kb "$platform" "$minimal")
   for variant in palinor palinor+file; do
     p_mean=$(ms "$variant-$platform" mean); p_sd=$(ms "$variant-$platform" stddev)
+    p_med=$(ms "$variant-$platform" median); p_cpu=$(cpu "$variant-$platform")
     if [ "$variant" = palinor ]; then
       p_kb=$(peak_kb "$platform" "$palinor")
     else
       p_kb=$(peak_kb "$platform" "$palinor" "$file")
     fi
-    printf '%-20s %7.1f ± %4.1f %7.1f ± %4.1f %8.2f %13s %13s %8.2f\n' "$variant-$platform" \
-      "$p_mean" "$p_sd" "$m_mean" "$m_sd" "$(ratio "$p_mean" "$m_mean")" \
+    printf '%-22s %7.1f ± %5.1f %7.1f ± %5.1f %6.2f %6.2f %9.1f %11.1f %6.2f %10s %10s %6.2f\n' \
+      "$variant-$platform" "$p_mean" "$p_sd" "$m_mean" "$m_sd" "$(ratio "$p_mean" "$m_mean")" \
+      "$(ratio "$p_med" "$m_med")" "$p_cpu" "$m_cpu" "$(ratio "$p_cpu" "$m_cpu")" \
       "$p_kb" "$m_kb" "$(ratio "$p_kb" "$m_kb")"
   done
 done
