@@ -236,6 +236,9 @@ void TestSingleInstance::privateFolder()
     QFETCH(QString, temporary);
     QFETCH(QString, expected);
 
+    if ((runtime == "other" || temporary == "other") && ::geteuid() != 0)
+        QSKIP("only root can make a folder that belongs to another user");
+
     const QString target = path("target");
     QVERIFY(QDir().mkpath(target));
     QVERIFY(chmodTo(target, 0700));
