@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "Artwork.h"
 
+#include <QApplication>
 #include <QHash>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -9,6 +11,8 @@
 #include <QPolygonF>
 #include <QtMath>
 #include <QRadialGradient>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <array>
 #include <cmath>
@@ -365,19 +369,80 @@ QImage GlyphImage(int index, int scale)
     return image;
 }
 
+namespace {
+
+// A glyph icon that renders its pixmaps when they are first asked for (a menu being shown),
+// not when the window is built: the window's first paint needs none of them.
+class TGlyphIconEngine : public QIconEngine {
+public:
+    TGlyphIconEngine(int index, int disabledIndex) : m_index(index), m_disabled(disabledIndex) {}
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMin(size.width(), size.height());
+        return side >= 2 * GlyphSize ? QSize(2 * GlyphSize, 2 * GlyphSize)
+                                     : QSize(GlyphSize, GlyphSize).boundedTo(QSize(side, side));
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(GlyphSize, GlyphSize), QSize(2 * GlyphSize, 2 * GlyphSize)};
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QSize target = actualSize(size, mode, state);
+        if (target.isEmpty())
+            return {};
+        const quint64 key = (quint64(mode) << 40) | (quint64(target.width()) << 20) | quint64(target.height());
+        const auto cached = m_cache.constFind(key);
+        if (cached != m_cache.constEnd())
+            return *cached;
+
+        // The 1x drawing up to 16 pixels, the 2x drawing above; a smaller size is scaled down.
+        const int scale = target.width() > GlyphSize ? 2 : 1;
+        const bool ownDisabled = mode == QIcon::Disabled && m_disabled >= 0;
+        QImage image = GlyphImage(ownDisabled ? m_disabled : m_index, scale);
+        image.setDevicePixelRatio(1);
+        if (image.size() != target)
+            image = image.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QPixmap result = QPixmap::fromImage(image);
+        if (mode != QIcon::Normal && !ownDisabled) {
+            // The style's look of a disabled, active or selected icon, as for any other icon.
+            QStyleOption option(0);
+            option.palette = QGuiApplication::palette();
+            result = QApplication::style()->generatedIconPixmap(mode, result, &option);
+        }
+        m_cache.insert(key, result);
+        return result;
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap shown = pixmap((QSizeF(rect.size()) * dpr).toSize(), mode, state);
+        shown.setDevicePixelRatio(dpr);
+        painter->drawPixmap(rect.topLeft(), shown);
+    }
+
+    QIconEngine *clone() const override { return new TGlyphIconEngine(*this); }
+    QString key() const override { return QStringLiteral("palinor-glyph"); }
+
+private:
+    int m_index;
+    int m_disabled;
+    QHash<quint64, QPixmap> m_cache;
+};
+
+} // namespace
+
 QIcon Glyph(int index)
 {
     // The open folder and the diskette have greyed forms of their own for a disabled entry.
     const int disabled = index == giOpenFolder ? giOpenFolderGrey
                          : index == giDiskette ? giDisketteGrey
                                                : -1;
-    QIcon icon;
-    for (int scale : {1, 2}) {
-        icon.addPixmap(QPixmap::fromImage(GlyphImage(index, scale)), QIcon::Normal);
-        if (disabled >= 0)
-            icon.addPixmap(QPixmap::fromImage(GlyphImage(disabled, scale)), QIcon::Disabled);
-    }
-    return icon;
+    return QIcon(new TGlyphIconEngine(index, disabled));
 }
 
 QList<QIcon> ImageList16()

@@ -44,8 +44,8 @@ TColor SwatchColor(int index);
 // colours at every scale.
 QImage GlyphImage(int index, int scale);
 
-// The glyph as an icon holding the 1x and 2x renderings. The open folder and the diskette
-// carry their greyed glyphs as their disabled look.
+// The glyph as an icon with the 1x and 2x renderings, drawn when the icon is first shown. The
+// open folder and the diskette carry their greyed glyphs as their disabled look.
 QIcon Glyph(int index);
 
 // The whole image list, in index order.

@@ -6,12 +6,32 @@
 #include "frmMain.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QStringList>
+
+#include <csignal>
+#include <cstdio>
+
+void PreparePalinorProcess()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+void ConnectHandOver(palinor::TSingleInstance &instance, TfrmMain &frmMain)
+{
+    instance.OnHandOver = [&frmMain](const QString &fileName) {
+        if (fileName.isEmpty())
+            frmMain.RaiseFromAnotherCopy();
+        else
+            frmMain.OpenFromAnotherCopy(fileName);
+    };
+}
 
 int RunPalinor(int argc, char *argv[], const TStartupHooks &hooks)
 {
     if (const auto exitCode = palinor::HandleCommandLine(argc, argv))
         return *exitCode;
+    PreparePalinorProcess();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Palinor"));
     QApplication::setOrganizationName(QStringLiteral("Palinor"));
@@ -20,9 +40,17 @@ int RunPalinor(int argc, char *argv[], const TStartupHooks &hooks)
     // the display name, which Qt would append to every window caption.
     app.setProperty("applicationTitle", QStringLiteral("Palinor Loading..."));
 
+    // QApplication has taken its own options out of the arguments by now.
+    const QString fileName = palinor::ParseCommandLine(QApplication::arguments()).File;
+
     palinor::TSingleInstance instance;
     if (instance.OtherInstanceRunning()) {
         instance.ReleaseLock();
+        // The running copy shows itself and opens the file; this one ends without a window.
+        const QString handed = fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath();
+        if (!instance.HandOver(handed) && !handed.isEmpty())
+            std::fprintf(stderr, "Palinor is already running and did not take %s\n",
+                         qPrintable(handed));
         return hooks.OtherInstance ? hooks.OtherInstance() : 0;
     }
 
@@ -32,11 +60,11 @@ int RunPalinor(int argc, char *argv[], const TStartupHooks &hooks)
     instance.ReleaseLock();
 
     TfrmMain frmMain;
+    ConnectHandOver(instance, frmMain);
     if (hooks.BeforeShow)
         hooks.BeforeShow(frmMain);
     frmMain.show();
-    const QStringList args = QApplication::arguments();
-    if (args.size() > 1)
-        frmMain.OpenFile(args.at(1));
+    if (!fileName.isEmpty())
+        frmMain.OpenFile(fileName);
     return app.exec();
 }

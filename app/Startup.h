@@ -5,6 +5,9 @@
 #include <functional>
 
 class TfrmMain;
+namespace palinor {
+class TSingleInstance;
+}
 
 struct TStartupHooks {
     // Called when another copy is starting or running; its result is the exit code (0 if unset).
@@ -13,5 +16,14 @@ struct TStartupHooks {
     std::function<void(TfrmMain &)> BeforeShow;
 };
 
+// Process-wide settings that come before anything else: a write beyond the file-size limit
+// fails with EFBIG (and the save reports it) instead of ending the program by SIGXFSZ.
+void PreparePalinorProcess();
+
+// Lets later copies reach the window through the single-instance server: a handed-over file
+// is opened as Open does, a start without a file brings the window to the front.
+void ConnectHandOver(palinor::TSingleInstance &instance, TfrmMain &frmMain);
+
 // Runs Palinor with the process's arguments (an optional file to open) and returns its exit code.
+// A file named while another copy runs is handed to that copy.
 int RunPalinor(int argc, char *argv[], const TStartupHooks &hooks = {});

@@ -12,6 +12,7 @@
 #include "frmDesc.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -24,6 +25,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <array>
@@ -943,4 +945,35 @@ void TfrmMain::KeepExampleInPanel()
     if (top < 0)
         top = 0;
     lbl->move(left, top);
+}
+
+// --- Later starts of the program ---
+
+namespace {
+
+// A prompt or a file dialog belongs to a command that is still running; opening another
+// document from inside it would pull the document from under that command, so the file waits.
+void openWhenNoDialog(TfrmMain *frmMain, const QString &fileName)
+{
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(250, frmMain, [frmMain, fileName] { openWhenNoDialog(frmMain, fileName); });
+        return;
+    }
+    frmMain->OpenFile(fileName);
+}
+
+} // namespace
+
+void TfrmMain::OpenFromAnotherCopy(const QString &fileName)
+{
+    RaiseFromAnotherCopy();
+    openWhenNoDialog(this, fileName);
+}
+
+void TfrmMain::RaiseFromAnotherCopy()
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
 }

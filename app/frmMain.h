@@ -145,6 +145,14 @@ public:
     void KeepExampleInPanel();
     bool Repositioning() const;
 
+    // --- Later starts of the program ---
+    // A later start named a file (an absolute path): the window comes to the front and opens it
+    // as Open does, with the save prompt when the document is modified. While a dialog of the
+    // window is open the file waits until it has closed.
+    void OpenFromAnotherCopy(const QString &fileName);
+    // A later start without a file: the window comes to the front.
+    void RaiseFromAnotherCopy();
+
 public slots:
     // File menu.
     void OpenClick();

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Start-up of the program to its first painted frame against a minimal Qt Widgets window, on the
-# offscreen platform and on a real X server (Xvfb, xcb), all four in one hyperfine run; then the
-# peak memory (max RSS) of each, the median of 5 runs. Prints the ratios palinor/minimal.
+# offscreen platform and on a real X server (Xvfb, xcb), in one hyperfine run: the program alone,
+# and the program started with the largest real game file until its list shows that file. Then
+# the peak memory (max RSS) of each, the median of 5 runs. Prints the ratios palinor/minimal.
 #   bench/startup.sh            builds the two programs in build-bench/ and measures
 #   BUILD_DIR=... RUNS=... WARMUP=... bench/startup.sh
+#   BUILD=0 bench/startup.sh    measures what is built already
 set -euo pipefail
 export LC_ALL=C
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -21,14 +23,17 @@ if [ "${1:-}" != "--inner" ]; then
     cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPALINOR_BENCH=ON \
       -DBUILD_TESTING=OFF >&2
   fi
-  cmake --build "$build" --target bench_startup_palinor bench_startup_minimal \
-    --parallel "${JOBS:-$(nproc)}" >&2
+  if [ "${BUILD:-1}" != 0 ]; then
+    cmake --build "$build" --target bench_startup_palinor bench_startup_minimal \
+      --parallel "${JOBS:-$(nproc)}" >&2
+  fi
   # One X server for the whole run, so its own start-up is not measured.
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inner
 fi
 
 palinor="$build/bench/bench_startup_palinor"
 minimal="$build/bench/bench_startup_minimal"
+file="$here/tests/data/eqclient/sample-11.ini"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 
@@ -45,8 +50,10 @@ fi
 echo "== start-up to first paint (hyperfine, warmup $warmup, runs $runs)"
 hyperfine -N --warmup "$warmup" --runs "$runs" --export-json "$out/time.json" \
   -n palinor-offscreen "env QT_QPA_PLATFORM=offscreen $palinor" \
+  -n palinor+file-offscreen "env QT_QPA_PLATFORM=offscreen $palinor $file" \
   -n minimal-offscreen "env QT_QPA_PLATFORM=offscreen $minimal" \
   -n palinor-xcb "env QT_QPA_PLATFORM=xcb $palinor" \
+  -n palinor+file-xcb "env QT_QPA_PLATFORM=xcb $palinor $file" \
   -n minimal-xcb "env QT_QPA_PLATFORM=xcb $minimal"
 
 ms() { # name field -> milliseconds
@@ -55,23 +62,37 @@ ms() { # name field -> milliseconds
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { print a / b }'; }
 
-peak_kb() { # platform program -> median max RSS of 5 runs, in KB
-  local i
+peak_kb() { # platform program [args] -> median max RSS of 5 runs, in KB
+  local i platform="$1"
+  shift
   for i in 1 2 3 4 5; do
-    QT_QPA_PLATFORM="$1" /usr/bin/time -f "%M" -o "$out/rss" "$2" >/dev/null 2>&1
+    QT_QPA_PLATFORM="$platform" /usr/bin/time -f "%M" -o "$out/rss" "$@" >/dev/null 2>&1
     cat "$out/rss"
   done | sort -n | sed -n 3p
 }
 
 echo
 echo "== summary"
-printf '%-10s %14s %14s %8s %13s %13s %8s\n' platform "palinor ms" "minimal ms" ratio \
-  "palinor KB" "minimal KB" ratio
+# Mean and median wall time to the first paint, the CPU time (user + system) of the same runs,
+# which a busy machine disturbs least, and the peak memory; each beside the minimal program.
+printf '%-22s %15s %15s %6s %6s %9s %11s %6s %10s %10s %6s\n' case "palinor ms" "minimal ms" \
+  ratio "median" "cpu ms" "minimal cpu" ratio "palinor KB" "minimal KB" ratio
+cpu() { awk -v u="$(ms "$1" user)" -v s="$(ms "$1" system)" 'BEGIN { print u + s }'; }
 for platform in offscreen xcb; do
-  p_mean=$(ms "palinor-$platform" mean); m_mean=$(ms "minimal-$platform" mean)
-  p_sd=$(ms "palinor-$platform" stddev); m_sd=$(ms "minimal-$platform" stddev)
-  p_kb=$(peak_kb "$platform" "$palinor"); m_kb=$(peak_kb "$platform" "$minimal")
-  printf '%-10s %7.1f ± %4.1f %7.1f ± %4.1f %8.2f %13s %13s %8.2f\n' "$platform" \
-    "$p_mean" "$p_sd" "$m_mean" "$m_sd" "$(ratio "$p_mean" "$m_mean")" \
-    "$p_kb" "$m_kb" "$(ratio "$p_kb" "$m_kb")"
+  m_mean=$(ms "minimal-$platform" mean); m_sd=$(ms "minimal-$platform" stddev)
+  m_med=$(ms "minimal-$platform" median); m_cpu=$(cpu "minimal-$platform")
+  m_kb=$(peak_kb "$platform" "$minimal")
+  for variant in palinor palinor+file; do
+    p_mean=$(ms "$variant-$platform" mean); p_sd=$(ms "$variant-$platform" stddev)
+    p_med=$(ms "$variant-$platform" median); p_cpu=$(cpu "$variant-$platform")
+    if [ "$variant" = palinor ]; then
+      p_kb=$(peak_kb "$platform" "$palinor")
+    else
+      p_kb=$(peak_kb "$platform" "$palinor" "$file")
+    fi
+    printf '%-22s %7.1f ± %5.1f %7.1f ± %5.1f %6.2f %6.2f %9.1f %11.1f %6.2f %10s %10s %6.2f\n' \
+      "$variant-$platform" "$p_mean" "$p_sd" "$m_mean" "$m_sd" "$(ratio "$p_mean" "$m_mean")" \
+      "$(ratio "$p_med" "$m_med")" "$p_cpu" "$m_cpu" "$(ratio "$p_cpu" "$m_cpu")" \
+      "$p_kb" "$m_kb" "$(ratio "$p_kb" "$m_kb")"
+  done
 done
