@@ -12,7 +12,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libbenchmark-dev libinih-dev libmuparser-dev
   clang libclang-rt-14-dev
-  xvfb xauth imagemagick hyperfine jq "${fonts[@]}"
+  xvfb xauth imagemagick hyperfine jq doxygen "${fonts[@]}"
 )
 if [ "${1:-}" = "--runtime" ]; then
   packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev "${fonts[@]}")
