@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs from Debian's packages what building, running and testing Palinor needs.
-# Quick when everything is there already: only missing packages are installed.
+# Installs from Debian's packages what building, running and testing Palinor needs
+# (--runtime: only building and running; --packaging: making the Debian package and checking an
+# installation). Quick when everything is there already: only missing packages are installed.
 set -euo pipefail
 
 # The windows ask for "MS Sans Serif" and fall back to Nimbus Sans (fonts-urw-base35), the
@@ -14,9 +15,14 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth imagemagick hyperfine jq doxygen "${fonts[@]}"
 )
-if [ "${1:-}" = "--runtime" ]; then
-  packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev "${fonts[@]}")
-fi
+case "${1:-}" in
+  --runtime)
+    packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev "${fonts[@]}") ;;
+  --packaging)
+    # dpkg-shlibdeps; desktop-file-validate; appstreamcli; the man page check; icon sizes and
+    # stripping; the installed program's window under a virtual display.
+    packages=(dpkg-dev desktop-file-utils appstream groff-base file xvfb xauth xdotool) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
