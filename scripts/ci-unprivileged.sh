@@ -6,7 +6,8 @@
 #   scripts/ci-unprivileged.sh BUILD_DIR
 # BUILD_DIR is a built tree (and the source tree it was configured from) that uid/gid 65534 can
 # read. As root the tests run as that user through setpriv; as any other user they run as they
-# are. Every test must pass with nothing skipped.
+# are. Every test must pass, and the only rows that may skip are those that need root itself
+# (acting as another user), which the root run of the suite proves.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:?built tree}" && pwd)"
@@ -50,7 +51,9 @@ for source in "${tests[@]}"; do
     ${LSAN_OPTIONS+LSAN_OPTIONS="$LSAN_OPTIONS"} \
     "$exe" >"$log" 2>&1 || status=$?
   totals="$(grep -E '^Totals: ' "$log" | tail -n 1 || true)"
-  if [ "$status" -ne 0 ] || ! grep -qE ' 0 failed, 0 skipped' <<<"$totals"; then
+  # Skipped rows other than those that need root are permission rows that did not run.
+  skipped="$(grep -E '^SKIP ' "$log" | grep -vE 'only root can|runs as the user it would' || true)"
+  if [ "$status" -ne 0 ] || ! grep -qE ' 0 failed,' <<<"$totals" || [ -n "$skipped" ]; then
     cat "$log" >&2
     echo "FAIL  $name as uid $uid (exit $status): ${totals:-no totals}" >&2
     failed=1
