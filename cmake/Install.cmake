@@ -90,7 +90,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PALINOR_HOMEPAGE}")
 # The Qt libraries the program links (libqt6core6, libqt6gui6 with the xcb platform plugin,
-# libqt6widgets6, libqt6network6) and the C++ runtime, with versions, from dpkg-shlibdeps.
+# libqt6widgets6) and the C++ runtime, with versions, from dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Wayland sessions: without the plugin Qt falls back to XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")

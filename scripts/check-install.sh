@@ -73,7 +73,7 @@ version="$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build_dir/CPa
 grep -q "^ Package: palinor$" <<<"$info" || fail "package is not named palinor"
 grep -q "^ Version: $version" <<<"$info" || fail "package version is not $version"
 depends="$(sed -n 's/^ Depends: //p' <<<"$info")"
-for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libc6 libstdc++6; do
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6; do
   grep -q "\b$lib\b" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 
