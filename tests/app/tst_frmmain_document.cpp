@@ -4,6 +4,7 @@
 // when the window is created and written when it closes.
 
 #include "TestPaths.h"
+#include "WindowTestSupport.h"
 #include "Exception.h"
 #include "ORVLabel.h"
 #include "ProfileFile.h"
@@ -69,20 +70,6 @@ QStringList changedLines(const QByteArray &before, const QByteArray &after)
         if (a.at(i) != b.at(i))
             changed << QString::fromLatin1(b.at(i).trimmed());
     return changed;
-}
-
-void showActive(TfrmMain &frm)
-{
-    frm.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&frm));
-    frm.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&frm));
-}
-
-void openThroughMenu(TfrmMain &frm, TScriptedModalHost &host, const QString &path)
-{
-    host.fileAnswers.push_back(path);
-    frm.mnpOpen->trigger();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // the recent files of the File menu, and a start whose options file cannot be used.
 
 #include "TestPaths.h"
+#include "WindowTestSupport.h"
 #include "BuiltinTables.h"
 #include "ORVLabel.h"
 #include "ProfileFile.h"
@@ -53,20 +54,6 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void showActive(TfrmMain &frm)
-{
-    frm.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&frm));
-    frm.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&frm));
-}
-
-void openThroughMenu(TfrmMain &frm, TScriptedModalHost &host, const QString &path)
-{
-    host.fileAnswers.push_back(path);
-    frm.mnpOpen->trigger();
 }
 
 QList<TColor> colours(const TfrmMain &frm)

@@ -3,6 +3,7 @@
 // popup menu's shortcuts.
 
 #include "BuiltinTables.h"
+#include "WindowTestSupport.h"
 #include "FormControls.h"
 #include "ORVLabel.h"
 #include "ScriptedModalHost.h"
@@ -31,14 +32,6 @@ void showTable(TfrmMain &frm, int count)
     for (int n = 1; n <= count; ++n)
         frm.SetSlotColor(n, DefaultSlotColor(n));
     frm.FillList();
-}
-
-void showActive(TfrmMain &frm)
-{
-    frm.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&frm));
-    frm.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&frm));
 }
 
 // Entries of a menu that the menu actually shows (hidden and suppressed ones have no room).

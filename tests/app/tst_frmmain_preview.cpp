@@ -3,6 +3,7 @@
 // of the example label, move and resize drags and keeping the label inside the pane.
 
 #include "Artwork.h"
+#include "WindowTestSupport.h"
 #include "BuiltinTables.h"
 #include "ORVLabel.h"
 #include "ScriptedModalHost.h"
@@ -16,14 +17,6 @@
 #include <QTest>
 
 namespace {
-
-void showActive(TfrmMain &frm)
-{
-    frm.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&frm));
-    frm.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&frm));
-}
 
 void showTable(TfrmMain &frm, int count)
 {

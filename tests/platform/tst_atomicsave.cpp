@@ -7,6 +7,7 @@
 // save began.
 
 #include "TestPaths.h"
+#include "FileTestSupport.h"
 #include "AtomicWrite.h"
 #include "Exception.h"
 #include "ProfileFile.h"
@@ -37,20 +38,6 @@ namespace {
 
 const QString kTextColors = QStringLiteral("TextColors");
 const char *const kChildSwitch = "--save-loop";
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return f.readAll();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
 
 // Everything in the folder, hidden entries included.
 QStringList entries(const QString &folder)

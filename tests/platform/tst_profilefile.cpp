@@ -2,6 +2,7 @@
 // The profile-file engine: reading, in-place writing and saving, byte for byte.
 
 #include "TestPaths.h"
+#include "FileTestSupport.h"
 #include "Exception.h"
 #include "ProfileFile.h"
 
@@ -20,20 +21,6 @@
 using palinor::TProfileFile;
 
 namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return f.readAll();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
 
 QString fullPath(const QString &path)
 {
