@@ -166,7 +166,7 @@ void TSlotListBox::DrawItem(QPainter &painter, int index, const QRect &rect,
         OnDrawItem(painter, index, rect, state);
         return;
     }
-    const bool highlighted = (state & odSelected) && (state & odFocused);
+    const bool highlighted = (state & odSelected) && ((state & odFocused) || hasFocus());
     painter.fillRect(rect, highlighted ? palette().color(QPalette::Highlight) : ToQColor(FColor));
     painter.setPen(palette().color(highlighted ? QPalette::HighlightedText : QPalette::Text));
     painter.setFont(font());

@@ -586,7 +586,9 @@ void TfrmMain::lbxDrawItem(QPainter &Canvas, int Index, const QRect &Rect, TOwne
     const int n = Index + 1;
     const bool hasSlot = n >= 1 && n <= FSlotTable.FSlotCount;
     const TColor slotColor = hasSlot ? FSlotTable.SlotColor(n) : TColor(0);
-    const bool highlighted = (State & odSelected) && (State & odFocused);
+    // Every selected line shows as selected while the list has the focus, not only the current
+    // one: with several lines selected the player sees which ones a command will change.
+    const bool highlighted = (State & odSelected) && ((State & odFocused) || lbx->hasFocus());
     QColor brush;
     QColor text;
     QColor muted;

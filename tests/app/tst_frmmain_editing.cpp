@@ -91,6 +91,7 @@ private slots:
     void undoEachKind_data();
     void undoEachKind();
     void undoPastSave();
+    void selectedLinesAreHighlighted();
     void multiSelection_data();
     void multiSelection();
     void popupKeepsSelection();
@@ -210,6 +211,25 @@ void TestFrmMainEditing::undoPastSave()
     openThroughMenu(*frm, host, ws.copy(QStringLiteral("sample-07.ini")));
     QVERIFY(!frm->mnoUndo->isEnabled());
     QVERIFY(host.unexpected.isEmpty());
+}
+
+void TestFrmMainEditing::selectedLinesAreHighlighted()
+{
+    TScriptedModalHost host;
+    TWorkspace ws;
+    auto frm = ws.window();
+    showActive(*frm);
+    openThroughMenu(*frm, host, ws.copy(QStringLiteral("sample-06.ini")));
+    QWidget *viewport = frm->lbx->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, lineCentre(*frm, 1));
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, lineCentre(*frm, 3));
+    QCOMPARE(frm->SelectedSlots(), QList<int>({2, 3, 4}));
+    // Every selected line, not only the current one, is drawn in the highlight colour.
+    const QImage image = viewport->grab().toImage();
+    const QColor highlight = ToQColor(clHighlight);
+    for (int line : {1, 2, 3})
+        QCOMPARE(image.pixelColor(1, lineCentre(*frm, line).y()), highlight);
+    QVERIFY(image.pixelColor(1, lineCentre(*frm, 5).y()) != highlight);
 }
 
 void TestFrmMainEditing::multiSelection_data()
