@@ -166,7 +166,8 @@ void BM_CopyAtomic(benchmark::State &state, const Fixture *f)
     }
 }
 
-// Prints the usual table, then the ratios of the mean times, wall-clock and CPU.
+// Prints the usual table, then the ratios of the mean times (of the fastest repetition, when
+// repeated), wall-clock and CPU.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter()
@@ -182,8 +183,8 @@ public:
             const QString name = QString::fromStdString(run.benchmark_name());
             const qsizetype slash = name.indexOf(QLatin1Char('/'));
             if (slash > 0) {
-                m_real[name.mid(slash + 1)][name.left(slash)] = run.GetAdjustedRealTime();
-                m_cpu[name.mid(slash + 1)][name.left(slash)] = run.GetAdjustedCPUTime();
+                keepFastest(m_real[name.mid(slash + 1)], name.left(slash), run.GetAdjustedRealTime());
+                keepFastest(m_cpu[name.mid(slash + 1)], name.left(slash), run.GetAdjustedCPUTime());
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -198,6 +199,15 @@ public:
 
 private:
     using Times = QMap<QString, QMap<QString, double>>;  // file -> benchmark -> mean time (us)
+
+    // With --benchmark_repetitions the fastest repetition counts: on a shared machine the others
+    // mostly measure what else ran at the time.
+    static void keepFastest(QMap<QString, double> &times, const QString &benchmark, double time)
+    {
+        auto it = times.find(benchmark);
+        if (it == times.end() || time < it.value())
+            times.insert(benchmark, time);
+    }
 
     static void printRatios(const char *clock, const Times &times)
     {

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -198,6 +199,23 @@ inline bool sameName(QByteArrayView a, QStringView b)
     return true;
 }
 
+// Canonical bytes against a name given to the API, true only when that name is ASCII.
+inline bool sameAsciiName(QByteArrayView a, QStringView b)
+{
+    const qsizetype n = a.size();
+    if (n != b.size())
+        return false;
+    const char *x = a.data();
+    const char16_t *y = b.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (y[i] >= 0x80)
+            return false;
+        if (x[i] != char(y[i]) && asciiLower(x[i]) != asciiLower(char(y[i])))
+            return false;
+    }
+    return true;
+}
+
 QByteArray foldedUtf8(QStringView name)
 {
     return name.toString().toCaseFolded().toUtf8();
@@ -299,10 +317,11 @@ struct TProfileFile::Data {
     using Status = TProfileFile::TReadStatus;
 
     struct Line {
-        qsizetype start = 0;  // of the text in original, while the line is not owned
+        qint32 start = 0;  // of the text in original, while the line is not owned (files are < 2 GB)
         qint32 length = 0;
         bool isHeader = false;
         bool isKey = false;
+        bool first = false;  // a key that is its section's first of its name (it is in the index)
         quint8 eol = NoEol;
         // Relative to the text: a header's or key's name, a key's value (blanks excluded; an
         // empty value sits where a new one goes).
@@ -373,6 +392,10 @@ struct TProfileFile::Data {
     // The last section looked up (most reads are of one section); -2 when none.
     mutable QString lastSectionName;
     mutable int lastSection = -2;
+    // The last key found and its section: callers read a section's keys in file order, so the
+    // next key is tried before the index (-1 when none).
+    mutable int lastKeySection = -1;
+    mutable int lastKeyLine = -1;
     const Section &indexed(int section) const;
     int findKey(int section, QStringView key) const;
     int keyLine(QStringView section, QStringView key) const;
@@ -461,7 +484,10 @@ void TProfileFile::Data::parse()
     if (n >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0)
         pos = 3;
     bodyStart = pos;
-    lines.reserve(size_t(n / 24) + 16);
+    // Room for every line at once: growing the array on the way (a 17 KB file has about 900
+    // lines) made reading such a file twice as slow, as each read ended with the heap handing the
+    // grown memory back to the system and the next one faulting it in again.
+    lines.reserve(size_t(std::count(p + pos, p + n, '\n')) + 2);
     sectionIndex.reserve(32);
     int current = -1;  // the section that keys go to; -1 before the first header and in repeats
     // The next LF at or after pos (n when there is none): found once, not once per line, so that
@@ -475,7 +501,7 @@ void TProfileFile::Data::parse()
         // A line ends at the first CR or LF; a CR right before an LF belongs to a CRLF ending.
         const auto *cr = static_cast<const char *>(std::memchr(p + pos, '\r', size_t(nextLf - pos)));
         Line line;
-        line.start = pos;
+        line.start = qint32(pos);
         qsizetype textEnd;
         if (cr) {
             textEnd = cr - p;
@@ -693,8 +719,10 @@ const TProfileFile::Data::Section &TProfileFile::Data::indexed(int section) cons
             if (!l.isKey)
                 continue;
             self->prepareName(l, name(l));
-            if (insert(s.index, i))
+            if (insert(s.index, i)) {
                 s.keys.push_back(i);
+                l.first = true;
+            }
         }
         s.indexed = true;
     }
@@ -703,7 +731,31 @@ const TProfileFile::Data::Section &TProfileFile::Data::indexed(int section) cons
 
 int TProfileFile::Data::findKey(int section, QStringView key) const
 {
-    return lookupName(indexed(section).index, trimmedName(key));
+    const Section &s = indexed(section);
+    const QStringView name = trimmedName(key);
+    if (lastKeySection == section) {
+        // The first indexed key after the last one found, a few comment or repeated lines on at
+        // most: when its name is the one asked for, it is the line the index would give.
+        int steps = 0;
+        for (int i = lines[size_t(lastKeyLine)].next; i >= 0 && steps < 8; i = lines[size_t(i)].next, ++steps) {
+            const Line &l = lines[size_t(i)];
+            if (l.isHeader)
+                break;
+            if (!l.first)
+                continue;
+            if (sameAsciiName(canonical(l), name)) {
+                lastKeyLine = i;
+                return i;
+            }
+            break;
+        }
+    }
+    const int line = lookupName(s.index, name);
+    if (line >= 0) {
+        lastKeySection = section;
+        lastKeyLine = line;
+    }
+    return line;
 }
 
 int TProfileFile::Data::keyLine(QStringView section, QStringView key) const
@@ -747,6 +799,7 @@ void TProfileFile::Data::write(QStringView section, QStringView key, const QByte
         s.lastKey = index;
         insert(s.index, index);
         s.keys.push_back(index);
+        l.first = true;
     };
 
     int sectionNo = findSection(sectionName);

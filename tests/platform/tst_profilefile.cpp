@@ -38,6 +38,8 @@ private slots:
     void readString();
     void readInteger_data();
     void readInteger();
+    void readingOrder_data();
+    void readingOrder();
     void sections_data();
     void sections();
     void write_data();
@@ -146,6 +148,45 @@ void TestProfileFile::readString()
     QVERIFY(p.WasRead());
     QCOMPARE(p.ReadString(section, key, kMissing), expected);
     QCOMPARE(p.content(), file);
+}
+
+// Reads in file order take a shorter way than others; every order must give what a lookup of
+// that one key in a fresh file gives.
+void TestProfileFile::readingOrder_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("keys");
+
+    const QByteArray plain("[S]\na=1\nb=2\nc=3\n[T]\nd=4\n");
+    QTest::newRow("in order") << plain << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("backwards") << plain << QStringList{"c", "b", "a", "c"};
+    QTest::newRow("same twice") << plain << QStringList{"a", "a", "b", "b"};
+    QTest::newRow("next line is a repeat") << QByteArray("[S]\na=1\nA=9\nb=2\nB=8\n")
+                                           << QStringList{"a", "A", "b", "B", "a"};
+    QTest::newRow("comments between") << QByteArray("[S]\na=1\n;b=7\n\n  ; x\nb=2\n") << QStringList{"a", "b"};
+    QTest::newRow("next key past a repeated header")
+        << QByteArray("[S]\na=1\n[s]\nb=9\n[S]\nb=8\n") << QStringList{"a", "b"};
+    QTest::newRow("next key in another section") << QByteArray("[S]\na=1\n[T]\nb=9\n") << QStringList{"a", "b"};
+    QTest::newRow("case of the next key") << QByteArray("[S]\nUser_1_Red=1\nuser_1_GREEN=2\n")
+                                          << QStringList{"USER_1_RED", "User_1_Green"};
+    QTest::newRow("non-ascii next key") << QByteArray("[S]\na=1\n\xC3\x84=2\n\xC3\x83\xC2\x84=3\n")
+                                        << QStringList{"a", QString::fromUtf8("\xC3\xA4"), "a",
+                                                       QString::fromUtf8("\xC3\x83\xC2\x84")};
+    QTest::newRow("blanks around the asked name") << plain << QStringList{"a", " b ", "\tc"};
+}
+
+void TestProfileFile::readingOrder()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, keys);
+    const QString path = fileWith(file);
+    const TProfileFile p(path);
+    for (const QString &key : keys) {
+        for (const QString &section : {QStringLiteral("S"), QStringLiteral("T")}) {
+            const TProfileFile fresh(path);
+            QCOMPARE(p.ReadString(section, key, kMissing), fresh.ReadString(section, key, kMissing));
+        }
+    }
 }
 
 void TestProfileFile::readInteger_data()
