@@ -82,58 +82,13 @@ bool isAscii(QByteArrayView v)
     return true;
 }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool isValidUtf8(QByteArrayView v)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(v.data());
-    const qsizetype n = v.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int extra;
-        unsigned char lo = 0x80;
-        unsigned char hi = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2;
-            if (c == 0xE0)
-                lo = 0xA0;
-            else if (c == 0xED)
-                hi = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3;
-            if (c == 0xF0)
-                lo = 0x90;
-            else if (c == 0xF4)
-                hi = 0x8F;
-        } else {
-            return false;
-        }
-        if (n - i <= extra)
-            return false;
-        if (p[i + 1] < lo || p[i + 1] > hi)
-            return false;
-        for (int k = 2; k <= extra; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                return false;
-        }
-        i += extra + 1;
-    }
-    return true;
-}
-
 // Files written on old Windows systems hold ANSI text; anything that is not UTF-8 is taken as
 // Latin-1 so that every byte maps to some character and nothing is lost on reading.
 QString decode(QByteArrayView v)
 {
     if (isAscii(v))
         return QString::fromLatin1(v);
-    if (isValidUtf8(v)) {
+    if (v.isValidUtf8()) {  // strict: overlong forms, surrogates and cut sequences fail
         // A value may begin with U+FEFF; only the file's first bytes are a byte-order mark.
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
         return utf8(v);
@@ -143,60 +98,34 @@ QString decode(QByteArrayView v)
 
 // Names compare without case. A name's canonical bytes are its own bytes when it is ASCII
 // (compared and hashed with ASCII case folded), else the UTF-8 of its Unicode case folding.
+// qstrnicmp folds Latin-1 letters too; on canonical bytes that is the same as ASCII folding, as
+// they are ASCII or valid UTF-8, where a byte it would fold (C0-DE, E0-FE) is a lead byte and the
+// two bytes of such a pair begin sequences of different lengths.
 inline bool sameName(QByteArrayView a, QByteArrayView b)
 {
-    const qsizetype n = a.size();
-    if (n != b.size())
-        return false;
-    const char *x = a.data();
-    const char *y = b.data();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (x[i] != y[i] && asciiLower(x[i]) != asciiLower(y[i]))
-            return false;
-    }
-    return true;
+    return a.size() == b.size() && qstrnicmp(a.data(), a.size(), b.data(), b.size()) == 0;
 }
 
+// A name's hash: its length and its first and last eight bytes (all of a name of up to 16
+// bytes, as every key of a game settings file), with the bit that tells ASCII letters' case set,
+// so that names that differ only in case hash alike; the comparison decides the rest. Hashing
+// every byte case-folded one at a time cost a tenth of reading a file.
 inline quint32 nameHash(QByteArrayView name)
 {
-    quint32 h = 2166136261u;
-    for (char c : name) {
-        h ^= static_cast<unsigned char>(asciiLower(c));
-        h *= 16777619u;
+    const qsizetype n = name.size();
+    const char *p = name.data();
+    quint64 head = 0;
+    quint64 last = 0;
+    if (n >= 8) {
+        std::memcpy(&head, p, 8);
+        std::memcpy(&last, p + n - 8, 8);
+    } else if (n > 0) {
+        std::memcpy(&head, p, size_t(n));
+        last = head;
     }
-    return h;
-}
-
-// The hash of an ASCII name given to the API, computed on its UTF-16 text; false when the name
-// is not ASCII.
-inline bool asciiNameHash(QStringView name, quint32 &hash)
-{
-    quint32 h = 2166136261u;
-    for (QChar c : name) {
-        const char16_t u = c.unicode();
-        if (u >= 0x80)
-            return false;
-        h ^= static_cast<unsigned char>(asciiLower(char(u)));
-        h *= 16777619u;
-    }
-    hash = h;
-    return true;
-}
-
-// Canonical bytes against an ASCII name given to the API.
-inline bool sameName(QByteArrayView a, QStringView b)
-{
-    const qsizetype n = a.size();
-    if (n != b.size())
-        return false;
-    const char *x = a.data();
-    const char16_t *y = b.utf16();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (char16_t(static_cast<unsigned char>(x[i])) != y[i]
-            && asciiLower(x[i]) != asciiLower(char(y[i])))
-            return false;
-    }
-    return true;
+    constexpr quint64 caseBits = 0x2020202020202020ull;
+    const quint64 h = ((head | caseBits) * 0x9E3779B97F4A7C15ull) ^ (((last | caseBits) + quint64(n)) * 0xC2B2AE3D27D4EB4Full);
+    return quint32(h >> 32) ^ quint32(h);
 }
 
 // Canonical bytes against a name given to the API, true only when that name is ASCII.
@@ -389,6 +318,7 @@ struct TProfileFile::Data {
     void parse();
     int insertAfter(int anchor, QByteArray text);
     int findSection(QStringView section) const;
+    int findSection(const QString &section) const;
     // The last section looked up (most reads are of one section); -2 when none.
     mutable QString lastSectionName;
     mutable int lastSection = -2;
@@ -398,7 +328,7 @@ struct TProfileFile::Data {
     mutable int lastKeyLine = -1;
     const Section &indexed(int section) const;
     int findKey(int section, QStringView key) const;
-    int keyLine(QStringView section, QStringView key) const;
+    int keyLine(const QString &section, QStringView key) const;
     void write(QStringView section, QStringView key, const QByteArray &value);
     [[noreturn]] void fail() const;
 };
@@ -618,18 +548,13 @@ int TProfileFile::Data::insertAfter(int anchor, QByteArray text)
 
 void TProfileFile::Data::prepareName(Line &l, QByteArrayView raw)
 {
-    quint32 h = 2166136261u;
-    for (char c : raw) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            l.folded = int(folded.size());
-            folded.push_back(decode(raw).toCaseFolded().toUtf8());
-            l.hash = nameHash(folded.back());
-            return;
-        }
-        h ^= static_cast<unsigned char>(asciiLower(c));
-        h *= 16777619u;
+    if (isAscii(raw)) {
+        l.hash = nameHash(raw);
+        return;
     }
-    l.hash = h;
+    l.folded = int(folded.size());
+    folded.push_back(decode(raw).toCaseFolded().toUtf8());
+    l.hash = nameHash(folded.back());
 }
 
 void TProfileFile::Data::prepareName(Line &l, QStringView given)
@@ -661,9 +586,6 @@ int TProfileFile::Data::lookup(const NameTable &table, Name name, quint32 hash) 
 
 int TProfileFile::Data::lookupName(const NameTable &table, QStringView name) const
 {
-    quint32 hash;
-    if (asciiNameHash(name, hash))
-        return lookup(table, name, hash);
     return withCanonical(name, [&](QByteArrayView canon) { return lookup(table, canon, nameHash(canon)); });
 }
 
@@ -706,6 +628,18 @@ int TProfileFile::Data::findSection(QStringView section) const
     lastSectionName = section.toString();
     lastSection = header < 0 ? -1 : lines[size_t(header)].section;
     return lastSection;
+}
+
+int TProfileFile::Data::findSection(const QString &section) const
+{
+    // Callers pass the same string for every key of a section: holding a reference to it keeps
+    // its text from changing, so the same data is the same name.
+    if (lastSection != -2 && section.constData() == lastSectionName.constData()
+        && section.size() == lastSectionName.size())
+        return lastSection;
+    const int found = findSection(QStringView(section));
+    lastSectionName = section;
+    return found;
 }
 
 const TProfileFile::Data::Section &TProfileFile::Data::indexed(int section) const
@@ -758,7 +692,7 @@ int TProfileFile::Data::findKey(int section, QStringView key) const
     return line;
 }
 
-int TProfileFile::Data::keyLine(QStringView section, QStringView key) const
+int TProfileFile::Data::keyLine(const QString &section, QStringView key) const
 {
     const int s = findSection(section);
     return s < 0 ? -1 : findKey(s, key);
