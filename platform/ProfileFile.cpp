@@ -106,25 +106,33 @@ inline bool sameName(QByteArrayView a, QByteArrayView b)
     return a.size() == b.size() && qstrnicmp(a.data(), a.size(), b.data(), b.size()) == 0;
 }
 
-// A name's hash: its length and its first and last eight bytes (all of a name of up to 16
-// bytes, as every key of a game settings file), with the bit that tells ASCII letters' case set,
-// so that names that differ only in case hash alike; the comparison decides the rest. Hashing
-// every byte case-folded one at a time cost a tenth of reading a file.
+// A name's hash, eight bytes at a time (the last eight overlap the ones before), with the bit
+// that tells ASCII letters' case set in every byte, so that names that differ only in case hash
+// alike; the comparison decides the rest. Hashing one case-folded byte at a time cost a tenth of
+// reading a file.
 inline quint32 nameHash(QByteArrayView name)
 {
+    constexpr quint64 caseBits = 0x2020202020202020ull;
     const qsizetype n = name.size();
     const char *p = name.data();
-    quint64 head = 0;
-    quint64 last = 0;
-    if (n >= 8) {
-        std::memcpy(&head, p, 8);
-        std::memcpy(&last, p + n - 8, 8);
-    } else if (n > 0) {
-        std::memcpy(&head, p, size_t(n));
-        last = head;
+    quint64 h = quint64(n) * 0x9E3779B97F4A7C15ull;
+    auto mix = [&h](quint64 word) {
+        h = (h ^ (word | caseBits)) * 0xC2B2AE3D27D4EB4Full;
+        h ^= h >> 31;
+    };
+    quint64 word = 0;
+    if (n < 8) {
+        if (n > 0)
+            std::memcpy(&word, p, size_t(n));
+        mix(word);
+    } else {
+        for (qsizetype i = 0; i + 8 < n; i += 8) {
+            std::memcpy(&word, p + i, 8);
+            mix(word);
+        }
+        std::memcpy(&word, p + n - 8, 8);
+        mix(word);
     }
-    constexpr quint64 caseBits = 0x2020202020202020ull;
-    const quint64 h = ((head | caseBits) * 0x9E3779B97F4A7C15ull) ^ (((last | caseBits) + quint64(n)) * 0xC2B2AE3D27D4EB4Full);
     return quint32(h >> 32) ^ quint32(h);
 }
 
