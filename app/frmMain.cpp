@@ -191,7 +191,7 @@ void TfrmMain::FormCreate()
     const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
     // When the game directory cannot be read, what was read before it (the background) still
     // applies and the window keeps its layout place.
-    const bool complete = palinor::GuardedCommand(this, [&] { FOptions.FormCreate(s, screenSize); });
+    const bool complete = palinor::GuardedCommand(this, [&] { FOptions.LoadWindowSettings(s, screenSize); });
     ApplySettings(s, complete);
     ApplyChatSettings(FOptions.ReadChatSettings());
     // A window that closed maximised opens maximised; its normal place is the one just set.
@@ -206,7 +206,6 @@ void TfrmMain::ApplySettings(const TWindowSettings &s, bool placement)
     if (!placement)
         return;
     FDocument.SetInitialDir(s.DefaultDir);
-    dlgOpen.directory = FDocument.InitialDir();
     SetListWidth(s.Splitter);
     // The options file keeps the outer size; until the window manager has framed the window
     // the frame is not known, so the size is corrected once it is (ApplyPendingFrameSize).
@@ -281,12 +280,9 @@ void TfrmMain::FormDestroy()
 {
     // The options file holds only placement and settings: a failure to write it is shown and
     // the window still closes.
-    // The chat settings follow only when the file could be written: one error, not two.
-    if (palinor::GuardedCommand(this, [&] {
-        FOptions.FormDestroy(CurrentSettings());
-        FOptions.StoreMaximized(isMaximized());
-    }))
-        palinor::GuardedCommand(this, [&] { FOptions.WriteChatSettings(CurrentChatSettings()); });
+    palinor::GuardedCommand(this, [&] {
+        FOptions.StoreWindowSettings(CurrentSettings(), isMaximized(), CurrentChatSettings());
+    });
 }
 
 // --- Construction ---

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The options file: window placement arithmetic, what window creation reads, what window
-// destruction writes, the slot texts, and where the file lives.
+// The options file: window placement arithmetic, what window creation reads, what a closing
+// window stores, the slot texts, and where the file lives.
 
 #include "BuiltinTables.h"
 #include "Exception.h"
+#include "FileTestSupport.h"
 #include "OptionsFile.h"
 #include "ProfileFile.h"
 #include "SlotTable.h"
@@ -18,18 +19,6 @@
 namespace {
 
 const QSize kScreen(1024, 768);
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A table with the given slot count and texts (n, description, example) for some slots.
 TSlotTable tableWith(int count, const QList<std::tuple<int, QString, QString>> &texts = {})
@@ -56,11 +45,11 @@ private slots:
     void placement();
     void withoutTrailingSeparator_data();
     void withoutTrailingSeparator();
-    void formCreate_data();
-    void formCreate();
-    void formCreateWhenGameDirectoryFails_data();
-    void formCreateWhenGameDirectoryFails();
-    void formDestroy();
+    void loadWindowSettings_data();
+    void loadWindowSettings();
+    void loadWhenGameDirectoryFails_data();
+    void loadWhenGameDirectoryFails();
+    void storeWindowSettings();
     void slotTexts();
     void fileLocation();
     void creationErrors_data();
@@ -128,7 +117,7 @@ void TestOptionsFile::withoutTrailingSeparator()
     QCOMPARE(WithoutTrailingSeparator(dir), expected);
 }
 
-void TestOptionsFile::formCreate_data()
+void TestOptionsFile::loadWindowSettings_data()
 {
     // The options file's content (no file when null) and the values expected besides the
     // layout's. "<game>" stands for the game folder, "<dir>" for the test folder.
@@ -206,17 +195,17 @@ void TestOptionsFile::formCreate_data()
                                << all;
 }
 
-void TestOptionsFile::formCreate()
+void TestOptionsFile::loadWindowSettings()
 {
     QFETCH(QByteArray, content);
     QFETCH(TWindowSettings, expected);
     const QString game = WithoutTrailingSeparator(m_game);
     if (!content.isNull())
-        QVERIFY(writeFile(optionsPath(), QByteArray(content).replace("<dir>", m_dir.path().toUtf8())));
+        QVERIFY(writeBytes(optionsPath(), QByteArray(content).replace("<dir>", m_dir.path().toUtf8())));
     expected.DefaultDir.replace(QStringLiteral("<game>"), game).replace(QStringLiteral("<dir>"), m_dir.path());
 
     TWindowSettings settings;
-    options().FormCreate(settings, kScreen);
+    options().LoadWindowSettings(settings, kScreen);
     QCOMPARE(settings.Background, expected.Background);
     QCOMPARE(settings.DefaultDir, expected.DefaultDir);
     QCOMPARE(QRect(settings.FormLeft, settings.FormTop, settings.FormWidth, settings.FormHeight),
@@ -228,7 +217,7 @@ void TestOptionsFile::formCreate()
     QCOMPARE(QFileInfo::exists(optionsPath()), !content.isNull());
 }
 
-void TestOptionsFile::formCreateWhenGameDirectoryFails_data()
+void TestOptionsFile::loadWhenGameDirectoryFails_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("background");
@@ -236,12 +225,12 @@ void TestOptionsFile::formCreateWhenGameDirectoryFails_data()
     QTest::newRow("first start") << QByteArray() << 2;
 }
 
-void TestOptionsFile::formCreateWhenGameDirectoryFails()
+void TestOptionsFile::loadWhenGameDirectoryFails()
 {
     QFETCH(QByteArray, content);
     QFETCH(int, background);
     if (!content.isNull())
-        QVERIFY(writeFile(optionsPath(), content));
+        QVERIFY(writeBytes(optionsPath(), content));
     const TOptionsFile file(optionsPath(), []() -> QString {
         throw palinor::Exception(QStringLiteral("Invalid data type for 'Path'"));
     });
@@ -251,7 +240,7 @@ void TestOptionsFile::formCreateWhenGameDirectoryFails()
     TWindowSettings expected = settings;
     expected.Background = background;
     try {
-        file.FormCreate(settings, kScreen);
+        file.LoadWindowSettings(settings, kScreen);
         QFAIL("no error");
     } catch (const palinor::Exception &e) {
         QCOMPARE(e.message(), QStringLiteral("Invalid data type for 'Path'"));
@@ -260,7 +249,7 @@ void TestOptionsFile::formCreateWhenGameDirectoryFails()
     QVERIFY(settings == expected);
 }
 
-void TestOptionsFile::formDestroy()
+void TestOptionsFile::storeWindowSettings()
 {
     TWindowSettings s;
     s.Background = 1;
@@ -275,28 +264,44 @@ void TestOptionsFile::formDestroy()
     s.LblHeight = 70;
     s.LblWidth = 80;
 
-    // Never opened a file: the options file is created with the 11 keys.
-    options().FormDestroy(s);
+    // Never opened a file: the options file is created with the 11 keys and the chat settings;
+    // a window that was never maximised writes no Maximized key.
+    TChatSettings chat;
+    chat.ChatView = true;
+    chat.ChatGameWindow = false;
+    options().StoreWindowSettings(s, false, chat);
     const palinor::TProfileFile written(optionsPath());
     QCOMPARE(written.ReadSections(), QStringList(QStringLiteral("Config")));
     QCOMPARE(written.ReadSection(QStringLiteral("Config")),
              QStringList({"Background", "DefaultDir", "Splitter", "FormHeight", "FormWidth", "FormTop",
-                          "FormLeft", "LblHeight", "LblWidth", "LblTop", "LblLeft"}));
+                          "FormLeft", "LblHeight", "LblWidth", "LblTop", "LblLeft", "ChatView",
+                          "ChatGameWindow", "ListOnGameBackground"}));
     QCOMPARE(written.ReadString(QStringLiteral("Config"), QStringLiteral("DefaultDir"), QString()),
              m_dir.path());
 
     TWindowSettings back;
-    options().FormCreate(back, kScreen);
+    options().LoadWindowSettings(back, kScreen);
     s.DefaultDir = m_dir.path();
     QVERIFY(back == s);
+    QVERIFY(options().ReadChatSettings() == chat);
+    QVERIFY(!options().ReadMaximized());
 
     // An existing file keeps everything but the values written, in place.
     const QByteArray before = "; mine\r\n[Descriptions]\r\n1=Talk\r\n[CONFIG]\r\nsplitter=1\r\nOther=x\r\n";
-    QVERIFY(writeFile(optionsPath(), before));
-    options().FormDestroy(s);
-    const QByteArray after = readFile(optionsPath());
+    QVERIFY(writeBytes(optionsPath(), before));
+    options().StoreWindowSettings(s, false, chat);
+    const QByteArray after = readBytes(optionsPath());
     QVERIFY(after.startsWith("; mine\r\n[Descriptions]\r\n1=Talk\r\n[CONFIG]\r\nsplitter=150\r\nOther=x\r\nBackground=1\r\n"));
-    QCOMPARE(after.count("\r\n"), 16);
+    QVERIFY(after.endsWith("LblLeft=6\r\nChatView=1\r\nChatGameWindow=0\r\nListOnGameBackground=0\r\n"));
+    QCOMPARE(after.count("\r\n"), 19);
+
+    // Maximised once, the key is kept from then on: 1 while maximised, 0 after.
+    options().StoreWindowSettings(s, true, chat);
+    QVERIFY(readBytes(optionsPath()).endsWith("ListOnGameBackground=0\r\nMaximized=1\r\n"));
+    QVERIFY(options().ReadMaximized());
+    options().StoreWindowSettings(s, false, chat);
+    QVERIFY(readBytes(optionsPath()).endsWith("ListOnGameBackground=0\r\nMaximized=0\r\n"));
+    QVERIFY(!options().ReadMaximized());
 }
 
 void TestOptionsFile::slotTexts()
@@ -311,7 +316,7 @@ void TestOptionsFile::slotTexts()
     QCOMPARE(table.SlotColor(36), TColor(0));
 
     // An empty value is an empty text; only a missing key falls back.
-    QVERIFY(writeFile(optionsPath(), "[Descriptions]\n3=\n5=Ooc!\n40=Keep\n[Examples]\n3=Buff?\n"));
+    QVERIFY(writeBytes(optionsPath(), "[Descriptions]\n3=\n5=Ooc!\n40=Keep\n[Examples]\n3=Buff?\n"));
     options().LoadSlotTexts(table);
     QCOMPARE(table.SlotDescription(3), QString());
     QCOMPARE(table.SlotExample(3), QStringLiteral("Buff?"));
@@ -336,7 +341,7 @@ void TestOptionsFile::slotTexts()
     QVERIFY(QFile::remove(optionsPath()));
     options().StoreSlotTexts(tableWith(0));
     QVERIFY(QFileInfo(optionsPath()).isFile());
-    QCOMPARE(readFile(optionsPath()), QByteArray());
+    QCOMPARE(readBytes(optionsPath()), QByteArray());
 }
 
 void TestOptionsFile::fileLocation()
@@ -378,7 +383,7 @@ void TestOptionsFile::creationErrors()
     if (setup == QLatin1String("folder")) {
         QVERIFY(QDir(m_dir.path()).mkdir(TOptionsFile::FileName));
     } else if (setup == QLatin1String("parent file")) {
-        QVERIFY(writeFile(m_dir.filePath(QStringLiteral("plain")), "x"));
+        QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("plain")), "x"));
         path = m_dir.filePath(QStringLiteral("plain/PalinorOpts.cfg"));
     } else {
         if (::geteuid() == 0)
@@ -398,11 +403,11 @@ void TestOptionsFile::creationErrors()
         }
     };
     expectError([&] { file.EnsureOptionsFile(); });
-    expectError([&] { file.FormDestroy(TWindowSettings()); });
+    expectError([&] { file.StoreWindowSettings(TWindowSettings(), false, TChatSettings()); });
     expectError([&] { file.StoreSlotTexts(tableWith(3)); });
     // Reading such a place is no error: the defaults apply.
     TWindowSettings settings;
-    file.FormCreate(settings, kScreen);
+    file.LoadWindowSettings(settings, kScreen);
     QCOMPARE(settings.Background, 2);
     if (setup == QLatin1String("folder"))
         QVERIFY(QDir(m_dir.path()).rmdir(TOptionsFile::FileName));
