@@ -7,6 +7,7 @@
 #include "ColorDocument.h"
 #include "ColorSetFile.h"
 #include "Exception.h"
+#include "FileTestSupport.h"
 #include "ORVUtils.h"
 #include "OptionsFile.h"
 #include "ProfileFile.h"
@@ -26,18 +27,6 @@
 #include <unistd.h>
 
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // [TextColors] of a file as plain text lines, read without the profile engine: key (lower
 // case, first occurrence) to value.
@@ -170,9 +159,9 @@ void TestColorDocument::realFiles_data()
 void TestColorDocument::realFiles()
 {
     QFETCH(QString, fixture);
-    const QByteArray original = readFile(fixture);
+    const QByteArray original = readBytes(fixture);
     const QString file = path(QStringLiteral("eqclient.ini"));
-    QVERIFY(writeFile(file, original));
+    QVERIFY(writeBytes(file, original));
     const QHash<QString, QString> keys = textColors(original);
     int nonEmpty = 0;
     for (const QString &v : keys)
@@ -191,7 +180,7 @@ void TestColorDocument::realFiles()
         QVERIFY(error.contains(file));
         QVERIFY(m_doc->State() == TColorDocument::TDocumentState::NoDocument);
         QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor"));
-        QCOMPARE(readFile(file), original);
+        QCOMPARE(readBytes(file), original);
         return;
     }
     const bool opened = open(file);
@@ -213,7 +202,7 @@ void TestColorDocument::realFiles()
 
     // Saving without a change leaves every byte as it was.
     QVERIFY(m_doc->SaveColors());
-    QCOMPARE(readFile(file), original);
+    QCOMPARE(readBytes(file), original);
 
     // A change touches exactly the three values of its slot.
     QVERIFY(m_doc->ChangeSlotColor(2, 0x0A0B0C));
@@ -225,7 +214,7 @@ void TestColorDocument::realFiles()
         const QRegularExpression line(QStringLiteral("(?m)^(User_2_%1=)\\d+").arg(QLatin1String(name)));
         expected = QString::fromLatin1(expected).replace(line, QStringLiteral("\\1") + value).toLatin1();
     }
-    QCOMPARE(readFile(file), expected);
+    QCOMPARE(readBytes(file), expected);
     QVERIFY(m_doc->CloseDocument());
     QVERIFY(open(file));
     QCOMPARE(m_table->SlotColor(2), TColor(0x0A0B0C));
@@ -237,7 +226,7 @@ void TestColorDocument::realFiles()
     const palinor::TProfileFile written(copy);
     QCOMPARE(written.ReadSections(), QStringList(QStringLiteral("TextColors")));
     QCOMPARE(written.ReadSection(QStringLiteral("TextColors")).size(), 3 * m_table->FSlotCount);
-    const QHash<QString, QString> copied = textColors(readFile(copy));
+    const QHash<QString, QString> copied = textColors(readBytes(copy));
     for (int n = 1; n <= m_table->FSlotCount; ++n)
         QCOMPARE(copied.value(QStringLiteral("user_%1_green").arg(n)).toInt(), GreenOf(m_table->SlotColor(n)));
 }
@@ -287,7 +276,7 @@ void TestColorDocument::loadColors()
     QFETCH(int, slot);
     QFETCH(TColor, color);
     const QString file = path(QStringLiteral("game.ini"));
-    QVERIFY(writeFile(file, content));
+    QVERIFY(writeBytes(file, content));
     // A file without the section is reported by name; nothing opens.
     bool opened = false;
     QString error;
@@ -306,7 +295,7 @@ void TestColorDocument::loadColors()
         QCOMPARE(m_table->SlotColor(slot), color);
         QCOMPARE(m_table->SlotDescription(slot), DefaultSlotDescription(slot));
     }
-    QCOMPARE(readFile(file), content);
+    QCOMPARE(readBytes(file), content);
 }
 
 void TestColorDocument::saveColors()
@@ -317,7 +306,7 @@ void TestColorDocument::saveColors()
     QByteArray content = "; top\n[Defaults]\nA=1\n[TextColors]\n" + colorKeys(102) + "X=1\nY=2\nZ=3\n[After]\nB=2\n";
     content.replace("User_5_Red=5\n", "").replace("User_1_Green=1\n", "User_1_Green=0x80\n");
     content.replace("[After]", "User_5_Red=4\n[After]"); // keeps 105 non-empty values
-    QVERIFY(writeFile(file, content));
+    QVERIFY(writeBytes(file, content));
     QVERIFY(open(file));
     QCOMPARE(m_table->FSlotCount, 35);
     QCOMPARE(m_table->SlotColor(5), TColor(0x050504));
@@ -326,17 +315,17 @@ void TestColorDocument::saveColors()
     QByteArray expected = content;
     expected.replace("User_1_Green=0x80\n", "User_1_Green=128\n").replace("User_5_Red=4\n", "User_5_Red=5\n");
     expected.replace("[After]", "User_35_Red=0\nUser_35_Green=0\nUser_35_Blue=0\n[After]");
-    QCOMPARE(readFile(file), expected);
+    QCOMPARE(readBytes(file), expected);
 
     // A document of 34 slots saved into a file with keys of slot 40 leaves those as they were.
-    QVERIFY(writeFile(file, "[TextColors]\n" + colorKeys(102)));
+    QVERIFY(writeBytes(file, "[TextColors]\n" + colorKeys(102)));
     QVERIFY(open(file));
     const QString other = path(QStringLiteral("other.ini"));
     const QByteArray otherContent = "[TextColors]\n" + colorKeys(6, 40, "7") + colorKeys(3, 1, "9");
-    QVERIFY(writeFile(other, otherContent));
+    QVERIFY(writeBytes(other, otherContent));
     m_host->fileAnswers.push_back(other);
     QVERIFY(m_doc->SaveAs());
-    QCOMPARE(readFile(other), "[TextColors]\n" + colorKeys(6, 40, "7") + colorKeys(102));
+    QCOMPARE(readBytes(other), "[TextColors]\n" + colorKeys(6, 40, "7") + colorKeys(102));
 }
 
 void TestColorDocument::saveFailures_data()
@@ -355,7 +344,7 @@ void TestColorDocument::saveFailures()
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("sub")));
     const QString file = path(QStringLiteral("sub/eqclient.ini"));
     const QByteArray content = "[TextColors]\n" + colorKeys(6);
-    QVERIFY(writeFile(file, content));
+    QVERIFY(writeBytes(file, content));
     QVERIFY(open(file));
     QVERIFY(m_doc->ChangeSlotColor(1, 0xFFFFFF));
 
@@ -373,7 +362,7 @@ void TestColorDocument::saveFailures()
     QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - eqclient.ini *modified"));
     QCOMPARE(modified.count(), 0);
     if (how == QLatin1String("read-only"))
-        QCOMPARE(readFile(file), content);
+        QCOMPARE(readBytes(file), content);
 
     // The save prompt's Yes fails the same way: the document stays open and modified.
     m_host->messageAnswers.push_back(QMessageBox::Yes);
@@ -400,9 +389,9 @@ void TestColorDocument::openAndClose()
     const QString a = path(QStringLiteral("a.ini"));
     const QString empty = path(QStringLiteral("empty.ini"));
     const QString none = path(QStringLiteral("none.ini"));
-    QVERIFY(writeFile(a, "[TextColors]\n" + colorKeys(6)));
-    QVERIFY(writeFile(empty, "[TextColors]\nUser_1_Red=\n"));
-    QVERIFY(writeFile(none, "[Defaults]\nA=1\n"));
+    QVERIFY(writeBytes(a, "[TextColors]\n" + colorKeys(6)));
+    QVERIFY(writeBytes(empty, "[TextColors]\nUser_1_Red=\n"));
+    QVERIFY(writeBytes(none, "[Defaults]\nA=1\n"));
     QSignalSpy captions(m_doc.get(), &TColorDocument::captionChanged);
     QSignalSpy opened(m_doc.get(), &TColorDocument::documentOpened);
     QSignalSpy closed(m_doc.get(), &TColorDocument::documentClosed);
@@ -443,10 +432,10 @@ void TestColorDocument::openAndClose()
     QVERIFY(m_doc->IsModified());
 
     // Answer No: the changes go nowhere, the texts go to the options file.
-    const QByteArray before = readFile(a);
+    const QByteArray before = readBytes(a);
     m_host->messageAnswers.push_back(QMessageBox::No);
     QVERIFY(m_doc->CloseDocument());
-    QCOMPARE(readFile(a), before);
+    QCOMPARE(readBytes(a), before);
     QVERIFY(m_doc->State() == TColorDocument::TDocumentState::NoDocument);
     QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor"));
     QCOMPARE(m_table->FSlots.size(), 0);
@@ -491,15 +480,15 @@ void TestColorDocument::savePromptOnOpen()
     QFETCH(bool, newOpened);
     const QString oldFile = path(QStringLiteral("old.ini"));
     const QString newFile = path(QStringLiteral("new.ini"));
-    QVERIFY(writeFile(oldFile, "[TextColors]\n" + colorKeys(6)));
-    QVERIFY(writeFile(newFile, "[TextColors]\n" + colorKeys(9, 1, "50")));
+    QVERIFY(writeBytes(oldFile, "[TextColors]\n" + colorKeys(6)));
+    QVERIFY(writeBytes(newFile, "[TextColors]\n" + colorKeys(9, 1, "50")));
     QVERIFY(open(oldFile));
     m_table->SetSlotTexts(2, QStringLiteral("Whisper"), QString());
     QVERIFY(m_doc->ChangeSlotColor(2, 0xFFFFFF));
 
     m_host->messageAnswers.push_back(QMessageBox::StandardButton(answer));
     QCOMPARE(open(newFile), newOpened);
-    QCOMPARE(textColors(readFile(oldFile)).value("user_2_red"), oldSaved ? "255" : "2");
+    QCOMPARE(textColors(readBytes(oldFile)).value("user_2_red"), oldSaved ? "255" : "2");
     if (newOpened) {
         QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - new.ini"));
         QCOMPARE(m_table->FSlotCount, 3);
@@ -513,15 +502,15 @@ void TestColorDocument::savePromptOnOpen()
         // no texts stored
         QVERIFY(!palinor::TProfileFile(optionsPath()).SectionExists(QStringLiteral("Descriptions")));
         m_doc->Save(); // goes to the old file
-        QCOMPARE(textColors(readFile(oldFile)).value("user_2_red"), QStringLiteral("255"));
-        QCOMPARE(textColors(readFile(newFile)).value("user_2_red"), QStringLiteral("50"));
+        QCOMPARE(textColors(readBytes(oldFile)).value("user_2_red"), QStringLiteral("255"));
+        QCOMPARE(textColors(readBytes(newFile)).value("user_2_red"), QStringLiteral("50"));
     }
 }
 
 void TestColorDocument::saveAs()
 {
     const QString file = path(QStringLiteral("eqclient.ini"));
-    QVERIFY(writeFile(file, "[TextColors]\n" + colorKeys(6)));
+    QVERIFY(writeBytes(file, "[TextColors]\n" + colorKeys(6)));
     QVERIFY(open(file));
     const QString initialDir = m_doc->InitialDir();
 
@@ -537,7 +526,7 @@ void TestColorDocument::saveAs()
     QCOMPARE(request.directory, initialDir);
     QVERIFY(request.confirmOverwrite);
     // A new file gets the platform's line ends.
-    QCOMPARE(readFile(copy).replace("\r\n", "\n"), "[TextColors]\n" + colorKeys(6));
+    QCOMPARE(readBytes(copy).replace("\r\n", "\n"), "[TextColors]\n" + colorKeys(6));
     QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - copy.txt"));
     QCOMPARE(m_doc->OpenFileName(), copy);
     QCOMPARE(m_doc->InitialDir(), initialDir);
@@ -554,8 +543,8 @@ void TestColorDocument::saveAs()
     QVERIFY(!m_doc->IsModified());
     QVERIFY(m_doc->ChangeSlotColor(1, 0x000002));
     m_doc->Save();
-    QCOMPARE(textColors(readFile(third)).value("user_1_red"), QStringLiteral("2"));
-    QCOMPARE(textColors(readFile(copy)).value("user_1_red"), QStringLiteral("1"));
+    QCOMPARE(textColors(readBytes(third)).value("user_1_red"), QStringLiteral("2"));
+    QCOMPARE(textColors(readBytes(copy)).value("user_1_red"), QStringLiteral("1"));
 
     // Cancelled: nothing changes.
     m_host->fileAnswers.push_back(QString());
@@ -566,7 +555,7 @@ void TestColorDocument::saveAs()
 void TestColorDocument::restorePalette()
 {
     const QString file = path(QStringLiteral("game.ini"));
-    QVERIFY(writeFile(file, "[TextColors]\n" + colorKeys(108)));
+    QVERIFY(writeBytes(file, "[TextColors]\n" + colorKeys(108)));
     QVERIFY(open(file));
     QSignalSpy repaint(m_doc.get(), &TColorDocument::colorsChanged);
 
@@ -627,7 +616,7 @@ void TestColorDocument::restoreQuestion()
 void TestColorDocument::storingTextsFails()
 {
     const QString file = path(QStringLiteral("game.ini"));
-    QVERIFY(writeFile(file, "[TextColors]\n" + colorKeys(6)));
+    QVERIFY(writeBytes(file, "[TextColors]\n" + colorKeys(6)));
     QVERIFY(open(file));
     QVERIFY(m_doc->ChangeSlotColor(1, 0xABCDEF));
     // The options file cannot be written: a folder stands in its place.
@@ -639,7 +628,7 @@ void TestColorDocument::storingTextsFails()
     m_host->messageAnswers.push_back(QMessageBox::Yes);
     expectError([this] { m_doc->CloseDocument(); }, QStringLiteral("File access denied"));
     QVERIFY(m_doc->State() == TColorDocument::TDocumentState::OpenClean);
-    QCOMPARE(textColors(readFile(file)).value("user_1_blue"), QStringLiteral("171"));
+    QCOMPARE(textColors(readBytes(file)).value("user_1_blue"), QStringLiteral("171"));
 
     // Closing the window: refused once, then the error is shown and the document closes.
     expectError([this] { m_doc->CloseForWindowClose(); }, QStringLiteral("File access denied"));
@@ -654,7 +643,7 @@ void TestColorDocument::storingTextsFails()
 void TestColorDocument::undoHistory()
 {
     const QString file = path(QStringLiteral("game.ini"));
-    QVERIFY(writeFile(file, "[TextColors]\n" + colorKeys(9)));
+    QVERIFY(writeBytes(file, "[TextColors]\n" + colorKeys(9)));
     QVERIFY(open(file));
     QUndoStack &history = m_doc->UndoStack();
     QSignalSpy repaint(m_doc.get(), &TColorDocument::colorsChanged);
@@ -718,7 +707,7 @@ void TestColorDocument::unreadableFiles()
     QFETCH(QString, kind);
     QFETCH(QString, message);
     const QString good = path(QStringLiteral("good.ini"));
-    QVERIFY(writeFile(good, "[TextColors]\n" + colorKeys(6)));
+    QVERIFY(writeBytes(good, "[TextColors]\n" + colorKeys(6)));
     QVERIFY(open(good));
     QVERIFY(m_doc->ChangeSlotColor(1, 0x123456));
 
@@ -733,15 +722,15 @@ void TestColorDocument::unreadableFiles()
         QVERIFY(f.write("[TextColors]\nUser_1_Red=1\n") > 0);
         QVERIFY(f.resize(palinor::TProfileFile::MaxFileSize + 1));
     } else if (kind == "utf16") {
-        QVERIFY(writeFile(bad, QByteArray("\xFF\xFE[\0T\0]\0\r\0\n\0", 12)));
+        QVERIFY(writeBytes(bad, QByteArray("\xFF\xFE[\0T\0]\0\r\0\n\0", 12)));
     } else if (kind == "binary") {
-        QVERIFY(writeFile(bad, QByteArray("[TextColors]\nUser_1_Red=\0\x01\n", 28)));
+        QVERIFY(writeBytes(bad, QByteArray("[TextColors]\nUser_1_Red=\0\x01\n", 28)));
     } else if (kind == "nocolors") {
-        QVERIFY(writeFile(bad, readFile(QStringLiteral(PALINOR_REAL_FIXTURES
+        QVERIFY(writeBytes(bad, readBytes(QStringLiteral(PALINOR_REAL_FIXTURES
                                                        "/eqclient/no-textcolors-01.ini"))));
     }
     const QFileInfo before(bad);
-    const QByteArray bytes = before.isFile() && kind != "large" ? readFile(bad) : QByteArray();
+    const QByteArray bytes = before.isFile() && kind != "large" ? readBytes(bad) : QByteArray();
 
     expectError([&] { open(bad); }, message.arg(bad));
     // Nothing was asked or closed: the document before stays open and modified.
@@ -752,7 +741,7 @@ void TestColorDocument::unreadableFiles()
     // The file is never touched.
     QCOMPARE(QFileInfo(bad).exists(), before.exists());
     if (!bytes.isEmpty())
-        QCOMPARE(readFile(bad), bytes);
+        QCOMPARE(readBytes(bad), bytes);
     QCOMPARE(QFileInfo(bad).lastModified(), before.lastModified());
     m_host->messageAnswers.push_back(QMessageBox::No);
 }
@@ -760,7 +749,7 @@ void TestColorDocument::unreadableFiles()
 void TestColorDocument::saveAsFailureKeepsFile()
 {
     const QString file = path(QStringLiteral("game.ini"));
-    QVERIFY(writeFile(file, "[TextColors]\n" + colorKeys(6)));
+    QVERIFY(writeBytes(file, "[TextColors]\n" + colorKeys(6)));
     QVERIFY(open(file));
     QVERIFY(m_doc->ChangeSlotColor(1, 0x123456));
     // A folder stands where the new file would go.
@@ -773,7 +762,7 @@ void TestColorDocument::saveAsFailureKeepsFile()
     QCOMPARE(m_doc->OpenFileName(), file);
     // Save still writes to the file the caption names.
     m_doc->Save();
-    QCOMPARE(textColors(readFile(file)).value("user_1_red"), QStringLiteral("86"));
+    QCOMPARE(textColors(readBytes(file)).value("user_1_red"), QStringLiteral("86"));
     QVERIFY(!m_doc->IsModified());
 }
 

@@ -3,6 +3,7 @@
 // the program's folder last. Every row builds a fake home folder.
 
 #include "Exception.h"
+#include "FileTestSupport.h"
 #include "GameDirectory.h"
 
 #include <QDir>
@@ -18,13 +19,6 @@ const QByteArray kAppPaths =
 QByteArray hive(const QByteArray &sections)
 {
     return "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win32\n\n" + sections;
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
 }
 
 } // namespace
@@ -106,10 +100,10 @@ void TestGameDirectory::lookup()
         if (e.endsWith(u'/'))
             QVERIFY(QDir(home.path()).mkpath(e));
         else
-            QVERIFY(writeFile(home.filePath(e), "[Defaults]\n"));
+            QVERIFY(writeBytesCreatingFolders(home.filePath(e), "[Defaults]\n"));
     }
     if (!registry.isEmpty())
-        QVERIFY(writeFile(home.filePath(QStringLiteral(".wine/system.reg")), registry));
+        QVERIFY(writeBytesCreatingFolders(home.filePath(QStringLiteral(".wine/system.reg")), registry));
 
     const QString app = QStringLiteral("/opt/palinor/");
     const QString result = GameDirectory(TGameDirectoryPlaces::forHome(home.path(), app));
@@ -129,7 +123,7 @@ void TestGameDirectory::invalidDataType()
     QFETCH(QByteArray, value);
     QTemporaryDir home;
     QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".wine/drive_c/EQ")));
-    QVERIFY(writeFile(home.filePath(QStringLiteral(".wine/system.reg")),
+    QVERIFY(writeBytesCreatingFolders(home.filePath(QStringLiteral(".wine/system.reg")),
                       hive(kAppPaths + "\"Path\"=" + value + "\n")));
     try {
         GameDirectory(TGameDirectoryPlaces::forHome(home.path(), QStringLiteral("/opt/")));
