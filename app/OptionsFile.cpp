@@ -9,6 +9,7 @@
 #include "ProfileFile.h"
 #include "SlotTable.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,12 @@
 #include <algorithm>
 
 namespace {
+
+// The translated form of a user-visible text of this file.
+QString trOptions(const char *text)
+{
+    return QCoreApplication::translate("TOptionsFile", text);
+}
 
 const QString kConfig = QStringLiteral("Config");
 const QString kDescriptions = QStringLiteral("Descriptions");
@@ -36,9 +43,9 @@ QString createErrorText(const QString &path, const QFile &file)
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
     if (!folder.isDir())
-        return QStringLiteral("Path not found");
+        return trOptions("Path not found");
     if (info.isDir() || !folder.isWritable() || file.error() == QFileDevice::PermissionsError)
-        return QStringLiteral("File access denied");
+        return trOptions("File access denied");
     return file.errorString();
 }
 
@@ -105,11 +112,11 @@ QString TOptionsFile::UsablePath(const QString &path, QString *problem,
     const QFileInfo info(path);
     QString reason;
     if (info.isDir()) {
-        reason = QStringLiteral("it is a folder");
+        reason = trOptions("it is a folder");
     } else if (info.exists()) {
         const palinor::TProfileFile ini(path);
         if (ini.ReadStatus() != palinor::TProfileFile::TReadStatus::Read)
-            reason = QStringLiteral("it cannot be read");
+            reason = trOptions("it cannot be read");
     }
     if (reason.isEmpty())
         return path;
@@ -120,7 +127,7 @@ QString TOptionsFile::UsablePath(const QString &path, QString *problem,
     if (QFileInfo(fallback).absoluteFilePath() == info.absoluteFilePath())
         return path;
     if (problem)
-        *problem = QStringLiteral("The options file %1 cannot be used (%2); the options are kept in %3 instead")
+        *problem = trOptions("The options file %1 cannot be used (%2); the options are kept in %3 instead")
                        .arg(QDir::toNativeSeparators(path), reason,
                             QDir::toNativeSeparators(fallback));
     return fallback;

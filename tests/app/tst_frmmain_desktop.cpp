@@ -77,13 +77,13 @@ private slots:
     void optionsOfInstalledProgram();
 
 private:
-    std::unique_ptr<TScriptedModalHost> m_host;
+    std::unique_ptr<TScriptedModalHost> FHost;
 };
 
 void TestFrmMainDesktop::init()
 {
-    m_host.reset();
-    m_host = std::make_unique<TScriptedModalHost>();
+    FHost.reset();
+    FHost = std::make_unique<TScriptedModalHost>();
 }
 
 void TestFrmMainDesktop::exitShortcuts_data()
@@ -115,12 +115,12 @@ void TestFrmMainDesktop::exitShortcuts()
     if (modified) {
         frm.ColorClick(frm.SlotColor(1) == 0x000000FF ? frm.Blue1 : frm.Red1);
         QVERIFY(frm.windowTitle().endsWith(QLatin1String(" *modified")));
-        m_host->messageAnswers.push_back(QMessageBox::StandardButton(answer));
+        FHost->messageAnswers.push_back(QMessageBox::StandardButton(answer));
     }
     QTest::keyClick(frm.lbx, Qt::Key(key), Qt::ControlModifier);
     QTRY_COMPARE(frm.isVisible(), !closes);
-    QCOMPARE(m_host->messages.size(), modified ? 1 : 0);
-    QVERIFY(m_host->unexpected.isEmpty());
+    QCOMPARE(FHost->messages.size(), modified ? 1 : 0);
+    QVERIFY(FHost->unexpected.isEmpty());
 }
 
 void TestFrmMainDesktop::shiftF10OpensPopup_data()

@@ -106,7 +106,7 @@ void TestGameDirectory::lookup()
         QVERIFY(writeBytesCreatingFolders(home.filePath(QStringLiteral(".wine/system.reg")), registry));
 
     const QString app = QStringLiteral("/opt/palinor/");
-    const QString result = GameDirectory(TGameDirectoryPlaces::forHome(home.path(), app));
+    const QString result = GameDirectory(TGameDirectoryPlaces::ForHome(home.path(), app));
     QCOMPARE(result, expected == QLatin1String("<app>") ? app : home.filePath(expected));
 }
 
@@ -126,7 +126,7 @@ void TestGameDirectory::invalidDataType()
     QVERIFY(writeBytesCreatingFolders(home.filePath(QStringLiteral(".wine/system.reg")),
                       hive(kAppPaths + "\"Path\"=" + value + "\n")));
     try {
-        GameDirectory(TGameDirectoryPlaces::forHome(home.path(), QStringLiteral("/opt/")));
+        GameDirectory(TGameDirectoryPlaces::ForHome(home.path(), QStringLiteral("/opt/")));
         QFAIL("no error");
     } catch (const palinor::Exception &e) {
         QCOMPARE(e.message(), QStringLiteral("Invalid data type for 'Path'"));

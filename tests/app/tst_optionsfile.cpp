@@ -56,22 +56,22 @@ private slots:
     void creationErrors();
 
 private:
-    QTemporaryDir m_dir;
-    QString m_game;
-    QString optionsPath() const { return m_dir.filePath(TOptionsFile::FileName); }
+    QTemporaryDir FDir;
+    QString FGame;
+    QString optionsPath() const { return FDir.filePath(TOptionsFile::FileName); }
     TOptionsFile options() const
     {
-        const QString game = m_game;
+        const QString game = FGame;
         return TOptionsFile(optionsPath(), [game] { return game; });
     }
 };
 
 void TestOptionsFile::init()
 {
-    QVERIFY(m_dir.isValid());
+    QVERIFY(FDir.isValid());
     QFile::remove(optionsPath());
-    QDir(m_dir.path()).mkpath(QStringLiteral("game"));
-    m_game = m_dir.filePath(QStringLiteral("game")) + QDir::separator();
+    QDir(FDir.path()).mkpath(QStringLiteral("game"));
+    FGame = FDir.filePath(QStringLiteral("game")) + QDir::separator();
 }
 
 void TestOptionsFile::placement_data()
@@ -199,10 +199,10 @@ void TestOptionsFile::loadWindowSettings()
 {
     QFETCH(QByteArray, content);
     QFETCH(TWindowSettings, expected);
-    const QString game = WithoutTrailingSeparator(m_game);
+    const QString game = WithoutTrailingSeparator(FGame);
     if (!content.isNull())
-        QVERIFY(writeBytes(optionsPath(), QByteArray(content).replace("<dir>", m_dir.path().toUtf8())));
-    expected.DefaultDir.replace(QStringLiteral("<game>"), game).replace(QStringLiteral("<dir>"), m_dir.path());
+        QVERIFY(writeBytes(optionsPath(), QByteArray(content).replace("<dir>", FDir.path().toUtf8())));
+    expected.DefaultDir.replace(QStringLiteral("<game>"), game).replace(QStringLiteral("<dir>"), FDir.path());
 
     TWindowSettings settings;
     options().LoadWindowSettings(settings, kScreen);
@@ -253,7 +253,7 @@ void TestOptionsFile::storeWindowSettings()
 {
     TWindowSettings s;
     s.Background = 1;
-    s.DefaultDir = m_dir.path() + QDir::separator();
+    s.DefaultDir = FDir.path() + QDir::separator();
     s.Splitter = 150;
     s.FormHeight = 500;
     s.FormWidth = 700;
@@ -277,11 +277,11 @@ void TestOptionsFile::storeWindowSettings()
                           "FormLeft", "LblHeight", "LblWidth", "LblTop", "LblLeft", "ChatView",
                           "ChatGameWindow", "ListOnGameBackground"}));
     QCOMPARE(written.ReadString(QStringLiteral("Config"), QStringLiteral("DefaultDir"), QString()),
-             m_dir.path());
+             FDir.path());
 
     TWindowSettings back;
     options().LoadWindowSettings(back, kScreen);
-    s.DefaultDir = m_dir.path();
+    s.DefaultDir = FDir.path();
     QVERIFY(back == s);
     QVERIFY(options().ReadChatSettings() == chat);
     QVERIFY(!options().ReadMaximized());
@@ -335,7 +335,7 @@ void TestOptionsFile::slotTexts()
     again.FSlotCount = 36;
     options().LoadSlotTexts(again);
     for (int n = 1; n <= 36; ++n)
-        QCOMPARE(again.FSlots.at(n).text, table.FSlots.at(n).text);
+        QCOMPARE(again.FSlots.at(n).Text, table.FSlots.at(n).Text);
 
     // A document of 0 slots still creates the file.
     QVERIFY(QFile::remove(optionsPath()));
@@ -346,23 +346,23 @@ void TestOptionsFile::slotTexts()
 
 void TestOptionsFile::fileLocation()
 {
-    QCOMPARE(TOptionsFile::DefaultPath(m_dir.path() + "/", QStringLiteral("/cfg")), optionsPath());
-    QCOMPARE(TOptionsFile::DefaultPath(m_dir.filePath(QStringLiteral("missing")), m_dir.filePath("cfg/Palinor")),
-             m_dir.filePath(QStringLiteral("cfg/Palinor/PalinorOpts.cfg")));
+    QCOMPARE(TOptionsFile::DefaultPath(FDir.path() + "/", QStringLiteral("/cfg")), optionsPath());
+    QCOMPARE(TOptionsFile::DefaultPath(FDir.filePath(QStringLiteral("missing")), FDir.filePath("cfg/Palinor")),
+             FDir.filePath(QStringLiteral("cfg/Palinor/PalinorOpts.cfg")));
 
     // The configuration folder is made when the file is first created.
-    const TOptionsFile file(m_dir.filePath(QStringLiteral("cfg/Palinor/PalinorOpts.cfg")));
+    const TOptionsFile file(FDir.filePath(QStringLiteral("cfg/Palinor/PalinorOpts.cfg")));
     QVERIFY(!file.OptionsFileExists());
     file.EnsureOptionsFile();
     QVERIFY(file.OptionsFileExists());
 
     if (::geteuid() == 0)
         QSKIP("folder permissions do not bite for root");
-    const QString locked = m_dir.filePath(QStringLiteral("locked"));
+    const QString locked = FDir.filePath(QStringLiteral("locked"));
     QVERIFY(QDir().mkpath(locked));
     QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    QCOMPARE(TOptionsFile::DefaultPath(locked, m_dir.filePath(QStringLiteral("cfg"))),
-             m_dir.filePath(QStringLiteral("cfg/PalinorOpts.cfg")));
+    QCOMPARE(TOptionsFile::DefaultPath(locked, FDir.filePath(QStringLiteral("cfg"))),
+             FDir.filePath(QStringLiteral("cfg/PalinorOpts.cfg")));
     QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
 }
 
@@ -381,19 +381,19 @@ void TestOptionsFile::creationErrors()
     QFETCH(QString, error);
     QString path = optionsPath();
     if (setup == QLatin1String("folder")) {
-        QVERIFY(QDir(m_dir.path()).mkdir(TOptionsFile::FileName));
+        QVERIFY(QDir(FDir.path()).mkdir(TOptionsFile::FileName));
     } else if (setup == QLatin1String("parent file")) {
-        QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("plain")), "x"));
-        path = m_dir.filePath(QStringLiteral("plain/PalinorOpts.cfg"));
+        QVERIFY(writeBytes(FDir.filePath(QStringLiteral("plain")), "x"));
+        path = FDir.filePath(QStringLiteral("plain/PalinorOpts.cfg"));
     } else {
         if (::geteuid() == 0)
             QSKIP("folder permissions do not bite for root");
-        const QString locked = m_dir.filePath(QStringLiteral("ro"));
+        const QString locked = FDir.filePath(QStringLiteral("ro"));
         QVERIFY(QDir().mkpath(locked));
         QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         path = locked + QStringLiteral("/PalinorOpts.cfg");
     }
-    const TOptionsFile file(path, [this] { return m_game; });
+    const TOptionsFile file(path, [this] { return FGame; });
     const auto expectError = [&](const std::function<void()> &operation) {
         try {
             operation();
@@ -410,7 +410,7 @@ void TestOptionsFile::creationErrors()
     file.LoadWindowSettings(settings, kScreen);
     QCOMPARE(settings.Background, 2);
     if (setup == QLatin1String("folder"))
-        QVERIFY(QDir(m_dir.path()).rmdir(TOptionsFile::FileName));
+        QVERIFY(QDir(FDir.path()).rmdir(TOptionsFile::FileName));
     if (setup == QLatin1String("locked"))
         QFile::setPermissions(QFileInfo(path).path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                           | QFileDevice::ExeOwner);

@@ -175,7 +175,7 @@ void TestSlotTable::texts()
     QFETCH(QString, stored);
     TSlotTable table;
     table.Rebuild(1, {{"x", "y"}});
-    table.FSlots[1].text = stored;
+    table.FSlots[1].Text = stored;
     QTEST(table.SlotDescription(1), "description");
     QTEST(table.SlotExample(1), "example");
 }
@@ -192,8 +192,8 @@ void TestSlotTable::rebuildAndClear()
     table.Rebuild(3, {{"a", "1"}, {"b", "2"}, {"c", "3"}});
     QCOMPARE(table.FSlotCount, 3);
     QCOMPARE(table.FSlots.size(), 4);
-    QCOMPARE(table.FSlots[0].text, QString());
-    QCOMPARE(table.FSlots[0].color, 0u);
+    QCOMPARE(table.FSlots[0].Text, QString());
+    QCOMPARE(table.FSlots[0].Color, 0u);
     table.SetSlotColor(2, 0x123456);
     table.SetSlotTexts(2, "desc", "example text");
     QCOMPARE(table.SlotColor(2), 0x123456u);
