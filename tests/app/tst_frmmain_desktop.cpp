@@ -48,14 +48,14 @@ struct TDesktopWindow {
 };
 
 // The options file's replacements on disk while an observer is installed.
-QString gObservedFile;
-int gReplacements = 0;
+QString observedFile;
+int replacementCount = 0;
 
 void countReplacement(palinor::TAtomicWriteStep step, const QString &path)
 {
     if (step == palinor::TAtomicWriteStep::Replaced
-        && QFileInfo(path).absoluteFilePath() == QFileInfo(gObservedFile).absoluteFilePath())
-        ++gReplacements;
+        && QFileInfo(path).absoluteFilePath() == QFileInfo(observedFile).absoluteFilePath())
+        ++replacementCount;
 }
 
 } // namespace
@@ -258,14 +258,14 @@ void TestFrmMainDesktop::oneSaveAtExit()
         const TWindowSettings expected = frm.CurrentSettings();
         const TChatSettings chat = frm.CurrentChatSettings();
 
-        gObservedFile = options;
-        gReplacements = 0;
+        observedFile = options;
+        replacementCount = 0;
         const palinor::TAtomicWriteObserver previous =
             palinor::SetAtomicWriteObserver(countReplacement);
         const bool closed = frm.close();
         palinor::SetAtomicWriteObserver(previous);
         QVERIFY(closed);
-        QCOMPARE(gReplacements, 1);
+        QCOMPARE(replacementCount, 1);
 
         // Everything the window keeps is in that one save.
         const TOptionsFile file(options, [] { return QString(); });
