@@ -35,12 +35,12 @@ const QColor kBevelDark(64, 64, 64);
 
 // A hand-drawn glyph: 16 rows of 16 characters, each naming a colour of its palette ('.' is
 // transparent).
-struct PixelGlyph {
-    std::array<const char *, 16> rows;
-    std::initializer_list<std::pair<char, QRgb>> palette;
+struct TPixelGlyph {
+    std::array<const char *, 16> Rows;
+    std::initializer_list<std::pair<char, QRgb>> Palette;
 };
 
-const PixelGlyph kOpenFolder = {
+const TPixelGlyph kOpenFolder = {
     {
         "................",
         "................",
@@ -63,7 +63,7 @@ const PixelGlyph kOpenFolder = {
      {'f', qRgb(248, 208, 96)}},
 };
 
-const PixelGlyph kDiskette = {
+const TPixelGlyph kDiskette = {
     {
         "................",
         ".kkkkkkkkkkkkkk.",
@@ -86,7 +86,7 @@ const PixelGlyph kDiskette = {
      {'l', qRgb(112, 128, 176)}, {'s', qRgb(200, 200, 208)}},
 };
 
-const PixelGlyph kHelpBook = {
+const TPixelGlyph kHelpBook = {
     {
         "................",
         ".kkkkkkkkkkkkk..",
@@ -109,7 +109,7 @@ const PixelGlyph kHelpBook = {
      {'Y', qRgb(255, 232, 0)}, {'w', qRgb(255, 255, 255)}},
 };
 
-const PixelGlyph kDoor = {
+const TPixelGlyph kDoor = {
     {
         "................",
         "...KKKKKKKKKK...",
@@ -132,7 +132,7 @@ const PixelGlyph kDoor = {
      {'N', qRgb(104, 56, 16)}, {'l', qRgb(160, 96, 40)}, {'Y', qRgb(255, 224, 0)}},
 };
 
-const PixelGlyph kShield = {
+const TPixelGlyph kShield = {
     {
         "................",
         ".kkkkkkkkkkkkkk.",
@@ -155,7 +155,7 @@ const PixelGlyph kShield = {
      {'B', qRgb(32, 72, 192)}, {'Y', qRgb(255, 208, 0)}},
 };
 
-const PixelGlyph kSkull = {
+const TPixelGlyph kSkull = {
     {
         ".....RRRRRR.....",
         "...RRrrrrrrRR...",
@@ -178,7 +178,7 @@ const PixelGlyph kSkull = {
      {'k', qRgb(0, 0, 0)}},
 };
 
-const PixelGlyph kNotepad = {
+const TPixelGlyph kNotepad = {
     {
         "................",
         ".k.k.k.k.k.k....",
@@ -201,7 +201,7 @@ const PixelGlyph kNotepad = {
      {'l', qRgb(96, 128, 224)}, {'g', qRgb(128, 128, 128)}},
 };
 
-const PixelGlyph kPicture = {
+const TPixelGlyph kPicture = {
     {
         "................",
         "kkkkkkkkkkkkkkkk",
@@ -224,7 +224,7 @@ const PixelGlyph kPicture = {
      {'Y', qRgb(255, 232, 64)}, {'e', qRgb(48, 168, 48)}, {'E', qRgb(16, 104, 16)}},
 };
 
-const PixelGlyph kExampleSign = {
+const TPixelGlyph kExampleSign = {
     {
         "................",
         "kkkkkkkkkkkkkkkk",
@@ -247,7 +247,7 @@ const PixelGlyph kExampleSign = {
      {'r', qRgb(176, 0, 0)}, {'K', qRgb(96, 64, 32)}},
 };
 
-const PixelGlyph kCheckMark = {
+const TPixelGlyph kCheckMark = {
     {
         "................",
         "................",
@@ -277,13 +277,13 @@ QRgb greyed(QRgb c)
     return qRgba(g, g, g, qAlpha(c));
 }
 
-void paintPixels(QPainter &p, const PixelGlyph &glyph, bool grey)
+void paintPixels(QPainter &p, const TPixelGlyph &glyph, bool grey)
 {
     QHash<char, QRgb> colours;
-    for (const auto &[ch, rgb] : glyph.palette)
+    for (const auto &[ch, rgb] : glyph.Palette)
         colours.insert(ch, grey ? greyed(rgb) : rgb);
     for (int y = 0; y < GlyphSize; ++y) {
-        const char *row = glyph.rows[y];
+        const char *row = glyph.Rows[y];
         for (int x = 0; x < GlyphSize && row[x]; ++x) {
             const auto it = colours.constFind(row[x]);
             if (it != colours.constEnd())
@@ -314,7 +314,7 @@ void paintRainbow(QImage &image, int scale)
     }
 }
 
-const PixelGlyph *pixelGlyph(int index, bool &grey)
+const TPixelGlyph *pixelGlyph(int index, bool &grey)
 {
     grey = false;
     switch (index) {
@@ -359,7 +359,7 @@ QImage GlyphImage(int index, int scale)
                 p.fillRect(QRect(1, 1, 14, 14), ToQColor(kSwatches[index]));
         } else {
             bool grey = false;
-            if (const PixelGlyph *glyph = pixelGlyph(index, grey))
+            if (const TPixelGlyph *glyph = pixelGlyph(index, grey))
                 paintPixels(p, *glyph, grey);
         }
     }
@@ -375,7 +375,7 @@ namespace {
 // not when the window is built: the window's first paint needs none of them.
 class TGlyphIconEngine : public QIconEngine {
 public:
-    TGlyphIconEngine(int index, int disabledIndex) : m_index(index), m_disabled(disabledIndex) {}
+    TGlyphIconEngine(int index, int disabledIndex) : FIndex(index), FDisabled(disabledIndex) {}
 
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
     {
@@ -395,14 +395,14 @@ public:
         if (target.isEmpty())
             return {};
         const quint64 key = (quint64(mode) << 40) | (quint64(target.width()) << 20) | quint64(target.height());
-        const auto cached = m_cache.constFind(key);
-        if (cached != m_cache.constEnd())
+        const auto cached = FCache.constFind(key);
+        if (cached != FCache.constEnd())
             return *cached;
 
         // The 1x drawing up to 16 pixels, the 2x drawing above; a smaller size is scaled down.
         const int scale = target.width() > GlyphSize ? 2 : 1;
-        const bool ownDisabled = mode == QIcon::Disabled && m_disabled >= 0;
-        QImage image = GlyphImage(ownDisabled ? m_disabled : m_index, scale);
+        const bool ownDisabled = mode == QIcon::Disabled && FDisabled >= 0;
+        QImage image = GlyphImage(ownDisabled ? FDisabled : FIndex, scale);
         image.setDevicePixelRatio(1);
         if (image.size() != target)
             image = image.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -413,7 +413,7 @@ public:
             option.palette = QGuiApplication::palette();
             result = QApplication::style()->generatedIconPixmap(mode, result, &option);
         }
-        m_cache.insert(key, result);
+        FCache.insert(key, result);
         return result;
     }
 
@@ -429,9 +429,9 @@ public:
     QString key() const override { return QStringLiteral("palinor-glyph"); }
 
 private:
-    int m_index;
-    int m_disabled;
-    QHash<quint64, QPixmap> m_cache;
+    int FIndex;
+    int FDisabled;
+    QHash<quint64, QPixmap> FCache;
 };
 
 } // namespace
@@ -459,16 +459,16 @@ namespace {
 // A small deterministic generator, so that the picture is the same on every run.
 class TRandom {
 public:
-    explicit TRandom(quint32 seed) : m_state(seed) {}
-    qreal next() // 0 <= result < 1
+    explicit TRandom(quint32 seed) : FState(seed) {}
+    qreal Next() // 0 <= result < 1
     {
-        m_state = m_state * 1664525u + 1013904223u;
-        return qreal(m_state >> 8) / qreal(1u << 24);
+        FState = FState * 1664525u + 1013904223u;
+        return qreal(FState >> 8) / qreal(1u << 24);
     }
-    qreal range(qreal low, qreal high) { return low + (high - low) * next(); }
+    qreal Range(qreal low, qreal high) { return low + (high - low) * Next(); }
 
 private:
-    quint32 m_state;
+    quint32 FState;
 };
 
 // A ridge line across the picture by midpoint displacement: heights for x = 0 .. 640.
@@ -476,12 +476,12 @@ QList<qreal> ridge(TRandom &rnd, qreal base, qreal roughness, int levels)
 {
     int count = 1 << levels;
     QList<qreal> h(count + 1, base);
-    h[0] = base + rnd.range(-roughness, roughness);
-    h[count] = base + rnd.range(-roughness, roughness);
+    h[0] = base + rnd.Range(-roughness, roughness);
+    h[count] = base + rnd.Range(-roughness, roughness);
     qreal amplitude = roughness;
     for (int step = count; step > 1; step /= 2) {
         for (int i = step / 2; i < count; i += step)
-            h[i] = (h[i - step / 2] + h[i + step / 2]) / 2 + rnd.range(-amplitude, amplitude);
+            h[i] = (h[i - step / 2] + h[i + step / 2]) / 2 + rnd.Range(-amplitude, amplitude);
         amplitude *= 0.55;
     }
     return h;
@@ -571,10 +571,10 @@ void paintScene(QPainter &p)
     TRandom rnd(20001115);
     // Stars in the upper sky.
     for (int i = 0; i < 90; ++i) {
-        const qreal x = rnd.range(0, PictureWidth);
-        const qreal y = rnd.range(0, 130);
-        const qreal r = rnd.range(0.4, 1.1);
-        const int a = int(rnd.range(70, 200) * (1.0 - y / 160));
+        const qreal x = rnd.Range(0, PictureWidth);
+        const qreal y = rnd.Range(0, 130);
+        const qreal r = rnd.Range(0.4, 1.1);
+        const int a = int(rnd.Range(70, 200) * (1.0 - y / 160));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 250, 230, a));
         p.drawEllipse(QPointF(x, y), r, r);
@@ -632,23 +632,23 @@ void paintScene(QPainter &p)
 
     // Grass tufts, faint, for texture.
     for (int i = 0; i < 260; ++i) {
-        const qreal x = rnd.range(0, PictureWidth);
-        const qreal y = rnd.range(320, PictureHeight);
-        const qreal len = rnd.range(2, 5);
+        const qreal x = rnd.Range(0, PictureWidth);
+        const qreal y = rnd.Range(320, PictureHeight);
+        const qreal len = rnd.Range(2, 5);
         p.setPen(QPen(QColor(80, 96, 70, 110), 1));
-        p.drawLine(QPointF(x, y), QPointF(x + rnd.range(-1.5, 1.5), y - len));
+        p.drawLine(QPointF(x, y), QPointF(x + rnd.Range(-1.5, 1.5), y - len));
     }
 
     // Forests at both sides, clear of the middle where the example text sits.
     const QColor forestFar(52, 70, 64);
     const QColor forestNear(36, 50, 44);
     for (int i = 0; i < 14; ++i) {
-        paintPine(p, rnd.range(0, 130), rnd.range(318, 340), rnd.range(40, 70), forestFar);
-        paintPine(p, rnd.range(520, 640), rnd.range(318, 336), rnd.range(36, 60), forestFar);
+        paintPine(p, rnd.Range(0, 130), rnd.Range(318, 340), rnd.Range(40, 70), forestFar);
+        paintPine(p, rnd.Range(520, 640), rnd.Range(318, 336), rnd.Range(36, 60), forestFar);
     }
     for (int i = 0; i < 10; ++i) {
-        paintPine(p, rnd.range(-10, 110), rnd.range(380, 490), rnd.range(70, 120), forestNear);
-        paintPine(p, rnd.range(590, 660), rnd.range(380, 490), rnd.range(70, 120), forestNear);
+        paintPine(p, rnd.Range(-10, 110), rnd.Range(380, 490), rnd.Range(70, 120), forestNear);
+        paintPine(p, rnd.Range(590, 660), rnd.Range(380, 490), rnd.Range(70, 120), forestNear);
     }
 
     // Soft vignette to frame the scene.

@@ -15,7 +15,7 @@ constexpr int GlyphCount = 25;
 constexpr int GlyphSize = 16;
 
 // Indices into the image list.
-enum GlyphIndex : int {
+enum TGlyphIndex : int {
     giLight = 0,
     giDark = 1,
     giBlack = 2,

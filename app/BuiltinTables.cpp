@@ -3,15 +3,15 @@
 
 namespace {
 
-struct BuiltinSlot {
-    const char *description;
-    const char *example;
-    TColor gameDefault; // 0x00BBGGRR
-    TColor picks;
+struct TBuiltinSlot {
+    const char *Description;
+    const char *Example;
+    TColor GameDefault; // 0x00BBGGRR
+    TColor Picks;
 };
 
 // Slots 1 to 34 in order.
-constexpr BuiltinSlot kSlots[kBuiltinSlotCount] = {
+constexpr TBuiltinSlot kSlots[kBuiltinSlotCount] = {
     {"Say", "Tarv says, 'What a glorious day.'", 0x008000, 0xD5FFD5},
     {"Tell", "Tarv tells you, 'I found your corpse!'", 0xFF0080, 0x00FF00},
     {"Group", "Tarv says to group, 'Buff me!'", 0xF02800, 0x00FF00},
@@ -50,7 +50,7 @@ constexpr BuiltinSlot kSlots[kBuiltinSlotCount] = {
     {"Unknown34", "Sample text for 34", 0x0000FF, 0xFFFFFF},
 };
 
-const BuiltinSlot *builtin(int n)
+const TBuiltinSlot *builtin(int n)
 {
     return (n >= 1 && n <= kBuiltinSlotCount) ? &kSlots[n - 1] : nullptr;
 }
@@ -59,26 +59,26 @@ const BuiltinSlot *builtin(int n)
 
 QString DefaultSlotDescription(int n)
 {
-    if (const BuiltinSlot *s = builtin(n))
-        return QString::fromLatin1(s->description);
+    if (const TBuiltinSlot *s = builtin(n))
+        return QString::fromLatin1(s->Description);
     return QStringLiteral("Unknown") + QString::number(n);
 }
 
 QString DefaultSlotExample(int n)
 {
-    if (const BuiltinSlot *s = builtin(n))
-        return QString::fromLatin1(s->example);
+    if (const TBuiltinSlot *s = builtin(n))
+        return QString::fromLatin1(s->Example);
     return QStringLiteral("Sample text for ") + QString::number(n);
 }
 
 TColor DefaultSlotColor(int n)
 {
-    const BuiltinSlot *s = builtin(n);
-    return s ? s->gameDefault : clBlack;
+    const TBuiltinSlot *s = builtin(n);
+    return s ? s->GameDefault : clBlack;
 }
 
 TColor PicksSlotColor(int n)
 {
-    const BuiltinSlot *s = builtin(n);
-    return s ? s->picks : clWhite;
+    const TBuiltinSlot *s = builtin(n);
+    return s ? s->Picks : clWhite;
 }

@@ -48,7 +48,7 @@ void TChatView::SetGameWindow(bool on)
         return;
     FGameWindow = on;
     viewport()->update();
-    emit gameWindowChanged(on);
+    emit GameWindowChanged(on);
 }
 
 void TChatView::SetBackColor(TColor color)
@@ -59,7 +59,7 @@ void TChatView::SetBackColor(TColor color)
     viewport()->update();
 }
 
-int TChatView::count() const
+int TChatView::Count() const
 {
     return SlotCount ? std::max(0, SlotCount()) : 0;
 }
@@ -69,36 +69,36 @@ int TChatView::LineHeight() const
     return fontMetrics().height() + 2;
 }
 
-QRect TChatView::windowRect() const
+QRect TChatView::WindowRect() const
 {
     return viewport()->rect().adjusted(kOuterMargin, kOuterMargin, -kOuterMargin, -kOuterMargin);
 }
 
 QRect TChatView::LineRect(int n) const
 {
-    if (n < 1 || n > count())
+    if (n < 1 || n > Count())
         return {};
-    const QRect w = windowRect();
+    const QRect w = WindowRect();
     const int top = w.top() + kInnerMargin + (n - 1) * LineHeight() - verticalScrollBar()->value();
     return QRect(w.left() + kInnerMargin, top, w.width() - 2 * kInnerMargin, LineHeight());
 }
 
 int TChatView::SlotAt(const QPoint &pos) const
 {
-    const QRect w = windowRect();
+    const QRect w = WindowRect();
     if (!w.contains(pos))
         return 0;
     const int y = pos.y() - w.top() - kInnerMargin + verticalScrollBar()->value();
     if (y < 0)
         return 0;
     const int n = y / LineHeight() + 1;
-    return n <= count() ? n : 0;
+    return n <= Count() ? n : 0;
 }
 
-void TChatView::updateScrollRange()
+void TChatView::UpdateScrollRange()
 {
-    const int content = count() * LineHeight() + 2 * kInnerMargin;
-    const int page = std::max(0, windowRect().height());
+    const int content = Count() * LineHeight() + 2 * kInnerMargin;
+    const int page = std::max(0, WindowRect().height());
     verticalScrollBar()->setRange(0, std::max(0, content - page));
     verticalScrollBar()->setPageStep(std::max(1, page));
     verticalScrollBar()->setSingleStep(LineHeight());
@@ -106,29 +106,33 @@ void TChatView::updateScrollRange()
 
 void TChatView::Refresh()
 {
-    if (FCurrentSlot > count())
+    const bool dropped = FCurrentSlot > Count();
+    if (dropped)
         FCurrentSlot = 0;
-    updateScrollRange();
+    UpdateScrollRange();
     viewport()->update();
+    if (dropped)
+        emit CurrentSlotChanged(0);
 }
 
 void TChatView::SetCurrentSlot(int n)
 {
-    if (n < 0 || n > count())
+    if (n < 0 || n > Count())
         n = 0;
     if (n == FCurrentSlot)
         return;
     FCurrentSlot = n;
-    ensureVisible(n);
+    EnsureVisible(n);
     viewport()->update();
+    emit CurrentSlotChanged(n);
 }
 
-void TChatView::ensureVisible(int n)
+void TChatView::EnsureVisible(int n)
 {
     const QRect line = LineRect(n);
     if (!line.isValid())
         return;
-    const QRect w = windowRect();
+    const QRect w = WindowRect();
     QScrollBar *bar = verticalScrollBar();
     if (line.top() < w.top() + kInnerMargin)
         bar->setValue(bar->value() - (w.top() + kInnerMargin - line.top()));
@@ -136,12 +140,12 @@ void TChatView::ensureVisible(int n)
         bar->setValue(bar->value() + (line.bottom() - (w.bottom() - kInnerMargin)));
 }
 
-void TChatView::activate(int n)
+void TChatView::Activate(int n)
 {
-    if (n < 1 || n > count())
+    if (n < 1 || n > Count())
         return;
     SetCurrentSlot(n);
-    emit slotActivated(n);
+    emit SlotActivated(n);
 }
 
 bool TChatView::eventFilter(QObject *watched, QEvent *event)
@@ -154,13 +158,13 @@ bool TChatView::eventFilter(QObject *watched, QEvent *event)
 void TChatView::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    updateScrollRange();
+    UpdateScrollRange();
 }
 
 void TChatView::paintEvent(QPaintEvent *)
 {
     QPainter p(viewport());
-    const QRect w = windowRect();
+    const QRect w = WindowRect();
     if (FGameWindow) {
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(QPen(QColor(90, 90, 100, 200), 1));
@@ -171,7 +175,7 @@ void TChatView::paintEvent(QPaintEvent *)
     p.setClipRect(w.adjusted(1, 1, -1, -1));
     p.setFont(font());
     const int n0 = std::max(1, SlotAt(QPoint(w.left() + kInnerMargin, w.top() + 1)));
-    const int last = count();
+    const int last = Count();
     for (int n = n0; n <= last; ++n) {
         const QRect line = LineRect(n);
         if (line.top() > w.bottom())
@@ -203,26 +207,26 @@ void TChatView::mousePressEvent(QMouseEvent *event)
         return;
     }
     setFocus(Qt::MouseFocusReason);
-    activate(SlotAt(event->position().toPoint()));
+    Activate(SlotAt(event->position().toPoint()));
     event->accept();
 }
 
 void TChatView::keyPressEvent(QKeyEvent *event)
 {
-    const int page = std::max(1, windowRect().height() / LineHeight() - 1);
+    const int page = std::max(1, WindowRect().height() / LineHeight() - 1);
     const int current = std::max(1, FCurrentSlot);
     int n = -1;
     switch (event->key()) {
     case Qt::Key_Up: n = FCurrentSlot > 1 ? FCurrentSlot - 1 : 1; break;
-    case Qt::Key_Down: n = std::min(count(), FCurrentSlot + 1); break;
+    case Qt::Key_Down: n = std::min(Count(), FCurrentSlot + 1); break;
     case Qt::Key_PageUp: n = std::max(1, current - page); break;
-    case Qt::Key_PageDown: n = std::min(count(), current + page); break;
+    case Qt::Key_PageDown: n = std::min(Count(), current + page); break;
     case Qt::Key_Home: n = 1; break;
-    case Qt::Key_End: n = count(); break;
+    case Qt::Key_End: n = Count(); break;
     default: QAbstractScrollArea::keyPressEvent(event); return;
     }
     event->accept();
-    activate(n);
+    Activate(n);
 }
 
 void TChatView::focusInEvent(QFocusEvent *event)

@@ -4,7 +4,7 @@
 // slot's colour exactly (black stays black), over the background behind the view or over the
 // game's own chat window (near-black, slightly translucent over the scene). It reads its lines
 // through the source functions whenever it paints; Refresh() after the source changed.
-// Clicking a line, or moving with the arrow keys, makes it the current slot (slotActivated).
+// Clicking a line, or moving with the arrow keys, makes it the current slot (SlotActivated).
 
 #include "ORVColor.h"
 
@@ -15,8 +15,8 @@
 
 class TChatView : public QAbstractScrollArea {
     Q_OBJECT
-    Q_PROPERTY(bool gameWindow READ GameWindow WRITE SetGameWindow NOTIFY gameWindowChanged)
-    Q_PROPERTY(int currentSlot READ CurrentSlot WRITE SetCurrentSlot)
+    Q_PROPERTY(bool GameWindow READ GameWindow WRITE SetGameWindow NOTIFY GameWindowChanged)
+    Q_PROPERTY(int CurrentSlot READ CurrentSlot WRITE SetCurrentSlot NOTIFY CurrentSlotChanged)
 public:
     // The game's chat window as text is read on it: its near-black fill over a typical scene.
     // Contrast in the game window is measured against this colour.
@@ -52,8 +52,10 @@ public:
     int LineHeight() const;
 
 signals:
-    void slotActivated(int n);
-    void gameWindowChanged(bool on);
+    void SlotActivated(int n);
+    void GameWindowChanged(bool on);
+    // The current slot changed: set, or dropped (0) when the lines no longer reach it.
+    void CurrentSlotChanged(int n);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -65,11 +67,11 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    int count() const;
-    QRect windowRect() const; // the chat window inside the viewport
-    void updateScrollRange();
-    void ensureVisible(int n);
-    void activate(int n);
+    int Count() const;
+    QRect WindowRect() const; // the chat window inside the viewport
+    void UpdateScrollRange();
+    void EnsureVisible(int n);
+    void Activate(int n);
 
     bool FGameWindow = true;
     TColor FBackColor = 0;

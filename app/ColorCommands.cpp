@@ -11,21 +11,21 @@ TSlotColorsCommand::TSlotColorsCommand(TSlotTable &table, QList<TSlotColorChange
 
 void TSlotColorsCommand::redo()
 {
-    apply(true);
+    Apply(true);
 }
 
 void TSlotColorsCommand::undo()
 {
-    apply(false);
+    Apply(false);
 }
 
-void TSlotColorsCommand::apply(bool forward)
+void TSlotColorsCommand::Apply(bool forward)
 {
     // The history is cleared whenever the table is rebuilt, so every slot is still there; the
     // check only keeps a stale step harmless.
     for (const TSlotColorChange &change : std::as_const(FChanges))
-        if (change.n >= 1 && change.n <= FTable.FSlotCount)
-            FTable.SetSlotColor(change.n, forward ? change.after : change.before);
+        if (change.N >= 1 && change.N <= FTable.FSlotCount)
+            FTable.SetSlotColor(change.N, forward ? change.After : change.Before);
     if (FChanged)
         FChanged();
 }

@@ -13,9 +13,9 @@
 class TSlotTable;
 
 struct TSlotColorChange {
-    int n = 0;
-    TColor before = 0;
-    TColor after = 0;
+    int N = 0;
+    TColor Before = 0;
+    TColor After = 0;
 };
 
 class TSlotColorsCommand : public QUndoCommand {
@@ -28,10 +28,8 @@ public:
     void redo() override;
     void undo() override;
 
-    const QList<TSlotColorChange> &Changes() const { return FChanges; }
-
 private:
-    void apply(bool forward);
+    void Apply(bool forward);
 
     TSlotTable &FTable;
     QList<TSlotColorChange> FChanges;

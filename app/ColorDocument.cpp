@@ -66,12 +66,12 @@ void TColorDocument::SetInitialDir(const QString &dir)
     FInitialDir = WithoutTrailingSeparator(dir);
 }
 
-void TColorDocument::setCaption(const QString &caption)
+void TColorDocument::SetCaption(const QString &caption)
 {
     if (caption == FCaption)
         return;
     FCaption = caption;
-    emit captionChanged(FCaption);
+    emit CaptionChanged(FCaption);
 }
 
 bool TColorDocument::LoadColors()
@@ -112,10 +112,10 @@ void TColorDocument::SetModified(bool value)
         return;
     FModified = value;
     if (value)
-        setCaption(FCaption + ModifiedMarker);
+        SetCaption(FCaption + ModifiedMarker);
     else
-        setCaption(FCaption.left(PosOrAfterEnd(ModifiedMarker, FCaption) - 1));
-    emit modifiedChanged(value);
+        SetCaption(FCaption.left(PosOrAfterEnd(ModifiedMarker, FCaption) - 1));
+    emit ModifiedChanged(value);
 }
 
 bool TColorDocument::ChangeSlotColor(int n, TColor color)
@@ -141,7 +141,7 @@ bool TColorDocument::ChangeSlotColors(const QList<QPair<int, TColor>> &colors,
     // Pushing runs the step's redo, which stores the colours; the history's index change then
     // marks the document modified.
     FUndoStack.push(new TSlotColorsCommand(FTable, std::move(changes), stepName,
-                                           [this] { emit colorsChanged(); }));
+                                           [this] { emit ColorsChanged(); }));
     return true;
 }
 
@@ -150,18 +150,18 @@ QString TColorDocument::SlotStepName(int n) const
     // The name the list shows: a built-in placeholder gives way to the game channel's name.
     QString description = GameChannels::DisplayDescription(n, FTable.SlotDescription(n));
     description.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    return QStringLiteral("%1 colour").arg(description);
+    return TColorDocument::tr("%1 colour").arg(description);
 }
 
 QString TColorDocument::SlotsStepName(int count)
 {
-    return QStringLiteral("Colour of %1 slots").arg(count);
+    return TColorDocument::tr("Colour of %1 slots").arg(count);
 }
 
 QMessageBox::StandardButton TColorDocument::AskSaveChanges()
 {
     const auto answer =
-        palinor::TModalHost::instance().confirm(FDialogParent, QStringLiteral("Save changes?"));
+        palinor::TModalHost::instance().confirm(FDialogParent, TColorDocument::tr("Save changes?"));
     if (answer == QMessageBox::Yes || answer == QMessageBox::No)
         return answer;
     return QMessageBox::Cancel;
@@ -169,15 +169,15 @@ QMessageBox::StandardButton TColorDocument::AskSaveChanges()
 
 bool TColorDocument::CloseDocument()
 {
-    return closeDocument(false);
+    return CloseWithSavePrompt(false);
 }
 
 bool TColorDocument::CloseForWindowClose()
 {
-    return closeDocument(true);
+    return CloseWithSavePrompt(true);
 }
 
-bool TColorDocument::closeDocument(bool windowClosing)
+bool TColorDocument::CloseWithSavePrompt(bool windowClosing)
 {
     if (FModified) {
         switch (AskSaveChanges()) {
@@ -205,8 +205,8 @@ bool TColorDocument::closeDocument(bool windowClosing)
     FTable.Clear();
     FOpen = false;
     FUndoStack.clear();
-    setCaption(kAppTitle);
-    emit documentClosed();
+    SetCaption(kAppTitle);
+    emit DocumentClosed();
     SetModified(false);
     return true;
 }
@@ -214,10 +214,10 @@ bool TColorDocument::closeDocument(bool windowClosing)
 bool TColorDocument::Open()
 {
     palinor::FileDialogRequest request;
-    request.title = QStringLiteral("Select a file to open");
+    request.title = TColorDocument::tr("Select a file to open");
     request.directory = FInitialDir;
     request.fileName = FOpenFileName;
-    request.filters = {QStringLiteral("Ini files (*.ini)"), QStringLiteral("All files (*.*)")};
+    request.filters = {TColorDocument::tr("Ini files (*.ini)"), TColorDocument::tr("All files (*.*)")};
     request.defaultSuffix = QStringLiteral("ini");
     request.fileMustExist = true;
     const QString chosen = palinor::TModalHost::instance().openFileName(FDialogParent, request);
@@ -248,9 +248,9 @@ bool TColorDocument::OpenPath(const QString &chosen)
     FOpen = true;
     FUndoStack.clear();
     SetInitialDir(QFileInfo(chosen).absolutePath());
-    setCaption(documentCaption(chosen));
-    emit documentOpened();
-    rememberRecent(chosen);
+    SetCaption(documentCaption(chosen));
+    emit DocumentOpened();
+    RememberRecent(chosen);
     return true;
 }
 
@@ -265,10 +265,10 @@ bool TColorDocument::SaveAs()
     if (!FOpen)
         return false;
     palinor::FileDialogRequest request;
-    request.title = QStringLiteral("Enter a file name to save as");
+    request.title = TColorDocument::tr("Enter a file name to save as");
     request.directory = FInitialDir;
     request.fileName = FFileName;
-    request.filters = {QStringLiteral("Ini files (*.ini)"), QStringLiteral("Text files (*.txt)")};
+    request.filters = {TColorDocument::tr("Ini files (*.ini)"), TColorDocument::tr("Text files (*.txt)")};
     request.defaultSuffix = QStringLiteral("ini");
     request.fileMustExist = false;
     request.confirmOverwrite = true;
@@ -287,8 +287,8 @@ bool TColorDocument::SaveAs()
         throw;
     }
     FOpenFileName = chosen;
-    setCaption(documentCaption(chosen));
-    rememberRecent(chosen);
+    SetCaption(documentCaption(chosen));
+    RememberRecent(chosen);
     return true;
 }
 
@@ -296,8 +296,8 @@ namespace {
 
 QString paletteName(TColorDocument::TPalette palette)
 {
-    return palette == TColorDocument::TPalette::EQNov2000 ? QStringLiteral("EQ Nov 15, 2000")
-                                                          : QStringLiteral("Tarv's Picks");
+    return palette == TColorDocument::TPalette::EQNov2000 ? TColorDocument::tr("EQ Nov 15, 2000")
+                                                          : TColorDocument::tr("Tarv's Picks");
 }
 
 } // namespace
@@ -307,12 +307,12 @@ QString TColorDocument::RestoreQuestion(TPalette palette, int slotCount)
     const int restored = qMin(slotCount, kBuiltinSlotCount);
     const int others = slotCount - restored;
     QString text = restored == 1
-        ? QStringLiteral("Restore the colour of 1 slot to %1?").arg(paletteName(palette))
-        : QStringLiteral("Restore the colours of %1 slots to %2?").arg(restored).arg(paletteName(palette));
+        ? TColorDocument::tr("Restore the colour of 1 slot to %1?").arg(paletteName(palette))
+        : TColorDocument::tr("Restore the colours of %1 slots to %2?").arg(restored).arg(paletteName(palette));
     if (others == 1)
-        text += QStringLiteral(" 1 other slot keeps its colour.");
+        text += TColorDocument::tr(" 1 other slot keeps its colour.");
     else if (others > 1)
-        text += QStringLiteral(" %1 other slots keep their colours.").arg(others);
+        text += TColorDocument::tr(" %1 other slots keep their colours.").arg(others);
     return text;
 }
 
@@ -331,7 +331,7 @@ bool TColorDocument::RestorePalette(TPalette palette)
     const int count = qMin(FTable.FSlotCount, kBuiltinSlotCount);
     for (int n = 1; n <= count; ++n)
         colors.append({n, palette == TPalette::EQNov2000 ? DefaultSlotColor(n) : PicksSlotColor(n)});
-    return ChangeSlotColors(colors, QStringLiteral("Default all colours"));
+    return ChangeSlotColors(colors, TColorDocument::tr("Default all colours"));
 }
 
 bool TColorDocument::ExportColors()
@@ -339,10 +339,10 @@ bool TColorDocument::ExportColors()
     if (!FOpen)
         return false;
     palinor::FileDialogRequest request;
-    request.title = QStringLiteral("Export colours to");
+    request.title = TColorDocument::tr("Export colours to");
     request.directory = FInitialDir;
     request.fileName = QStringLiteral("colours.ini");
-    request.filters = {QStringLiteral("Ini files (*.ini)"), QStringLiteral("All files (*.*)")};
+    request.filters = {TColorDocument::tr("Ini files (*.ini)"), TColorDocument::tr("All files (*.*)")};
     request.defaultSuffix = QStringLiteral("ini");
     request.fileMustExist = false;
     request.confirmOverwrite = true;
@@ -358,9 +358,9 @@ bool TColorDocument::ImportColors(const QList<int> &onlySlots)
     if (!FOpen || FTable.FSlotCount == 0)
         return false;
     palinor::FileDialogRequest request;
-    request.title = QStringLiteral("Import colours from");
+    request.title = TColorDocument::tr("Import colours from");
     request.directory = FInitialDir;
-    request.filters = {QStringLiteral("Ini files (*.ini)"), QStringLiteral("All files (*.*)")};
+    request.filters = {TColorDocument::tr("Ini files (*.ini)"), TColorDocument::tr("All files (*.*)")};
     request.defaultSuffix = QStringLiteral("ini");
     request.fileMustExist = true;
     const QString chosen = palinor::TModalHost::instance().openFileName(FDialogParent, request);
@@ -378,7 +378,7 @@ bool TColorDocument::ImportColorsFrom(const QString &fileName, const QList<int> 
     for (const auto &entry : source)
         if (onlySlots.isEmpty() || onlySlots.contains(entry.first))
             colors.append(entry);
-    return ChangeSlotColors(colors, QStringLiteral("Import colours"));
+    return ChangeSlotColors(colors, TColorDocument::tr("Import colours"));
 }
 
 QStringList TColorDocument::RecentFiles() const
@@ -386,7 +386,7 @@ QStringList TColorDocument::RecentFiles() const
     return FOptions.RecentFiles();
 }
 
-void TColorDocument::rememberRecent(const QString &fileName)
+void TColorDocument::RememberRecent(const QString &fileName)
 {
     // The list is a convenience: an options file that cannot take it must not fail the open or
     // the save that just succeeded (storing the slot texts reports such a file anyway).
@@ -395,7 +395,7 @@ void TColorDocument::rememberRecent(const QString &fileName)
     } catch (const palinor::Exception &) {
         return;
     }
-    emit recentFilesChanged();
+    emit RecentFilesChanged();
 }
 
 QStringList TColorDocument::PruneRecentFiles()
@@ -412,7 +412,7 @@ QStringList TColorDocument::PruneRecentFiles()
     } catch (const palinor::Exception &) {
         return {};
     }
-    emit recentFilesChanged();
+    emit RecentFilesChanged();
     return dropped;
 }
 
@@ -425,9 +425,9 @@ bool TColorDocument::OpenRecent(const QString &fileName)
             FOptions.StoreRecentFiles(files);
         } catch (const palinor::Exception &) {
         }
-        emit recentFilesChanged();
+        emit RecentFilesChanged();
         throw palinor::Exception(
-            QStringLiteral("%1 no longer exists; it was removed from the recent files")
+            TColorDocument::tr("%1 no longer exists; it was removed from the recent files")
                 .arg(QDir::toNativeSeparators(fileName)));
     }
     return OpenPath(fileName);

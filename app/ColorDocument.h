@@ -26,8 +26,10 @@ class TColorDocument : public QObject {
     Q_OBJECT
 public:
     enum class TDocumentState { NoDocument, OpenClean, OpenModified };
+    Q_ENUM(TDocumentState)
     // The two preset palettes: "&EQ Nov 15, 2000" (the game's defaults) and "&Tarv's Picks".
     enum class TPalette { EQNov2000, TarvsPicks };
+    Q_ENUM(TPalette)
 
     static const QString SectionName;    // "TextColors"
     static const QString ModifiedMarker; // " *modified"
@@ -123,21 +125,21 @@ public:
     bool OpenRecent(const QString &fileName);
 
 signals:
-    void captionChanged(const QString &caption);
-    void modifiedChanged(bool modified);
+    void CaptionChanged(const QString &caption);
+    void ModifiedChanged(bool modified);
     // A file was opened: fill the slot list from the table (it may have 0 slots).
-    void documentOpened();
+    void DocumentOpened();
     // The document was closed: clear the slot list and the preview.
-    void documentClosed();
+    void DocumentClosed();
     // Colours of the table changed (any colour step, its undo or redo): repaint the list.
-    void colorsChanged();
+    void ColorsChanged();
     // The list of recent files changed.
-    void recentFilesChanged();
+    void RecentFilesChanged();
 
 private:
-    bool closeDocument(bool windowClosing);
-    void setCaption(const QString &caption);
-    void rememberRecent(const QString &fileName);
+    bool CloseWithSavePrompt(bool windowClosing);
+    void SetCaption(const QString &caption);
+    void RememberRecent(const QString &fileName);
 
     TSlotTable &FTable;
     const TOptionsFile &FOptions;

@@ -5,10 +5,17 @@
 #include "ORVUtils.h"
 #include "SlotTable.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
+
+// The translated form of a user-visible text of this file.
+QString trColorSet(const char *text)
+{
+    return QCoreApplication::translate("ColorSetFile", text);
+}
 
 const QString kSection = QStringLiteral("TextColors");
 
@@ -32,29 +39,29 @@ QString SettingsFileProblem(const palinor::TProfileFile &file, bool missingIsFin
     case Status::Read:
         return {};
     case Status::Missing:
-        return missingIsFine ? QString() : QStringLiteral("%1 does not exist").arg(name);
+        return missingIsFine ? QString() : trColorSet("%1 does not exist").arg(name);
     case Status::NotAFile:
         if (QFileInfo(file.fileName()).isDir())
-            return QStringLiteral("%1 is a folder, not a text settings file").arg(name);
-        return QStringLiteral("%1 is not a file (it is a device, a pipe or a socket)").arg(name);
+            return trColorSet("%1 is a folder, not a text settings file").arg(name);
+        return trColorSet("%1 is not a file (it is a device, a pipe or a socket)").arg(name);
     case Status::NoAccess:
-        return QStringLiteral("%1 cannot be read: access denied").arg(name);
+        return trColorSet("%1 cannot be read: access denied").arg(name);
     case Status::TooLarge:
-        return QStringLiteral("%1 is too large for a text settings file (more than %2 MB)")
+        return trColorSet("%1 is too large for a text settings file (more than %2 MB)")
             .arg(name)
             .arg(palinor::TProfileFile::MaxFileSize / (1024 * 1024));
     case Status::Utf16:
-        return QStringLiteral("%1 uses UTF-16 text; save it as ANSI or UTF-8 text and open it again")
+        return trColorSet("%1 uses UTF-16 text; save it as ANSI or UTF-8 text and open it again")
             .arg(name);
     case Status::Binary:
-        return QStringLiteral("%1 is not a text settings file").arg(name);
+        return trColorSet("%1 is not a text settings file").arg(name);
     }
-    return QStringLiteral("%1 cannot be read").arg(name);
+    return trColorSet("%1 cannot be read").arg(name);
 }
 
 QString NoTextColorsMessage(const QString &fileName)
 {
-    return QStringLiteral("%1 holds no chat colours: it has no [TextColors] section")
+    return trColorSet("%1 holds no chat colours: it has no [TextColors] section")
         .arg(shown(fileName));
 }
 

@@ -2,12 +2,19 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstdio>
 
 namespace palinor {
 
 namespace {
+
+// The translated form of a user-visible text of this file.
+QString trCommandLine(const char *text)
+{
+    return QCoreApplication::translate("CommandLine", text);
+}
 
 // Options that QGuiApplication and QApplication take out of the command line themselves, with
 // and without a value. They are accepted here and left in place for the application object.
@@ -60,7 +67,7 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         result.Action = TCommandLine::TAction::Error;
-        result.ErrorText = QStringLiteral("Too many arguments: only one file can be opened.");
+        result.ErrorText = trCommandLine("Too many arguments: only one file can be opened.");
         return result;
     }
     if (!files.isEmpty())
@@ -75,7 +82,7 @@ QString VersionText()
 
 QString CommandLineUsage()
 {
-    return QStringLiteral(
+    return trCommandLine(
         "Usage: palinor [options] [file]\n"
         "Edit the chat text colours ([TextColors]) of the Everquest client's eqclient.ini.\n"
         "\n"

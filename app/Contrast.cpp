@@ -56,8 +56,8 @@ TColor NearestReadable(TColor color, TColor background, double target)
     // are [0, darkEnd] below the background and [lightStart, 1] above it. Each end is found by
     // bisection; rounding to 8-bit channels is checked and, where it falls short, stepped on.
     auto reaches = [&](double l) { return Ratio(fromHsl(h, s, l), background) >= target; };
-    struct Candidate { bool ok; double l; };
-    auto darker = [&]() -> Candidate {
+    struct TCandidate { bool Ok; double L; };
+    auto darker = [&]() -> TCandidate {
         if (!reaches(0.0))
             return {false, 0.0};
         double lo = 0.0, hi = std::min(l0, 1.0);
@@ -70,7 +70,7 @@ TColor NearestReadable(TColor color, TColor background, double target)
             l = std::max(0.0, l - 1.0 / 512);
         return {true, l};
     };
-    auto lighter = [&]() -> Candidate {
+    auto lighter = [&]() -> TCandidate {
         if (!reaches(1.0))
             return {false, 1.0};
         double lo = std::max(l0, 0.0), hi = 1.0;
@@ -85,12 +85,12 @@ TColor NearestReadable(TColor color, TColor background, double target)
     };
     // The nearest of the two ends in lightness; a colour may have to cross the background's
     // lightness to get there.
-    const Candidate d = darker();
-    const Candidate u = lighter();
-    const Candidate best = d.ok && (!u.ok || l0 - d.l <= u.l - l0) ? d : u;
-    if (!best.ok) // no lightness of this hue reaches it: black or white, whichever is better
+    const TCandidate d = darker();
+    const TCandidate u = lighter();
+    const TCandidate best = d.Ok && (!u.Ok || l0 - d.L <= u.L - l0) ? d : u;
+    if (!best.Ok) // no lightness of this hue reaches it: black or white, whichever is better
         return Ratio(0x000000, background) >= Ratio(0xFFFFFF, background) ? 0x000000 : 0xFFFFFF;
-    return fromHsl(h, s, best.l);
+    return fromHsl(h, s, best.L);
 }
 
 } // namespace Contrast

@@ -42,8 +42,8 @@ QStringList readSlotTexts(const QString &resource)
 }
 
 struct TChannelData {
-    QStringList names;    // names[n]: slot n's channel
-    QStringList examples; // examples[n]: slot n's example
+    QStringList Names;    // Names[n]: slot n's channel
+    QStringList Examples; // Examples[n]: slot n's example
 };
 
 const TChannelData &data()
@@ -52,8 +52,8 @@ const TChannelData &data()
     static std::once_flag once;
     std::call_once(once, [] {
         registerChannelResources();
-        d.names = readSlotTexts(QStringLiteral(":/palinor/game-chat-channels.tsv"));
-        d.examples = readSlotTexts(QStringLiteral(":/palinor/game-chat-examples.tsv"));
+        d.Names = readSlotTexts(QStringLiteral(":/palinor/game-chat-channels.tsv"));
+        d.Examples = readSlotTexts(QStringLiteral(":/palinor/game-chat-examples.tsv"));
     });
     return d;
 }
@@ -69,18 +69,18 @@ namespace GameChannels {
 
 int ChannelCount()
 {
-    return std::max(0, int(data().names.size()) - 1);
+    return std::max(0, int(data().Names.size()) - 1);
 }
 
 QString ChannelName(int n)
 {
-    const QString name = at(data().names, n);
+    const QString name = at(data().Names, n);
     return name.isEmpty() ? QStringLiteral("Slot %1").arg(n) : name;
 }
 
 QString ChannelExample(int n)
 {
-    return at(data().examples, n);
+    return at(data().Examples, n);
 }
 
 // Only the built-in table's own placeholder counts: "Unknown7" in slot 7 (whose built-in

@@ -5,6 +5,7 @@
 #include "ORVUtils.h"
 #include "RegistryFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -12,6 +13,12 @@
 #include <utility>
 
 namespace {
+
+// The translated form of a user-visible text of this file.
+QString trGameDirectory(const char *text)
+{
+    return QCoreApplication::translate("GameDirectory", text);
+}
 
 const QString kAppPathsKey =
     QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Everquest.exe");
@@ -66,24 +73,24 @@ bool holdsClientIni(const QString &folder)
 // The "Path" of the App Paths entry, or empty when the hive, the key or the value is missing.
 QString registryPath(const TGameDirectoryPlaces &places)
 {
-    const palinor::TRegistryFile hive(QDir(places.winePrefix).filePath(QStringLiteral("system.reg")));
+    const palinor::TRegistryFile hive(QDir(places.WinePrefix).filePath(QStringLiteral("system.reg")));
     const auto value = hive.ReadValue(kAppPathsKey, QStringLiteral("Path"));
     if (!value)
         return QString();
     const auto kind = value->kind();
     if (kind != palinor::TRegValueKind::String && kind != palinor::TRegValueKind::ExpandString)
-        throw palinor::Exception(QStringLiteral("Invalid data type for 'Path'"));
+        throw palinor::Exception(trGameDirectory("Invalid data type for 'Path'"));
     return value->toString();
 }
 
 } // namespace
 
-TGameDirectoryPlaces TGameDirectoryPlaces::defaults()
+TGameDirectoryPlaces TGameDirectoryPlaces::Defaults()
 {
-    return forHome(QDir::homePath(), AppDirectory());
+    return ForHome(QDir::homePath(), ::AppDirectory());
 }
 
-TGameDirectoryPlaces TGameDirectoryPlaces::forHome(const QString &home, const QString &appDirectory)
+TGameDirectoryPlaces TGameDirectoryPlaces::ForHome(const QString &home, const QString &appDirectory)
 {
     return {home, QDir(home).filePath(QStringLiteral(".wine")), appDirectory};
 }
@@ -110,34 +117,27 @@ QString WinePathToLocal(const QString &winePrefix, const QString &windowsPath)
 
 namespace {
 
-// Known install folders as (base folder, path below it).
+// Known install folders as (base folder, path below it), in the order tried; each counts when
+// it holds an eqclient.ini.
 QList<std::pair<QString, QString>> knownPlaces(const TGameDirectoryPlaces &places)
 {
     return {
-        {places.winePrefix,
+        {places.WinePrefix,
          QStringLiteral("drive_c/users/Public/Daybreak Game Company/Installed Games/EverQuest")},
-        {places.winePrefix, QStringLiteral("drive_c/Program Files (x86)/Sony/EverQuest")},
-        {places.winePrefix, QStringLiteral("drive_c/Program Files/Sony/EverQuest")},
-        {places.home, QStringLiteral(".steam/steam/steamapps/common/Everquest F2P")},
-        {places.home, QStringLiteral(".local/share/Steam/steamapps/common/Everquest F2P")},
+        {places.WinePrefix, QStringLiteral("drive_c/Program Files (x86)/Sony/EverQuest")},
+        {places.WinePrefix, QStringLiteral("drive_c/Program Files/Sony/EverQuest")},
+        {places.Home, QStringLiteral(".steam/steam/steamapps/common/Everquest F2P")},
+        {places.Home, QStringLiteral(".local/share/Steam/steamapps/common/Everquest F2P")},
     };
 }
 
 } // namespace
 
-QStringList KnownGameDirectories(const TGameDirectoryPlaces &places)
-{
-    QStringList dirs;
-    for (const auto &[base, below] : knownPlaces(places))
-        dirs.append(QDir(base).filePath(below));
-    return dirs;
-}
-
 QString GameDirectory(const TGameDirectoryPlaces &places)
 {
     const QString registered = registryPath(places);
     if (!registered.isEmpty()) {
-        const QString local = WinePathToLocal(places.winePrefix, registered);
+        const QString local = WinePathToLocal(places.WinePrefix, registered);
         if (!local.isEmpty() && QFileInfo(local).isDir())
             return withTrailingSeparator(local);
     }
@@ -147,5 +147,5 @@ QString GameDirectory(const TGameDirectoryPlaces &places)
         if (!local.isEmpty() && holdsClientIni(local))
             return withTrailingSeparator(local);
     }
-    return places.appDirectory;
+    return places.AppDirectory;
 }

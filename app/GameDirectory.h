@@ -10,27 +10,22 @@
 // Wine and under Steam) that hold an eqclient.ini are tried, and last the program's own folder.
 
 #include <QString>
-#include <QStringList>
 
 struct TGameDirectoryPlaces {
-    QString home;          // the user's home folder
-    QString winePrefix;    // the Wine prefix whose system.reg and drive_c are used
-    QString appDirectory;  // the program's folder, with a trailing separator
+    QString Home;          // the user's home folder
+    QString WinePrefix;    // the Wine prefix whose system.reg and drive_c are used
+    QString AppDirectory;  // the program's folder, with a trailing separator
 
     // The user's home, its ~/.wine and AppDirectory().
-    static TGameDirectoryPlaces defaults();
+    static TGameDirectoryPlaces Defaults();
     // home and its ~/.wine; appDirectory as given.
-    static TGameDirectoryPlaces forHome(const QString &home, const QString &appDirectory);
+    static TGameDirectoryPlaces ForHome(const QString &home, const QString &appDirectory);
 };
 
 // The game's directory with a trailing separator, else the program's directory. Throws
 // palinor::Exception "Invalid data type for 'Path'" when the registry holds a "Path" value that
 // is not a string.
-QString GameDirectory(const TGameDirectoryPlaces &places = TGameDirectoryPlaces::defaults());
-
-// The folders, in the order tried, where an installation is looked for when the registry names
-// none; each counts when it holds an eqclient.ini.
-QStringList KnownGameDirectories(const TGameDirectoryPlaces &places);
+QString GameDirectory(const TGameDirectoryPlaces &places = TGameDirectoryPlaces::Defaults());
 
 // The local folder or file a Windows path ("C:\Program Files\Sony\EverQuest") names inside a Wine
 // prefix: drive C is the prefix's drive_c, other drives follow the prefix's dosdevices links.

@@ -9,6 +9,7 @@
 #include "ProfileFile.h"
 #include "SlotTable.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,12 @@
 #include <algorithm>
 
 namespace {
+
+// The translated form of a user-visible text of this file.
+QString trOptions(const char *text)
+{
+    return QCoreApplication::translate("TOptionsFile", text);
+}
 
 const QString kConfig = QStringLiteral("Config");
 const QString kDescriptions = QStringLiteral("Descriptions");
@@ -36,9 +43,9 @@ QString createErrorText(const QString &path, const QFile &file)
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
     if (!folder.isDir())
-        return QStringLiteral("Path not found");
+        return trOptions("Path not found");
     if (info.isDir() || !folder.isWritable() || file.error() == QFileDevice::PermissionsError)
-        return QStringLiteral("File access denied");
+        return trOptions("File access denied");
     return file.errorString();
 }
 
@@ -105,11 +112,11 @@ QString TOptionsFile::UsablePath(const QString &path, QString *problem,
     const QFileInfo info(path);
     QString reason;
     if (info.isDir()) {
-        reason = QStringLiteral("it is a folder");
+        reason = trOptions("it is a folder");
     } else if (info.exists()) {
         const palinor::TProfileFile ini(path);
         if (ini.ReadStatus() != palinor::TProfileFile::TReadStatus::Read)
-            reason = QStringLiteral("it cannot be read");
+            reason = trOptions("it cannot be read");
     }
     if (reason.isEmpty())
         return path;
@@ -120,20 +127,20 @@ QString TOptionsFile::UsablePath(const QString &path, QString *problem,
     if (QFileInfo(fallback).absoluteFilePath() == info.absoluteFilePath())
         return path;
     if (problem)
-        *problem = QStringLiteral("The options file %1 cannot be used (%2); the options are kept in %3 instead")
+        *problem = trOptions("The options file %1 cannot be used (%2); the options are kept in %3 instead")
                        .arg(QDir::toNativeSeparators(path), reason,
                             QDir::toNativeSeparators(fallback));
     return fallback;
 }
 
 TOptionsFile::TOptionsFile(QString path, std::function<QString()> gameDirectory)
-    : m_path(std::move(path)), m_gameDirectory(std::move(gameDirectory))
+    : FPath(std::move(path)), FGameDirectory(std::move(gameDirectory))
 {
 }
 
 bool TOptionsFile::OptionsFileExists() const
 {
-    const QFileInfo info(m_path);
+    const QFileInfo info(FPath);
     return info.exists() && !info.isDir();
 }
 
@@ -142,22 +149,22 @@ void TOptionsFile::EnsureOptionsFile() const
     if (OptionsFileExists())
         return;
     // The configuration folder may not exist yet; the program's own folder always does.
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QFile file(m_path);
+    QDir().mkpath(QFileInfo(FPath).absolutePath());
+    QFile file(FPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw palinor::Exception(createErrorText(m_path, file));
+        throw palinor::Exception(createErrorText(FPath, file));
 }
 
 QString TOptionsFile::GameDirectory() const
 {
-    return m_gameDirectory ? m_gameDirectory() : ::GameDirectory();
+    return FGameDirectory ? FGameDirectory() : ::GameDirectory();
 }
 
 QString TOptionsFile::MakerPage() const
 {
     if (!OptionsFileExists())
         return DefaultMakerPage;
-    const palinor::TProfileFile ini(m_path);
+    const palinor::TProfileFile ini(FPath);
     const QString page = ini.ReadString(kConfig, QStringLiteral("MakerPage"), QString()).trimmed();
     const QUrl url(page, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
@@ -167,12 +174,12 @@ QString TOptionsFile::MakerPage() const
     return page;
 }
 
-void TOptionsFile::FormCreate(TWindowSettings &settings, const QSize &screen,
-                              const TWindowLimits &limits) const
+void TOptionsFile::LoadWindowSettings(TWindowSettings &settings, const QSize &screen,
+                                      const TWindowLimits &limits) const
 {
     TWindowSettings &s = settings;
     if (OptionsFileExists()) {
-        const palinor::TProfileFile ini(m_path);
+        const palinor::TProfileFile ini(FPath);
         const auto read = [&ini](const char *key, int def) {
             return ini.ReadInteger(kConfig, QLatin1String(key), def);
         };
@@ -204,10 +211,11 @@ void TOptionsFile::FormCreate(TWindowSettings &settings, const QSize &screen,
     s.FormTop = placed.top();
 }
 
-void TOptionsFile::FormDestroy(const TWindowSettings &settings) const
+void TOptionsFile::StoreWindowSettings(const TWindowSettings &settings, bool maximized,
+                                       const TChatSettings &chat) const
 {
     EnsureOptionsFile();
-    palinor::TProfileFile ini(m_path);
+    palinor::TProfileFile ini(FPath);
     const auto write = [&ini](const char *key, int value) {
         ini.WriteInteger(kConfig, QLatin1String(key), value);
     };
@@ -222,6 +230,12 @@ void TOptionsFile::FormDestroy(const TWindowSettings &settings) const
     write("LblWidth", settings.LblWidth);
     write("LblTop", settings.LblTop);
     write("LblLeft", settings.LblLeft);
+    // A file that never had a maximised window gets no Maximized key.
+    if (maximized || ini.ReadInteger(kConfig, QStringLiteral("Maximized"), 0) == 1)
+        write("Maximized", maximized ? 1 : 0);
+    write("ChatView", chat.ChatView ? 1 : 0);
+    write("ChatGameWindow", chat.ChatGameWindow ? 1 : 0);
+    write("ListOnGameBackground", chat.ListOnGameBackground ? 1 : 0);
     ini.Save();
 }
 
@@ -231,7 +245,7 @@ void TOptionsFile::LoadSlotTexts(TSlotTable &table) const
     QList<QPair<QString, QString>> texts;
     texts.reserve(count);
     if (OptionsFileExists()) {
-        const palinor::TProfileFile ini(m_path);
+        const palinor::TProfileFile ini(FPath);
         for (int n = 1; n <= count; ++n) {
             const QString key = QString::number(n);
             const QString description = ini.ReadString(kDescriptions, key, DefaultSlotDescription(n));
@@ -248,7 +262,7 @@ void TOptionsFile::LoadSlotTexts(TSlotTable &table) const
 void TOptionsFile::StoreSlotTexts(const TSlotTable &table) const
 {
     EnsureOptionsFile();
-    palinor::TProfileFile ini(m_path);
+    palinor::TProfileFile ini(FPath);
     for (int n = 1; n <= table.FSlotCount; ++n) {
         const QString key = QString::number(n);
         ini.WriteString(kDescriptions, key, table.SlotDescription(n));
@@ -261,17 +275,7 @@ bool TOptionsFile::ReadMaximized() const
 {
     if (!OptionsFileExists())
         return false;
-    return palinor::TProfileFile(m_path).ReadInteger(kConfig, QStringLiteral("Maximized"), 0) == 1;
-}
-
-void TOptionsFile::StoreMaximized(bool maximized) const
-{
-    if (!maximized && !ReadMaximized())
-        return;
-    EnsureOptionsFile();
-    palinor::TProfileFile ini(m_path);
-    ini.WriteInteger(kConfig, QStringLiteral("Maximized"), maximized ? 1 : 0);
-    ini.Save();
+    return palinor::TProfileFile(FPath).ReadInteger(kConfig, QStringLiteral("Maximized"), 0) == 1;
 }
 
 TChatSettings TOptionsFile::ReadChatSettings() const
@@ -279,7 +283,7 @@ TChatSettings TOptionsFile::ReadChatSettings() const
     TChatSettings s;
     if (!OptionsFileExists())
         return s;
-    const palinor::TProfileFile ini(m_path);
+    const palinor::TProfileFile ini(FPath);
     const auto read = [&ini](const char *key, bool def) {
         return ini.ReadInteger(kConfig, QLatin1String(key), def ? 1 : 0) != 0;
     };
@@ -289,22 +293,11 @@ TChatSettings TOptionsFile::ReadChatSettings() const
     return s;
 }
 
-void TOptionsFile::WriteChatSettings(const TChatSettings &settings) const
-{
-    EnsureOptionsFile();
-    palinor::TProfileFile ini(m_path);
-    ini.WriteInteger(kConfig, QStringLiteral("ChatView"), settings.ChatView ? 1 : 0);
-    ini.WriteInteger(kConfig, QStringLiteral("ChatGameWindow"), settings.ChatGameWindow ? 1 : 0);
-    ini.WriteInteger(kConfig, QStringLiteral("ListOnGameBackground"),
-                     settings.ListOnGameBackground ? 1 : 0);
-    ini.Save();
-}
-
 QStringList TOptionsFile::RecentFiles() const
 {
     if (!OptionsFileExists())
         return {};
-    const palinor::TProfileFile ini(m_path);
+    const palinor::TProfileFile ini(FPath);
     QStringList files;
     for (int i = 1; i <= MaxRecentFiles; ++i) {
         const QString file =
@@ -318,7 +311,7 @@ QStringList TOptionsFile::RecentFiles() const
 void TOptionsFile::StoreRecentFiles(const QStringList &files) const
 {
     EnsureOptionsFile();
-    palinor::TProfileFile ini(m_path);
+    palinor::TProfileFile ini(FPath);
     // Every key is written, unused ones empty, so a shorter list leaves no old entry behind.
     for (int i = 1; i <= MaxRecentFiles; ++i)
         ini.WriteString(kRecent, QStringLiteral("File%1").arg(i),

@@ -14,8 +14,8 @@
 
 class TSlotTable;
 
-// The main window's values that the options file keeps. Before TOptionsFile::FormCreate they
-// hold the window's layout values, which are also the defaults of keys that are missing.
+// The main window's values that the options file keeps. Before TOptionsFile::LoadWindowSettings
+// they hold the window's layout values, which are also the defaults of keys that are missing.
 struct TWindowSettings {
     int Background = 0;   // FBackground: 0 light, 1 dark, 2 image
     QString DefaultDir;   // the open dialog's initial directory, without a trailing separator
@@ -85,8 +85,8 @@ public:
     static QString UsablePath(const QString &path, QString *problem = nullptr,
                               const QString &configDirectory = QString());
 
-    // FOptionsFile: the full path of the file.
-    const QString &FOptionsFile() const { return m_path; }
+    // The full path of the file.
+    const QString &OptionsFileName() const { return FPath; }
 
     bool OptionsFileExists() const;
     // Creates the file (and, for the configuration folder, its folder) as an empty file when it
@@ -94,17 +94,19 @@ public:
     // access denied" for a folder without write access).
     void EnsureOptionsFile() const;
 
-    // The window-creation steps that concern the file, in their order: [Config] read into
-    // settings (which holds the layout values on entry), or the first-start choices when the
-    // file does not exist; then KeepOnScreen. Each value is stored as it is read, sizes pass
-    // through the limits, the centred defaults use the size just read. When the game directory
-    // cannot be read the exception leaves here and settings holds the values read before it.
-    void FormCreate(TWindowSettings &settings, const QSize &screen,
-                    const TWindowLimits &limits = TWindowLimits()) const;
-    // The window-destruction steps: EnsureOptionsFile, then the 11 [Config] values in one save.
-    // Throws palinor::Exception when the file cannot be created or written; nothing of [Config]
-    // is written then.
-    void FormDestroy(const TWindowSettings &settings) const;
+    // Reads the window's placement and settings, in this order: [Config] read into settings
+    // (which holds the layout values on entry), or the first-start choices when the file does not
+    // exist; then KeepOnScreen. Each value is stored as it is read, sizes pass through the
+    // limits, the centred defaults use the size just read. When the game directory cannot be
+    // read the exception leaves here and settings holds the values read before it.
+    void LoadWindowSettings(TWindowSettings &settings, const QSize &screen,
+                            const TWindowLimits &limits = TWindowLimits()) const;
+    // Stores everything the window keeps when it closes, in one save: EnsureOptionsFile, the 11
+    // [Config] values of settings, then "Maximized" (left out while it is false and the file
+    // never had a maximised window), then the chat settings. Throws palinor::Exception when the
+    // file cannot be created or written; nothing of [Config] is written then.
+    void StoreWindowSettings(const TWindowSettings &settings, bool maximized,
+                             const TChatSettings &chat) const;
 
     // Rebuilds the slot table for its FSlotCount with the texts of the file, where a key is
     // missing (or there is no file) with the built-in texts.
@@ -133,14 +135,10 @@ public:
 
     // Whether the main window was maximised when it last closed ([Config] Maximized).
     bool ReadMaximized() const;
-    // Stores it in one save; a file that never had a maximised window is left as it is.
-    void StoreMaximized(bool maximized) const;
-    // The chat settings; defaults for keys (or a file) that are missing. WriteChatSettings
-    // creates the file when needed and throws palinor::Exception when it cannot write.
+    // The chat settings; defaults for keys (or a file) that are missing.
     TChatSettings ReadChatSettings() const;
-    void WriteChatSettings(const TChatSettings &settings) const;
 
 private:
-    QString m_path;
-    std::function<QString()> m_gameDirectory;
+    QString FPath;
+    std::function<QString()> FGameDirectory;
 };

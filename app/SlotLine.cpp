@@ -5,10 +5,21 @@
 #include "GameChannels.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QRect>
 
 #include <algorithm>
+
+namespace {
+
+// The translated form of a user-visible text of this file.
+QString trSlotLine(const char *text)
+{
+    return QCoreApplication::translate("SlotLine", text);
+}
+
+} // namespace
 
 QString BackgroundText(TColor backColor, const QString &backName)
 {
@@ -20,32 +31,32 @@ TSlotLine MakeSlotLine(int n, const QString &description, TColor color, TColor b
                        const QString &backName)
 {
     TSlotLine line;
-    line.n = n;
-    line.number = QString::number(n);
-    line.name = GameChannels::DisplayDescription(n, description);
+    line.N = n;
+    line.Number = QString::number(n);
+    line.Name = GameChannels::DisplayDescription(n, description);
     const QString channel = GameChannels::ChannelName(n);
-    if (line.name.compare(channel, Qt::CaseInsensitive) != 0)
-        line.channel = channel;
-    line.ratio = Contrast::Ratio(color, backColor);
-    line.hardToRead = line.ratio < Contrast::MarkBelow;
+    if (line.Name.compare(channel, Qt::CaseInsensitive) != 0)
+        line.Channel = channel;
+    line.Ratio = Contrast::Ratio(color, backColor);
+    line.HardToRead = line.Ratio < Contrast::MarkBelow;
 
     const QColor c = ToQColor(color);
     QStringList tip;
-    tip << QStringLiteral("Slot %1: %2").arg(n).arg(line.name);
-    if (!line.channel.isEmpty())
-        tip << QStringLiteral("Game channel: %1").arg(channel);
-    tip << QStringLiteral("Colour: red %1, green %2, blue %3").arg(c.red()).arg(c.green()).arg(c.blue());
-    tip << QStringLiteral("Contrast %1 against %2")
-               .arg(Contrast::RatioText(line.ratio), BackgroundText(backColor, backName));
-    if (line.hardToRead)
-        tip << QStringLiteral("Hard to read (below %1): Tools > Make Readable fixes it.")
+    tip << trSlotLine("Slot %1: %2").arg(n).arg(line.Name);
+    if (!line.Channel.isEmpty())
+        tip << trSlotLine("Game channel: %1").arg(channel);
+    tip << trSlotLine("Colour: red %1, green %2, blue %3").arg(c.red()).arg(c.green()).arg(c.blue());
+    tip << trSlotLine("Contrast %1 against %2")
+               .arg(Contrast::RatioText(line.Ratio), BackgroundText(backColor, backName));
+    if (line.HardToRead)
+        tip << trSlotLine("Hard to read (below %1): Tools > Make Readable fixes it.")
                    .arg(Contrast::RatioText(Contrast::MarkBelow));
-    line.toolTip = tip.join(u'\n');
-    line.accessibleText = QStringLiteral("Slot %1, %2").arg(n).arg(line.name);
-    if (!line.channel.isEmpty())
-        line.accessibleText += QStringLiteral(" (%1)").arg(line.channel);
-    if (line.hardToRead)
-        line.accessibleText += QStringLiteral(", hard to read");
+    line.ToolTip = tip.join(u'\n');
+    line.AccessibleText = trSlotLine("Slot %1, %2").arg(n).arg(line.Name);
+    if (!line.Channel.isEmpty())
+        line.AccessibleText += QStringLiteral(" (%1)").arg(line.Channel);
+    if (line.HardToRead)
+        line.AccessibleText += trSlotLine(", hard to read");
     return line;
 }
 

@@ -10,14 +10,14 @@
 #include <QString>
 
 struct TSlotLine {
-    int n = 0;
-    QString number;   // "36"
-    QString name;     // what the line reads
-    QString channel;  // the game's channel, when the name does not already say it; else empty
-    double ratio = 21;
-    bool hardToRead = false; // below Contrast::MarkBelow
-    QString toolTip;
-    QString accessibleText; // "Slot 36, Chat channel 1"
+    int N = 0;
+    QString Number;   // "36"
+    QString Name;     // what the line reads
+    QString Channel;  // the game's channel, when the name does not already say it; else empty
+    double Ratio = 21;
+    bool HardToRead = false; // below Contrast::MarkBelow
+    QString ToolTip;
+    QString AccessibleText; // "Slot 36, Chat channel 1"
 };
 
 // backName says in words which background backColor is ("the light background").

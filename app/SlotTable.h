@@ -10,9 +10,9 @@
 
 class TSlotTable {
 public:
-    struct Entry {
-        QString text; // description, the character with code 1, example
-        TColor color = 0;
+    struct TEntry {
+        QString Text; // description, the character with code 1, example
+        TColor Color = 0;
     };
 
     // Rebuilds the table for count slots with the given texts (texts[i] is slot i + 1's
@@ -21,7 +21,7 @@ public:
     void Clear();
 
     int FSlotCount = 0;
-    QList<Entry> FSlots;
+    QList<TEntry> FSlots;
 
     TColor SlotColor(int n) const;
     void SetSlotColor(int n, TColor color);

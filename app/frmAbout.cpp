@@ -19,7 +19,7 @@ TfrmAbout::TfrmAbout(const QString &makerPage, QWidget *parent)
       FMakerPage(makerPage)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Palinor"));
+    setWindowTitle(tr("About Palinor"));
     setFont(FormFont(11));
     QPalette pal = palette();
     for (const auto role : {QPalette::Window, QPalette::Base})

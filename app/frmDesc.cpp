@@ -106,7 +106,7 @@ TfrmDesc::TfrmDesc(QWidget *parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmDesc"));
-    setWindowTitle(QStringLiteral("Description & Example"));
+    setWindowTitle(tr("Description & Example"));
     setFont(FormFont(11));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
@@ -114,7 +114,7 @@ TfrmDesc::TfrmDesc(QWidget *parent)
     setAutoFillBackground(true);
     setFixedSize(kClientWidth, kClientHeight);
 
-    OrvLabel1 = addLabel(this, kLeft, kHeaderTop, QStringLiteral("Custom color option:"));
+    OrvLabel1 = addLabel(this, kLeft, kHeaderTop, tr("Custom color option:"));
     lblNum = new TOrvLabel(this);
     lblNum->setFont(FormFont(13, true));
     lblNum->move(kNumberLeft, kNumberTop);
@@ -126,8 +126,8 @@ TfrmDesc::TfrmDesc(QWidget *parent)
     Bevel1->setFrameShadow(QFrame::Sunken);
     Bevel1->setGeometry(0, kBevelTop, kClientWidth - 1, 2);
 
-    OrvLabel2 = addLabel(this, kLeft, kDescLabelTop, QStringLiteral("Description:"));
-    OrvLabel3 = addLabel(this, kLeft, kExLabelTop, QStringLiteral("Example text:"));
+    OrvLabel2 = addLabel(this, kLeft, kDescLabelTop, tr("Description:"));
+    OrvLabel3 = addLabel(this, kLeft, kExLabelTop, tr("Example text:"));
     const int editWidth = kClientWidth - kLeft - kRightMargin;
     edtDesc = addEdit(this, QRect(kLeft, kDescTop, editWidth, kEditHeight));
     edtEx = addEdit(this, QRect(kLeft, kExTop, editWidth, kEditHeight));

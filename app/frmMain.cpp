@@ -41,29 +41,29 @@ namespace {
 // The ten preset colours: caption, the Tools menu entry, the popup entry, the popup shortcut,
 // the colour (the entries' Tag) and the glyph.
 struct TPreset {
-    const char *caption;
-    const char *toolsName;
-    const char *popupName;
-    Qt::Key key;
-    TColor color;
-    int glyph;
+    const char *Caption;
+    const char *ToolsName;
+    const char *PopupName;
+    Qt::Key Key;
+    TColor Color;
+    int Glyph;
 };
 
 constexpr std::array<TPreset, 10> kPresets = {{
-    {"&1 Red", "N1Red1", "Red1", Qt::Key_1, 0x000000FF, 3},
-    {"&2 Orange", "N2Orange1", "Orange1", Qt::Key_2, 0x000099FF, 4},
-    {"&3 Yellow", "N3Yellow1", "Yellow1", Qt::Key_3, 0x0000FFFF, 5},
-    {"&4 Green", "N4Green1", "Green1", Qt::Key_4, 0x0000FF00, 6},
-    {"&5 Light Blue", "N5LightBlue1", "LightBlue1", Qt::Key_5, 0x00FFFF98, 7},
-    {"&6 Blue", "N6Blue1", "Blue1", Qt::Key_6, 0x00FF0000, 8},
-    {"&7 Dark Blue", "N7DarkBlue2", "N7DarkBlue1", Qt::Key_7, 0x003F0000, 9},
-    {"&8 Violet", "N8Violet2", "N8Violet1", Qt::Key_8, 0x00800080, 10},
-    {"&9 White", "N9White2", "N9White1", Qt::Key_9, 0x00FFFFFF, 11},
-    {"&0 Black/White", "N0BlackWhite1", "N0Black1", Qt::Key_0, 0x00000000, 2},
+    {QT_TRANSLATE_NOOP("TfrmMain", "&1 Red"), "N1Red1", "Red1", Qt::Key_1, 0x000000FF, 3},
+    {QT_TRANSLATE_NOOP("TfrmMain", "&2 Orange"), "N2Orange1", "Orange1", Qt::Key_2, 0x000099FF, 4},
+    {QT_TRANSLATE_NOOP("TfrmMain", "&3 Yellow"), "N3Yellow1", "Yellow1", Qt::Key_3, 0x0000FFFF, 5},
+    {QT_TRANSLATE_NOOP("TfrmMain", "&4 Green"), "N4Green1", "Green1", Qt::Key_4, 0x0000FF00, 6},
+    {QT_TRANSLATE_NOOP("TfrmMain", "&5 Light Blue"), "N5LightBlue1", "LightBlue1", Qt::Key_5, 0x00FFFF98, 7},
+    {QT_TRANSLATE_NOOP("TfrmMain", "&6 Blue"), "N6Blue1", "Blue1", Qt::Key_6, 0x00FF0000, 8},
+    {QT_TRANSLATE_NOOP("TfrmMain", "&7 Dark Blue"), "N7DarkBlue2", "N7DarkBlue1", Qt::Key_7, 0x003F0000, 9},
+    {QT_TRANSLATE_NOOP("TfrmMain", "&8 Violet"), "N8Violet2", "N8Violet1", Qt::Key_8, 0x00800080, 10},
+    {QT_TRANSLATE_NOOP("TfrmMain", "&9 White"), "N9White2", "N9White1", Qt::Key_9, 0x00FFFFFF, 11},
+    {QT_TRANSLATE_NOOP("TfrmMain", "&0 Black/White"), "N0BlackWhite1", "N0Black1", Qt::Key_0, 0x00000000, 2},
 }};
 
-const QString kPosLblCaption = QStringLiteral("Reposition &Example");
-const QString kSecureLblCaption = QStringLiteral("Secure &Example");
+const char *const kPosLblCaption = QT_TRANSLATE_NOOP("TfrmMain", "Reposition &Example");
+const char *const kSecureLblCaption = QT_TRANSLATE_NOOP("TfrmMain", "Secure &Example");
 
 // The picture dialog's filters: Windows bitmaps first, then every format Qt reads.
 QStringList pictureFilters()
@@ -73,9 +73,9 @@ QStringList pictureFilters()
     for (const QByteArray &format : formats)
         patterns << QStringLiteral("*.") + QString::fromLatin1(format).toLower();
     patterns.removeDuplicates();
-    return {QStringLiteral("Bitmaps (*.bmp)"),
-            QStringLiteral("Pictures (%1)").arg(patterns.join(QLatin1Char(' '))),
-            QStringLiteral("All files (*)")};
+    return {TfrmMain::tr("Bitmaps (*.bmp)"),
+            TfrmMain::tr("Pictures (%1)").arg(patterns.join(QLatin1Char(' '))),
+            TfrmMain::tr("All files (*)")};
 }
 
 // The application's icon in every size it is drawn in (the same artwork as the desktop's).
@@ -163,20 +163,20 @@ bool TfrmMain::OpenFile(const QString &fileName)
 
 void TfrmMain::ConnectDocument()
 {
-    connect(&FDocument, &TColorDocument::captionChanged, this, &QWidget::setWindowTitle);
-    connect(&FDocument, &TColorDocument::modifiedChanged, mnoSave, &QAction::setEnabled);
-    connect(&FDocument, &TColorDocument::documentOpened, this, [this] {
+    connect(&FDocument, &TColorDocument::CaptionChanged, this, &QWidget::setWindowTitle);
+    connect(&FDocument, &TColorDocument::ModifiedChanged, mnoSave, &QAction::setEnabled);
+    connect(&FDocument, &TColorDocument::DocumentOpened, this, [this] {
         mnoSaveAs->setEnabled(true);
         mnoClose->setEnabled(true);
         FillList();
     });
-    connect(&FDocument, &TColorDocument::documentClosed, this, [this] {
+    connect(&FDocument, &TColorDocument::DocumentClosed, this, [this] {
         mnoSave->setEnabled(false);
         mnoSaveAs->setEnabled(false);
         mnoClose->setEnabled(false);
         EmptyList();
     });
-    connect(&FDocument, &TColorDocument::colorsChanged, this, &TfrmMain::RepaintList);
+    connect(&FDocument, &TColorDocument::ColorsChanged, this, &TfrmMain::RepaintList);
 }
 
 void TfrmMain::FormCreate()
@@ -191,7 +191,7 @@ void TfrmMain::FormCreate()
     const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
     // When the game directory cannot be read, what was read before it (the background) still
     // applies and the window keeps its layout place.
-    const bool complete = palinor::GuardedCommand(this, [&] { FOptions.FormCreate(s, screenSize); });
+    const bool complete = palinor::GuardedCommand(this, [&] { FOptions.LoadWindowSettings(s, screenSize); });
     ApplySettings(s, complete);
     ApplyChatSettings(FOptions.ReadChatSettings());
     // A window that closed maximised opens maximised; its normal place is the one just set.
@@ -206,7 +206,6 @@ void TfrmMain::ApplySettings(const TWindowSettings &s, bool placement)
     if (!placement)
         return;
     FDocument.SetInitialDir(s.DefaultDir);
-    dlgOpen.directory = FDocument.InitialDir();
     SetListWidth(s.Splitter);
     // The options file keeps the outer size; until the window manager has framed the window
     // the frame is not known, so the size is corrected once it is (ApplyPendingFrameSize).
@@ -281,12 +280,9 @@ void TfrmMain::FormDestroy()
 {
     // The options file holds only placement and settings: a failure to write it is shown and
     // the window still closes.
-    // The chat settings follow only when the file could be written: one error, not two.
-    if (palinor::GuardedCommand(this, [&] {
-        FOptions.FormDestroy(CurrentSettings());
-        FOptions.StoreMaximized(isMaximized());
-    }))
-        palinor::GuardedCommand(this, [&] { FOptions.WriteChatSettings(CurrentChatSettings()); });
+    palinor::GuardedCommand(this, [&] {
+        FOptions.StoreWindowSettings(CurrentSettings(), isMaximized(), CurrentChatSettings());
+    });
 }
 
 // --- Construction ---
@@ -398,15 +394,15 @@ void TfrmMain::CreateMenus()
     mnuMain = menuBar();
     mnuMain->setObjectName(QStringLiteral("mnuMain"));
 
-    File1 = AddSubmenu(mnuMain, "File1", QStringLiteral("&File"));
-    mnpOpen = AddItem(File1, "mnpOpen", QStringLiteral("&Open..."),
+    File1 = AddSubmenu(mnuMain, "File1", tr("&File"));
+    mnpOpen = AddItem(File1, "mnpOpen", tr("&Open..."),
                       QKeySequence(Qt::CTRL | Qt::Key_O), Artwork::giOpenFolder);
-    mnoSave = AddItem(File1, "mnoSave", QStringLiteral("&Save"),
+    mnoSave = AddItem(File1, "mnoSave", tr("&Save"),
                       QKeySequence(Qt::CTRL | Qt::Key_S), Artwork::giDiskette);
-    mnoSaveAs = AddItem(File1, "mnoSaveAs", QStringLiteral("Save &As..."));
-    mnoClose = AddItem(File1, "mnoClose", QStringLiteral("&Close"));
+    mnoSaveAs = AddItem(File1, "mnoSaveAs", tr("Save &As..."));
+    mnoClose = AddItem(File1, "mnoClose", tr("&Close"));
     N1 = AddSeparator(File1, "N1");
-    mnoExit = AddItem(File1, "mnoExit", QStringLiteral("E&xit"),
+    mnoExit = AddItem(File1, "mnoExit", tr("E&xit"),
                       QKeySequence(Qt::CTRL | Qt::Key_X), Artwork::giDoor);
     // Ctrl+Q as well, as programs on Linux end; the menu shows the first.
     mnoExit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
@@ -419,53 +415,53 @@ void TfrmMain::CreateMenus()
     connect(mnoClose, &QAction::triggered, this, &TfrmMain::CloseClick);
     connect(mnoExit, &QAction::triggered, this, &TfrmMain::ExitClick);
 
-    Tools1 = AddSubmenu(mnuMain, "Tools1", QStringLiteral("&Tools"));
-    Background1 = AddSubmenu(Tools1, "Background1", QStringLiteral("&Background"));
-    BkgLight = AddItem(Background1, "BkgLight", QStringLiteral("&Light"),
+    Tools1 = AddSubmenu(mnuMain, "Tools1", tr("&Tools"));
+    Background1 = AddSubmenu(Tools1, "Background1", tr("&Background"));
+    BkgLight = AddItem(Background1, "BkgLight", tr("&Light"),
                        QKeySequence(Qt::Key_BracketLeft), Artwork::giLight);
-    BkgDark = AddItem(Background1, "BkgDark", QStringLiteral("&Dark"),
+    BkgDark = AddItem(Background1, "BkgDark", tr("&Dark"),
                       QKeySequence(Qt::Key_BracketRight), Artwork::giDark);
-    BkgImage = AddItem(Background1, "BkgImage", QStringLiteral("&Image"),
+    BkgImage = AddItem(Background1, "BkgImage", tr("&Image"),
                        QKeySequence(Qt::Key_Backslash), Artwork::giPicture);
     BkgLight->setProperty("Tag", 0);
     BkgDark->setProperty("Tag", 1);
     BkgImage->setProperty("Tag", 2);
     N6 = AddSeparator(Background1, "N6");
-    mnoLoadImg = AddItem(Background1, "mnoLoadImg", QStringLiteral("Load Ima&ge..."));
+    mnoLoadImg = AddItem(Background1, "mnoLoadImg", tr("Load Ima&ge..."));
     for (QAction *item : {BkgLight, BkgDark, BkgImage})
         connect(item, &QAction::triggered, this, [this, item] { BkgClick(item); });
     connect(mnoLoadImg, &QAction::triggered, this, &TfrmMain::mnoLoadImgClick);
 
-    mnoPosLbl = AddItem(Tools1, "mnoPosLbl", kPosLblCaption, {}, Artwork::giExampleSign);
+    mnoPosLbl = AddItem(Tools1, "mnoPosLbl", tr(kPosLblCaption), {}, Artwork::giExampleSign);
     connect(mnoPosLbl, &QAction::triggered, this, &TfrmMain::lblDblClick);
 
     N2 = AddSeparator(Tools1, "N2");
-    mnoColors = AddSubmenu(Tools1, "mnoColors", QStringLiteral("Select &Color"));
-    Custom1 = AddItem(mnoColors, "Custom1", QStringLiteral("&Custom..."), {}, Artwork::giRainbow);
+    mnoColors = AddSubmenu(Tools1, "mnoColors", tr("Select &Color"));
+    Custom1 = AddItem(mnoColors, "Custom1", tr("&Custom..."), {}, Artwork::giRainbow);
     connect(Custom1, &QAction::triggered, this, &TfrmMain::CustomColorClick);
     N4 = AddSeparator(mnoColors, "N4");
     QAction **toolsPresets[] = {&N1Red1, &N2Orange1, &N3Yellow1, &N4Green1, &N5LightBlue1,
                                 &N6Blue1, &N7DarkBlue2, &N8Violet2, &N9White2, &N0BlackWhite1};
     for (size_t i = 0; i < kPresets.size(); ++i) {
         const TPreset &preset = kPresets[i];
-        QAction *item = AddItem(mnoColors, preset.toolsName, QString::fromLatin1(preset.caption),
-                                {}, preset.glyph);
-        item->setProperty("Tag", int(preset.color));
+        QAction *item = AddItem(mnoColors, preset.ToolsName, tr(preset.Caption),
+                                {}, preset.Glyph);
+        item->setProperty("Tag", int(preset.Color));
         connect(item, &QAction::triggered, this, [this, item] { ColorClick(item); });
         *toolsPresets[i] = item;
     }
-    mnoDefaultColor = AddItem(Tools1, "mnoDefaultColor", QStringLiteral("&Default Color"),
+    mnoDefaultColor = AddItem(Tools1, "mnoDefaultColor", tr("&Default Color"),
                               QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(mnoDefaultColor, &QAction::triggered, this, &TfrmMain::DefColorClick);
-    mnoRestore = AddSubmenu(Tools1, "mnoRestore", QStringLiteral("Default &All Colors"));
-    mnoRestoreEQ = AddItem(mnoRestore, "mnoRestoreEQ", QStringLiteral("&EQ Nov 15, 2000"), {},
+    mnoRestore = AddSubmenu(Tools1, "mnoRestore", tr("Default &All Colors"));
+    mnoRestoreEQ = AddItem(mnoRestore, "mnoRestoreEQ", tr("&EQ Nov 15, 2000"), {},
                            Artwork::giShield);
-    mnoRestoreTarv = AddItem(mnoRestore, "mnoRestoreTarv", QStringLiteral("&Tarv's Picks"), {},
+    mnoRestoreTarv = AddItem(mnoRestore, "mnoRestoreTarv", tr("&Tarv's Picks"), {},
                              Artwork::giSkull);
     for (QAction *item : {mnoRestoreEQ, mnoRestoreTarv})
         connect(item, &QAction::triggered, this, [this, item] { mnoRestoreClick(item); });
     N3 = AddSeparator(Tools1, "N3");
-    mnoEditDescription = AddItem(Tools1, "mnoEditDescription", QStringLiteral("Edit &Text..."),
+    mnoEditDescription = AddItem(Tools1, "mnoEditDescription", tr("Edit &Text..."),
                                  QKeySequence(Qt::Key_Insert), Artwork::giNotepad);
     connect(mnoEditDescription, &QAction::triggered, this, &TfrmMain::EditDescription);
     ShowSlotCommands(false);
@@ -473,8 +469,8 @@ void TfrmMain::CreateMenus()
     // follows it.
     N3->setVisible(true);
 
-    Help1 = AddSubmenu(mnuMain, "Help1", QStringLiteral("&Help"));
-    mnoAbout = AddItem(Help1, "mnoAbout", QStringLiteral("&About..."));
+    Help1 = AddSubmenu(mnuMain, "Help1", tr("&Help"));
+    mnoAbout = AddItem(Help1, "mnoAbout", tr("&About..."));
     connect(mnoAbout, &QAction::triggered, this, &TfrmMain::mnoAboutClick);
 
     CreateDocumentEntries();
@@ -496,24 +492,24 @@ void TfrmMain::CreatePopupMenu()
             mnoDefColorAdvancedDrawItem(item, canvas, rect, state);
     };
 
-    mnoDefColor = AddItem(pumColors, "mnoDefColor", QStringLiteral("&Default"));
+    mnoDefColor = AddItem(pumColors, "mnoDefColor", tr("&Default"));
     mnoDefColor->setProperty("OwnerDraw", true);
     connect(mnoDefColor, &QAction::triggered, this, &TfrmMain::DefColorClick);
-    mnoCustomColor = AddItem(pumColors, "mnoCustomColor", QStringLiteral("&Custom..."),
+    mnoCustomColor = AddItem(pumColors, "mnoCustomColor", tr("&Custom..."),
                              QKeySequence(Qt::Key_Enter), Artwork::giRainbow);
     connect(mnoCustomColor, &QAction::triggered, this, &TfrmMain::CustomColorClick);
     QAction **popupPresets[] = {&Red1, &Orange1, &Yellow1, &Green1, &LightBlue1,
                                 &Blue1, &N7DarkBlue1, &N8Violet1, &N9White1, &N0Black1};
     for (size_t i = 0; i < kPresets.size(); ++i) {
         const TPreset &preset = kPresets[i];
-        QAction *item = AddItem(pumColors, preset.popupName, QString::fromLatin1(preset.caption),
-                                QKeySequence(Qt::CTRL | preset.key), preset.glyph);
-        item->setProperty("Tag", int(preset.color));
+        QAction *item = AddItem(pumColors, preset.PopupName, tr(preset.Caption),
+                                QKeySequence(Qt::CTRL | preset.Key), preset.Glyph);
+        item->setProperty("Tag", int(preset.Color));
         connect(item, &QAction::triggered, this, [this, item] { ColorClick(item); });
         *popupPresets[i] = item;
     }
     N5 = AddSeparator(pumColors, "N5");
-    mnoEditText = AddItem(pumColors, "mnoEditText", QStringLiteral("Edit &Text..."),
+    mnoEditText = AddItem(pumColors, "mnoEditText", tr("Edit &Text..."),
                           QKeySequence(Qt::Key_Insert), Artwork::giNotepad);
     connect(mnoEditText, &QAction::triggered, this, &TfrmMain::EditDescription);
 
@@ -618,7 +614,7 @@ void TfrmMain::lbxDrawItem(QPainter &Canvas, int Index, const QRect &Rect, TOwne
     const int height = Rect.height() - 1;
     int x = Rect.left() + 2;
     const int mark = std::min(10, Rect.height() - 4);
-    if (line.hardToRead)
+    if (line.HardToRead)
         DrawHardToReadMark(Canvas, QRect(x, Rect.top() + (Rect.height() - mark) / 2, mark, mark));
     x += mark + 2;
     QFont small = lbx->font();
@@ -628,21 +624,21 @@ void TfrmMain::lbxDrawItem(QPainter &Canvas, int Index, const QRect &Rect, TOwne
     Canvas.setFont(small);
     Canvas.setPen(muted);
     Canvas.drawText(QRect(x, top, numberWidth, height),
-                    Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, line.number);
+                    Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, line.Number);
     x += numberWidth + 4;
     const QFontMetrics metrics(lbx->font());
-    const QString name = metrics.elidedText(line.name, Qt::ElideRight, std::max(0, Rect.right() - x));
+    const QString name = metrics.elidedText(line.Name, Qt::ElideRight, std::max(0, Rect.right() - x));
     Canvas.setFont(lbx->font());
     Canvas.setPen(text);
     Canvas.drawText(QRect(x, top, Rect.right() - x + 1, height),
                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, name);
     x += metrics.horizontalAdvance(name) + 6;
-    if (!line.channel.isEmpty() && name == line.name && Rect.right() - x > 24) {
+    if (!line.Channel.isEmpty() && name == line.Name && Rect.right() - x > 24) {
         Canvas.setFont(small);
         Canvas.setPen(muted);
         Canvas.drawText(QRect(x, top, Rect.right() - x + 1, height),
                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                        smallMetrics.elidedText(line.channel, Qt::ElideRight, Rect.right() - x));
+                        smallMetrics.elidedText(line.Channel, Qt::ElideRight, Rect.right() - x));
     }
     if ((State & odSelected) && Index == lbx->ItemIndex()) {
         lbl->SetFontColor(DisplayColor(slotColor));
@@ -756,7 +752,7 @@ void TfrmMain::mnoDefColorAdvancedDrawItem(QAction *, QPainter &ACanvas, const Q
     font.setBold(true);
     ACanvas.setFont(font);
     ACanvas.setPen(ToQColor(DisplayColor(DefaultSlotColor(SelectedSlot()))));
-    ACanvas.drawText(ARect, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("DEFAULT"));
+    ACanvas.drawText(ARect, Qt::AlignCenter | Qt::TextSingleLine, tr("DEFAULT"));
     ACanvas.restore();
 }
 
@@ -815,8 +811,8 @@ void TfrmMain::mnoLoadImgClick()
     QImage picture;
     if (!reader.read(&picture) || picture.isNull()) {
         palinor::MessageRequest box;
-        box.title = QStringLiteral("Error");
-        box.text = QStringLiteral("The image file is not compatible.");
+        box.title = tr("Error");
+        box.text = tr("The image file is not compatible.");
         box.icon = palinor::MsgIcon::Error;
         box.buttons = QMessageBox::Ok;
         box.defaultButton = QMessageBox::Ok;
@@ -837,10 +833,10 @@ void TfrmMain::lblDblClick()
 {
     lbl->SetFrame(!lbl->Frame());
     if (lbl->Frame()) {
-        mnoPosLbl->setText(kSecureLblCaption);
+        mnoPosLbl->setText(tr(kSecureLblCaption));
         SetGlyph(mnoPosLbl, Artwork::giCheckMark);
     } else {
-        mnoPosLbl->setText(kPosLblCaption);
+        mnoPosLbl->setText(tr(kPosLblCaption));
         SetGlyph(mnoPosLbl, Artwork::giExampleSign);
         lbl->unsetCursor();
     }

@@ -62,9 +62,7 @@ public:
     TOwnerDrawMenu *pumColors = nullptr;
     QList<QIcon> iml16;
 
-    // Dialog settings; the modal host shows them.
-    palinor::FileDialogRequest dlgOpen;
-    palinor::FileDialogRequest dlgSave;
+    // The picture dialog's settings; the modal host shows them.
     palinor::FileDialogRequest dlgImg;
 
     // Main menu. A submenu's own entry is its menuAction().

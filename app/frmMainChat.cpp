@@ -42,30 +42,30 @@ void TfrmMain::CreateChatControls()
     FChatView->SlotText = [this](int n) { return DisplayExample(n); };
     FChatView->SlotColor = [this](int n) { return FSlotTable.SlotColor(n); };
     FChatView->hide();
-    connect(FChatView, &TChatView::slotActivated, this, [this](int n) { lbx->SetItemIndex(n - 1); });
+    connect(FChatView, &TChatView::SlotActivated, this, [this](int n) { lbx->SetItemIndex(n - 1); });
 
     lbx->OnToolTip = [this](int index) {
         const int n = index + 1;
-        return n >= 1 && n <= FSlotTable.FSlotCount ? SlotLine(n).toolTip : QString();
+        return n >= 1 && n <= FSlotTable.FSlotCount ? SlotLine(n).ToolTip : QString();
     };
 }
 
 void TfrmMain::CreateChatMenus()
 {
-    mnuView = new QMenu(QStringLiteral("&View"), mnuMain);
+    mnuView = new QMenu(tr("&View"), mnuMain);
     mnuView->setObjectName(QStringLiteral("mnuView"));
     mnuView->menuAction()->setObjectName(QStringLiteral("mnuView"));
     mnuMain->insertMenu(Help1 ? Help1->menuAction() : nullptr, mnuView);
-    mnoChatView = AddItem(mnuView, "mnoChatView", QStringLiteral("&Chat View"),
+    mnoChatView = AddItem(mnuView, "mnoChatView", tr("&Chat View"),
                           QKeySequence(Qt::Key_F7));
     mnoChatView->setCheckable(true);
-    mnoChatGameWindow = AddItem(mnuView, "mnoChatGameWindow", QStringLiteral("&Game Chat Window"),
+    mnoChatGameWindow = AddItem(mnuView, "mnoChatGameWindow", tr("&Game Chat Window"),
                                 QKeySequence(Qt::SHIFT | Qt::Key_F7));
     mnoChatGameWindow->setCheckable(true);
     mnoChatGameWindow->setChecked(true);
     N8 = AddSeparator(mnuView, "N8");
     mnoListGameBack = AddItem(mnuView, "mnoListGameBack",
-                              QStringLiteral("&List on Game Chat Background"));
+                              tr("&List on Game Chat Background"));
     mnoListGameBack->setCheckable(true);
     mnuView->setSeparatorsCollapsible(true);
     connect(mnoChatView, &QAction::triggered, this, &TfrmMain::mnoChatViewClick);
@@ -73,10 +73,10 @@ void TfrmMain::CreateChatMenus()
     connect(mnoListGameBack, &QAction::triggered, this, &TfrmMain::mnoListGameBackClick);
 
     N9 = AddSeparator(Tools1, "N9");
-    mnoMakeReadable = AddItem(Tools1, "mnoMakeReadable", QStringLiteral("Make &Readable"),
+    mnoMakeReadable = AddItem(Tools1, "mnoMakeReadable", tr("Make &Readable"),
                               QKeySequence(Qt::CTRL | Qt::Key_R));
     mnoMakeAllReadable = AddItem(Tools1, "mnoMakeAllReadable",
-                                 QStringLiteral("Make All Marked Rea&dable"),
+                                 tr("Make All Marked Rea&dable"),
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
     connect(mnoMakeReadable, &QAction::triggered, this, &TfrmMain::mnoMakeReadableClick);
     connect(mnoMakeAllReadable, &QAction::triggered, this, &TfrmMain::mnoMakeAllReadableClick);
@@ -126,11 +126,11 @@ TColor TfrmMain::ReadingBackColor() const
 QString TfrmMain::ReadingBackName() const
 {
     if (ReadingBackColor() == TChatView::GameChatBackColor)
-        return QStringLiteral("the game's chat window");
+        return tr("the game's chat window");
     switch (FBackground) {
-    case 1: return QStringLiteral("the dark background");
-    case 2: return QStringLiteral("the light background of picture mode");
-    default: return QStringLiteral("the light background");
+    case 1: return tr("the dark background");
+    case 2: return tr("the light background of picture mode");
+    default: return tr("the light background");
     }
 }
 
@@ -164,8 +164,8 @@ void TfrmMain::UpdateListLine(int n)
         return;
     const TSlotLine line = SlotLine(n);
     // Unchanged values are not stored again, so this does not repaint a line for nothing.
-    item->setText(line.name);
-    item->setData(Qt::AccessibleTextRole, line.accessibleText);
+    item->setText(line.Name);
+    item->setData(Qt::AccessibleTextRole, line.AccessibleText);
 }
 
 void TfrmMain::ChatViewChanged()
@@ -187,17 +187,17 @@ void TfrmMain::UpdateSlotInfo()
     }
     FChatView->SetCurrentSlot(n);
     const TSlotLine line = SlotLine(n);
-    QString text = QStringLiteral("Slot %1 \u00b7 %2").arg(n).arg(line.name);
-    if (!line.channel.isEmpty())
-        text += QStringLiteral(" (%1)").arg(line.channel);
-    text += QStringLiteral("\nContrast %1 on %2").arg(Contrast::RatioText(line.ratio), ReadingBackName());
-    if (line.hardToRead)
-        text += QStringLiteral(" \u2013 hard to read");
+    QString text = tr("Slot %1 \u00b7 %2").arg(n).arg(line.Name);
+    if (!line.Channel.isEmpty())
+        text += QStringLiteral(" (%1)").arg(line.Channel);
+    text += tr("\nContrast %1 on %2").arg(Contrast::RatioText(line.Ratio), ReadingBackName());
+    if (line.HardToRead)
+        text += tr(" \u2013 hard to read");
     lblSlotInfo->setText(text);
-    lblSlotInfo->setToolTip(line.toolTip);
+    lblSlotInfo->setToolTip(line.ToolTip);
     lblSlotInfo->adjustSize();
     lblSlotInfo->setVisible(!mnoChatView->isChecked());
-    lbl->setToolTip(line.toolTip);
+    lbl->setToolTip(line.ToolTip);
 }
 
 void TfrmMain::ApplyListBackground()

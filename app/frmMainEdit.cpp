@@ -17,18 +17,18 @@
 void TfrmMain::CreateDocumentEntries()
 {
     // File menu: the recent files after "&Open...", the colour sets before the last separator.
-    mnoRecent = new QMenu(QStringLiteral("Open &Recent"), File1);
+    mnoRecent = new QMenu(tr("Open &Recent"), File1);
     mnoRecent->setObjectName(QStringLiteral("mnoRecent"));
     mnoRecent->menuAction()->setObjectName(QStringLiteral("mnoRecent"));
     File1->insertMenu(mnoSave, mnoRecent);
     N10 = new QAction(File1);
     N10->setObjectName(QStringLiteral("N10"));
     N10->setSeparator(true);
-    mnoExport = new QAction(QStringLiteral("&Export Colours..."), File1);
+    mnoExport = new QAction(tr("&Export Colours..."), File1);
     mnoExport->setObjectName(QStringLiteral("mnoExport"));
-    mnoImport = new QAction(QStringLiteral("&Import Colours..."), File1);
+    mnoImport = new QAction(tr("&Import Colours..."), File1);
     mnoImport->setObjectName(QStringLiteral("mnoImport"));
-    mnoImportSelected = new QAction(QStringLiteral("Import Colours into Se&lected Slots..."), File1);
+    mnoImportSelected = new QAction(tr("Import Colours into Se&lected Slots..."), File1);
     mnoImportSelected->setObjectName(QStringLiteral("mnoImportSelected"));
     File1->insertActions(N1, {N10, mnoExport, mnoImport, mnoImportSelected});
     connect(mnoExport, &QAction::triggered, this, &TfrmMain::ExportClick);
@@ -38,18 +38,18 @@ void TfrmMain::CreateDocumentEntries()
     connect(File1, &QMenu::aboutToShow, this, [this] {
         palinor::GuardedCommand(this, [this] { FDocument.PruneRecentFiles(); });
     });
-    connect(&FDocument, &TColorDocument::recentFilesChanged, this, &TfrmMain::FillRecentMenu);
+    connect(&FDocument, &TColorDocument::RecentFilesChanged, this, &TfrmMain::FillRecentMenu);
     FillRecentMenu();
 
     // Edit menu, between File and Tools; the entries name the step they undo or redo.
-    Edit1 = new QMenu(QStringLiteral("&Edit"), mnuMain);
+    Edit1 = new QMenu(tr("&Edit"), mnuMain);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     mnuMain->insertMenu(Tools1->menuAction(), Edit1);
     QUndoStack &history = FDocument.UndoStack();
-    mnoUndo = history.createUndoAction(Edit1, QStringLiteral("&Undo"));
+    mnoUndo = history.createUndoAction(Edit1, tr("&Undo"));
     mnoUndo->setObjectName(QStringLiteral("mnoUndo"));
     mnoUndo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    mnoRedo = history.createRedoAction(Edit1, QStringLiteral("&Redo"));
+    mnoRedo = history.createRedoAction(Edit1, tr("&Redo"));
     mnoRedo->setObjectName(QStringLiteral("mnoRedo"));
     mnoRedo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
@@ -57,8 +57,8 @@ void TfrmMain::CreateDocumentEntries()
     Edit1->addAction(mnoRedo);
     // The preview follows the focused line also when the selection itself stays.
     connect(lbx, &QListWidget::currentRowChanged, this, &TfrmMain::ShowSelectedExample);
-    connect(&FDocument, &TColorDocument::documentOpened, this, &TfrmMain::UpdateDocumentEntries);
-    connect(&FDocument, &TColorDocument::documentClosed, this, &TfrmMain::UpdateDocumentEntries);
+    connect(&FDocument, &TColorDocument::DocumentOpened, this, &TfrmMain::UpdateDocumentEntries);
+    connect(&FDocument, &TColorDocument::DocumentClosed, this, &TfrmMain::UpdateDocumentEntries);
     UpdateDocumentEntries();
 }
 

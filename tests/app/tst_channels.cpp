@@ -172,12 +172,12 @@ void TestChannels::realFiles()
         QVERIFY2(!reads.isEmpty() && !kUnknown.match(reads).hasMatch(),
                  qPrintable(QStringLiteral("line %1 reads %2").arg(n).arg(reads)));
         const TSlotLine line = frm.SlotLine(n);
-        QCOMPARE(line.name, reads);
-        QCOMPARE(line.number, QString::number(n));
+        QCOMPARE(line.Name, reads);
+        QCOMPARE(line.Number, QString::number(n));
         QVERIFY(frm.lbx->item(n - 1)->data(Qt::AccessibleTextRole).toString()
                     .startsWith(QStringLiteral("Slot %1, ").arg(n)));
-        QVERIFY(line.toolTip.startsWith(QStringLiteral("Slot %1: ").arg(n)));
-        QVERIFY(line.toolTip.contains(Contrast::RatioText(line.ratio)));
+        QVERIFY(line.ToolTip.startsWith(QStringLiteral("Slot %1: ").arg(n)));
+        QVERIFY(line.ToolTip.contains(Contrast::RatioText(line.Ratio)));
         QVERIFY2(!kSampleText.match(frm.DisplayExample(n)).hasMatch(), qPrintable(QString::number(n)));
     }
     // The preview shows the selected slot's number and channel; its example is a real line.
@@ -206,7 +206,7 @@ void TestChannels::typedTextsWin()
               "[Descriptions]\n36=Raid chat\n7=Unknown7\n[Examples]\n36=Pull at 8\n");
     TfrmMain &frm = *w.frm;
     QCOMPARE(frm.lbx->item(35)->text(), QStringLiteral("Raid chat"));
-    QCOMPARE(frm.SlotLine(36).channel, QStringLiteral("Chat channel 1"));
+    QCOMPARE(frm.SlotLine(36).Channel, QStringLiteral("Chat channel 1"));
     QCOMPARE(frm.lbx->item(6)->text(), QStringLiteral("Unknown7"));
     frm.lbx->SetItemIndex(35);
     QCOMPARE(frm.lbl->Caption(), QStringLiteral("Pull at 8"));
@@ -224,9 +224,9 @@ void TestChannels::numberAndMarkAreDrawn()
     frm.SetSlotColor(2, 0x00000000);  // black on the tan: 9:1, no mark
     frm.SetSlotColor(3, 0x0000FF00);  // lime on the tan: 1.7:1, marked
     frm.RepaintList();
-    QVERIFY(!frm.SlotLine(2).hardToRead);
-    QVERIFY(frm.SlotLine(3).hardToRead);
-    QVERIFY(frm.SlotLine(3).toolTip.contains(QStringLiteral("Contrast 1.7:1 against the light background (184, 168, 136)")));
+    QVERIFY(!frm.SlotLine(2).HardToRead);
+    QVERIFY(frm.SlotLine(3).HardToRead);
+    QVERIFY(frm.SlotLine(3).ToolTip.contains(QStringLiteral("Contrast 1.7:1 against the light background (184, 168, 136)")));
 
     const QImage image = grabList(frm);
     const QRgb mark = qRgb(255, 204, 0);
@@ -281,17 +281,17 @@ void TestChannels::makeReadable()
     frm.SetSlotColor(5, color);
     frm.RepaintList();
     frm.lbx->SetItemIndex(4);
-    QVERIFY(frm.SlotLine(5).hardToRead);
+    QVERIFY(frm.SlotLine(5).HardToRead);
     QVERIFY(!w.modified());
 
     frm.mnoMakeReadable->trigger();
     const TColor result = frm.SlotColor(5);
     QVERIFY(Contrast::Ratio(result, frm.ReadingBackColor()) >= 4.5);
     QVERIFY(qAbs(hueOf(result) - hueOf(color)) <= 4);
-    QVERIFY(!frm.SlotLine(5).hardToRead);
+    QVERIFY(!frm.SlotLine(5).HardToRead);
     QVERIFY(w.modified());
     // A second time there is nothing to do.
-    QSignalSpy changed(&frm.Document(), &TColorDocument::modifiedChanged);
+    QSignalSpy changed(&frm.Document(), &TColorDocument::ModifiedChanged);
     frm.mnoMakeReadable->trigger();
     QCOMPARE(frm.SlotColor(5), result);
     QCOMPARE(changed.count(), 0);

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -88,6 +89,7 @@ private slots:
     void followsColourChanges();
     void clickAndKeysSelect();
     void listSelectionShowsInView();
+    void currentSlotNotifies();
     void backgrounds_data();
     void backgrounds();
     void settingsKept();
@@ -175,6 +177,25 @@ void TestChatView::listSelectionShowsInView()
     QVERIFY(w.view()->viewport()->rect().contains(w.view()->LineRect(40)));
 }
 
+void TestChatView::currentSlotNotifies()
+{
+    TWindow w;
+    TfrmMain &frm = *w.frm;
+    frm.mnoChatView->trigger();
+    QSignalSpy spy(w.view(), &TChatView::CurrentSlotChanged);
+    QTest::keyClick(frm.lbx, Qt::Key_End);
+    QVERIFY(!spy.isEmpty());
+    QCOMPARE(spy.last().at(0).toInt(), 40);
+    QCOMPARE(w.view()->property("CurrentSlot").toInt(), 40);
+    // Fewer lines than the current slot: it is dropped, and that is told too.
+    spy.clear();
+    frm.SlotTable().Rebuild(3, {{"a", "b"}, {"c", "d"}, {"e", "f"}});
+    w.view()->Refresh();
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.last().at(0).toInt(), 0);
+    QCOMPARE(w.view()->CurrentSlot(), 0);
+}
+
 void TestChatView::backgrounds_data()
 {
     QTest::addColumn<bool>("gameWindow");
@@ -202,7 +223,7 @@ void TestChatView::backgrounds()
     QCOMPARE(countNear(image, line, qRgb(255, 255, 255)), 0);
     if (!gameWindow)
         QVERIFY(countNear(image, line, qRgb(0, 0, 0)) > 5);
-    QVERIFY(frm.SlotLine(1).hardToRead);
+    QVERIFY(frm.SlotLine(1).HardToRead);
     // Between the lines and the pane's edge: the game window's near-black, or the dark colour.
     const QRgb gap = image.pixel(line.left() - 2, line.bottom() + 40) & 0xFFFFFF;
     const QRgb dark = ToQColor(TfrmMain::DarkBackColor).rgb() & 0xFFFFFF;
@@ -210,7 +231,7 @@ void TestChatView::backgrounds()
         QVERIFY(gap != dark);
         QVERIFY(qGray(gap) < 20);
         QCOMPARE(frm.ReadingBackColor(), TChatView::GameChatBackColor);
-        QVERIFY(frm.SlotLine(1).toolTip.contains(QStringLiteral("the game's chat window")));
+        QVERIFY(frm.SlotLine(1).ToolTip.contains(QStringLiteral("the game's chat window")));
     } else {
         QCOMPARE(gap, dark);
         QCOMPARE(frm.ReadingBackColor(), TfrmMain::DarkBackColor);

@@ -7,6 +7,7 @@
 #include "ColorDocument.h"
 #include "ColorSetFile.h"
 #include "Exception.h"
+#include "FileTestSupport.h"
 #include "ORVUtils.h"
 #include "OptionsFile.h"
 #include "ProfileFile.h"
@@ -26,18 +27,6 @@
 #include <unistd.h>
 
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // [TextColors] of a file as plain text lines, read without the profile engine: key (lower
 // case, first occurrence) to value.
@@ -118,43 +107,43 @@ private slots:
     void saveAsFailureKeepsFile();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TScriptedModalHost> m_host;
-    std::unique_ptr<TOptionsFile> m_options;
-    std::unique_ptr<TSlotTable> m_table;
-    std::unique_ptr<TColorDocument> m_doc;
+    std::unique_ptr<QTemporaryDir> FDir;
+    std::unique_ptr<TScriptedModalHost> FHost;
+    std::unique_ptr<TOptionsFile> FOptions;
+    std::unique_ptr<TSlotTable> FTable;
+    std::unique_ptr<TColorDocument> FDoc;
 
-    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QString path(const QString &name) const { return FDir->filePath(name); }
     QString optionsPath() const { return path(QStringLiteral("PalinorOpts.cfg")); }
     bool open(const QString &file)
     {
-        m_host->fileAnswers.push_back(file);
-        return m_doc->Open();
+        FHost->fileAnswers.push_back(file);
+        return FDoc->Open();
     }
 };
 
 void TestColorDocument::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_host = std::make_unique<TScriptedModalHost>();
-    const QString game = m_dir->path() + QDir::separator();
-    m_options = std::make_unique<TOptionsFile>(optionsPath(), [game] { return game; });
-    m_table = std::make_unique<TSlotTable>();
-    m_doc = std::make_unique<TColorDocument>(*m_table, *m_options);
+    FDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(FDir->isValid());
+    FHost = std::make_unique<TScriptedModalHost>();
+    const QString game = FDir->path() + QDir::separator();
+    FOptions = std::make_unique<TOptionsFile>(optionsPath(), [game] { return game; });
+    FTable = std::make_unique<TSlotTable>();
+    FDoc = std::make_unique<TColorDocument>(*FTable, *FOptions);
 }
 
 void TestColorDocument::cleanup()
 {
-    if (m_host)
-        QCOMPARE(m_host->unexpected, QStringList());
-    m_doc.reset();
-    m_table.reset();
-    m_options.reset();
-    m_host.reset();
-    if (m_dir)
-        QDir(m_dir->path()).removeRecursively();
-    m_dir.reset();
+    if (FHost)
+        QCOMPARE(FHost->unexpected, QStringList());
+    FDoc.reset();
+    FTable.reset();
+    FOptions.reset();
+    FHost.reset();
+    if (FDir)
+        QDir(FDir->path()).removeRecursively();
+    FDir.reset();
 }
 
 void TestColorDocument::realFiles_data()
@@ -170,15 +159,15 @@ void TestColorDocument::realFiles_data()
 void TestColorDocument::realFiles()
 {
     QFETCH(QString, fixture);
-    const QByteArray original = readFile(fixture);
+    const QByteArray original = readBytes(fixture);
     const QString file = path(QStringLiteral("eqclient.ini"));
-    QVERIFY(writeFile(file, original));
+    QVERIFY(writeBytes(file, original));
     const QHash<QString, QString> keys = textColors(original);
     int nonEmpty = 0;
     for (const QString &v : keys)
         nonEmpty += v.isEmpty() ? 0 : 1;
 
-    QVERIFY(m_doc->State() == TColorDocument::TDocumentState::NoDocument);
+    QVERIFY(FDoc->State() == TColorDocument::TDocumentState::NoDocument);
     if (keys.isEmpty()) {
         // A file without colours is reported, naming it; nothing is opened or written.
         QString error;
@@ -189,57 +178,57 @@ void TestColorDocument::realFiles()
         }
         QCOMPARE(error, NoTextColorsMessage(file));
         QVERIFY(error.contains(file));
-        QVERIFY(m_doc->State() == TColorDocument::TDocumentState::NoDocument);
-        QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor"));
-        QCOMPARE(readFile(file), original);
+        QVERIFY(FDoc->State() == TColorDocument::TDocumentState::NoDocument);
+        QCOMPARE(FDoc->Caption(), QStringLiteral("Palinor"));
+        QCOMPARE(readBytes(file), original);
         return;
     }
     const bool opened = open(file);
-    QCOMPARE(m_host->openRequests.size(), 1);
-    QCOMPARE(m_host->openRequests[0].fileName, QStringLiteral("eqclient.ini"));
+    QCOMPARE(FHost->openRequests.size(), 1);
+    QCOMPARE(FHost->openRequests[0].fileName, QStringLiteral("eqclient.ini"));
     QVERIFY(opened);
-    QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - eqclient.ini"));
-    QCOMPARE(m_table->FSlotCount, nonEmpty / 3);
-    QCOMPARE(m_table->FSlots.size(), nonEmpty / 3 + 1);
+    QCOMPARE(FDoc->Caption(), QStringLiteral("Palinor - eqclient.ini"));
+    QCOMPARE(FTable->FSlotCount, nonEmpty / 3);
+    QCOMPARE(FTable->FSlots.size(), nonEmpty / 3 + 1);
     const auto channel = [&keys](int n, const char *name) {
         return keys.value(QStringLiteral("user_%1_%2").arg(n).arg(QLatin1String(name))).toInt();
     };
-    for (int n = 1; n <= m_table->FSlotCount; ++n) {
+    for (int n = 1; n <= FTable->FSlotCount; ++n) {
         const TColor expected = TColor(channel(n, "red") + 256 * channel(n, "green")
                                        + 65536 * channel(n, "blue"));
-        QCOMPARE(m_table->SlotColor(n), expected);
+        QCOMPARE(FTable->SlotColor(n), expected);
     }
-    QCOMPARE(m_table->SlotDescription(2), QStringLiteral("Tell"));
+    QCOMPARE(FTable->SlotDescription(2), QStringLiteral("Tell"));
 
     // Saving without a change leaves every byte as it was.
-    QVERIFY(m_doc->SaveColors());
-    QCOMPARE(readFile(file), original);
+    QVERIFY(FDoc->SaveColors());
+    QCOMPARE(readBytes(file), original);
 
     // A change touches exactly the three values of its slot.
-    QVERIFY(m_doc->ChangeSlotColor(2, 0x0A0B0C));
-    QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - eqclient.ini *modified"));
-    m_doc->Save();
-    QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - eqclient.ini"));
+    QVERIFY(FDoc->ChangeSlotColor(2, 0x0A0B0C));
+    QCOMPARE(FDoc->Caption(), QStringLiteral("Palinor - eqclient.ini *modified"));
+    FDoc->Save();
+    QCOMPARE(FDoc->Caption(), QStringLiteral("Palinor - eqclient.ini"));
     QByteArray expected = original;
     for (const auto &[name, value] : {std::pair{"Red", "12"}, {"Green", "11"}, {"Blue", "10"}}) {
         const QRegularExpression line(QStringLiteral("(?m)^(User_2_%1=)\\d+").arg(QLatin1String(name)));
         expected = QString::fromLatin1(expected).replace(line, QStringLiteral("\\1") + value).toLatin1();
     }
-    QCOMPARE(readFile(file), expected);
-    QVERIFY(m_doc->CloseDocument());
+    QCOMPARE(readBytes(file), expected);
+    QVERIFY(FDoc->CloseDocument());
     QVERIFY(open(file));
-    QCOMPARE(m_table->SlotColor(2), TColor(0x0A0B0C));
+    QCOMPARE(FTable->SlotColor(2), TColor(0x0A0B0C));
 
     // Save As into a new file writes [TextColors] alone.
     const QString copy = path(QStringLiteral("copy.ini"));
-    m_host->fileAnswers.push_back(copy);
-    QVERIFY(m_doc->SaveAs());
+    FHost->fileAnswers.push_back(copy);
+    QVERIFY(FDoc->SaveAs());
     const palinor::TProfileFile written(copy);
     QCOMPARE(written.ReadSections(), QStringList(QStringLiteral("TextColors")));
-    QCOMPARE(written.ReadSection(QStringLiteral("TextColors")).size(), 3 * m_table->FSlotCount);
-    const QHash<QString, QString> copied = textColors(readFile(copy));
-    for (int n = 1; n <= m_table->FSlotCount; ++n)
-        QCOMPARE(copied.value(QStringLiteral("user_%1_green").arg(n)).toInt(), GreenOf(m_table->SlotColor(n)));
+    QCOMPARE(written.ReadSection(QStringLiteral("TextColors")).size(), 3 * FTable->FSlotCount);
+    const QHash<QString, QString> copied = textColors(readBytes(copy));
+    for (int n = 1; n <= FTable->FSlotCount; ++n)
+        QCOMPARE(copied.value(QStringLiteral("user_%1_green").arg(n)).toInt(), GreenOf(FTable->SlotColor(n)));
 }
 
 void TestColorDocument::loadColors_data()
@@ -287,7 +276,7 @@ void TestColorDocument::loadColors()
     QFETCH(int, slot);
     QFETCH(TColor, color);
     const QString file = path(QStringLiteral("game.ini"));
-    QVERIFY(writeFile(file, content));
+    QVERIFY(writeBytes(file, content));
     // A file without the section is reported by name; nothing opens.
     bool opened = false;
     QString error;
@@ -298,15 +287,15 @@ void TestColorDocument::loadColors()
     }
     QCOMPARE(opened, present);
     QCOMPARE(error, present ? QString() : NoTextColorsMessage(file));
-    QCOMPARE(m_table->FSlotCount, slotCount);
-    QCOMPARE(m_table->FSlots.size(), present ? slotCount + 1 : 0);
-    QCOMPARE(m_doc->IsOpen(), present);
-    QVERIFY(!m_doc->IsModified());
+    QCOMPARE(FTable->FSlotCount, slotCount);
+    QCOMPARE(FTable->FSlots.size(), present ? slotCount + 1 : 0);
+    QCOMPARE(FDoc->IsOpen(), present);
+    QVERIFY(!FDoc->IsModified());
     if (slot > 0) {
-        QCOMPARE(m_table->SlotColor(slot), color);
-        QCOMPARE(m_table->SlotDescription(slot), DefaultSlotDescription(slot));
+        QCOMPARE(FTable->SlotColor(slot), color);
+        QCOMPARE(FTable->SlotDescription(slot), DefaultSlotDescription(slot));
     }
-    QCOMPARE(readFile(file), content);
+    QCOMPARE(readBytes(file), content);
 }
 
 void TestColorDocument::saveColors()
@@ -317,26 +306,26 @@ void TestColorDocument::saveColors()
     QByteArray content = "; top\n[Defaults]\nA=1\n[TextColors]\n" + colorKeys(102) + "X=1\nY=2\nZ=3\n[After]\nB=2\n";
     content.replace("User_5_Red=5\n", "").replace("User_1_Green=1\n", "User_1_Green=0x80\n");
     content.replace("[After]", "User_5_Red=4\n[After]"); // keeps 105 non-empty values
-    QVERIFY(writeFile(file, content));
+    QVERIFY(writeBytes(file, content));
     QVERIFY(open(file));
-    QCOMPARE(m_table->FSlotCount, 35);
-    QCOMPARE(m_table->SlotColor(5), TColor(0x050504));
-    m_table->SetSlotRGB(5, 5, 5, 5);
-    QVERIFY(m_doc->SaveColors());
+    QCOMPARE(FTable->FSlotCount, 35);
+    QCOMPARE(FTable->SlotColor(5), TColor(0x050504));
+    FTable->SetSlotRGB(5, 5, 5, 5);
+    QVERIFY(FDoc->SaveColors());
     QByteArray expected = content;
     expected.replace("User_1_Green=0x80\n", "User_1_Green=128\n").replace("User_5_Red=4\n", "User_5_Red=5\n");
     expected.replace("[After]", "User_35_Red=0\nUser_35_Green=0\nUser_35_Blue=0\n[After]");
-    QCOMPARE(readFile(file), expected);
+    QCOMPARE(readBytes(file), expected);
 
     // A document of 34 slots saved into a file with keys of slot 40 leaves those as they were.
-    QVERIFY(writeFile(file, "[TextColors]\n" + colorKeys(102)));
+    QVERIFY(writeBytes(file, "[TextColors]\n" + colorKeys(102)));
     QVERIFY(open(file));
     const QString other = path(QStringLiteral("other.ini"));
     const QByteArray otherContent = "[TextColors]\n" + colorKeys(6, 40, "7") + colorKeys(3, 1, "9");
-    QVERIFY(writeFile(other, otherContent));
-    m_host->fileAnswers.push_back(other);
-    QVERIFY(m_doc->SaveAs());
-    QCOMPARE(readFile(other), "[TextColors]\n" + colorKeys(6, 40, "7") + colorKeys(102));
+    QVERIFY(writeBytes(other, otherContent));
+    FHost->fileAnswers.push_back(other);
+    QVERIFY(FDoc->SaveAs());
+    QCOMPARE(readBytes(other), "[TextColors]\n" + colorKeys(6, 40, "7") + colorKeys(102));
 }
 
 void TestColorDocument::saveFailures_data()
@@ -352,46 +341,46 @@ void TestColorDocument::saveFailures()
     QFETCH(QString, how);
     if (how == QLatin1String("read-only") && isRoot())
         QSKIP("file permissions do not bite for root");
-    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("sub")));
+    QVERIFY(QDir(FDir->path()).mkdir(QStringLiteral("sub")));
     const QString file = path(QStringLiteral("sub/eqclient.ini"));
     const QByteArray content = "[TextColors]\n" + colorKeys(6);
-    QVERIFY(writeFile(file, content));
+    QVERIFY(writeBytes(file, content));
     QVERIFY(open(file));
-    QVERIFY(m_doc->ChangeSlotColor(1, 0xFFFFFF));
+    QVERIFY(FDoc->ChangeSlotColor(1, 0xFFFFFF));
 
     if (how == QLatin1String("read-only")) {
         QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner));
     } else if (how == QLatin1String("folder")) {
         QVERIFY(QFile::remove(file));
-        QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("sub/eqclient.ini")));
+        QVERIFY(QDir(FDir->path()).mkpath(QStringLiteral("sub/eqclient.ini")));
     } else {
         QVERIFY(QDir(path(QStringLiteral("sub"))).removeRecursively());
     }
-    QSignalSpy modified(m_doc.get(), &TColorDocument::modifiedChanged);
-    expectError([this] { m_doc->Save(); }, QStringLiteral("Unable to write to ") + file);
-    QVERIFY(m_doc->IsModified());
-    QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - eqclient.ini *modified"));
+    QSignalSpy modified(FDoc.get(), &TColorDocument::ModifiedChanged);
+    expectError([this] { FDoc->Save(); }, QStringLiteral("Unable to write to ") + file);
+    QVERIFY(FDoc->IsModified());
+    QCOMPARE(FDoc->Caption(), QStringLiteral("Palinor - eqclient.ini *modified"));
     QCOMPARE(modified.count(), 0);
     if (how == QLatin1String("read-only"))
-        QCOMPARE(readFile(file), content);
+        QCOMPARE(readBytes(file), content);
 
     // The save prompt's Yes fails the same way: the document stays open and modified.
-    m_host->messageAnswers.push_back(QMessageBox::Yes);
-    expectError([this] { m_doc->CloseDocument(); }, QStringLiteral("Unable to write to ") + file);
-    QVERIFY(m_doc->State() == TColorDocument::TDocumentState::OpenModified);
-    QCOMPARE(m_table->FSlotCount, 2);
+    FHost->messageAnswers.push_back(QMessageBox::Yes);
+    expectError([this] { FDoc->CloseDocument(); }, QStringLiteral("Unable to write to ") + file);
+    QVERIFY(FDoc->State() == TColorDocument::TDocumentState::OpenModified);
+    QCOMPARE(FTable->FSlotCount, 2);
     // no texts stored
         QVERIFY(!palinor::TProfileFile(optionsPath()).SectionExists(QStringLiteral("Descriptions")));
 
     // Save As into a place that cannot be written: the document keeps its file, the caption
     // its name, and the document stays modified.
     const QString bad = path(QStringLiteral("nowhere/x.ini"));
-    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("nowhere/x.ini")));
-    m_host->fileAnswers.push_back(bad);
-    expectError([this] { m_doc->SaveAs(); }, QStringLiteral("Unable to write to ") + bad);
-    QCOMPARE(m_doc->FileName(), file);
-    QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - eqclient.ini *modified"));
-    QVERIFY(m_doc->IsModified());
+    QVERIFY(QDir(FDir->path()).mkpath(QStringLiteral("nowhere/x.ini")));
+    FHost->fileAnswers.push_back(bad);
+    expectError([this] { FDoc->SaveAs(); }, QStringLiteral("Unable to write to ") + bad);
+    QCOMPARE(FDoc->FileName(), file);
+    QCOMPARE(FDoc->Caption(), QStringLiteral("Palinor - eqclient.ini *modified"));
+    QVERIFY(FDoc->IsModified());
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
@@ -400,76 +389,76 @@ void TestColorDocument::openAndClose()
     const QString a = path(QStringLiteral("a.ini"));
     const QString empty = path(QStringLiteral("empty.ini"));
     const QString none = path(QStringLiteral("none.ini"));
-    QVERIFY(writeFile(a, "[TextColors]\n" + colorKeys(6)));
-    QVERIFY(writeFile(empty, "[TextColors]\nUser_1_Red=\n"));
-    QVERIFY(writeFile(none, "[Defaults]\nA=1\n"));
-    QSignalSpy captions(m_doc.get(), &TColorDocument::captionChanged);
-    QSignalSpy opened(m_doc.get(), &TColorDocument::documentOpened);
-    QSignalSpy closed(m_doc.get(), &TColorDocument::documentClosed);
-    m_doc->SetInitialDir(m_dir->path() + QDir::separator());
+    QVERIFY(writeBytes(a, "[TextColors]\n" + colorKeys(6)));
+    QVERIFY(writeBytes(empty, "[TextColors]\nUser_1_Red=\n"));
+    QVERIFY(writeBytes(none, "[Defaults]\nA=1\n"));
+    QSignalSpy captions(FDoc.get(), &TColorDocument::CaptionChanged);
+    QSignalSpy opened(FDoc.get(), &TColorDocument::DocumentOpened);
+    QSignalSpy closed(FDoc.get(), &TColorDocument::DocumentClosed);
+    FDoc->SetInitialDir(FDir->path() + QDir::separator());
 
     // Cancelling the dialog changes nothing.
-    m_host->fileAnswers.push_back(QString());
-    QVERIFY(!m_doc->Open());
-    const palinor::FileDialogRequest &request = m_host->openRequests.at(0);
+    FHost->fileAnswers.push_back(QString());
+    QVERIFY(!FDoc->Open());
+    const palinor::FileDialogRequest &request = FHost->openRequests.at(0);
     QCOMPARE(request.title, QStringLiteral("Select a file to open"));
     QCOMPARE(request.filters, QStringList({"Ini files (*.ini)", "All files (*.*)"}));
     QCOMPARE(request.defaultSuffix, QStringLiteral("ini"));
-    QCOMPARE(request.directory, m_dir->path());
+    QCOMPARE(request.directory, FDir->path());
     QCOMPARE(request.fileName, QStringLiteral("eqclient.ini"));
     QVERIFY(request.fileMustExist);
     QCOMPARE(closed.count(), 0);
 
     QVERIFY(open(a));
     QCOMPARE(opened.count(), 1);
-    QCOMPARE(m_doc->InitialDir(), m_dir->path());
-    QCOMPARE(m_doc->OpenFileName(), a);
+    QCOMPARE(FDoc->InitialDir(), FDir->path());
+    QCOMPARE(FDoc->OpenFileName(), a);
     QVERIFY(QFileInfo(optionsPath()).isFile()); // the close before the open made it
 
     // Change a colour and change it back: still modified.
-    const TColor old = m_table->SlotColor(1);
-    QVERIFY(!m_doc->ChangeSlotColor(1, old));
-    QVERIFY(!m_doc->IsModified());
-    QVERIFY(m_doc->ChangeSlotColor(1, 0x123456));
-    QVERIFY(m_doc->ChangeSlotColor(1, old));
-    QVERIFY(m_doc->State() == TColorDocument::TDocumentState::OpenModified);
+    const TColor old = FTable->SlotColor(1);
+    QVERIFY(!FDoc->ChangeSlotColor(1, old));
+    QVERIFY(!FDoc->IsModified());
+    QVERIFY(FDoc->ChangeSlotColor(1, 0x123456));
+    QVERIFY(FDoc->ChangeSlotColor(1, old));
+    QVERIFY(FDoc->State() == TColorDocument::TDocumentState::OpenModified);
 
     // Exit with a modified document, answer Cancel: it stays open and modified.
-    m_host->messageAnswers.push_back(QMessageBox::Cancel);
-    QVERIFY(!m_doc->CloseForWindowClose());
-    QCOMPARE(m_host->messages.last().text, QStringLiteral("Save changes?"));
-    QCOMPARE(m_host->messages.last().title, QStringLiteral("Confirm"));
-    QCOMPARE(m_host->messages.last().buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    QVERIFY(m_doc->IsModified());
+    FHost->messageAnswers.push_back(QMessageBox::Cancel);
+    QVERIFY(!FDoc->CloseForWindowClose());
+    QCOMPARE(FHost->messages.last().text, QStringLiteral("Save changes?"));
+    QCOMPARE(FHost->messages.last().title, QStringLiteral("Confirm"));
+    QCOMPARE(FHost->messages.last().buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QVERIFY(FDoc->IsModified());
 
     // Answer No: the changes go nowhere, the texts go to the options file.
-    const QByteArray before = readFile(a);
-    m_host->messageAnswers.push_back(QMessageBox::No);
-    QVERIFY(m_doc->CloseDocument());
-    QCOMPARE(readFile(a), before);
-    QVERIFY(m_doc->State() == TColorDocument::TDocumentState::NoDocument);
-    QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor"));
-    QCOMPARE(m_table->FSlots.size(), 0);
+    const QByteArray before = readBytes(a);
+    FHost->messageAnswers.push_back(QMessageBox::No);
+    QVERIFY(FDoc->CloseDocument());
+    QCOMPARE(readBytes(a), before);
+    QVERIFY(FDoc->State() == TColorDocument::TDocumentState::NoDocument);
+    QCOMPARE(FDoc->Caption(), QStringLiteral("Palinor"));
+    QCOMPARE(FTable->FSlots.size(), 0);
     QCOMPARE(palinor::TProfileFile(optionsPath()).ReadSection(QStringLiteral("Descriptions")).size(), 2);
 
     // A section of 0 slots is an open document; a file without the section is reported and
     // the open document stays.
     QVERIFY(open(empty));
-    QVERIFY(m_doc->State() == TColorDocument::TDocumentState::OpenClean);
-    QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - empty.ini"));
-    QCOMPARE(m_table->FSlots.size(), 1);
+    QVERIFY(FDoc->State() == TColorDocument::TDocumentState::OpenClean);
+    QCOMPARE(FDoc->Caption(), QStringLiteral("Palinor - empty.ini"));
+    QCOMPARE(FTable->FSlots.size(), 1);
     expectError([&] { open(none); }, NoTextColorsMessage(none));
-    QVERIFY(m_doc->State() == TColorDocument::TDocumentState::OpenClean);
-    QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - empty.ini"));
-    QVERIFY(m_doc->CloseDocument());
-    QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor"));
-    QCOMPARE(m_doc->InitialDir(), m_dir->path());
+    QVERIFY(FDoc->State() == TColorDocument::TDocumentState::OpenClean);
+    QCOMPARE(FDoc->Caption(), QStringLiteral("Palinor - empty.ini"));
+    QVERIFY(FDoc->CloseDocument());
+    QCOMPARE(FDoc->Caption(), QStringLiteral("Palinor"));
+    QCOMPARE(FDoc->InitialDir(), FDir->path());
 
     // Close with no document: nothing changes but the options file is made.
     QVERIFY(QFile::remove(optionsPath()));
-    QVERIFY(m_doc->CloseDocument());
+    QVERIFY(FDoc->CloseDocument());
     QVERIFY(QFileInfo(optionsPath()).isFile());
-    QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor"));
+    QCOMPARE(FDoc->Caption(), QStringLiteral("Palinor"));
     QCOMPARE(captions.last().at(0).toString(), QStringLiteral("Palinor"));
 }
 
@@ -491,45 +480,45 @@ void TestColorDocument::savePromptOnOpen()
     QFETCH(bool, newOpened);
     const QString oldFile = path(QStringLiteral("old.ini"));
     const QString newFile = path(QStringLiteral("new.ini"));
-    QVERIFY(writeFile(oldFile, "[TextColors]\n" + colorKeys(6)));
-    QVERIFY(writeFile(newFile, "[TextColors]\n" + colorKeys(9, 1, "50")));
+    QVERIFY(writeBytes(oldFile, "[TextColors]\n" + colorKeys(6)));
+    QVERIFY(writeBytes(newFile, "[TextColors]\n" + colorKeys(9, 1, "50")));
     QVERIFY(open(oldFile));
-    m_table->SetSlotTexts(2, QStringLiteral("Whisper"), QString());
-    QVERIFY(m_doc->ChangeSlotColor(2, 0xFFFFFF));
+    FTable->SetSlotTexts(2, QStringLiteral("Whisper"), QString());
+    QVERIFY(FDoc->ChangeSlotColor(2, 0xFFFFFF));
 
-    m_host->messageAnswers.push_back(QMessageBox::StandardButton(answer));
+    FHost->messageAnswers.push_back(QMessageBox::StandardButton(answer));
     QCOMPARE(open(newFile), newOpened);
-    QCOMPARE(textColors(readFile(oldFile)).value("user_2_red"), oldSaved ? "255" : "2");
+    QCOMPARE(textColors(readBytes(oldFile)).value("user_2_red"), oldSaved ? "255" : "2");
     if (newOpened) {
-        QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - new.ini"));
-        QCOMPARE(m_table->FSlotCount, 3);
-        QCOMPARE(m_table->SlotColor(3), TColor(0x323232));
-        QCOMPARE(m_table->SlotDescription(2), QStringLiteral("Whisper")); // via the options file
-        QVERIFY(!m_doc->IsModified());
+        QCOMPARE(FDoc->Caption(), QStringLiteral("Palinor - new.ini"));
+        QCOMPARE(FTable->FSlotCount, 3);
+        QCOMPARE(FTable->SlotColor(3), TColor(0x323232));
+        QCOMPARE(FTable->SlotDescription(2), QStringLiteral("Whisper")); // via the options file
+        QVERIFY(!FDoc->IsModified());
     } else {
-        QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - old.ini *modified"));
-        QCOMPARE(m_doc->FileName(), oldFile);
-        QCOMPARE(m_table->SlotColor(2), TColor(0xFFFFFF));
+        QCOMPARE(FDoc->Caption(), QStringLiteral("Palinor - old.ini *modified"));
+        QCOMPARE(FDoc->FileName(), oldFile);
+        QCOMPARE(FTable->SlotColor(2), TColor(0xFFFFFF));
         // no texts stored
         QVERIFY(!palinor::TProfileFile(optionsPath()).SectionExists(QStringLiteral("Descriptions")));
-        m_doc->Save(); // goes to the old file
-        QCOMPARE(textColors(readFile(oldFile)).value("user_2_red"), QStringLiteral("255"));
-        QCOMPARE(textColors(readFile(newFile)).value("user_2_red"), QStringLiteral("50"));
+        FDoc->Save(); // goes to the old file
+        QCOMPARE(textColors(readBytes(oldFile)).value("user_2_red"), QStringLiteral("255"));
+        QCOMPARE(textColors(readBytes(newFile)).value("user_2_red"), QStringLiteral("50"));
     }
 }
 
 void TestColorDocument::saveAs()
 {
     const QString file = path(QStringLiteral("eqclient.ini"));
-    QVERIFY(writeFile(file, "[TextColors]\n" + colorKeys(6)));
+    QVERIFY(writeBytes(file, "[TextColors]\n" + colorKeys(6)));
     QVERIFY(open(file));
-    const QString initialDir = m_doc->InitialDir();
+    const QString initialDir = FDoc->InitialDir();
 
     // A clean document is written too; the caption shows the new name.
     const QString copy = path(QStringLiteral("copy.txt"));
-    m_host->fileAnswers.push_back(copy);
-    QVERIFY(m_doc->SaveAs());
-    const palinor::FileDialogRequest &request = m_host->saveRequests.at(0);
+    FHost->fileAnswers.push_back(copy);
+    QVERIFY(FDoc->SaveAs());
+    const palinor::FileDialogRequest &request = FHost->saveRequests.at(0);
     QCOMPARE(request.title, QStringLiteral("Enter a file name to save as"));
     QCOMPARE(request.filters, QStringList({"Ini files (*.ini)", "Text files (*.txt)"}));
     QCOMPARE(request.defaultSuffix, QStringLiteral("ini"));
@@ -537,71 +526,71 @@ void TestColorDocument::saveAs()
     QCOMPARE(request.directory, initialDir);
     QVERIFY(request.confirmOverwrite);
     // A new file gets the platform's line ends.
-    QCOMPARE(readFile(copy).replace("\r\n", "\n"), "[TextColors]\n" + colorKeys(6));
-    QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - copy.txt"));
-    QCOMPARE(m_doc->OpenFileName(), copy);
-    QCOMPARE(m_doc->InitialDir(), initialDir);
+    QCOMPARE(readBytes(copy).replace("\r\n", "\n"), "[TextColors]\n" + colorKeys(6));
+    QCOMPARE(FDoc->Caption(), QStringLiteral("Palinor - copy.txt"));
+    QCOMPARE(FDoc->OpenFileName(), copy);
+    QCOMPARE(FDoc->InitialDir(), initialDir);
     // Save As stores no slot texts; the file joins the recent files.
     QVERIFY(!palinor::TProfileFile(optionsPath()).SectionExists(QStringLiteral("Descriptions")));
-    QCOMPARE(m_doc->RecentFiles(), QStringList({copy, file}));
+    QCOMPARE(FDoc->RecentFiles(), QStringList({copy, file}));
 
     // Modified, Save As: clean under the new name; Save afterwards writes the new file.
-    QVERIFY(m_doc->ChangeSlotColor(1, 0x000001));
+    QVERIFY(FDoc->ChangeSlotColor(1, 0x000001));
     const QString third = path(QStringLiteral("third.ini"));
-    m_host->fileAnswers.push_back(third);
-    QVERIFY(m_doc->SaveAs());
-    QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - third.ini"));
-    QVERIFY(!m_doc->IsModified());
-    QVERIFY(m_doc->ChangeSlotColor(1, 0x000002));
-    m_doc->Save();
-    QCOMPARE(textColors(readFile(third)).value("user_1_red"), QStringLiteral("2"));
-    QCOMPARE(textColors(readFile(copy)).value("user_1_red"), QStringLiteral("1"));
+    FHost->fileAnswers.push_back(third);
+    QVERIFY(FDoc->SaveAs());
+    QCOMPARE(FDoc->Caption(), QStringLiteral("Palinor - third.ini"));
+    QVERIFY(!FDoc->IsModified());
+    QVERIFY(FDoc->ChangeSlotColor(1, 0x000002));
+    FDoc->Save();
+    QCOMPARE(textColors(readBytes(third)).value("user_1_red"), QStringLiteral("2"));
+    QCOMPARE(textColors(readBytes(copy)).value("user_1_red"), QStringLiteral("1"));
 
     // Cancelled: nothing changes.
-    m_host->fileAnswers.push_back(QString());
-    QVERIFY(!m_doc->SaveAs());
-    QCOMPARE(m_doc->FileName(), third);
+    FHost->fileAnswers.push_back(QString());
+    QVERIFY(!FDoc->SaveAs());
+    QCOMPARE(FDoc->FileName(), third);
 }
 
 void TestColorDocument::restorePalette()
 {
     const QString file = path(QStringLiteral("game.ini"));
-    QVERIFY(writeFile(file, "[TextColors]\n" + colorKeys(108)));
+    QVERIFY(writeBytes(file, "[TextColors]\n" + colorKeys(108)));
     QVERIFY(open(file));
-    QSignalSpy repaint(m_doc.get(), &TColorDocument::colorsChanged);
+    QSignalSpy repaint(FDoc.get(), &TColorDocument::ColorsChanged);
 
-    m_host->messageAnswers.push_back(QMessageBox::Cancel);
-    QVERIFY(!m_doc->RestorePalette(TColorDocument::TPalette::EQNov2000));
-    QCOMPARE(m_host->messages.last().text,
+    FHost->messageAnswers.push_back(QMessageBox::Cancel);
+    QVERIFY(!FDoc->RestorePalette(TColorDocument::TPalette::EQNov2000));
+    QCOMPARE(FHost->messages.last().text,
              QStringLiteral("Restore the colours of 34 slots to EQ Nov 15, 2000? 2 other slots "
                             "keep their colours."));
-    QCOMPARE(m_host->messages.last().buttons, QMessageBox::Yes | QMessageBox::Cancel);
-    QCOMPARE(m_table->SlotColor(1), TColor(0x010101));
+    QCOMPARE(FHost->messages.last().buttons, QMessageBox::Yes | QMessageBox::Cancel);
+    QCOMPARE(FTable->SlotColor(1), TColor(0x010101));
 
     // Only the slots the palette knows change; the player's colours above stay.
-    m_host->messageAnswers.push_back(QMessageBox::Yes);
-    QVERIFY(m_doc->RestorePalette(TColorDocument::TPalette::TarvsPicks));
+    FHost->messageAnswers.push_back(QMessageBox::Yes);
+    QVERIFY(FDoc->RestorePalette(TColorDocument::TPalette::TarvsPicks));
     for (int n = 1; n <= 34; ++n)
-        QCOMPARE(m_table->SlotColor(n), PicksSlotColor(n));
-    QCOMPARE(m_table->SlotColor(35), TColor(0x232323));
-    QCOMPARE(m_table->SlotColor(36), TColor(0x242424));
-    QVERIFY(m_doc->IsModified());
+        QCOMPARE(FTable->SlotColor(n), PicksSlotColor(n));
+    QCOMPARE(FTable->SlotColor(35), TColor(0x232323));
+    QCOMPARE(FTable->SlotColor(36), TColor(0x242424));
+    QVERIFY(FDoc->IsModified());
     QCOMPARE(repaint.count(), 1);
-    QCOMPARE(m_doc->UndoStack().undoText(), QStringLiteral("Default all colours"));
+    QCOMPARE(FDoc->UndoStack().undoText(), QStringLiteral("Default all colours"));
 
     // The same palette again changes nothing; a clean document stays clean.
-    m_doc->Save();
-    m_host->messageAnswers.push_back(QMessageBox::Yes);
-    QVERIFY(!m_doc->RestorePalette(TColorDocument::TPalette::TarvsPicks));
-    QVERIFY(!m_doc->IsModified());
+    FDoc->Save();
+    FHost->messageAnswers.push_back(QMessageBox::Yes);
+    QVERIFY(!FDoc->RestorePalette(TColorDocument::TPalette::TarvsPicks));
+    QVERIFY(!FDoc->IsModified());
     QCOMPARE(repaint.count(), 1);
-    QCOMPARE(m_doc->UndoStack().count(), 1);
+    QCOMPARE(FDoc->UndoStack().count(), 1);
 
-    m_host->messageAnswers.push_back(QMessageBox::Yes);
-    QVERIFY(m_doc->RestorePalette(TColorDocument::TPalette::EQNov2000));
+    FHost->messageAnswers.push_back(QMessageBox::Yes);
+    QVERIFY(FDoc->RestorePalette(TColorDocument::TPalette::EQNov2000));
     for (int n = 1; n <= 34; ++n)
-        QCOMPARE(m_table->SlotColor(n), DefaultSlotColor(n));
-    QCOMPARE(m_table->SlotColor(36), TColor(0x242424));
+        QCOMPARE(FTable->SlotColor(n), DefaultSlotColor(n));
+    QCOMPARE(FTable->SlotColor(36), TColor(0x242424));
 }
 
 void TestColorDocument::restoreQuestion_data()
@@ -627,72 +616,72 @@ void TestColorDocument::restoreQuestion()
 void TestColorDocument::storingTextsFails()
 {
     const QString file = path(QStringLiteral("game.ini"));
-    QVERIFY(writeFile(file, "[TextColors]\n" + colorKeys(6)));
+    QVERIFY(writeBytes(file, "[TextColors]\n" + colorKeys(6)));
     QVERIFY(open(file));
-    QVERIFY(m_doc->ChangeSlotColor(1, 0xABCDEF));
+    QVERIFY(FDoc->ChangeSlotColor(1, 0xABCDEF));
     // The options file cannot be written: a folder stands in its place.
     QVERIFY(QFile::remove(optionsPath()));
-    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("PalinorOpts.cfg")));
+    QVERIFY(QDir(FDir->path()).mkdir(QStringLiteral("PalinorOpts.cfg")));
 
     // Close: the colours are saved, then storing the texts fails and the document stays
     // open, now clean.
-    m_host->messageAnswers.push_back(QMessageBox::Yes);
-    expectError([this] { m_doc->CloseDocument(); }, QStringLiteral("File access denied"));
-    QVERIFY(m_doc->State() == TColorDocument::TDocumentState::OpenClean);
-    QCOMPARE(textColors(readFile(file)).value("user_1_blue"), QStringLiteral("171"));
+    FHost->messageAnswers.push_back(QMessageBox::Yes);
+    expectError([this] { FDoc->CloseDocument(); }, QStringLiteral("File access denied"));
+    QVERIFY(FDoc->State() == TColorDocument::TDocumentState::OpenClean);
+    QCOMPARE(textColors(readBytes(file)).value("user_1_blue"), QStringLiteral("171"));
 
     // Closing the window: refused once, then the error is shown and the document closes.
-    expectError([this] { m_doc->CloseForWindowClose(); }, QStringLiteral("File access denied"));
-    QVERIFY(m_doc->IsOpen());
-    m_host->messageAnswers.push_back(QMessageBox::Ok);
-    QVERIFY(m_doc->CloseForWindowClose());
-    QCOMPARE(m_host->messages.last().text, QStringLiteral("File access denied."));
-    QCOMPARE(m_host->messages.last().title, QStringLiteral("Palinor"));
-    QVERIFY(!m_doc->IsOpen());
+    expectError([this] { FDoc->CloseForWindowClose(); }, QStringLiteral("File access denied"));
+    QVERIFY(FDoc->IsOpen());
+    FHost->messageAnswers.push_back(QMessageBox::Ok);
+    QVERIFY(FDoc->CloseForWindowClose());
+    QCOMPARE(FHost->messages.last().text, QStringLiteral("File access denied."));
+    QCOMPARE(FHost->messages.last().title, QStringLiteral("Palinor"));
+    QVERIFY(!FDoc->IsOpen());
 }
 
 void TestColorDocument::undoHistory()
 {
     const QString file = path(QStringLiteral("game.ini"));
-    QVERIFY(writeFile(file, "[TextColors]\n" + colorKeys(9)));
+    QVERIFY(writeBytes(file, "[TextColors]\n" + colorKeys(9)));
     QVERIFY(open(file));
-    QUndoStack &history = m_doc->UndoStack();
-    QSignalSpy repaint(m_doc.get(), &TColorDocument::colorsChanged);
+    QUndoStack &history = FDoc->UndoStack();
+    QSignalSpy repaint(FDoc.get(), &TColorDocument::ColorsChanged);
 
     // A colour that does not change records nothing.
-    QVERIFY(!m_doc->ChangeSlotColor(1, 0x010101));
+    QVERIFY(!FDoc->ChangeSlotColor(1, 0x010101));
     QCOMPARE(history.count(), 0);
-    QVERIFY(m_doc->ChangeSlotColor(2, 0x0000FF));
+    QVERIFY(FDoc->ChangeSlotColor(2, 0x0000FF));
     QCOMPARE(history.undoText(), QStringLiteral("Tell colour"));
-    QVERIFY(m_doc->ChangeSlotColors({{1, 0x00FF00}, {2, 0x0000FF}, {3, 0x00FF00}},
+    QVERIFY(FDoc->ChangeSlotColors({{1, 0x00FF00}, {2, 0x0000FF}, {3, 0x00FF00}},
                                     TColorDocument::SlotsStepName(3)));
     QCOMPARE(history.count(), 2);
-    QVERIFY(m_doc->IsModified());
+    QVERIFY(FDoc->IsModified());
 
     // Undo puts back exactly the slots the step changed (slot 2 was already blue).
     history.undo();
-    QCOMPARE(m_table->SlotColor(1), TColor(0x010101));
-    QCOMPARE(m_table->SlotColor(2), TColor(0x0000FF));
-    QCOMPARE(m_table->SlotColor(3), TColor(0x030303));
-    QVERIFY(m_doc->IsModified());
+    QCOMPARE(FTable->SlotColor(1), TColor(0x010101));
+    QCOMPARE(FTable->SlotColor(2), TColor(0x0000FF));
+    QCOMPARE(FTable->SlotColor(3), TColor(0x030303));
+    QVERIFY(FDoc->IsModified());
     history.undo();
-    QCOMPARE(m_table->SlotColor(2), TColor(0x020202));
-    QVERIFY(!m_doc->IsModified());
-    QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - game.ini"));
+    QCOMPARE(FTable->SlotColor(2), TColor(0x020202));
+    QVERIFY(!FDoc->IsModified());
+    QCOMPARE(FDoc->Caption(), QStringLiteral("Palinor - game.ini"));
     history.redo();
-    QVERIFY(m_doc->IsModified());
+    QVERIFY(FDoc->IsModified());
     QCOMPARE(repaint.count(), 5);
 
     // A save is the new clean state: undoing past it modifies the document again.
-    m_doc->Save();
-    QVERIFY(!m_doc->IsModified());
+    FDoc->Save();
+    QVERIFY(!FDoc->IsModified());
     history.undo();
-    QVERIFY(m_doc->IsModified());
+    QVERIFY(FDoc->IsModified());
     history.redo();
-    QVERIFY(!m_doc->IsModified());
+    QVERIFY(!FDoc->IsModified());
 
     // Closing clears the history.
-    QVERIFY(m_doc->CloseDocument());
+    QVERIFY(FDoc->CloseDocument());
     QCOMPARE(history.count(), 0);
     QVERIFY(!history.canUndo());
 }
@@ -718,9 +707,9 @@ void TestColorDocument::unreadableFiles()
     QFETCH(QString, kind);
     QFETCH(QString, message);
     const QString good = path(QStringLiteral("good.ini"));
-    QVERIFY(writeFile(good, "[TextColors]\n" + colorKeys(6)));
+    QVERIFY(writeBytes(good, "[TextColors]\n" + colorKeys(6)));
     QVERIFY(open(good));
-    QVERIFY(m_doc->ChangeSlotColor(1, 0x123456));
+    QVERIFY(FDoc->ChangeSlotColor(1, 0x123456));
 
     const QString bad = path(QStringLiteral("bad.ini"));
     if (kind == "folder") {
@@ -733,48 +722,48 @@ void TestColorDocument::unreadableFiles()
         QVERIFY(f.write("[TextColors]\nUser_1_Red=1\n") > 0);
         QVERIFY(f.resize(palinor::TProfileFile::MaxFileSize + 1));
     } else if (kind == "utf16") {
-        QVERIFY(writeFile(bad, QByteArray("\xFF\xFE[\0T\0]\0\r\0\n\0", 12)));
+        QVERIFY(writeBytes(bad, QByteArray("\xFF\xFE[\0T\0]\0\r\0\n\0", 12)));
     } else if (kind == "binary") {
-        QVERIFY(writeFile(bad, QByteArray("[TextColors]\nUser_1_Red=\0\x01\n", 28)));
+        QVERIFY(writeBytes(bad, QByteArray("[TextColors]\nUser_1_Red=\0\x01\n", 28)));
     } else if (kind == "nocolors") {
-        QVERIFY(writeFile(bad, readFile(QStringLiteral(PALINOR_REAL_FIXTURES
+        QVERIFY(writeBytes(bad, readBytes(QStringLiteral(PALINOR_REAL_FIXTURES
                                                        "/eqclient/no-textcolors-01.ini"))));
     }
     const QFileInfo before(bad);
-    const QByteArray bytes = before.isFile() && kind != "large" ? readFile(bad) : QByteArray();
+    const QByteArray bytes = before.isFile() && kind != "large" ? readBytes(bad) : QByteArray();
 
     expectError([&] { open(bad); }, message.arg(bad));
     // Nothing was asked or closed: the document before stays open and modified.
-    QCOMPARE(m_host->messages.size(), 0);
-    QCOMPARE(m_doc->FileName(), good);
-    QVERIFY(m_doc->IsModified());
-    QCOMPARE(m_table->SlotColor(1), TColor(0x123456));
+    QCOMPARE(FHost->messages.size(), 0);
+    QCOMPARE(FDoc->FileName(), good);
+    QVERIFY(FDoc->IsModified());
+    QCOMPARE(FTable->SlotColor(1), TColor(0x123456));
     // The file is never touched.
     QCOMPARE(QFileInfo(bad).exists(), before.exists());
     if (!bytes.isEmpty())
-        QCOMPARE(readFile(bad), bytes);
+        QCOMPARE(readBytes(bad), bytes);
     QCOMPARE(QFileInfo(bad).lastModified(), before.lastModified());
-    m_host->messageAnswers.push_back(QMessageBox::No);
+    FHost->messageAnswers.push_back(QMessageBox::No);
 }
 
 void TestColorDocument::saveAsFailureKeepsFile()
 {
     const QString file = path(QStringLiteral("game.ini"));
-    QVERIFY(writeFile(file, "[TextColors]\n" + colorKeys(6)));
+    QVERIFY(writeBytes(file, "[TextColors]\n" + colorKeys(6)));
     QVERIFY(open(file));
-    QVERIFY(m_doc->ChangeSlotColor(1, 0x123456));
+    QVERIFY(FDoc->ChangeSlotColor(1, 0x123456));
     // A folder stands where the new file would go.
     const QString target = path(QStringLiteral("taken.ini"));
     QVERIFY(QDir().mkdir(target));
-    m_host->fileAnswers.push_back(target);
-    expectError([this] { m_doc->SaveAs(); }, QStringLiteral("Unable to write to %1").arg(target));
-    QCOMPARE(m_doc->FileName(), file);
-    QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - game.ini *modified"));
-    QCOMPARE(m_doc->OpenFileName(), file);
+    FHost->fileAnswers.push_back(target);
+    expectError([this] { FDoc->SaveAs(); }, QStringLiteral("Unable to write to %1").arg(target));
+    QCOMPARE(FDoc->FileName(), file);
+    QCOMPARE(FDoc->Caption(), QStringLiteral("Palinor - game.ini *modified"));
+    QCOMPARE(FDoc->OpenFileName(), file);
     // Save still writes to the file the caption names.
-    m_doc->Save();
-    QCOMPARE(textColors(readFile(file)).value("user_1_red"), QStringLiteral("86"));
-    QVERIFY(!m_doc->IsModified());
+    FDoc->Save();
+    QCOMPARE(textColors(readBytes(file)).value("user_1_red"), QStringLiteral("86"));
+    QVERIFY(!FDoc->IsModified());
 }
 
 QTEST_MAIN(TestColorDocument)

@@ -25,14 +25,14 @@ private slots:
     void centredOnOwner();
 
 private:
-    QList<QUrl> m_opened;
+    QList<QUrl> FOpened;
 };
 
 void TestFrmAbout::init()
 {
-    m_opened.clear();
+    FOpened.clear();
     TfrmAbout::OpenUrl = [this](const QUrl &url) {
-        m_opened.append(url);
+        FOpened.append(url);
         return true;
     };
 }
@@ -108,7 +108,7 @@ void TestFrmAbout::linkOpensInBrowser()
     });
     ShowAbout(nullptr, QStringLiteral("https://example.org/maker/"));
     QCOMPARE(host.dialogTitles, QStringList(QStringLiteral("About Palinor")));
-    QCOMPARE(m_opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/maker/"))});
+    QCOMPARE(FOpened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/maker/"))});
 }
 
 void TestFrmAbout::onlyWebLinksOpen_data()
@@ -130,9 +130,9 @@ void TestFrmAbout::onlyWebLinksOpen()
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     clickLink(about.web);
-    QCOMPARE(m_opened.size(), opens ? 1 : 0);
+    QCOMPARE(FOpened.size(), opens ? 1 : 0);
     if (opens)
-        QCOMPARE(m_opened.first(), QUrl(page));
+        QCOMPARE(FOpened.first(), QUrl(page));
     // The view itself never navigates away from the built-in page.
     QVERIFY(about.web->source().isEmpty());
     QVERIFY(about.web->toPlainText().contains(QStringLiteral("MIT")));

@@ -3,12 +3,15 @@
 // popup menu, the maximised state kept across starts, the window icon, and where an installed
 // program keeps its options file.
 
+#include "AtomicWrite.h"
+#include "FileTestSupport.h"
 #include "InstalledProgram.h"
 #include "OptionsFile.h"
 #include "ProfileFile.h"
 #include "ScriptedModalHost.h"
 #include "TestPaths.h"
 #include "FormControls.h"
+#include "WindowTestSupport.h"
 #include "frmMain.h"
 
 #include <QAction>
@@ -44,19 +47,15 @@ struct TDesktopWindow {
     std::unique_ptr<TfrmMain> frm;
 };
 
-bool showActive(QWidget &w)
-{
-    w.show();
-    if (!QTest::qWaitForWindowExposed(&w))
-        return false;
-    w.activateWindow();
-    return QTest::qWaitForWindowActive(&w);
-}
+// The options file's replacements on disk while an observer is installed.
+QString observedFile;
+int replacementCount = 0;
 
-bool writeFile(const QString &path, const QByteArray &bytes)
+void countReplacement(palinor::TAtomicWriteStep step, const QString &path)
 {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    if (step == palinor::TAtomicWriteStep::Replaced
+        && QFileInfo(path).absoluteFilePath() == QFileInfo(observedFile).absoluteFilePath())
+        ++replacementCount;
 }
 
 } // namespace
@@ -71,18 +70,20 @@ private slots:
     void shiftF10OpensPopup();
     void maximisedStateKept_data();
     void maximisedStateKept();
+    void oneSaveAtExit_data();
+    void oneSaveAtExit();
     void windowIcon();
     void optionsOfInstalledProgram_data();
     void optionsOfInstalledProgram();
 
 private:
-    std::unique_ptr<TScriptedModalHost> m_host;
+    std::unique_ptr<TScriptedModalHost> FHost;
 };
 
 void TestFrmMainDesktop::init()
 {
-    m_host.reset();
-    m_host = std::make_unique<TScriptedModalHost>();
+    FHost.reset();
+    FHost = std::make_unique<TScriptedModalHost>();
 }
 
 void TestFrmMainDesktop::exitShortcuts_data()
@@ -109,17 +110,17 @@ void TestFrmMainDesktop::exitShortcuts()
 
     TDesktopWindow w(true);
     TfrmMain &frm = *w.frm;
-    QVERIFY(showActive(frm));
+    showActive(frm);
     QCOMPARE(frm.SlotCount() > 0, true);
     if (modified) {
         frm.ColorClick(frm.SlotColor(1) == 0x000000FF ? frm.Blue1 : frm.Red1);
         QVERIFY(frm.windowTitle().endsWith(QLatin1String(" *modified")));
-        m_host->messageAnswers.push_back(QMessageBox::StandardButton(answer));
+        FHost->messageAnswers.push_back(QMessageBox::StandardButton(answer));
     }
     QTest::keyClick(frm.lbx, Qt::Key(key), Qt::ControlModifier);
     QTRY_COMPARE(frm.isVisible(), !closes);
-    QCOMPARE(m_host->messages.size(), modified ? 1 : 0);
-    QVERIFY(m_host->unexpected.isEmpty());
+    QCOMPARE(FHost->messages.size(), modified ? 1 : 0);
+    QVERIFY(FHost->unexpected.isEmpty());
 }
 
 void TestFrmMainDesktop::shiftF10OpensPopup_data()
@@ -141,7 +142,7 @@ void TestFrmMainDesktop::shiftF10OpensPopup()
 
     TDesktopWindow w(withFile);
     TfrmMain &frm = *w.frm;
-    QVERIFY(showActive(frm));
+    showActive(frm);
     frm.lbx->setFocus();
     QTRY_VERIFY(frm.lbx->hasFocus());
     if (withFile)
@@ -189,7 +190,7 @@ void TestFrmMainDesktop::maximisedStateKept()
 
     QTemporaryDir dir;
     const QString options = dir.filePath(QStringLiteral("PalinorOpts.cfg"));
-    QVERIFY(writeFile(options, before));
+    QVERIFY(writeBytes(options, before));
     {
         TfrmMain frm(options, [] { return QString(); });
         QCOMPARE(frm.isMaximized(), startsMaximised);
@@ -218,6 +219,75 @@ void TestFrmMainDesktop::maximisedStateKept()
     QCOMPARE(again.isMaximized(), storedMaximized == QLatin1String("1"));
     again.showNormal();
     QTRY_COMPARE(again.frameGeometry().size(), QSize(700, 500));
+}
+
+void TestFrmMainDesktop::oneSaveAtExit_data()
+{
+    QTest::addColumn<QByteArray>("before"); // the options file at start; "<none>": no file
+    QTest::addColumn<bool>("maximise");
+    QTest::addColumn<QString>("storedMaximized"); // the key after closing; empty: no key
+
+    QTest::newRow("first start") << QByteArray("<none>") << false << QString();
+    QTest::newRow("closed maximised") << QByteArray("[Config]\nFormWidth=700\n") << true
+                                      << QStringLiteral("1");
+    QTest::newRow("was maximised, closed normal")
+        << QByteArray("[Config]\nMaximized=1\nChatView=0\n") << false << QStringLiteral("0");
+}
+
+void TestFrmMainDesktop::oneSaveAtExit()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(bool, maximise);
+    QFETCH(QString, storedMaximized);
+
+    QTemporaryDir dir;
+    const QString options = dir.filePath(QStringLiteral("PalinorOpts.cfg"));
+    if (before != "<none>")
+        QVERIFY(writeBytes(options, before));
+    {
+        TfrmMain frm(options, [] { return QString(); });
+        frm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frm));
+        if (maximise) {
+            frm.setWindowState(frm.windowState() | Qt::WindowMaximized);
+        } else if (frm.isMaximized()) {
+            frm.showNormal();
+            QTRY_VERIFY(!frm.isMaximized());
+        }
+        frm.mnoChatView->trigger(); // a chat setting that differs from the file's
+        const TWindowSettings expected = frm.CurrentSettings();
+        const TChatSettings chat = frm.CurrentChatSettings();
+
+        observedFile = options;
+        replacementCount = 0;
+        const palinor::TAtomicWriteObserver previous =
+            palinor::SetAtomicWriteObserver(countReplacement);
+        const bool closed = frm.close();
+        palinor::SetAtomicWriteObserver(previous);
+        QVERIFY(closed);
+        QCOMPARE(replacementCount, 1);
+
+        // Everything the window keeps is in that one save.
+        const TOptionsFile file(options, [] { return QString(); });
+        QVERIFY(file.ReadChatSettings() == chat);
+        const palinor::TProfileFile ini(options);
+        QCOMPARE(ini.ReadString(kConfig, QStringLiteral("Maximized"), QString()), storedMaximized);
+        const auto stored = [&ini](const char *key) {
+            return ini.ReadInteger(kConfig, QLatin1String(key), -1);
+        };
+        QCOMPARE(stored("Background"), expected.Background);
+        QCOMPARE(ini.ReadString(kConfig, QStringLiteral("DefaultDir"), QStringLiteral("<none>")),
+                 expected.DefaultDir);
+        QCOMPARE(stored("Splitter"), expected.Splitter);
+        QCOMPARE(stored("FormHeight"), expected.FormHeight);
+        QCOMPARE(stored("FormWidth"), expected.FormWidth);
+        QCOMPARE(stored("FormTop"), expected.FormTop);
+        QCOMPARE(stored("FormLeft"), expected.FormLeft);
+        QCOMPARE(stored("LblHeight"), expected.LblHeight);
+        QCOMPARE(stored("LblWidth"), expected.LblWidth);
+        QCOMPARE(stored("LblTop"), expected.LblTop);
+        QCOMPARE(stored("LblLeft"), expected.LblLeft);
+    }
 }
 
 void TestFrmMainDesktop::windowIcon()
@@ -253,7 +323,7 @@ void TestFrmMainDesktop::optionsOfInstalledProgram()
     if (withDesktopEntry) {
         const QString entry = prefix.filePath(QStringLiteral("share/applications/" PALINOR_APP_ID ".desktop"));
         QVERIFY(QDir().mkpath(QFileInfo(entry).absolutePath()));
-        QVERIFY(writeFile(entry, "[Desktop Entry]\n"));
+        QVERIFY(writeBytes(entry, "[Desktop Entry]\n"));
     }
     QCOMPARE(IsInstalledProgram(bin), withDesktopEntry);
     QCOMPARE(TOptionsFile::DefaultPath(bin, config),

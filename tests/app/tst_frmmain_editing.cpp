@@ -567,7 +567,7 @@ void TestFrmMainEditing::optionsFileIsFolder()
                  QStringLiteral("The options file %1 cannot be used (it is a folder)").arg(ws.options())),
              qPrintable(host.messages.first().text));
     QVERIFY(host.messages.first().text.contains(fallback));
-    QCOMPARE(frm->Options().FOptionsFile(), fallback);
+    QCOMPARE(frm->Options().OptionsFileName(), fallback);
 
     // The game file opens, changes are saved, and closing stores the texts in the other file.
     const QString path = ws.copy(QStringLiteral("sample-06.ini"));

@@ -84,14 +84,14 @@ private slots:
     void screenshots();
 
 private:
-    std::unique_ptr<TScriptedModalHost> m_host;
+    std::unique_ptr<TScriptedModalHost> FHost;
 };
 
 void TestFrmMainLayout::init()
 {
     // The old host goes first: it puts back the host it found when it was made.
-    m_host.reset();
-    m_host = std::make_unique<TScriptedModalHost>();
+    FHost.reset();
+    FHost = std::make_unique<TScriptedModalHost>();
 }
 
 void TestFrmMainLayout::layoutOfControls()
@@ -505,8 +505,8 @@ void TestFrmMainLayout::hiddenCommandsDoNothing()
     frm.DefColorClick();
     frm.EditDescription();
     frm.CustomColorClick();
-    QVERIFY(m_host->unexpected.isEmpty());
-    QVERIFY(m_host->messages.isEmpty());
+    QVERIFY(FHost->unexpected.isEmpty());
+    QVERIFY(FHost->messages.isEmpty());
     QCOMPARE(frm.SlotCount(), 0);
 }
 

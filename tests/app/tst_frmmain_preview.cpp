@@ -81,15 +81,15 @@ private slots:
     void loadImage();
 
 private:
-    std::unique_ptr<TScriptedModalHost> m_host;
-    QTemporaryDir m_dir;
+    std::unique_ptr<TScriptedModalHost> FHost;
+    QTemporaryDir FDir;
 };
 
 void TestFrmMainPreview::init()
 {
     // The old host goes first: it puts back the host it found when it was made.
-    m_host.reset();
-    m_host = std::make_unique<TScriptedModalHost>();
+    FHost.reset();
+    FHost = std::make_unique<TScriptedModalHost>();
 }
 
 void TestFrmMainPreview::backgrounds_data()
@@ -396,18 +396,18 @@ void TestFrmMainPreview::loadImage()
 {
     QFETCH(QString, kind);
     QFETCH(bool, loads);
-    QVERIFY(m_dir.isValid());
+    QVERIFY(FDir.isValid());
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(QColor(10, 200, 30));
     QString path;
     if (kind == QLatin1String("bmp") || kind == QLatin1String("png")) {
-        path = m_dir.filePath(QStringLiteral("picture.") + kind);
+        path = FDir.filePath(QStringLiteral("picture.") + kind);
         QVERIFY(picture.save(path));
     } else if (kind == QLatin1String("png-as-bmp")) {
-        path = m_dir.filePath(QStringLiteral("really-png.bmp"));
+        path = FDir.filePath(QStringLiteral("really-png.bmp"));
         QVERIFY(picture.save(path, "PNG"));
     } else if (kind == QLatin1String("text") || kind == QLatin1String("truncated")) {
-        path = m_dir.filePath(kind + QStringLiteral(".bmp"));
+        path = FDir.filePath(kind + QStringLiteral(".bmp"));
         QByteArray bytes = "[TextColors]\nUser_1_Red=255\n";
         if (kind == QLatin1String("truncated")) {
             QVERIFY(picture.save(path, "BMP"));
@@ -419,23 +419,23 @@ void TestFrmMainPreview::loadImage()
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
     } else if (kind == QLatin1String("missing")) {
-        path = m_dir.filePath(QStringLiteral("nowhere.bmp"));
+        path = FDir.filePath(QStringLiteral("nowhere.bmp"));
     }
 
     TfrmMain frm;
     showActive(frm);
     frm.BkgDark->trigger();
-    m_host->fileAnswers.push_back(path); // empty: the user cancels
+    FHost->fileAnswers.push_back(path); // empty: the user cancels
     if (!loads && !path.isEmpty())
-        m_host->messageAnswers.push_back(QMessageBox::Ok);
+        FHost->messageAnswers.push_back(QMessageBox::Ok);
     frm.mnoLoadImg->trigger();
 
-    QCOMPARE(m_host->openRequests.size(), 1);
-    QCOMPARE(m_host->openRequests[0].filters.value(0), QStringLiteral("Bitmaps (*.bmp)"));
-    QVERIFY(m_host->openRequests[0].filters.join(' ').contains(QStringLiteral("*.png")));
-    QCOMPARE(m_host->openRequests[0].defaultSuffix, QStringLiteral("bmp"));
+    QCOMPARE(FHost->openRequests.size(), 1);
+    QCOMPARE(FHost->openRequests[0].filters.value(0), QStringLiteral("Bitmaps (*.bmp)"));
+    QVERIFY(FHost->openRequests[0].filters.join(' ').contains(QStringLiteral("*.png")));
+    QCOMPARE(FHost->openRequests[0].defaultSuffix, QStringLiteral("bmp"));
     if (loads) {
-        QVERIFY(m_host->messages.isEmpty());
+        QVERIFY(FHost->messages.isEmpty());
         QCOMPARE(frm.Background(), 2);
         QVERIFY(frm.img->isVisible());
         QCOMPARE(frm.img->Picture().size(), QSize(40, 30));
@@ -444,20 +444,20 @@ void TestFrmMainPreview::loadImage()
         QCOMPARE(pixelOf(frm.pnl, QPoint(2 + 41, 2 + 5)), rgbOf(TfrmMain::LightBackColor));
     } else {
         if (kind == QLatin1String("cancel")) {
-            QVERIFY(m_host->messages.isEmpty());
+            QVERIFY(FHost->messages.isEmpty());
         } else {
-            QCOMPARE(m_host->messages.size(), 1);
-            QCOMPARE(m_host->messages[0].title, QStringLiteral("Error"));
-            QCOMPARE(m_host->messages[0].text, QStringLiteral("The image file is not compatible."));
-            QCOMPARE(m_host->messages[0].icon, palinor::MsgIcon::Error);
-            QCOMPARE(m_host->messages[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+            QCOMPARE(FHost->messages.size(), 1);
+            QCOMPARE(FHost->messages[0].title, QStringLiteral("Error"));
+            QCOMPARE(FHost->messages[0].text, QStringLiteral("The image file is not compatible."));
+            QCOMPARE(FHost->messages[0].icon, palinor::MsgIcon::Error);
+            QCOMPARE(FHost->messages[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         }
         // The mode and the picture stay.
         QCOMPARE(frm.Background(), 1);
         QVERIFY(!frm.img->isVisible());
         QVERIFY(frm.img->HasBuiltinPicture());
     }
-    QVERIFY(m_host->unexpected.isEmpty());
+    QVERIFY(FHost->unexpected.isEmpty());
 }
 
 QTEST_MAIN(TestFrmMainPreview)

@@ -3,6 +3,7 @@
 // the program's folder last. Every row builds a fake home folder.
 
 #include "Exception.h"
+#include "FileTestSupport.h"
 #include "GameDirectory.h"
 
 #include <QDir>
@@ -18,13 +19,6 @@ const QByteArray kAppPaths =
 QByteArray hive(const QByteArray &sections)
 {
     return "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win32\n\n" + sections;
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
 }
 
 } // namespace
@@ -106,13 +100,13 @@ void TestGameDirectory::lookup()
         if (e.endsWith(u'/'))
             QVERIFY(QDir(home.path()).mkpath(e));
         else
-            QVERIFY(writeFile(home.filePath(e), "[Defaults]\n"));
+            QVERIFY(writeBytesCreatingFolders(home.filePath(e), "[Defaults]\n"));
     }
     if (!registry.isEmpty())
-        QVERIFY(writeFile(home.filePath(QStringLiteral(".wine/system.reg")), registry));
+        QVERIFY(writeBytesCreatingFolders(home.filePath(QStringLiteral(".wine/system.reg")), registry));
 
     const QString app = QStringLiteral("/opt/palinor/");
-    const QString result = GameDirectory(TGameDirectoryPlaces::forHome(home.path(), app));
+    const QString result = GameDirectory(TGameDirectoryPlaces::ForHome(home.path(), app));
     QCOMPARE(result, expected == QLatin1String("<app>") ? app : home.filePath(expected));
 }
 
@@ -129,10 +123,10 @@ void TestGameDirectory::invalidDataType()
     QFETCH(QByteArray, value);
     QTemporaryDir home;
     QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".wine/drive_c/EQ")));
-    QVERIFY(writeFile(home.filePath(QStringLiteral(".wine/system.reg")),
+    QVERIFY(writeBytesCreatingFolders(home.filePath(QStringLiteral(".wine/system.reg")),
                       hive(kAppPaths + "\"Path\"=" + value + "\n")));
     try {
-        GameDirectory(TGameDirectoryPlaces::forHome(home.path(), QStringLiteral("/opt/")));
+        GameDirectory(TGameDirectoryPlaces::ForHome(home.path(), QStringLiteral("/opt/")));
         QFAIL("no error");
     } catch (const palinor::Exception &e) {
         QCOMPARE(e.message(), QStringLiteral("Invalid data type for 'Path'"));

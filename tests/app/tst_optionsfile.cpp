@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The options file: window placement arithmetic, what window creation reads, what window
-// destruction writes, the slot texts, and where the file lives.
+// The options file: window placement arithmetic, what window creation reads, what a closing
+// window stores, the slot texts, and where the file lives.
 
 #include "BuiltinTables.h"
 #include "Exception.h"
+#include "FileTestSupport.h"
 #include "OptionsFile.h"
 #include "ProfileFile.h"
 #include "SlotTable.h"
@@ -18,18 +19,6 @@
 namespace {
 
 const QSize kScreen(1024, 768);
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A table with the given slot count and texts (n, description, example) for some slots.
 TSlotTable tableWith(int count, const QList<std::tuple<int, QString, QString>> &texts = {})
@@ -56,33 +45,33 @@ private slots:
     void placement();
     void withoutTrailingSeparator_data();
     void withoutTrailingSeparator();
-    void formCreate_data();
-    void formCreate();
-    void formCreateWhenGameDirectoryFails_data();
-    void formCreateWhenGameDirectoryFails();
-    void formDestroy();
+    void loadWindowSettings_data();
+    void loadWindowSettings();
+    void loadWhenGameDirectoryFails_data();
+    void loadWhenGameDirectoryFails();
+    void storeWindowSettings();
     void slotTexts();
     void fileLocation();
     void creationErrors_data();
     void creationErrors();
 
 private:
-    QTemporaryDir m_dir;
-    QString m_game;
-    QString optionsPath() const { return m_dir.filePath(TOptionsFile::FileName); }
+    QTemporaryDir FDir;
+    QString FGame;
+    QString optionsPath() const { return FDir.filePath(TOptionsFile::FileName); }
     TOptionsFile options() const
     {
-        const QString game = m_game;
+        const QString game = FGame;
         return TOptionsFile(optionsPath(), [game] { return game; });
     }
 };
 
 void TestOptionsFile::init()
 {
-    QVERIFY(m_dir.isValid());
+    QVERIFY(FDir.isValid());
     QFile::remove(optionsPath());
-    QDir(m_dir.path()).mkpath(QStringLiteral("game"));
-    m_game = m_dir.filePath(QStringLiteral("game")) + QDir::separator();
+    QDir(FDir.path()).mkpath(QStringLiteral("game"));
+    FGame = FDir.filePath(QStringLiteral("game")) + QDir::separator();
 }
 
 void TestOptionsFile::placement_data()
@@ -128,7 +117,7 @@ void TestOptionsFile::withoutTrailingSeparator()
     QCOMPARE(WithoutTrailingSeparator(dir), expected);
 }
 
-void TestOptionsFile::formCreate_data()
+void TestOptionsFile::loadWindowSettings_data()
 {
     // The options file's content (no file when null) and the values expected besides the
     // layout's. "<game>" stands for the game folder, "<dir>" for the test folder.
@@ -206,17 +195,17 @@ void TestOptionsFile::formCreate_data()
                                << all;
 }
 
-void TestOptionsFile::formCreate()
+void TestOptionsFile::loadWindowSettings()
 {
     QFETCH(QByteArray, content);
     QFETCH(TWindowSettings, expected);
-    const QString game = WithoutTrailingSeparator(m_game);
+    const QString game = WithoutTrailingSeparator(FGame);
     if (!content.isNull())
-        QVERIFY(writeFile(optionsPath(), QByteArray(content).replace("<dir>", m_dir.path().toUtf8())));
-    expected.DefaultDir.replace(QStringLiteral("<game>"), game).replace(QStringLiteral("<dir>"), m_dir.path());
+        QVERIFY(writeBytes(optionsPath(), QByteArray(content).replace("<dir>", FDir.path().toUtf8())));
+    expected.DefaultDir.replace(QStringLiteral("<game>"), game).replace(QStringLiteral("<dir>"), FDir.path());
 
     TWindowSettings settings;
-    options().FormCreate(settings, kScreen);
+    options().LoadWindowSettings(settings, kScreen);
     QCOMPARE(settings.Background, expected.Background);
     QCOMPARE(settings.DefaultDir, expected.DefaultDir);
     QCOMPARE(QRect(settings.FormLeft, settings.FormTop, settings.FormWidth, settings.FormHeight),
@@ -228,7 +217,7 @@ void TestOptionsFile::formCreate()
     QCOMPARE(QFileInfo::exists(optionsPath()), !content.isNull());
 }
 
-void TestOptionsFile::formCreateWhenGameDirectoryFails_data()
+void TestOptionsFile::loadWhenGameDirectoryFails_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("background");
@@ -236,12 +225,12 @@ void TestOptionsFile::formCreateWhenGameDirectoryFails_data()
     QTest::newRow("first start") << QByteArray() << 2;
 }
 
-void TestOptionsFile::formCreateWhenGameDirectoryFails()
+void TestOptionsFile::loadWhenGameDirectoryFails()
 {
     QFETCH(QByteArray, content);
     QFETCH(int, background);
     if (!content.isNull())
-        QVERIFY(writeFile(optionsPath(), content));
+        QVERIFY(writeBytes(optionsPath(), content));
     const TOptionsFile file(optionsPath(), []() -> QString {
         throw palinor::Exception(QStringLiteral("Invalid data type for 'Path'"));
     });
@@ -251,7 +240,7 @@ void TestOptionsFile::formCreateWhenGameDirectoryFails()
     TWindowSettings expected = settings;
     expected.Background = background;
     try {
-        file.FormCreate(settings, kScreen);
+        file.LoadWindowSettings(settings, kScreen);
         QFAIL("no error");
     } catch (const palinor::Exception &e) {
         QCOMPARE(e.message(), QStringLiteral("Invalid data type for 'Path'"));
@@ -260,11 +249,11 @@ void TestOptionsFile::formCreateWhenGameDirectoryFails()
     QVERIFY(settings == expected);
 }
 
-void TestOptionsFile::formDestroy()
+void TestOptionsFile::storeWindowSettings()
 {
     TWindowSettings s;
     s.Background = 1;
-    s.DefaultDir = m_dir.path() + QDir::separator();
+    s.DefaultDir = FDir.path() + QDir::separator();
     s.Splitter = 150;
     s.FormHeight = 500;
     s.FormWidth = 700;
@@ -275,28 +264,44 @@ void TestOptionsFile::formDestroy()
     s.LblHeight = 70;
     s.LblWidth = 80;
 
-    // Never opened a file: the options file is created with the 11 keys.
-    options().FormDestroy(s);
+    // Never opened a file: the options file is created with the 11 keys and the chat settings;
+    // a window that was never maximised writes no Maximized key.
+    TChatSettings chat;
+    chat.ChatView = true;
+    chat.ChatGameWindow = false;
+    options().StoreWindowSettings(s, false, chat);
     const palinor::TProfileFile written(optionsPath());
     QCOMPARE(written.ReadSections(), QStringList(QStringLiteral("Config")));
     QCOMPARE(written.ReadSection(QStringLiteral("Config")),
              QStringList({"Background", "DefaultDir", "Splitter", "FormHeight", "FormWidth", "FormTop",
-                          "FormLeft", "LblHeight", "LblWidth", "LblTop", "LblLeft"}));
+                          "FormLeft", "LblHeight", "LblWidth", "LblTop", "LblLeft", "ChatView",
+                          "ChatGameWindow", "ListOnGameBackground"}));
     QCOMPARE(written.ReadString(QStringLiteral("Config"), QStringLiteral("DefaultDir"), QString()),
-             m_dir.path());
+             FDir.path());
 
     TWindowSettings back;
-    options().FormCreate(back, kScreen);
-    s.DefaultDir = m_dir.path();
+    options().LoadWindowSettings(back, kScreen);
+    s.DefaultDir = FDir.path();
     QVERIFY(back == s);
+    QVERIFY(options().ReadChatSettings() == chat);
+    QVERIFY(!options().ReadMaximized());
 
     // An existing file keeps everything but the values written, in place.
     const QByteArray before = "; mine\r\n[Descriptions]\r\n1=Talk\r\n[CONFIG]\r\nsplitter=1\r\nOther=x\r\n";
-    QVERIFY(writeFile(optionsPath(), before));
-    options().FormDestroy(s);
-    const QByteArray after = readFile(optionsPath());
+    QVERIFY(writeBytes(optionsPath(), before));
+    options().StoreWindowSettings(s, false, chat);
+    const QByteArray after = readBytes(optionsPath());
     QVERIFY(after.startsWith("; mine\r\n[Descriptions]\r\n1=Talk\r\n[CONFIG]\r\nsplitter=150\r\nOther=x\r\nBackground=1\r\n"));
-    QCOMPARE(after.count("\r\n"), 16);
+    QVERIFY(after.endsWith("LblLeft=6\r\nChatView=1\r\nChatGameWindow=0\r\nListOnGameBackground=0\r\n"));
+    QCOMPARE(after.count("\r\n"), 19);
+
+    // Maximised once, the key is kept from then on: 1 while maximised, 0 after.
+    options().StoreWindowSettings(s, true, chat);
+    QVERIFY(readBytes(optionsPath()).endsWith("ListOnGameBackground=0\r\nMaximized=1\r\n"));
+    QVERIFY(options().ReadMaximized());
+    options().StoreWindowSettings(s, false, chat);
+    QVERIFY(readBytes(optionsPath()).endsWith("ListOnGameBackground=0\r\nMaximized=0\r\n"));
+    QVERIFY(!options().ReadMaximized());
 }
 
 void TestOptionsFile::slotTexts()
@@ -311,7 +316,7 @@ void TestOptionsFile::slotTexts()
     QCOMPARE(table.SlotColor(36), TColor(0));
 
     // An empty value is an empty text; only a missing key falls back.
-    QVERIFY(writeFile(optionsPath(), "[Descriptions]\n3=\n5=Ooc!\n40=Keep\n[Examples]\n3=Buff?\n"));
+    QVERIFY(writeBytes(optionsPath(), "[Descriptions]\n3=\n5=Ooc!\n40=Keep\n[Examples]\n3=Buff?\n"));
     options().LoadSlotTexts(table);
     QCOMPARE(table.SlotDescription(3), QString());
     QCOMPARE(table.SlotExample(3), QStringLiteral("Buff?"));
@@ -330,34 +335,34 @@ void TestOptionsFile::slotTexts()
     again.FSlotCount = 36;
     options().LoadSlotTexts(again);
     for (int n = 1; n <= 36; ++n)
-        QCOMPARE(again.FSlots.at(n).text, table.FSlots.at(n).text);
+        QCOMPARE(again.FSlots.at(n).Text, table.FSlots.at(n).Text);
 
     // A document of 0 slots still creates the file.
     QVERIFY(QFile::remove(optionsPath()));
     options().StoreSlotTexts(tableWith(0));
     QVERIFY(QFileInfo(optionsPath()).isFile());
-    QCOMPARE(readFile(optionsPath()), QByteArray());
+    QCOMPARE(readBytes(optionsPath()), QByteArray());
 }
 
 void TestOptionsFile::fileLocation()
 {
-    QCOMPARE(TOptionsFile::DefaultPath(m_dir.path() + "/", QStringLiteral("/cfg")), optionsPath());
-    QCOMPARE(TOptionsFile::DefaultPath(m_dir.filePath(QStringLiteral("missing")), m_dir.filePath("cfg/Palinor")),
-             m_dir.filePath(QStringLiteral("cfg/Palinor/PalinorOpts.cfg")));
+    QCOMPARE(TOptionsFile::DefaultPath(FDir.path() + "/", QStringLiteral("/cfg")), optionsPath());
+    QCOMPARE(TOptionsFile::DefaultPath(FDir.filePath(QStringLiteral("missing")), FDir.filePath("cfg/Palinor")),
+             FDir.filePath(QStringLiteral("cfg/Palinor/PalinorOpts.cfg")));
 
     // The configuration folder is made when the file is first created.
-    const TOptionsFile file(m_dir.filePath(QStringLiteral("cfg/Palinor/PalinorOpts.cfg")));
+    const TOptionsFile file(FDir.filePath(QStringLiteral("cfg/Palinor/PalinorOpts.cfg")));
     QVERIFY(!file.OptionsFileExists());
     file.EnsureOptionsFile();
     QVERIFY(file.OptionsFileExists());
 
     if (::geteuid() == 0)
         QSKIP("folder permissions do not bite for root");
-    const QString locked = m_dir.filePath(QStringLiteral("locked"));
+    const QString locked = FDir.filePath(QStringLiteral("locked"));
     QVERIFY(QDir().mkpath(locked));
     QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    QCOMPARE(TOptionsFile::DefaultPath(locked, m_dir.filePath(QStringLiteral("cfg"))),
-             m_dir.filePath(QStringLiteral("cfg/PalinorOpts.cfg")));
+    QCOMPARE(TOptionsFile::DefaultPath(locked, FDir.filePath(QStringLiteral("cfg"))),
+             FDir.filePath(QStringLiteral("cfg/PalinorOpts.cfg")));
     QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
 }
 
@@ -376,19 +381,19 @@ void TestOptionsFile::creationErrors()
     QFETCH(QString, error);
     QString path = optionsPath();
     if (setup == QLatin1String("folder")) {
-        QVERIFY(QDir(m_dir.path()).mkdir(TOptionsFile::FileName));
+        QVERIFY(QDir(FDir.path()).mkdir(TOptionsFile::FileName));
     } else if (setup == QLatin1String("parent file")) {
-        QVERIFY(writeFile(m_dir.filePath(QStringLiteral("plain")), "x"));
-        path = m_dir.filePath(QStringLiteral("plain/PalinorOpts.cfg"));
+        QVERIFY(writeBytes(FDir.filePath(QStringLiteral("plain")), "x"));
+        path = FDir.filePath(QStringLiteral("plain/PalinorOpts.cfg"));
     } else {
         if (::geteuid() == 0)
             QSKIP("folder permissions do not bite for root");
-        const QString locked = m_dir.filePath(QStringLiteral("ro"));
+        const QString locked = FDir.filePath(QStringLiteral("ro"));
         QVERIFY(QDir().mkpath(locked));
         QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         path = locked + QStringLiteral("/PalinorOpts.cfg");
     }
-    const TOptionsFile file(path, [this] { return m_game; });
+    const TOptionsFile file(path, [this] { return FGame; });
     const auto expectError = [&](const std::function<void()> &operation) {
         try {
             operation();
@@ -398,14 +403,14 @@ void TestOptionsFile::creationErrors()
         }
     };
     expectError([&] { file.EnsureOptionsFile(); });
-    expectError([&] { file.FormDestroy(TWindowSettings()); });
+    expectError([&] { file.StoreWindowSettings(TWindowSettings(), false, TChatSettings()); });
     expectError([&] { file.StoreSlotTexts(tableWith(3)); });
     // Reading such a place is no error: the defaults apply.
     TWindowSettings settings;
-    file.FormCreate(settings, kScreen);
+    file.LoadWindowSettings(settings, kScreen);
     QCOMPARE(settings.Background, 2);
     if (setup == QLatin1String("folder"))
-        QVERIFY(QDir(m_dir.path()).rmdir(TOptionsFile::FileName));
+        QVERIFY(QDir(FDir.path()).rmdir(TOptionsFile::FileName));
     if (setup == QLatin1String("locked"))
         QFile::setPermissions(QFileInfo(path).path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                           | QFileDevice::ExeOwner);

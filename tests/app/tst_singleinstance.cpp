@@ -117,22 +117,22 @@ private slots:
     void malformedMessageIsDropped();
 
 private:
-    QString path(const QString &name) const { return QDir(m_tmp->path()).filePath(name); }
+    QString path(const QString &name) const { return QDir(FTmp->path()).filePath(name); }
     void setEnv(const char *name, const QString &value);
     QProcess *start(const QString &program, const QStringList &args = {});
     bool isListening();
     // A window as the running copy has it: its own options file, announced on the server.
     std::unique_ptr<TfrmMain> runningWindow(palinor::TSingleInstance &instance);
 
-    std::unique_ptr<QTemporaryDir> m_tmp;
-    std::map<QByteArray, std::optional<QByteArray>> m_savedEnv;
-    std::vector<std::unique_ptr<QProcess>> m_processes;
+    std::unique_ptr<QTemporaryDir> FTmp;
+    std::map<QByteArray, std::optional<QByteArray>> FSavedEnv;
+    std::vector<std::unique_ptr<QProcess>> FProcesses;
 };
 
 void TestSingleInstance::setEnv(const char *name, const QString &value)
 {
-    if (!m_savedEnv.count(name))
-        m_savedEnv[name] = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+    if (!FSavedEnv.count(name))
+        FSavedEnv[name] = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
     if (value.isNull())
         qunsetenv(name);
     else
@@ -141,10 +141,10 @@ void TestSingleInstance::setEnv(const char *name, const QString &value)
 
 void TestSingleInstance::init()
 {
-    m_tmp = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_tmp->isValid());
+    FTmp = std::make_unique<QTemporaryDir>();
+    QVERIFY(FTmp->isValid());
     // Another user must reach the shared temporary folder, as /tmp is reachable by all.
-    QVERIFY(chmodTo(m_tmp->path(), 0755));
+    QVERIFY(chmodTo(FTmp->path(), 0755));
     QVERIFY(QDir().mkpath(path("tmp")));
     QVERIFY(chmodTo(path("tmp"), 01777));
     QVERIFY(QDir().mkpath(path("home")));
@@ -158,27 +158,27 @@ void TestSingleInstance::init()
 
 void TestSingleInstance::cleanup()
 {
-    for (const auto &p : m_processes) {
+    for (const auto &p : FProcesses) {
         if (p->state() != QProcess::NotRunning) {
             p->kill();
             p->waitForFinished(5000);
         }
     }
-    m_processes.clear();
-    for (const auto &[name, value] : m_savedEnv) {
+    FProcesses.clear();
+    for (const auto &[name, value] : FSavedEnv) {
         if (value)
             qputenv(name.constData(), *value);
         else
             qunsetenv(name.constData());
     }
-    m_savedEnv.clear();
-    m_tmp.reset();
+    FSavedEnv.clear();
+    FTmp.reset();
 }
 
 QProcess *TestSingleInstance::start(const QString &program, const QStringList &args)
 {
-    m_processes.push_back(std::make_unique<QProcess>());
-    QProcess *p = m_processes.back().get();
+    FProcesses.push_back(std::make_unique<QProcess>());
+    QProcess *p = FProcesses.back().get();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     p->setProcessEnvironment(env);
@@ -459,8 +459,8 @@ void TestSingleInstance::anotherUsersFilesDoNotStopMine()
     QVERIFY(QDir().mkpath(otherHome));
     QVERIFY(chownTo(otherHome, kOtherUid));
 
-    m_processes.push_back(std::make_unique<QProcess>());
-    QProcess *intruder = m_processes.back().get();
+    FProcesses.push_back(std::make_unique<QProcess>());
+    QProcess *intruder = FProcesses.back().get();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("HOME", otherHome);
@@ -506,8 +506,8 @@ void TestSingleInstance::unwritableTemporaryFolderStillKeepsOneCopy()
     env.insert("HOME", home);
     env.insert("XDG_CONFIG_HOME", home + "/config");
     auto run = [&] {
-        m_processes.push_back(std::make_unique<QProcess>());
-        QProcess *p = m_processes.back().get();
+        FProcesses.push_back(std::make_unique<QProcess>());
+        QProcess *p = FProcesses.back().get();
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p->start(setprivPath(), asOtherUser(PALINOR_EXECUTABLE, {}));
@@ -565,9 +565,9 @@ void TestSingleInstance::handOver()
     frmMain->setWindowState(Qt::WindowMinimized);
 
     // The later start names the file relative to its own working folder.
-    m_processes.push_back(std::make_unique<QProcess>());
-    QProcess *later = m_processes.back().get();
-    later->setWorkingDirectory(m_tmp->path());
+    FProcesses.push_back(std::make_unique<QProcess>());
+    QProcess *later = FProcesses.back().get();
+    later->setWorkingDirectory(FTmp->path());
     later->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     later->start(PALINOR_EXECUTABLE, withFile ? QStringList{"second.ini"} : QStringList{});
     QVERIFY(later->waitForStarted());

@@ -3,14 +3,19 @@
 
 #include "BuiltinTables.h"
 #include "SlotTable.h"
+#include "TestPaths.h"
 
+#include <QFile>
 #include <QTest>
+
+#include <numeric>
 
 class TestSlotTable : public QObject {
     Q_OBJECT
 private slots:
     void builtinRows_data();
     void builtinRows();
+    void builtinColoursAllRows_data();
     void builtinColoursAllRows();
     void fallbacks_data();
     void fallbacks();
@@ -47,27 +52,59 @@ void TestSlotTable::builtinRows()
     QTEST(DefaultSlotExample(n), "example");
 }
 
+void TestSlotTable::builtinColoursAllRows_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QStringList>("gameDefault"); // colour, red, green, blue as written
+    QTest::addColumn<QStringList>("second");
+
+    // The documented tables, kept as data so that a wrong copy in the code shows.
+    QFile file(QStringLiteral(PALINOR_REAL_FIXTURES "/builtin-slot-colors.tsv"));
+    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
+    bool header = true;
+    QList<int> numbers;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList fields = line.split(u'\t');
+        QCOMPARE(fields.size(), 9);
+        if (header) {
+            QCOMPARE(fields.first(), QStringLiteral("slot"));
+            header = false;
+            continue;
+        }
+        const int n = fields.at(0).toInt();
+        numbers.append(n);
+        QTest::newRow(qPrintable(QStringLiteral("slot %1").arg(n)))
+            << n << fields.mid(1, 4) << fields.mid(5, 4);
+    }
+    QList<int> all(kBuiltinSlotCount);
+    std::iota(all.begin(), all.end(), 1);
+    QCOMPARE(numbers, all);
+}
+
 void TestSlotTable::builtinColoursAllRows()
 {
-    // Game default and second palette of slots 1 to 34, as 0x00BBGGRR.
-    const quint32 gameDefault[34] = {
-        0x008000, 0xFF0080, 0xF02800, 0x800028, 0x800000, 0x00FF00, 0x0000FF, 0x000000, 0xFFFF00,
-        0x00FFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0x0000FF, 0x000000, 0x000000, 0x000000, 0x000000,
-        0xF0F000, 0xF0F000, 0x0000F0, 0x000000, 0x000000, 0x000000, 0x008000, 0x000080, 0x000000,
-        0xF0F000, 0x8C00F0, 0x000000, 0x00FF00, 0x0000FF, 0x00FF00, 0x0000FF};
-    const quint32 picks[34] = {
-        0xD5FFD5, 0x00FF00, 0x00FF00, 0x00FF00, 0xAAFFAA, 0xAAFFAA, 0xAAFFAA, 0x009700, 0xC08000,
-        0x004DFF, 0x0000CE, 0xEAEAFF, 0xEAEAFF, 0x808040, 0x7000DF, 0xFFFFFF, 0xFFFFFF, 0x000000,
-        0xFFFFFF, 0x000000, 0x000000, 0x0000CE, 0x224F91, 0xEAF7FF, 0xEAF7FF, 0xFDEBC6, 0xFFFFFF,
-        0xFFFFFF, 0xFFFFFF, 0x00FFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
-    for (int n = 1; n <= 34; ++n) {
-        QCOMPARE(quint32(DefaultSlotColor(n)), gameDefault[n - 1]);
-        QCOMPARE(quint32(PicksSlotColor(n)), picks[n - 1]);
-        QVERIFY(!DefaultSlotDescription(n).isEmpty());
-    }
-    // Channel order of one row spelt out: slot 2 is R 128, G 0, B 255.
-    QCOMPARE(DefaultSlotColor(2) & 0xFF, 128u);
-    QCOMPARE((DefaultSlotColor(2) >> 16) & 0xFF, 255u);
+    QFETCH(int, n);
+    QFETCH(QStringList, gameDefault);
+    QFETCH(QStringList, second);
+    // Each row's colour and its channels agree, channel order 0x00BBGGRR.
+    const auto colourOf = [](const QStringList &row) {
+        bool ok = false;
+        const quint32 colour = row.at(0).toUInt(&ok, 16);
+        if (!ok)
+            return quint32(0xFFFFFFFF);
+        const quint32 fromChannels =
+            row.at(1).toUInt() + 256 * row.at(2).toUInt() + 65536 * row.at(3).toUInt();
+        return colour == fromChannels ? colour : quint32(0xFFFFFFFF);
+    };
+    QVERIFY2(colourOf(gameDefault) != 0xFFFFFFFF, qPrintable(gameDefault.join(u' ')));
+    QVERIFY2(colourOf(second) != 0xFFFFFFFF, qPrintable(second.join(u' ')));
+
+    QCOMPARE(quint32(DefaultSlotColor(n)), colourOf(gameDefault));
+    QCOMPARE(quint32(PicksSlotColor(n)), colourOf(second));
+    QVERIFY(!DefaultSlotDescription(n).isEmpty());
 }
 
 void TestSlotTable::fallbacks_data()
@@ -138,7 +175,7 @@ void TestSlotTable::texts()
     QFETCH(QString, stored);
     TSlotTable table;
     table.Rebuild(1, {{"x", "y"}});
-    table.FSlots[1].text = stored;
+    table.FSlots[1].Text = stored;
     QTEST(table.SlotDescription(1), "description");
     QTEST(table.SlotExample(1), "example");
 }
@@ -155,8 +192,8 @@ void TestSlotTable::rebuildAndClear()
     table.Rebuild(3, {{"a", "1"}, {"b", "2"}, {"c", "3"}});
     QCOMPARE(table.FSlotCount, 3);
     QCOMPARE(table.FSlots.size(), 4);
-    QCOMPARE(table.FSlots[0].text, QString());
-    QCOMPARE(table.FSlots[0].color, 0u);
+    QCOMPARE(table.FSlots[0].Text, QString());
+    QCOMPARE(table.FSlots[0].Color, 0u);
     table.SetSlotColor(2, 0x123456);
     table.SetSlotTexts(2, "desc", "example text");
     QCOMPARE(table.SlotColor(2), 0x123456u);
