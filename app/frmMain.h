@@ -63,9 +63,9 @@ public:
     QList<QIcon> iml16;
 
     // Dialog settings; the modal host shows them.
-    palinor::FileDialogRequest dlgOpen;
-    palinor::FileDialogRequest dlgSave;
-    palinor::FileDialogRequest dlgImg;
+    palinor::TFileDialogRequest dlgOpen;
+    palinor::TFileDialogRequest dlgSave;
+    palinor::TFileDialogRequest dlgImg;
 
     // Main menu. A submenu's own entry is its menuAction().
     QMenu *File1 = nullptr;

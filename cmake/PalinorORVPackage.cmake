@@ -5,8 +5,8 @@
 #   target_link_libraries(app PRIVATE PalinorORV::Components)
 #
 # The library is static, so the package carries every library of this project that it links
-# (today the platform stand-ins, as PalinorORV::Platform) and the headers its public headers
-# include. Both are found by walking the targets and the include lines, so a unit that moves
+# (today the modal dialog seam and the platform stand-ins, as PalinorORV::Dialogs and
+# PalinorORV::Platform) and the headers its public headers include. Both are found by walking the targets and the include lines, so a unit that moves
 # between the folders does not need an edit here.
 #
 # Everything goes into the install component "PalinorORV", left out of a plain install (the

@@ -3,7 +3,7 @@
 
 #include "Exception.h"
 #include "FormatSettings.h"
-#include "ModalHost.h"
+#include "MessageBoxes.h"
 #include "ORVAppColors.h"
 #include "ORVFormulator.h"
 #include "ORVUtils.h"
@@ -874,14 +874,7 @@ void TORVCustomEdit::ShowError(const QString &Message)
 
 void TORVCustomEdit::ShowErrorBox(const QString &message)
 {
-    palinor::MessageRequest request;
-    request.title = QStringLiteral("Error");
-    request.text = message;
-    request.icon = palinor::MsgIcon::Error;
-    request.buttons = QMessageBox::Ok;
-    request.defaultButton = QMessageBox::Ok;
-    request.escapeButton = QMessageBox::Ok;
-    palinor::TModalHost::instance().message(this, request);
+    palinor::ShowError(this, QStringLiteral("Error"), message);
 }
 
 void TORVCustomEdit::ResetValue()

@@ -2,7 +2,7 @@
 #include "ORVUtils.h"
 
 #include "FormatSettings.h"
-#include "ModalHost.h"
+#include "MessageBoxes.h"
 #include "ORVDefs.h"
 
 #include <QCoreApplication>
@@ -650,15 +650,10 @@ namespace {
 
 void showListMessage(const QString &text)
 {
-    palinor::MessageRequest r;
-    r.title = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+    const QString title = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
         ? QGuiApplication::applicationDisplayName()
         : QCoreApplication::applicationName();
-    r.text = text;
-    r.buttons = QMessageBox::Ok;
-    r.defaultButton = QMessageBox::Ok;
-    r.escapeButton = QMessageBox::Ok;
-    palinor::TModalHost::instance().message(nullptr, r);
+    palinor::ShowMessage(nullptr, title, text);
 }
 
 } // namespace

@@ -196,7 +196,7 @@ void TestColorDocument::realFiles()
     }
     const bool opened = open(file);
     QCOMPARE(m_host->openRequests.size(), 1);
-    QCOMPARE(m_host->openRequests[0].fileName, QStringLiteral("eqclient.ini"));
+    QCOMPARE(m_host->openRequests[0].FileName, QStringLiteral("eqclient.ini"));
     QVERIFY(opened);
     QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - eqclient.ini"));
     QCOMPARE(m_table->FSlotCount, nonEmpty / 3);
@@ -411,13 +411,13 @@ void TestColorDocument::openAndClose()
     // Cancelling the dialog changes nothing.
     m_host->fileAnswers.push_back(QString());
     QVERIFY(!m_doc->Open());
-    const palinor::FileDialogRequest &request = m_host->openRequests.at(0);
-    QCOMPARE(request.title, QStringLiteral("Select a file to open"));
-    QCOMPARE(request.filters, QStringList({"Ini files (*.ini)", "All files (*.*)"}));
-    QCOMPARE(request.defaultSuffix, QStringLiteral("ini"));
-    QCOMPARE(request.directory, m_dir->path());
-    QCOMPARE(request.fileName, QStringLiteral("eqclient.ini"));
-    QVERIFY(request.fileMustExist);
+    const palinor::TFileDialogRequest &request = m_host->openRequests.at(0);
+    QCOMPARE(request.Title, QStringLiteral("Select a file to open"));
+    QCOMPARE(request.Filters, QStringList({"Ini files (*.ini)", "All files (*.*)"}));
+    QCOMPARE(request.DefaultSuffix, QStringLiteral("ini"));
+    QCOMPARE(request.Directory, m_dir->path());
+    QCOMPARE(request.FileName, QStringLiteral("eqclient.ini"));
+    QVERIFY(request.FileMustExist);
     QCOMPARE(closed.count(), 0);
 
     QVERIFY(open(a));
@@ -437,9 +437,9 @@ void TestColorDocument::openAndClose()
     // Exit with a modified document, answer Cancel: it stays open and modified.
     m_host->messageAnswers.push_back(QMessageBox::Cancel);
     QVERIFY(!m_doc->CloseForWindowClose());
-    QCOMPARE(m_host->messages.last().text, QStringLiteral("Save changes?"));
-    QCOMPARE(m_host->messages.last().title, QStringLiteral("Confirm"));
-    QCOMPARE(m_host->messages.last().buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(m_host->messages.last().Text, QStringLiteral("Save changes?"));
+    QCOMPARE(m_host->messages.last().Title, QStringLiteral("Confirm"));
+    QCOMPARE(m_host->messages.last().Buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     QVERIFY(m_doc->IsModified());
 
     // Answer No: the changes go nowhere, the texts go to the options file.
@@ -529,13 +529,13 @@ void TestColorDocument::saveAs()
     const QString copy = path(QStringLiteral("copy.txt"));
     m_host->fileAnswers.push_back(copy);
     QVERIFY(m_doc->SaveAs());
-    const palinor::FileDialogRequest &request = m_host->saveRequests.at(0);
-    QCOMPARE(request.title, QStringLiteral("Enter a file name to save as"));
-    QCOMPARE(request.filters, QStringList({"Ini files (*.ini)", "Text files (*.txt)"}));
-    QCOMPARE(request.defaultSuffix, QStringLiteral("ini"));
-    QCOMPARE(request.fileName, file);
-    QCOMPARE(request.directory, initialDir);
-    QVERIFY(request.confirmOverwrite);
+    const palinor::TFileDialogRequest &request = m_host->saveRequests.at(0);
+    QCOMPARE(request.Title, QStringLiteral("Enter a file name to save as"));
+    QCOMPARE(request.Filters, QStringList({"Ini files (*.ini)", "Text files (*.txt)"}));
+    QCOMPARE(request.DefaultSuffix, QStringLiteral("ini"));
+    QCOMPARE(request.FileName, file);
+    QCOMPARE(request.Directory, initialDir);
+    QVERIFY(request.ConfirmOverwrite);
     // A new file gets the platform's line ends.
     QCOMPARE(readFile(copy).replace("\r\n", "\n"), "[TextColors]\n" + colorKeys(6));
     QCOMPARE(m_doc->Caption(), QStringLiteral("Palinor - copy.txt"));
@@ -572,10 +572,10 @@ void TestColorDocument::restorePalette()
 
     m_host->messageAnswers.push_back(QMessageBox::Cancel);
     QVERIFY(!m_doc->RestorePalette(TColorDocument::TPalette::EQNov2000));
-    QCOMPARE(m_host->messages.last().text,
+    QCOMPARE(m_host->messages.last().Text,
              QStringLiteral("Restore the colours of 34 slots to EQ Nov 15, 2000? 2 other slots "
                             "keep their colours."));
-    QCOMPARE(m_host->messages.last().buttons, QMessageBox::Yes | QMessageBox::Cancel);
+    QCOMPARE(m_host->messages.last().Buttons, QMessageBox::Yes | QMessageBox::Cancel);
     QCOMPARE(m_table->SlotColor(1), TColor(0x010101));
 
     // Only the slots the palette knows change; the player's colours above stay.
@@ -646,8 +646,8 @@ void TestColorDocument::storingTextsFails()
     QVERIFY(m_doc->IsOpen());
     m_host->messageAnswers.push_back(QMessageBox::Ok);
     QVERIFY(m_doc->CloseForWindowClose());
-    QCOMPARE(m_host->messages.last().text, QStringLiteral("File access denied."));
-    QCOMPARE(m_host->messages.last().title, QStringLiteral("Palinor"));
+    QCOMPARE(m_host->messages.last().Text, QStringLiteral("File access denied."));
+    QCOMPARE(m_host->messages.last().Title, QStringLiteral("Palinor"));
     QVERIFY(!m_doc->IsOpen());
 }
 

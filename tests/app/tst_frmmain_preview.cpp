@@ -431,9 +431,9 @@ void TestFrmMainPreview::loadImage()
     frm.mnoLoadImg->trigger();
 
     QCOMPARE(m_host->openRequests.size(), 1);
-    QCOMPARE(m_host->openRequests[0].filters.value(0), QStringLiteral("Bitmaps (*.bmp)"));
-    QVERIFY(m_host->openRequests[0].filters.join(' ').contains(QStringLiteral("*.png")));
-    QCOMPARE(m_host->openRequests[0].defaultSuffix, QStringLiteral("bmp"));
+    QCOMPARE(m_host->openRequests[0].Filters.value(0), QStringLiteral("Bitmaps (*.bmp)"));
+    QVERIFY(m_host->openRequests[0].Filters.join(' ').contains(QStringLiteral("*.png")));
+    QCOMPARE(m_host->openRequests[0].DefaultSuffix, QStringLiteral("bmp"));
     if (loads) {
         QVERIFY(m_host->messages.isEmpty());
         QCOMPARE(frm.Background(), 2);
@@ -447,10 +447,10 @@ void TestFrmMainPreview::loadImage()
             QVERIFY(m_host->messages.isEmpty());
         } else {
             QCOMPARE(m_host->messages.size(), 1);
-            QCOMPARE(m_host->messages[0].title, QStringLiteral("Error"));
-            QCOMPARE(m_host->messages[0].text, QStringLiteral("The image file is not compatible."));
-            QCOMPARE(m_host->messages[0].icon, palinor::MsgIcon::Error);
-            QCOMPARE(m_host->messages[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+            QCOMPARE(m_host->messages[0].Title, QStringLiteral("Error"));
+            QCOMPARE(m_host->messages[0].Text, QStringLiteral("The image file is not compatible."));
+            QCOMPARE(m_host->messages[0].Icon, palinor::TMsgIcon::Error);
+            QCOMPARE(m_host->messages[0].Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         }
         // The mode and the picture stay.
         QCOMPARE(frm.Background(), 1);
