@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QtEndian>
 
 namespace palinor {
 
@@ -401,8 +402,7 @@ TRegValue TRegValue::FromMultiString(const QStringList &texts)
 TRegValue TRegValue::FromDWord(quint32 value)
 {
     QByteArray data(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        data[i] = char((value >> (8 * i)) & 0xFF);
+    qToLittleEndian(value, data.data());
     return {RegType::DWord, data};
 }
 
@@ -462,10 +462,7 @@ quint32 TRegValue::ToDWord() const
 {
     if (Kind() != TRegValueKind::DWord)
         return 0;
-    quint32 v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | quint8(Data.at(i));
-    return v;
+    return qFromLittleEndian<quint32>(Data.constData());
 }
 
 // ---------------------------------------------------------------------------------------------
