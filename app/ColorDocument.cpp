@@ -7,6 +7,7 @@
 #include "ColorCommands.h"
 #include "ColorSetFile.h"
 #include "Exception.h"
+#include "MessageBoxes.h"
 #include "ModalHost.h"
 #include "ORVUtils.h"
 #include "OptionsFile.h"
@@ -161,7 +162,7 @@ QString TColorDocument::SlotsStepName(int count)
 QMessageBox::StandardButton TColorDocument::AskSaveChanges()
 {
     const auto answer =
-        palinor::TModalHost::instance().confirm(FDialogParent, TColorDocument::tr("Save changes?"));
+        palinor::Confirm(FDialogParent, TColorDocument::tr("Save changes?"));
     if (answer == QMessageBox::Yes || answer == QMessageBox::No)
         return answer;
     return QMessageBox::Cancel;
@@ -200,7 +201,7 @@ bool TColorDocument::CloseWithSavePrompt(bool windowClosing)
         }
         // The close was refused for this once already; a broken options file must not keep
         // the program from ending, so the texts are dropped.
-        palinor::TModalHost::instance().showError(FDialogParent, e.message());
+        palinor::ShowErrorBox(FDialogParent, e.message());
     }
     FTable.Clear();
     FOpen = false;
@@ -213,14 +214,14 @@ bool TColorDocument::CloseWithSavePrompt(bool windowClosing)
 
 bool TColorDocument::Open()
 {
-    palinor::FileDialogRequest request;
-    request.title = TColorDocument::tr("Select a file to open");
-    request.directory = FInitialDir;
-    request.fileName = FOpenFileName;
-    request.filters = {TColorDocument::tr("Ini files (*.ini)"), TColorDocument::tr("All files (*.*)")};
-    request.defaultSuffix = QStringLiteral("ini");
-    request.fileMustExist = true;
-    const QString chosen = palinor::TModalHost::instance().openFileName(FDialogParent, request);
+    palinor::TFileDialogRequest request;
+    request.Title = TColorDocument::tr("Select a file to open");
+    request.Directory = FInitialDir;
+    request.FileName = FOpenFileName;
+    request.Filters = {TColorDocument::tr("Ini files (*.ini)"), TColorDocument::tr("All files (*.*)")};
+    request.DefaultSuffix = QStringLiteral("ini");
+    request.FileMustExist = true;
+    const QString chosen = palinor::TModalHost::Instance().OpenFileName(FDialogParent, request);
     if (chosen.isEmpty())
         return false;
     return OpenPath(chosen);
@@ -264,16 +265,16 @@ bool TColorDocument::SaveAs()
 {
     if (!FOpen)
         return false;
-    palinor::FileDialogRequest request;
-    request.title = TColorDocument::tr("Enter a file name to save as");
-    request.directory = FInitialDir;
-    request.fileName = FFileName;
-    request.filters = {TColorDocument::tr("Ini files (*.ini)"), TColorDocument::tr("Text files (*.txt)")};
-    request.defaultSuffix = QStringLiteral("ini");
-    request.fileMustExist = false;
-    request.confirmOverwrite = true;
-    request.confirmCreate = true;
-    const QString chosen = palinor::TModalHost::instance().saveFileName(FDialogParent, request);
+    palinor::TFileDialogRequest request;
+    request.Title = TColorDocument::tr("Enter a file name to save as");
+    request.Directory = FInitialDir;
+    request.FileName = FFileName;
+    request.Filters = {TColorDocument::tr("Ini files (*.ini)"), TColorDocument::tr("Text files (*.txt)")};
+    request.DefaultSuffix = QStringLiteral("ini");
+    request.FileMustExist = false;
+    request.ConfirmOverwrite = true;
+    request.ConfirmCreate = true;
+    const QString chosen = palinor::TModalHost::Instance().SaveFileName(FDialogParent, request);
     if (chosen.isEmpty())
         return false;
     // A save that fails leaves the document with the file it had: the caption and Save keep
@@ -320,7 +321,7 @@ bool TColorDocument::RestorePalette(TPalette palette)
 {
     if (!FOpen || FTable.FSlotCount == 0)
         return false;
-    const auto answer = palinor::TModalHost::instance().confirm(
+    const auto answer = palinor::Confirm(
         FDialogParent, RestoreQuestion(palette, FTable.FSlotCount),
         QMessageBox::Yes | QMessageBox::Cancel);
     if (answer != QMessageBox::Yes)
@@ -338,15 +339,15 @@ bool TColorDocument::ExportColors()
 {
     if (!FOpen)
         return false;
-    palinor::FileDialogRequest request;
-    request.title = TColorDocument::tr("Export colours to");
-    request.directory = FInitialDir;
-    request.fileName = QStringLiteral("colours.ini");
-    request.filters = {TColorDocument::tr("Ini files (*.ini)"), TColorDocument::tr("All files (*.*)")};
-    request.defaultSuffix = QStringLiteral("ini");
-    request.fileMustExist = false;
-    request.confirmOverwrite = true;
-    const QString chosen = palinor::TModalHost::instance().saveFileName(FDialogParent, request);
+    palinor::TFileDialogRequest request;
+    request.Title = TColorDocument::tr("Export colours to");
+    request.Directory = FInitialDir;
+    request.FileName = QStringLiteral("colours.ini");
+    request.Filters = {TColorDocument::tr("Ini files (*.ini)"), TColorDocument::tr("All files (*.*)")};
+    request.DefaultSuffix = QStringLiteral("ini");
+    request.FileMustExist = false;
+    request.ConfirmOverwrite = true;
+    const QString chosen = palinor::TModalHost::Instance().SaveFileName(FDialogParent, request);
     if (chosen.isEmpty())
         return false;
     ExportColorSet(chosen, FTable);
@@ -357,13 +358,13 @@ bool TColorDocument::ImportColors(const QList<int> &onlySlots)
 {
     if (!FOpen || FTable.FSlotCount == 0)
         return false;
-    palinor::FileDialogRequest request;
-    request.title = TColorDocument::tr("Import colours from");
-    request.directory = FInitialDir;
-    request.filters = {TColorDocument::tr("Ini files (*.ini)"), TColorDocument::tr("All files (*.*)")};
-    request.defaultSuffix = QStringLiteral("ini");
-    request.fileMustExist = true;
-    const QString chosen = palinor::TModalHost::instance().openFileName(FDialogParent, request);
+    palinor::TFileDialogRequest request;
+    request.Title = TColorDocument::tr("Import colours from");
+    request.Directory = FInitialDir;
+    request.Filters = {TColorDocument::tr("Ini files (*.ini)"), TColorDocument::tr("All files (*.*)")};
+    request.DefaultSuffix = QStringLiteral("ini");
+    request.FileMustExist = true;
+    const QString chosen = palinor::TModalHost::Instance().OpenFileName(FDialogParent, request);
     if (chosen.isEmpty())
         return false;
     return ImportColorsFrom(chosen, onlySlots);

@@ -77,10 +77,10 @@ QString registryPath(const TGameDirectoryPlaces &places)
     const auto value = hive.ReadValue(kAppPathsKey, QStringLiteral("Path"));
     if (!value)
         return QString();
-    const auto kind = value->kind();
+    const auto kind = value->Kind();
     if (kind != palinor::TRegValueKind::String && kind != palinor::TRegValueKind::ExpandString)
         throw palinor::Exception(trGameDirectory("Invalid data type for 'Path'"));
-    return value->toString();
+    return value->ToString();
 }
 
 } // namespace

@@ -89,5 +89,5 @@ void ShowAbout(QWidget *owner, const QString &makerPage)
 {
     TfrmAbout about(makerPage, owner);
     CenterOnOwner(&about, owner);
-    palinor::TModalHost::instance().exec(about);
+    palinor::TModalHost::Instance().Exec(about);
 }

@@ -263,7 +263,7 @@ bool EditSlotTexts(QWidget *owner, int n, QString &description, QString &example
     dialog.edtDesc->setText(description);
     dialog.edtEx->setText(example);
     CenterOnOwner(&dialog, owner);
-    palinor::TModalHost::instance().exec(dialog);
+    palinor::TModalHost::Instance().Exec(dialog);
     if (dialog.FCancelled)
         return false;
     description = dialog.edtDesc->text();

@@ -6,6 +6,7 @@
 #include "ChatView.h"
 #include "Exception.h"
 #include "FormControls.h"
+#include "MessageBoxes.h"
 #include "GameDirectory.h"
 #include "ORVLabel.h"
 #include "frmAbout.h"
@@ -120,9 +121,9 @@ TfrmMain::TfrmMain(const QString &optionsFile, std::function<QString()> gameDire
     CreateMenus();
     CreatePopupMenu();
 
-    dlgImg.filters = pictureFilters();
-    dlgImg.defaultSuffix = QStringLiteral("bmp");
-    dlgImg.fileMustExist = true;
+    dlgImg.Filters = pictureFilters();
+    dlgImg.DefaultSuffix = QStringLiteral("bmp");
+    dlgImg.FileMustExist = true;
 
     setMinimumSize(320, 120);
     resize(800, 530);
@@ -214,7 +215,7 @@ void TfrmMain::ApplySettings(const TWindowSettings &s, bool placement)
     FPendingFrameSize = QSize(s.FormWidth, s.FormHeight);
     lbl->setGeometry(s.LblLeft, s.LblTop, s.LblWidth, s.LblHeight);
     KeepExampleInPanel();
-    dlgImg.directory = FDocument.InitialDir();
+    dlgImg.Directory = FDocument.InitialDir();
 }
 
 void TfrmMain::ApplyPendingFrameSize()
@@ -725,7 +726,7 @@ void TfrmMain::CustomColorClick()
     if (n > FSlotTable.FSlotCount)
         return;
     QColor chosen = ToQColor(FSlotTable.SlotColor(n));
-    if (!palinor::TModalHost::instance().chooseColor(this, QString(), chosen) || !chosen.isValid())
+    if (!palinor::TModalHost::Instance().ChooseColor(this, QString(), chosen) || !chosen.isValid())
         return;
     const TColor color = FromQColor(chosen);
     ApplyColors([color](int) { return color; });
@@ -803,21 +804,14 @@ void TfrmMain::BkgClick(QAction *Sender)
 
 void TfrmMain::mnoLoadImgClick()
 {
-    const QString fileName = palinor::TModalHost::instance().openFileName(this, dlgImg);
+    const QString fileName = palinor::TModalHost::Instance().OpenFileName(this, dlgImg);
     if (fileName.isEmpty())
         return;
     QImageReader reader(fileName);
     reader.setDecideFormatFromContent(true);
     QImage picture;
     if (!reader.read(&picture) || picture.isNull()) {
-        palinor::MessageRequest box;
-        box.title = tr("Error");
-        box.text = tr("The image file is not compatible.");
-        box.icon = palinor::MsgIcon::Error;
-        box.buttons = QMessageBox::Ok;
-        box.defaultButton = QMessageBox::Ok;
-        box.escapeButton = QMessageBox::Ok;
-        palinor::TModalHost::instance().message(this, box);
+        palinor::ShowError(this, tr("Error"), tr("The image file is not compatible."));
         return;
     }
     img->SetPicture(picture);

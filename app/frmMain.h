@@ -63,7 +63,7 @@ public:
     QList<QIcon> iml16;
 
     // The picture dialog's settings; the modal host shows them.
-    palinor::FileDialogRequest dlgImg;
+    palinor::TFileDialogRequest dlgImg;
 
     // Main menu. A submenu's own entry is its menuAction().
     QMenu *File1 = nullptr;

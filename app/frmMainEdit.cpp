@@ -5,6 +5,7 @@
 #include "frmMain.h"
 
 #include "Exception.h"
+#include "MessageBoxes.h"
 
 #include <QAction>
 #include <QDir>

@@ -50,7 +50,7 @@ private:
 
 int main(int argc, char *argv[])
 {
-    const QString serverName = palinor::TSingleInstance().serverName();
+    const QString serverName = palinor::TSingleInstance().ServerName();
     TFirstPaintExit exitOnPaint(serverName);
     TStartupHooks hooks;
     hooks.OtherInstance = [&] {

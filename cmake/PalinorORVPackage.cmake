@@ -5,9 +5,11 @@
 #   target_link_libraries(app PRIVATE PalinorORV::Components)
 #
 # The library is static, so the package carries every library of this project that it links
-# (today the platform stand-ins, as PalinorORV::Platform) and the headers its public headers
-# include. Both are found by walking the targets and the include lines, so a unit that moves
-# between the folders does not need an edit here.
+# (today the modal dialog seam and the platform stand-ins, as PalinorORV::Dialogs and
+# PalinorORV::Platform), the headers its public headers include and the headers a linked
+# library names as its interface (the dialog seam's host, so that a program can answer the
+# components' boxes itself). Libraries and included headers are found by walking the targets
+# and the include lines, so a unit that moves between the folders does not need an edit here.
 #
 # Everything goes into the install component "PalinorORV", left out of a plain install (the
 # program's own install and package do not carry development files):
@@ -71,10 +73,12 @@ function(_palinor_orv_relocatable_includes target)
   set_property(TARGET ${target} PROPERTY INTERFACE_INCLUDE_DIRECTORIES "${fixed}")
 endfunction()
 
-# The headers to install: the library's own, and every header of a linked library that one of
-# them includes (followed through those headers too).
-function(_palinor_orv_public_headers library_dir dependency_dirs out)
+# The headers to install: the library's own, those a linked library names as its interface
+# (target property PALINOR_ORV_HEADERS), and every header of a linked library that one of them
+# includes (followed through those headers too).
+function(_palinor_orv_public_headers library_dir dependency_dirs extra_headers out)
   file(GLOB headers "${library_dir}/*.h")
+  list(APPEND headers ${extra_headers})
   set(pending ${headers})
   set(result ${headers})
   while(pending)
@@ -104,6 +108,7 @@ function(palinor_orv_package)
 
   _palinor_orv_closure(${library} dependencies qt_components)
   set(dependency_dirs)
+  set(dependency_headers)
   foreach(dependency IN LISTS dependencies)
     get_target_property(type ${dependency} TYPE)
     if(NOT type STREQUAL "STATIC_LIBRARY" AND NOT type STREQUAL "INTERFACE_LIBRARY")
@@ -122,10 +127,14 @@ function(palinor_orv_package)
     _palinor_orv_relocatable_includes(${dependency})
     get_target_property(dir ${dependency} SOURCE_DIR)
     list(APPEND dependency_dirs ${dir})
+    get_target_property(interface_headers ${dependency} PALINOR_ORV_HEADERS)
+    if(interface_headers)
+      list(APPEND dependency_headers ${interface_headers})
+    endif()
   endforeach()
   _palinor_orv_relocatable_includes(${library})
 
-  _palinor_orv_public_headers(${library_dir} "${dependency_dirs}" headers)
+  _palinor_orv_public_headers(${library_dir} "${dependency_dirs}" "${dependency_headers}" headers)
   install(TARGETS ${library} ${dependencies} EXPORT PalinorORVTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT PalinorORV EXCLUDE_FROM_ALL
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT PalinorORV EXCLUDE_FROM_ALL

@@ -3,7 +3,7 @@
 
 #include "Exception.h"
 #include "FormatSettings.h"
-#include "ModalHost.h"
+#include "MessageBoxes.h"
 #include "ORVAppColors.h"
 #include "ORVFormulator.h"
 #include "ORVUtils.h"
@@ -69,7 +69,7 @@ int DigitsValue(const QString &digits)
 
 QChar DecimalSeparator()
 {
-    return palinor::TFormatSettings::current().DecimalSeparator;
+    return palinor::TFormatSettings::Current().DecimalSeparator;
 }
 
 // The virtual-key code a key event stands for, as far as IsTextKey needs it: digit, letter,
@@ -255,7 +255,7 @@ QString FormatDateValue(TOrvDateYears years, const QDate &date)
     if (!date.isValid() || date == NoDate())
         return QString();
     const bool twoDigits = years == dyTwoDigits || (years == dyAuto && IsYearInWindow(date));
-    const palinor::TFormatSettings settings = palinor::TFormatSettings::current();
+    const palinor::TFormatSettings settings = palinor::TFormatSettings::Current();
     const QString sep(settings.DateSeparator);
     const QString month = QString::number(date.month()).rightJustified(2, QLatin1Char('0'));
     const QString day = QString::number(date.day()).rightJustified(2, QLatin1Char('0'));
@@ -577,7 +577,7 @@ TOrvParseCode TORVEditParser::ParseDate(const QString &text, QDate &result) cons
         result = keyword;
         return pcValid;
     }
-    const palinor::TFormatSettings settings = palinor::TFormatSettings::current();
+    const palinor::TFormatSettings settings = palinor::TFormatSettings::Current();
     int order = DateOrderOf(settings.ShortDateFormat);
     const QChar sep = settings.DateSeparator;
     for (QChar &c : s)
@@ -874,14 +874,7 @@ void TORVCustomEdit::ShowError(const QString &Message)
 
 void TORVCustomEdit::ShowErrorBox(const QString &message)
 {
-    palinor::MessageRequest request;
-    request.title = QStringLiteral("Error");
-    request.text = message;
-    request.icon = palinor::MsgIcon::Error;
-    request.buttons = QMessageBox::Ok;
-    request.defaultButton = QMessageBox::Ok;
-    request.escapeButton = QMessageBox::Ok;
-    palinor::TModalHost::instance().message(this, request);
+    palinor::ShowError(this, QStringLiteral("Error"), message);
 }
 
 void TORVCustomEdit::ResetValue()
@@ -1155,7 +1148,7 @@ bool TORVCustomEdit::KindFilter(TCharSet &allowed) const
         break;
     case etDate:
         allowed = Digits() | CharRange(u'A', u'Z') | CharRange(u'a', u'z') | CharsOf(" ,-./");
-        if (const ushort sep = palinor::TFormatSettings::current().DateSeparator.unicode(); sep < 256)
+        if (const ushort sep = palinor::TFormatSettings::Current().DateSeparator.unicode(); sep < 256)
             allowed.set(sep);
         break;
     case etPhone:

@@ -67,7 +67,7 @@ int Level(char16_t c)
 // results written with it could not be read again.
 QChar DecimalSeparator()
 {
-    const QChar point = palinor::TFormatSettings::currentDecimalSeparator();
+    const QChar point = palinor::TFormatSettings::CurrentDecimalSeparator();
     return point == QChar(u',') ? QChar(u',') : QChar(u'.');
 }
 

@@ -2,7 +2,7 @@
 #include "ORVUtils.h"
 
 #include "FormatSettings.h"
-#include "ModalHost.h"
+#include "MessageBoxes.h"
 #include "ORVDefs.h"
 
 #include <QCoreApplication>
@@ -468,7 +468,7 @@ QString FloatToFullStr(long double x)
     if (x == 0)
         return QStringLiteral("0");
 
-    const QChar separator = palinor::TFormatSettings::current().DecimalSeparator;
+    const QChar separator = palinor::TFormatSettings::Current().DecimalSeparator;
     Decimal d = toDecimal(x, 18);
     while (d.digits.size() > 1 && d.digits.back() == '0')
         d.digits.pop_back();
@@ -535,7 +535,7 @@ int ExpandYear(quint16 year, int pivot)
 
 bool IsYearInWindow(const QDate &d)
 {
-    const int current = palinor::TFormatSettings::current().Today().year();
+    const int current = palinor::TFormatSettings::Current().Today().year();
     return d.isValid() && d.year() >= current - 90 && d.year() <= current + 9;
 }
 
@@ -552,7 +552,7 @@ bool DateFromKeyword(const QString &s, QDate &d)
         offset = -1;
     else
         return false;
-    d = palinor::TFormatSettings::current().Today().addDays(offset);
+    d = palinor::TFormatSettings::Current().Today().addDays(offset);
     return true;
 }
 
@@ -650,15 +650,10 @@ namespace {
 
 void showListMessage(const QString &text)
 {
-    palinor::MessageRequest r;
-    r.title = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+    const QString title = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
         ? QGuiApplication::applicationDisplayName()
         : QCoreApplication::applicationName();
-    r.text = text;
-    r.buttons = QMessageBox::Ok;
-    r.defaultButton = QMessageBox::Ok;
-    r.escapeButton = QMessageBox::Ok;
-    palinor::TModalHost::instance().message(nullptr, r);
+    palinor::ShowMessage(nullptr, title, text);
 }
 
 } // namespace

@@ -123,7 +123,7 @@ long double RoundDecimals(int digits, long double x);
 QString FloatToFullStr(long double x);
 
 // ---------------------------------------------------------------------------------------------
-// Dates. "Today" comes from palinor::TFormatSettings::current().
+// Dates. "Today" comes from palinor::TFormatSettings::Current().
 
 // Divisible by 4 but not by 4000, and not by 100 unless by 400.
 bool IsLeap(int year);

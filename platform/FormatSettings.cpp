@@ -57,37 +57,37 @@ TFormatSettings TFormatSettings::FromLocale(const QLocale &locale)
     return s;
 }
 
-TFormatSettings TFormatSettings::current()
+TFormatSettings TFormatSettings::Current()
 {
     const auto &fixed = installed();
     return fixed ? *fixed : fromDefaultLocale();
 }
 
-QChar TFormatSettings::currentDecimalSeparator()
+QChar TFormatSettings::CurrentDecimalSeparator()
 {
     const auto &fixed = installed();
     return fixed ? fixed->DecimalSeparator : fromDefaultLocale().DecimalSeparator;
 }
 
-void TFormatSettings::setCurrent(const TFormatSettings &settings)
+void TFormatSettings::SetCurrent(const TFormatSettings &settings)
 {
     installed() = settings;
 }
 
-void TFormatSettings::reset()
+void TFormatSettings::Reset()
 {
     installed().reset();
 }
 
 TFormatSettingsOverride::TFormatSettingsOverride(const TFormatSettings &settings)
-    : m_previous(installed())
+    : FPrevious(installed())
 {
     installed() = settings;
 }
 
 TFormatSettingsOverride::~TFormatSettingsOverride()
 {
-    installed() = m_previous;
+    installed() = FPrevious;
 }
 
 } // namespace palinor

@@ -30,12 +30,12 @@ struct TFormatSettings {
     static TFormatSettings FromLocale(const QLocale &locale);
 
     // The settings in force: the installed override, else FromLocale(QLocale()).
-    static TFormatSettings current();
-    // current().DecimalSeparator without copying the rest.
-    static QChar currentDecimalSeparator();
-    // Installs fixed settings for the whole process; reset() goes back to the locale.
-    static void setCurrent(const TFormatSettings &settings);
-    static void reset();
+    static TFormatSettings Current();
+    // Current().DecimalSeparator without copying the rest.
+    static QChar CurrentDecimalSeparator();
+    // Installs fixed settings for the whole process; Reset() goes back to the locale.
+    static void SetCurrent(const TFormatSettings &settings);
+    static void Reset();
 };
 
 // Installs settings for its lifetime and restores what was in force before.
@@ -47,7 +47,7 @@ public:
     TFormatSettingsOverride &operator=(const TFormatSettingsOverride &) = delete;
 
 private:
-    std::optional<TFormatSettings> m_previous;
+    std::optional<TFormatSettings> FPrevious;
 };
 
 } // namespace palinor

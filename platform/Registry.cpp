@@ -17,16 +17,6 @@ QString &hivePathOverride()
     return path;
 }
 
-QString normalizedKey(const QString &key)
-{
-    QString k = key;
-    while (k.startsWith(QLatin1Char('\\')))
-        k.remove(0, 1);
-    while (k.endsWith(QLatin1Char('\\')))
-        k.chop(1);
-    return k;
-}
-
 } // namespace
 
 TRegistry::TRegistry() = default;
@@ -49,7 +39,7 @@ void TRegistry::SetCurrentUserHivePath(const QString &path)
 bool TRegistry::OpenKey(const QString &key, bool canCreate)
 {
     CloseKey();
-    const QString path = normalizedKey(key);
+    const QString path = NormalizedKeyPath(key);
     const QString fileName = CurrentUserHivePath();
     auto hive = std::make_unique<TRegistryFile>(fileName);
     if (!hive->KeyExists(path)) {
@@ -81,7 +71,7 @@ QString TRegistry::CurrentPath() const
 
 bool TRegistry::KeyExists(const QString &key) const
 {
-    return TRegistryFile(CurrentUserHivePath()).KeyExists(normalizedKey(key));
+    return TRegistryFile(CurrentUserHivePath()).KeyExists(key);
 }
 
 bool TRegistry::ValueExists(const QString &name) const
@@ -101,10 +91,10 @@ QString TRegistry::ReadString(const QString &name) const
     const std::optional<TRegValue> value = FHive->ReadValue(FCurrentPath, name);
     if (!value)
         return QString();
-    const TRegValueKind kind = value->kind();
+    const TRegValueKind kind = value->Kind();
     if (kind != TRegValueKind::String && kind != TRegValueKind::ExpandString)
         throw Exception(QStringLiteral("Invalid data type for '%1'").arg(name));
-    return value->toString();
+    return value->ToString();
 }
 
 void TRegistry::WriteString(const QString &name, const QString &value)
@@ -113,10 +103,10 @@ void TRegistry::WriteString(const QString &name, const QString &value)
         throw Exception(QStringLiteral("Failed to set data for '%1'").arg(name));
     // Read afresh so that changes made since OpenKey are kept.
     TRegistryFile hive(CurrentUserHivePath());
-    hive.WriteValue(FCurrentPath, name, TRegValue::fromString(value));
-    QDir().mkpath(QFileInfo(hive.fileName()).absolutePath());
+    hive.WriteValue(FCurrentPath, name, TRegValue::FromString(value));
+    QDir().mkpath(QFileInfo(hive.FileName()).absolutePath());
     hive.Save();
-    FHive->WriteValue(FCurrentPath, name, TRegValue::fromString(value));
+    FHive->WriteValue(FCurrentPath, name, TRegValue::FromString(value));
 }
 
 } // namespace palinor

@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QtEndian>
 
 namespace palinor {
 
@@ -131,39 +134,27 @@ QByteArray escape(const QString &s, char open, char close)
     return out;
 }
 
-QString normalizedPath(const QString &key)
-{
-    if (!key.startsWith(u'\\') && !key.endsWith(u'\\') && !key.contains(QLatin1String("\\\\")))
-        return key;
-    const QStringList parts = key.split(u'\\', Qt::SkipEmptyParts);
-    return parts.join(u'\\');
-}
-
 QString folded(const QString &s)
 {
     return s.toCaseFolded();
 }
 
-QByteArray utf16Bytes(const QString &text, bool terminate)
+// A string value's bytes: the UTF-16 code units in little-endian order, a null after each text.
+// Neither direction adds, drops or checks anything: no byte order mark is written, one at the
+// start is kept as a character, lone surrogates pass as they are, and an odd last byte (a
+// value that is not whole code units) is left out.
+QByteArray utf16Bytes(const QString &text)
 {
-    QByteArray out;
-    out.reserve((text.size() + 1) * 2);
-    for (const QChar c : text) {
-        out += char(c.unicode() & 0xFF);
-        out += char(c.unicode() >> 8);
-    }
-    if (terminate)
-        out += QByteArray(2, '\0');
+    QStringEncoder encoder(QStringEncoder::Utf16LE);
+    QByteArray out = encoder(text);
+    out += QByteArray(2, '\0');
     return out;
 }
 
 QString fromUtf16Bytes(const QByteArray &data)
 {
-    QString out;
-    out.reserve(data.size() / 2);
-    for (qsizetype i = 0; i + 1 < data.size(); i += 2)
-        out += QChar(char16_t(quint8(data.at(i)) | (quint8(data.at(i + 1)) << 8)));
-    return out;
+    QStringDecoder decoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(data);
 }
 
 bool isStringType(quint32 type)
@@ -313,13 +304,13 @@ std::optional<ParsedValue> parseValueLine(const QString &line)
     if (!prefix)
         return std::nullopt;
     p += prefix->length;
-    result.value.type = prefix->type;
+    result.value.Type = prefix->type;
     switch (prefix->form) {
     case DataPrefix::Text: {
         const auto text = parseEscaped(line, p, u'"');
         if (!text)
             return std::nullopt;
-        result.value.data = utf16Bytes(*text, true);
+        result.value.Data = utf16Bytes(*text);
         break;
     }
     case DataPrefix::DWord: {
@@ -330,14 +321,14 @@ std::optional<ParsedValue> parseValueLine(const QString &line)
         const quint32 v = digits.toUInt(&ok, 16);
         if (!ok)
             return std::nullopt;
-        result.value = TRegValue::fromDWord(v);
+        result.value = TRegValue::FromDWord(v);
         break;
     }
     case DataPrefix::Hex: {
         const auto bytes = parseHex(QStringView(line).mid(p));
         if (!bytes)
             return std::nullopt;
-        result.value.data = *bytes;
+        result.value.Data = *bytes;
         break;
     }
     }
@@ -347,20 +338,20 @@ std::optional<ParsedValue> parseValueLine(const QString &line)
 QByteArray serializeValue(const QString &name, const TRegValue &value, const QByteArray &eol)
 {
     QByteArray out = name.isEmpty() ? QByteArray("@=") : '"' + escape(name, '"', '"') + "\"=";
-    const QByteArray &d = value.data;
-    if (isStringType(value.type) && d.size() >= 2 && d.size() % 2 == 0
+    const QByteArray &d = value.Data;
+    if (isStringType(value.Type) && d.size() >= 2 && d.size() % 2 == 0
         && d.at(d.size() - 1) == 0 && d.at(d.size() - 2) == 0) {
-        if (value.type != RegType::String)
-            out += "str(" + QByteArray::number(value.type, 16) + "):";
+        if (value.Type != RegType::String)
+            out += "str(" + QByteArray::number(value.Type, 16) + "):";
         out += '"' + escape(fromUtf16Bytes(d.left(d.size() - 2)), '"', '"') + '"' + eol;
         return out;
     }
-    if (value.type == RegType::DWord && d.size() == 4) {
-        out += "dword:" + QByteArray::number(value.toDWord(), 16).rightJustified(8, '0') + eol;
+    if (value.Type == RegType::DWord && d.size() == 4) {
+        out += "dword:" + QByteArray::number(value.ToDWord(), 16).rightJustified(8, '0') + eol;
         return out;
     }
-    out += value.type == RegType::Binary ? QByteArray("hex:")
-                                         : "hex(" + QByteArray::number(value.type, 16) + "):";
+    out += value.Type == RegType::Binary ? QByteArray("hex:")
+                                         : "hex(" + QByteArray::number(value.Type, 16) + "):";
     // Lines of at most about 80 characters, continued with a backslash, as Wine writes them.
     int count = int(out.size());
     for (qsizetype i = 0; i < d.size(); ++i) {
@@ -380,76 +371,82 @@ QByteArray serializeValue(const QString &name, const TRegValue &value, const QBy
 
 } // namespace
 
+QString NormalizedKeyPath(const QString &key)
+{
+    if (!key.startsWith(u'\\') && !key.endsWith(u'\\') && !key.contains(QLatin1String("\\\\")))
+        return key;
+    return key.split(u'\\', Qt::SkipEmptyParts).join(u'\\');
+}
+
 // ---------------------------------------------------------------------------------------------
 
-TRegValue TRegValue::fromString(const QString &text)
+TRegValue TRegValue::FromString(const QString &text)
 {
-    return {RegType::String, utf16Bytes(text, true)};
+    return {RegType::String, utf16Bytes(text)};
 }
 
-TRegValue TRegValue::fromExpandString(const QString &text)
+TRegValue TRegValue::FromExpandString(const QString &text)
 {
-    return {RegType::ExpandString, utf16Bytes(text, true)};
+    return {RegType::ExpandString, utf16Bytes(text)};
 }
 
-TRegValue TRegValue::fromMultiString(const QStringList &texts)
+TRegValue TRegValue::FromMultiString(const QStringList &texts)
 {
     QByteArray data;
     for (const QString &t : texts)
-        data += utf16Bytes(t, true);
+        data += utf16Bytes(t);
     data += QByteArray(2, '\0');
     return {RegType::MultiString, data};
 }
 
-TRegValue TRegValue::fromDWord(quint32 value)
+TRegValue TRegValue::FromDWord(quint32 value)
 {
     QByteArray data(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        data[i] = char((value >> (8 * i)) & 0xFF);
+    qToLittleEndian(value, data.data());
     return {RegType::DWord, data};
 }
 
-TRegValue TRegValue::fromBinary(const QByteArray &bytes)
+TRegValue TRegValue::FromBinary(const QByteArray &bytes)
 {
     return {RegType::Binary, bytes};
 }
 
-TRegValueKind TRegValue::kind() const
+TRegValueKind TRegValue::Kind() const
 {
-    switch (type) {
+    switch (Type) {
     case RegType::String: return TRegValueKind::String;
     case RegType::ExpandString: return TRegValueKind::ExpandString;
-    case RegType::DWord: return data.size() == 4 ? TRegValueKind::DWord : TRegValueKind::Other;
+    case RegType::DWord: return Data.size() == 4 ? TRegValueKind::DWord : TRegValueKind::Other;
     case RegType::Binary: return TRegValueKind::Binary;
     case RegType::MultiString: return TRegValueKind::MultiString;
     default: return TRegValueKind::Other;
     }
 }
 
-QString TRegValue::toString() const
+QString TRegValue::ToString() const
 {
-    switch (kind()) {
+    switch (Kind()) {
     case TRegValueKind::String:
     case TRegValueKind::ExpandString: {
-        const QString all = fromUtf16Bytes(data);
+        const QString all = fromUtf16Bytes(Data);
         const qsizetype nul = all.indexOf(QChar(0));
         return nul < 0 ? all : all.left(nul);
     }
     case TRegValueKind::MultiString:
-        return toStringList().join(u'\n');
+        return ToStringList().join(u'\n');
     default:
         return QString();
     }
 }
 
-QStringList TRegValue::toStringList() const
+QStringList TRegValue::ToStringList() const
 {
-    switch (kind()) {
+    switch (Kind()) {
     case TRegValueKind::String:
     case TRegValueKind::ExpandString:
-        return {toString()};
+        return {ToString()};
     case TRegValueKind::MultiString: {
-        QStringList list = fromUtf16Bytes(data).split(QChar(0));
+        QStringList list = fromUtf16Bytes(Data).split(QChar(0));
         // The list ends with two nulls; an empty string ends it early, as the registry reads it.
         const qsizetype end = list.indexOf(QString());
         if (end >= 0)
@@ -461,14 +458,11 @@ QStringList TRegValue::toStringList() const
     }
 }
 
-quint32 TRegValue::toDWord() const
+quint32 TRegValue::ToDWord() const
 {
-    if (kind() != TRegValueKind::DWord)
+    if (Kind() != TRegValueKind::DWord)
         return 0;
-    quint32 v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | quint8(data.at(i));
-    return v;
+    return qFromLittleEndian<quint32>(Data.constData());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -495,7 +489,7 @@ struct TRegistryFile::Data {
     };
 
     QString fileName;
-    Status status = Status::Ok;
+    TStatus status = TStatus::Ok;
     QByteArray eol = "\n";
     QList<QByteArray> preamble;
     QList<Section> sections;
@@ -522,7 +516,7 @@ void TRegistryFile::Data::parse(const QByteArray &content)
     const qsizetype firstEnd = lineEnd(0);
     const QByteArray first = content.first(firstEnd);
     if (withoutEol(first) != kHeader) {
-        status = Status::NotRegistry;
+        status = TStatus::NotRegistry;
         return;
     }
     if (first.endsWith("\r\n"))
@@ -550,7 +544,7 @@ void TRegistryFile::Data::parse(const QByteArray &content)
                 closeBody(at);
                 Section s;
                 s.header = content.sliced(at, end - at);
-                s.path = normalizedPath(*key);
+                s.path = NormalizedKeyPath(*key);
                 s.foldedPath = folded(s.path);
                 s.parsed = false;
                 sections.append(std::move(s));
@@ -671,13 +665,13 @@ TRegistryFile::TRegistryFile(const QString &fileName)
     d->fileName = fileName;
     const QFileInfo info(fileName);
     if (!info.exists()) {
-        d->status = Status::Missing;
+        d->status = TStatus::Missing;
         d->preamble.append(kHeader + d->eol);
         return;
     }
     QFile file(fileName);
     if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        d->status = Status::Unreadable;
+        d->status = TStatus::Unreadable;
         return;
     }
     d->parse(file.readAll());
@@ -694,19 +688,19 @@ TRegistryFile::~TRegistryFile() = default;
 TRegistryFile::TRegistryFile(TRegistryFile &&) noexcept = default;
 TRegistryFile &TRegistryFile::operator=(TRegistryFile &&) noexcept = default;
 
-QString TRegistryFile::fileName() const
+QString TRegistryFile::FileName() const
 {
     return d->fileName;
 }
 
-TRegistryFile::Status TRegistryFile::status() const
+TRegistryFile::TStatus TRegistryFile::Status() const
 {
     return d->status;
 }
 
 bool TRegistryFile::KeyExists(const QString &key) const
 {
-    const QString f = folded(normalizedPath(key));
+    const QString f = folded(NormalizedKeyPath(key));
     if (f.isEmpty())
         return true;
     const QString prefix = f + u'\\';
@@ -718,7 +712,7 @@ bool TRegistryFile::KeyExists(const QString &key) const
 
 QStringList TRegistryFile::SubKeyNames(const QString &key) const
 {
-    const QString path = normalizedPath(key);
+    const QString path = NormalizedKeyPath(key);
     const QString f = folded(path);
     const qsizetype skip = f.isEmpty() ? 0 : f.size() + 1;
     QStringList names;
@@ -739,7 +733,7 @@ QStringList TRegistryFile::SubKeyNames(const QString &key) const
 
 QStringList TRegistryFile::ValueNames(const QString &key) const
 {
-    const QString f = folded(normalizedPath(key));
+    const QString f = folded(NormalizedKeyPath(key));
     QStringList names;
     QStringList foldedNames;
     for (const auto &s : d->sections) {
@@ -762,7 +756,7 @@ bool TRegistryFile::ValueExists(const QString &key, const QString &name) const
 
 std::optional<TRegValue> TRegistryFile::ReadValue(const QString &key, const QString &name) const
 {
-    const QString f = folded(normalizedPath(key));
+    const QString f = folded(NormalizedKeyPath(key));
     const QString fn = folded(name);
     for (const auto &s : d->sections) {
         if (s.foldedPath != f)
@@ -776,7 +770,7 @@ std::optional<TRegValue> TRegistryFile::ReadValue(const QString &key, const QStr
 
 void TRegistryFile::CreateKey(const QString &key)
 {
-    const QString path = normalizedPath(key);
+    const QString path = NormalizedKeyPath(key);
     if (path.isEmpty() || d->firstSection(folded(path)))
         return;
     d->appendSection(path);
@@ -785,7 +779,7 @@ void TRegistryFile::CreateKey(const QString &key)
 
 void TRegistryFile::WriteValue(const QString &key, const QString &name, const TRegValue &value)
 {
-    const QString path = normalizedPath(key);
+    const QString path = NormalizedKeyPath(key);
     const QString f = folded(path);
     const QString fn = folded(name);
     for (auto &s : d->sections) {
@@ -825,7 +819,7 @@ void TRegistryFile::WriteValue(const QString &key, const QString &name, const TR
 
 bool TRegistryFile::DeleteValue(const QString &key, const QString &name)
 {
-    const QString f = folded(normalizedPath(key));
+    const QString f = folded(NormalizedKeyPath(key));
     const QString fn = folded(name);
     bool found = false;
     for (auto &s : d->sections) {
@@ -841,7 +835,7 @@ bool TRegistryFile::DeleteValue(const QString &key, const QString &name)
 
 bool TRegistryFile::DeleteKey(const QString &key)
 {
-    const QString f = folded(normalizedPath(key));
+    const QString f = folded(NormalizedKeyPath(key));
     if (f.isEmpty())
         return false;
     const QString prefix = f + u'\\';
@@ -857,7 +851,7 @@ bool TRegistryFile::IsModified() const
     return d->modified;
 }
 
-QByteArray TRegistryFile::content() const
+QByteArray TRegistryFile::Content() const
 {
     QByteArray out;
     for (const QByteArray &line : d->preamble)
@@ -880,11 +874,11 @@ void TRegistryFile::Save()
     const auto fail = [&shown] {
         throw Exception(QStringLiteral("Unable to write to %1").arg(shown));
     };
-    if (d->status == Status::Unreadable || d->status == Status::NotRegistry)
+    if (d->status == TStatus::Unreadable || d->status == TStatus::NotRegistry)
         fail();
-    if (!WriteFileAtomically(d->fileName, content()))
+    if (!WriteFileAtomically(d->fileName, Content()))
         fail();
-    d->status = Status::Ok;
+    d->status = TStatus::Ok;
     d->modified = false;
 }
 

@@ -51,29 +51,33 @@ enum class TRegValueKind { String, ExpandString, DWord, Binary, MultiString, Oth
 // A value as the registry stores it: a type number and raw bytes. Strings are UTF-16LE with a
 // terminating null, a DWORD is 4 bytes little endian.
 struct TRegValue {
-    quint32 type = RegType::None;
-    QByteArray data;
+    quint32 Type = RegType::None;
+    QByteArray Data;
 
-    static TRegValue fromString(const QString &text);
-    static TRegValue fromExpandString(const QString &text);
-    static TRegValue fromMultiString(const QStringList &texts);
-    static TRegValue fromDWord(quint32 value);
-    static TRegValue fromBinary(const QByteArray &bytes);
+    static TRegValue FromString(const QString &text);
+    static TRegValue FromExpandString(const QString &text);
+    static TRegValue FromMultiString(const QStringList &texts);
+    static TRegValue FromDWord(quint32 value);
+    static TRegValue FromBinary(const QByteArray &bytes);
 
-    TRegValueKind kind() const;
+    TRegValueKind Kind() const;
     // String and ExpandString: the text up to the first null. MultiString: the strings joined
     // by '\n'. Any other kind: an empty text.
-    QString toString() const;
-    QStringList toStringList() const; // MultiString; a string kind gives one element
+    QString ToString() const;
+    QStringList ToStringList() const; // MultiString; a string kind gives one element
     // DWord: its value; any other kind: 0.
-    quint32 toDWord() const;
+    quint32 ToDWord() const;
 
     bool operator==(const TRegValue &other) const = default;
 };
 
+// A key path as the hive keeps it: without leading or trailing backslashes, and with each run of
+// backslashes taken as one separator ("\\Software\\\\Wine\\" gives "Software\\Wine").
+QString NormalizedKeyPath(const QString &key);
+
 class TRegistryFile {
 public:
-    enum class Status {
+    enum class TStatus {
         Ok,          // read and parsed (also an empty file)
         Missing,     // no such file: starts empty, Save() creates it
         Unreadable,  // exists but cannot be read (a folder, no permission)
@@ -89,8 +93,8 @@ public:
     TRegistryFile(TRegistryFile &&) noexcept;
     TRegistryFile &operator=(TRegistryFile &&) noexcept;
 
-    QString fileName() const;
-    Status status() const;
+    QString FileName() const;
+    TStatus Status() const;
 
     // True when a section names the key or one of its subkeys.
     bool KeyExists(const QString &key) const;
@@ -114,7 +118,7 @@ public:
     // True when a change was made since the file was read or last saved.
     bool IsModified() const;
     // The content as Save() writes it.
-    QByteArray content() const;
+    QByteArray Content() const;
     // Writes the whole file in one atomic step (QSaveFile; a missing file is created with the
     // format's header). Throws palinor::Exception "Unable to write to <full path>" when that
     // fails or when the file was Unreadable or NotRegistry; the file is then left as it was.

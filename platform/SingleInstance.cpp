@@ -109,60 +109,60 @@ bool sendAll(int fd, const QByteArray &data, QDeadlineTimer deadline)
 // One connection of a later copy, until its message is complete (or it is dropped).
 class TPeer : public QObject {
 public:
-    TPeer(int fd, QObject *parent) : QObject(parent), m_fd(fd), m_notifier(fd, QSocketNotifier::Read, this) {}
-    ~TPeer() override { closeFd(m_fd); }
+    TPeer(int fd, QObject *parent) : QObject(parent), FSocketFd(fd), FNotifier(fd, QSocketNotifier::Read, this) {}
+    ~TPeer() override { closeFd(FSocketFd); }
 
     // Reads what has arrived. True when the message is complete and well formed (fileName is
     // then set); false while more is to come. A malformed message or a hang-up ends the peer.
-    bool read(QString &fileName, bool &finished)
+    bool Read(QString &fileName, bool &finished)
     {
         finished = false;
         char chunk[1024];
         for (;;) {
-            const ssize_t n = ::recv(m_fd, chunk, sizeof chunk, MSG_DONTWAIT);
+            const ssize_t n = ::recv(FSocketFd, chunk, sizeof chunk, MSG_DONTWAIT);
             if (n > 0) {
-                m_buffer.append(chunk, n);
-                if (m_buffer.size() > kHeaderBytes + TSingleInstance::kMaxHandOverBytes)
+                FBuffer.append(chunk, n);
+                if (FBuffer.size() > kHeaderBytes + TSingleInstance::kMaxHandOverBytes)
                     break; // more than any message may hold
                 continue;
             }
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-                if (!complete())
+                if (!Complete())
                     return false;
                 break;
             }
             break; // hang-up or error
         }
         finished = true;
-        if (!complete())
+        if (!Complete())
             return false;
-        const quint32 size = qFromBigEndian<quint32>(m_buffer.constData());
-        if (m_buffer.size() != kHeaderBytes + qsizetype(size))
+        const quint32 size = qFromBigEndian<quint32>(FBuffer.constData());
+        if (FBuffer.size() != kHeaderBytes + qsizetype(size))
             return false;
-        if (!TSingleInstance::DecodeHandOver(m_buffer.mid(kHeaderBytes), fileName))
+        if (!TSingleInstance::DecodeHandOver(FBuffer.mid(kHeaderBytes), fileName))
             return false;
-        ::send(m_fd, &kAccepted, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        ::send(FSocketFd, &kAccepted, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
         return true;
     }
 
-    QSocketNotifier &notifier() { return m_notifier; }
+    QSocketNotifier &Notifier() { return FNotifier; }
 
 private:
     // The header is in and announces no more than a message may hold, and all of it is in.
-    bool complete() const
+    bool Complete() const
     {
-        if (m_buffer.size() < kHeaderBytes)
+        if (FBuffer.size() < kHeaderBytes)
             return false;
-        const quint32 size = qFromBigEndian<quint32>(m_buffer.constData());
+        const quint32 size = qFromBigEndian<quint32>(FBuffer.constData());
         return size > quint32(TSingleInstance::kMaxHandOverBytes)
-            || m_buffer.size() >= kHeaderBytes + qsizetype(size);
+            || FBuffer.size() >= kHeaderBytes + qsizetype(size);
     }
 
-    int m_fd;
-    QSocketNotifier m_notifier;
-    QByteArray m_buffer;
+    int FSocketFd;
+    QSocketNotifier FNotifier;
+    QByteArray FBuffer;
 };
 
 } // namespace
@@ -201,13 +201,13 @@ int ConnectLocalSocket(const QString &path, int timeoutMs)
     return fd;
 }
 
-TSingleInstance::TSingleInstance() : m_folder(PrivateFolder()) {}
+TSingleInstance::TSingleInstance() : FFolder(PrivateFolder()) {}
 
 TSingleInstance::~TSingleInstance()
 {
     ReleaseLock();
-    closeFd(m_peerFd);
-    closeServer();
+    closeFd(FPeerFd);
+    CloseServer();
 }
 
 QString TSingleInstance::PrivateFolder()
@@ -222,65 +222,65 @@ QString TSingleInstance::PrivateFolder()
     return folder;
 }
 
-QString TSingleInstance::lockFilePath() const
+QString TSingleInstance::LockFilePath() const
 {
-    if (m_folder.isEmpty())
+    if (FFolder.isEmpty())
         return {};
     QString name = QString::fromLatin1(kMutexName);
     name.replace(QLatin1Char(':'), QLatin1Char('-'));
-    return QDir(m_folder).filePath(name + QStringLiteral(".lock"));
+    return QDir(FFolder).filePath(name + QStringLiteral(".lock"));
 }
 
-QString TSingleInstance::serverName() const
+QString TSingleInstance::ServerName() const
 {
-    return m_folder.isEmpty() ? QString() : QDir(m_folder).filePath(QStringLiteral("palinor.socket"));
+    return FFolder.isEmpty() ? QString() : QDir(FFolder).filePath(QStringLiteral("palinor.socket"));
 }
 
 bool TSingleInstance::OtherInstanceRunning()
 {
-    if (m_folder.isEmpty())
+    if (FFolder.isEmpty())
         return false; // no private place: this copy cannot be found and finds no other
 
-    const QByteArray lockPath = nativePath(lockFilePath());
-    for (int attempt = 0; attempt < 2 && m_lockFd < 0; ++attempt) {
-        m_lockFd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const QByteArray lockPath = nativePath(LockFilePath());
+    for (int attempt = 0; attempt < 2 && FLockFd < 0; ++attempt) {
+        FLockFd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
         struct stat st {};
-        if (m_lockFd >= 0 && (::fstat(m_lockFd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())) {
+        if (FLockFd >= 0 && (::fstat(FLockFd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())) {
             // Only a lock file that this user made counts; anything else in its place goes.
-            closeFd(m_lockFd);
+            closeFd(FLockFd);
             ::unlink(lockPath.constData());
-        } else if (m_lockFd < 0 && errno == ELOOP) {
+        } else if (FLockFd < 0 && errno == ELOOP) {
             ::unlink(lockPath.constData());
         }
     }
-    if (m_lockFd >= 0) {
+    if (FLockFd >= 0) {
         const QDeadlineTimer deadline(kWaitMs);
-        while (::flock(m_lockFd, LOCK_EX | LOCK_NB) != 0) {
+        while (::flock(FLockFd, LOCK_EX | LOCK_NB) != 0) {
             if (errno != EWOULDBLOCK && errno != EINTR) {
-                closeFd(m_lockFd); // the lock cannot be taken at all: the lookup alone decides
+                closeFd(FLockFd); // the lock cannot be taken at all: the lookup alone decides
                 break;
             }
             if (deadline.hasExpired()) {
-                closeFd(m_lockFd);
+                closeFd(FLockFd);
                 return true; // another copy is starting and does not let go
             }
             QThread::msleep(kLockPollMs);
         }
     }
 
-    const QString socketPath = serverName();
+    const QString socketPath = ServerName();
     if (!ownedByUs(socketPath, S_IFSOCK))
         return false;
-    m_peerFd = ConnectLocalSocket(socketPath, kConnectMs);
-    if (m_peerFd >= 0 && PeerIsSameUser(m_peerFd))
+    FPeerFd = ConnectLocalSocket(socketPath, kConnectMs);
+    if (FPeerFd >= 0 && PeerIsSameUser(FPeerFd))
         return true;
-    closeFd(m_peerFd);
+    closeFd(FPeerFd);
     return false;
 }
 
 bool TSingleInstance::HandOver(const QString &fileName)
 {
-    if (m_peerFd < 0)
+    if (FPeerFd < 0)
         return false;
     const QByteArray payload = fileName.toUtf8();
     QString check;
@@ -290,14 +290,14 @@ bool TSingleInstance::HandOver(const QString &fileName)
         qToBigEndian(quint32(payload.size()), message.data());
         message += payload;
         const QDeadlineTimer deadline(kHandOverMs);
-        if (sendAll(m_peerFd, message, deadline)) {
-            pollfd p {m_peerFd, POLLIN, 0};
+        if (sendAll(FPeerFd, message, deadline)) {
+            pollfd p {FPeerFd, POLLIN, 0};
             char answer = 0;
             accepted = ::poll(&p, 1, int(deadline.remainingTime())) > 0
-                && ::recv(m_peerFd, &answer, 1, 0) == 1 && answer == kAccepted;
+                && ::recv(FPeerFd, &answer, 1, 0) == 1 && answer == kAccepted;
         }
     }
-    closeFd(m_peerFd);
+    closeFd(FPeerFd);
     return accepted;
 }
 
@@ -319,32 +319,32 @@ bool TSingleInstance::DecodeHandOver(const QByteArray &payload, QString &fileNam
 bool TSingleInstance::Announce()
 {
     sockaddr_un address {};
-    if (m_folder.isEmpty() || m_serverFd >= 0 || !socketAddress(serverName(), address))
+    if (FFolder.isEmpty() || FServerFd >= 0 || !socketAddress(ServerName(), address))
         return false;
-    m_serverFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (m_serverFd < 0)
+    FServerFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (FServerFd < 0)
         return false;
     // A copy that was killed leaves its socket behind; nobody answered on it (or it is not ours
     // to trust), and nobody but this user can write in the private folder.
     ::unlink(address.sun_path);
     const mode_t mask = ::umask(077);
-    const bool bound = ::bind(m_serverFd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    const bool bound = ::bind(FServerFd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
     ::umask(mask);
-    if (!bound || ::listen(m_serverFd, 16) != 0) {
-        closeServer();
+    if (!bound || ::listen(FServerFd, 16) != 0) {
+        CloseServer();
         return false;
     }
-    m_listening = true;
-    m_context = std::make_unique<QObject>();
-    m_serverNotifier = new QSocketNotifier(m_serverFd, QSocketNotifier::Read, m_context.get());
-    QObject::connect(m_serverNotifier, &QSocketNotifier::activated, m_context.get(), [this] { acceptPeers(); });
+    FListening = true;
+    FContext = std::make_unique<QObject>();
+    FServerNotifier = new QSocketNotifier(FServerFd, QSocketNotifier::Read, FContext.get());
+    QObject::connect(FServerNotifier, &QSocketNotifier::activated, FContext.get(), [this] { AcceptPeers(); });
     return true;
 }
 
-void TSingleInstance::acceptPeers()
+void TSingleInstance::AcceptPeers()
 {
     for (;;) {
-        int fd = ::accept4(m_serverFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        int fd = ::accept4(FServerFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0) {
             if (errno == EINTR)
                 continue;
@@ -354,21 +354,21 @@ void TSingleInstance::acceptPeers()
             closeFd(fd);
             continue;
         }
-        auto *peer = new TPeer(fd, m_context.get());
+        auto *peer = new TPeer(fd, FContext.get());
         // A peer that connects and never finishes its message does not stay.
         QTimer::singleShot(kHandOverMs, peer, [peer] { peer->deleteLater(); });
-        QObject::connect(&peer->notifier(), &QSocketNotifier::activated, peer, [this, peer] {
+        QObject::connect(&peer->Notifier(), &QSocketNotifier::activated, peer, [this, peer] {
             QString fileName;
             bool finished = false;
-            const bool accepted = peer->read(fileName, finished);
+            const bool accepted = peer->Read(fileName, finished);
             if (!finished)
                 return;
-            peer->notifier().setEnabled(false);
+            peer->Notifier().setEnabled(false);
             peer->deleteLater();
             if (!accepted)
                 return;
             // The window's work (a save prompt, an error box) runs after this handler.
-            QTimer::singleShot(0, m_context.get(), [this, fileName] {
+            QTimer::singleShot(0, FContext.get(), [this, fileName] {
                 if (OnHandOver)
                     OnHandOver(fileName);
             });
@@ -376,20 +376,20 @@ void TSingleInstance::acceptPeers()
     }
 }
 
-void TSingleInstance::closeServer()
+void TSingleInstance::CloseServer()
 {
-    m_context.reset();
-    m_serverNotifier = nullptr;
-    closeFd(m_serverFd);
-    if (m_listening && ownedByUs(serverName(), S_IFSOCK))
-        ::unlink(nativePath(serverName()).constData());
-    m_listening = false;
+    FContext.reset();
+    FServerNotifier = nullptr;
+    closeFd(FServerFd);
+    if (FListening && ownedByUs(ServerName(), S_IFSOCK))
+        ::unlink(nativePath(ServerName()).constData());
+    FListening = false;
 }
 
 void TSingleInstance::ReleaseLock()
 {
     // The file stays: removing it could let two copies lock two different files.
-    closeFd(m_lockFd);
+    closeFd(FLockFd);
 }
 
 } // namespace palinor

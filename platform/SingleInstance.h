@@ -61,24 +61,24 @@ public:
     // runtime folder when it is a real folder of ours with mode 0700, else a folder palinor-<uid>
     // in the temporary folder, else in the user's cache folder (created 0700 and checked).
     static QString PrivateFolder();
-    QString lockFilePath() const;
-    QString serverName() const;
+    QString LockFilePath() const;
+    QString ServerName() const;
 
     // Whether a message of a later copy is well formed: at most kMaxHandOverBytes of valid
     // UTF-8 without NUL, naming an absolute path (or empty). The decoded name goes to fileName.
     static bool DecodeHandOver(const QByteArray &payload, QString &fileName);
 
 private:
-    void acceptPeers();
-    void closeServer();
+    void AcceptPeers();
+    void CloseServer();
 
-    QString m_folder;
-    int m_lockFd = -1;
-    int m_peerFd = -1;   // connection to the running copy found by OtherInstanceRunning
-    int m_serverFd = -1; // this copy's listening socket
-    bool m_listening = false;
-    std::unique_ptr<QObject> m_context; // owns the notifiers and timers of the server side
-    QSocketNotifier *m_serverNotifier = nullptr;
+    QString FFolder;
+    int FLockFd = -1;
+    int FPeerFd = -1;   // connection to the running copy found by OtherInstanceRunning
+    int FServerFd = -1; // this copy's listening socket
+    bool FListening = false;
+    std::unique_ptr<QObject> FContext; // owns the notifiers and timers of the server side
+    QSocketNotifier *FServerNotifier = nullptr;
 };
 
 // Whether the process at the other end of a connected Unix socket runs as this user.

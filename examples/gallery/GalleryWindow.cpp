@@ -44,7 +44,7 @@ TOrvLabel *GradientLabel(QWidget *parent, const QString &caption, TOrvGradient g
 // Examples of dates in the order of the locale's short date format.
 QString DateHint()
 {
-    switch (DateOrderOf(palinor::TFormatSettings::current().ShortDateFormat)) {
+    switch (DateOrderOf(palinor::TFormatSettings::Current().ShortDateFormat)) {
     case 1: return QStringLiteral("yesterday; 251299; 25 Dec 99");
     case 2: return QStringLiteral("yesterday; 991225; 99 Dec 25");
     default: return QStringLiteral("yesterday; 122599; Dec 25 99");
@@ -57,7 +57,7 @@ QString Localised(TOrvEditType type, const char *text)
 {
     QString s = QString::fromUtf8(text);
     if (type == etNumeric || type == etCurrency || type == etFormula)
-        s.replace(QLatin1Char('.'), palinor::TFormatSettings::current().DecimalSeparator);
+        s.replace(QLatin1Char('.'), palinor::TFormatSettings::Current().DecimalSeparator);
     return s;
 }
 

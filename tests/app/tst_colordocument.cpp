@@ -185,7 +185,7 @@ void TestColorDocument::realFiles()
     }
     const bool opened = open(file);
     QCOMPARE(FHost->openRequests.size(), 1);
-    QCOMPARE(FHost->openRequests[0].fileName, QStringLiteral("eqclient.ini"));
+    QCOMPARE(FHost->openRequests[0].FileName, QStringLiteral("eqclient.ini"));
     QVERIFY(opened);
     QCOMPARE(FDoc->Caption(), QStringLiteral("Palinor - eqclient.ini"));
     QCOMPARE(FTable->FSlotCount, nonEmpty / 3);
@@ -400,13 +400,13 @@ void TestColorDocument::openAndClose()
     // Cancelling the dialog changes nothing.
     FHost->fileAnswers.push_back(QString());
     QVERIFY(!FDoc->Open());
-    const palinor::FileDialogRequest &request = FHost->openRequests.at(0);
-    QCOMPARE(request.title, QStringLiteral("Select a file to open"));
-    QCOMPARE(request.filters, QStringList({"Ini files (*.ini)", "All files (*.*)"}));
-    QCOMPARE(request.defaultSuffix, QStringLiteral("ini"));
-    QCOMPARE(request.directory, FDir->path());
-    QCOMPARE(request.fileName, QStringLiteral("eqclient.ini"));
-    QVERIFY(request.fileMustExist);
+    const palinor::TFileDialogRequest &request = FHost->openRequests.at(0);
+    QCOMPARE(request.Title, QStringLiteral("Select a file to open"));
+    QCOMPARE(request.Filters, QStringList({"Ini files (*.ini)", "All files (*.*)"}));
+    QCOMPARE(request.DefaultSuffix, QStringLiteral("ini"));
+    QCOMPARE(request.Directory, FDir->path());
+    QCOMPARE(request.FileName, QStringLiteral("eqclient.ini"));
+    QVERIFY(request.FileMustExist);
     QCOMPARE(closed.count(), 0);
 
     QVERIFY(open(a));
@@ -426,9 +426,9 @@ void TestColorDocument::openAndClose()
     // Exit with a modified document, answer Cancel: it stays open and modified.
     FHost->messageAnswers.push_back(QMessageBox::Cancel);
     QVERIFY(!FDoc->CloseForWindowClose());
-    QCOMPARE(FHost->messages.last().text, QStringLiteral("Save changes?"));
-    QCOMPARE(FHost->messages.last().title, QStringLiteral("Confirm"));
-    QCOMPARE(FHost->messages.last().buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(FHost->messages.last().Text, QStringLiteral("Save changes?"));
+    QCOMPARE(FHost->messages.last().Title, QStringLiteral("Confirm"));
+    QCOMPARE(FHost->messages.last().Buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     QVERIFY(FDoc->IsModified());
 
     // Answer No: the changes go nowhere, the texts go to the options file.
@@ -518,13 +518,13 @@ void TestColorDocument::saveAs()
     const QString copy = path(QStringLiteral("copy.txt"));
     FHost->fileAnswers.push_back(copy);
     QVERIFY(FDoc->SaveAs());
-    const palinor::FileDialogRequest &request = FHost->saveRequests.at(0);
-    QCOMPARE(request.title, QStringLiteral("Enter a file name to save as"));
-    QCOMPARE(request.filters, QStringList({"Ini files (*.ini)", "Text files (*.txt)"}));
-    QCOMPARE(request.defaultSuffix, QStringLiteral("ini"));
-    QCOMPARE(request.fileName, file);
-    QCOMPARE(request.directory, initialDir);
-    QVERIFY(request.confirmOverwrite);
+    const palinor::TFileDialogRequest &request = FHost->saveRequests.at(0);
+    QCOMPARE(request.Title, QStringLiteral("Enter a file name to save as"));
+    QCOMPARE(request.Filters, QStringList({"Ini files (*.ini)", "Text files (*.txt)"}));
+    QCOMPARE(request.DefaultSuffix, QStringLiteral("ini"));
+    QCOMPARE(request.FileName, file);
+    QCOMPARE(request.Directory, initialDir);
+    QVERIFY(request.ConfirmOverwrite);
     // A new file gets the platform's line ends.
     QCOMPARE(readBytes(copy).replace("\r\n", "\n"), "[TextColors]\n" + colorKeys(6));
     QCOMPARE(FDoc->Caption(), QStringLiteral("Palinor - copy.txt"));
@@ -561,10 +561,10 @@ void TestColorDocument::restorePalette()
 
     FHost->messageAnswers.push_back(QMessageBox::Cancel);
     QVERIFY(!FDoc->RestorePalette(TColorDocument::TPalette::EQNov2000));
-    QCOMPARE(FHost->messages.last().text,
+    QCOMPARE(FHost->messages.last().Text,
              QStringLiteral("Restore the colours of 34 slots to EQ Nov 15, 2000? 2 other slots "
                             "keep their colours."));
-    QCOMPARE(FHost->messages.last().buttons, QMessageBox::Yes | QMessageBox::Cancel);
+    QCOMPARE(FHost->messages.last().Buttons, QMessageBox::Yes | QMessageBox::Cancel);
     QCOMPARE(FTable->SlotColor(1), TColor(0x010101));
 
     // Only the slots the palette knows change; the player's colours above stay.
@@ -635,8 +635,8 @@ void TestColorDocument::storingTextsFails()
     QVERIFY(FDoc->IsOpen());
     FHost->messageAnswers.push_back(QMessageBox::Ok);
     QVERIFY(FDoc->CloseForWindowClose());
-    QCOMPARE(FHost->messages.last().text, QStringLiteral("File access denied."));
-    QCOMPARE(FHost->messages.last().title, QStringLiteral("Palinor"));
+    QCOMPARE(FHost->messages.last().Text, QStringLiteral("File access denied."));
+    QCOMPARE(FHost->messages.last().Title, QStringLiteral("Palinor"));
     QVERIFY(!FDoc->IsOpen());
 }
 

@@ -112,7 +112,7 @@ void TestFrmMainClosing::secondCloseEndsTheProgram()
     // cannot be written, and the program ended all the same.
     QCOMPARE(errorsAfterFirst, modified ? 2 : 1);
     QCOMPARE(host.messages.size(), answers.size());
-    QCOMPARE(host.messages.last().icon, palinor::MsgIcon::Error);
+    QCOMPARE(host.messages.last().Icon, palinor::TMsgIcon::Error);
     QVERIFY2(host.unexpected.isEmpty(), qPrintable(host.unexpected.join('\n')));
     QCOMPARE(readAll(game) != before, saved);
 }

@@ -6,6 +6,7 @@
 #include "TestPaths.h"
 #include "WindowTestSupport.h"
 #include "Exception.h"
+#include "MessageBoxes.h"
 #include "ORVLabel.h"
 #include "ProfileFile.h"
 #include "ScriptedModalHost.h"
@@ -105,8 +106,8 @@ void TestFrmMainDocument::openChangeSave()
     host.fileAnswers.push_back(path);
     QTest::keyClick(frm.get(), Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(host.openRequests.size(), 1);
-    QCOMPARE(host.openRequests.first().fileName, QStringLiteral("eqclient.ini"));
-    QCOMPARE(host.openRequests.first().directory, ws.dir.path());
+    QCOMPARE(host.openRequests.first().FileName, QStringLiteral("eqclient.ini"));
+    QCOMPARE(host.openRequests.first().Directory, ws.dir.path());
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - sample-06.ini"));
     QCOMPARE(frm->SlotCount(), 86);
     QCOMPARE(frm->lbx->count(), 86);
@@ -160,7 +161,7 @@ void TestFrmMainDocument::openWhileModified()
     host.messageAnswers.push_back(answer);
     openThroughMenu(*frm, host, second);
     QCOMPARE(host.messages.size(), 1);
-    QCOMPARE(host.messages.first().text, QStringLiteral("Save changes?"));
+    QCOMPARE(host.messages.first().Text, QStringLiteral("Save changes?"));
     QCOMPARE(frm->windowTitle(), caption);
     QCOMPARE(readAll(first) != before, firstSaved);
     if (answer == QMessageBox::Cancel) {
@@ -188,9 +189,9 @@ void TestFrmMainDocument::openWithoutTextColors()
     host.messageAnswers.push_back(QMessageBox::Ok);
     openThroughMenu(*frm, host, none);
     QCOMPARE(host.messages.size(), 1);
-    QCOMPARE(host.messages.first().text,
+    QCOMPARE(host.messages.first().Text,
              QStringLiteral("%1 holds no chat colours: it has no [TextColors] section.").arg(none));
-    QCOMPARE(host.messages.first().icon, palinor::MsgIcon::Error);
+    QCOMPARE(host.messages.first().Icon, palinor::TMsgIcon::Error);
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - sample-06.ini"));
     QCOMPARE(frm->lbx->count(), 86);
     QVERIFY(frm->mnoSaveAs->isEnabled());
@@ -277,8 +278,8 @@ void TestFrmMainDocument::unreadableFiles()
     else
         QVERIFY(!frm->OpenFile(bad));
     QCOMPARE(host.messages.size(), 1);
-    QCOMPARE(host.messages.first().text, palinor::ErrorBoxText(message.arg(bad)));
-    QCOMPARE(host.messages.first().title, QStringLiteral("Palinor"));
+    QCOMPARE(host.messages.first().Text, palinor::ErrorBoxText(message.arg(bad)));
+    QCOMPARE(host.messages.first().Title, QStringLiteral("Palinor"));
     // The modified document stays, unasked; the file is not touched.
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - sample-06.ini *modified"));
     QCOMPARE(frm->SlotColor(1), TColor(0x000000FF));
@@ -371,8 +372,8 @@ void TestFrmMainDocument::closeWhenOptionsCannotBeWritten()
     QVERIFY(frm.close());
     QVERIFY(!frm.isVisible());
     QCOMPARE(host.messages.size(), 4);
-    for (const palinor::MessageRequest &box : std::as_const(host.messages))
-        QCOMPARE(box.title, QStringLiteral("Palinor"));
+    for (const palinor::TMessageRequest &box : std::as_const(host.messages))
+        QCOMPARE(box.Title, QStringLiteral("Palinor"));
 }
 
 void TestFrmMainDocument::commandLineFile_data()
@@ -409,8 +410,8 @@ void TestFrmMainDocument::commandLineFile()
     QCOMPARE(frm->Document().IsOpen(), opened);
     QCOMPARE(host.messages.size(), messages);
     if (messages)
-        QVERIFY2(host.messages.first().text.startsWith(path + QLatin1Char(' ')),
-                 qPrintable(host.messages.first().text));
+        QVERIFY2(host.messages.first().Text.startsWith(path + QLatin1Char(' ')),
+                 qPrintable(host.messages.first().Text));
     QVERIFY(host.openRequests.isEmpty());
 
     // The Open command afterwards still asks for its file.
@@ -446,7 +447,7 @@ void TestFrmMainDocument::optionsApplied()
     QCOMPARE(frm->frameGeometry(), QRect(30, 40, 700, 500));
     QCOMPARE(frm->lbl->geometry(), QRect(20, 25, 200, 60));
     QCOMPARE(frm->Document().InitialDir(), ws.dir.path());
-    QCOMPARE(frm->dlgImg.directory, ws.dir.path());
+    QCOMPARE(frm->dlgImg.Directory, ws.dir.path());
     QVERIFY(host.messages.isEmpty());
 }
 
@@ -470,8 +471,8 @@ void TestFrmMainDocument::gameDirectoryError()
         throw palinor::Exception(QStringLiteral("Invalid data type for 'Path'"));
     });
     QCOMPARE(host.messages.size(), 1);
-    QCOMPARE(host.messages.first().text, QStringLiteral("Invalid data type for 'Path'"));
-    QCOMPARE(host.messages.first().title, QStringLiteral("Palinor"));
+    QCOMPARE(host.messages.first().Text, QStringLiteral("Invalid data type for 'Path'"));
+    QCOMPARE(host.messages.first().Title, QStringLiteral("Palinor"));
     // No options file: the image background was chosen before the directory was asked for;
     // the rest of the creation is skipped.
     QCOMPARE(frm->Background(), 2);

@@ -367,7 +367,7 @@ void TestFrmMainEditing::restoreOnLargeFile()
     host.messageAnswers.push_back(QMessageBox::Yes);
     frm->findChild<QAction *>(entry)->trigger();
     QCOMPARE(host.messages.size(), 1);
-    QCOMPARE(host.messages.first().text,
+    QCOMPARE(host.messages.first().Text,
              QStringLiteral("Restore the colours of 34 slots to %1? 94 other slots keep their "
                             "colours.").arg(palette));
     for (int n = 1; n <= 128; ++n) {
@@ -481,7 +481,7 @@ void TestFrmMainEditing::importSelectedAndFailures()
     host.messageAnswers.push_back(QMessageBox::Ok);
     frm->mnoImport->trigger();
     QCOMPARE(host.messages.size(), 1);
-    QCOMPARE(host.messages.first().text,
+    QCOMPARE(host.messages.first().Text,
              QStringLiteral("%1 holds no chat colours: it has no [TextColors] section.").arg(none));
     QCOMPARE(colours(*frm), now);
     QCOMPARE(frm->Document().UndoStack().count(), 1);
@@ -535,7 +535,7 @@ void TestFrmMainEditing::recentFiles()
     host.messageAnswers.push_back(QMessageBox::Ok);
     stale->trigger();
     QCOMPARE(host.messages.size(), 1);
-    QCOMPARE(host.messages.first().text,
+    QCOMPARE(host.messages.first().Text,
              QStringLiteral("%1 no longer exists; it was removed from the recent files.").arg(a));
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - R&D.ini"));
     QCOMPARE(frm->Document().RecentFiles(), QStringList({c}));
@@ -563,10 +563,10 @@ void TestFrmMainEditing::optionsFileIsFolder()
     auto frm = ws.window();
     // Said once, at the start, naming the file that could not be used and the one used.
     QCOMPARE(host.messages.size(), 1);
-    QVERIFY2(host.messages.first().text.startsWith(
+    QVERIFY2(host.messages.first().Text.startsWith(
                  QStringLiteral("The options file %1 cannot be used (it is a folder)").arg(ws.options())),
-             qPrintable(host.messages.first().text));
-    QVERIFY(host.messages.first().text.contains(fallback));
+             qPrintable(host.messages.first().Text));
+    QVERIFY(host.messages.first().Text.contains(fallback));
     QCOMPARE(frm->Options().OptionsFileName(), fallback);
 
     // The game file opens, changes are saved, and closing stores the texts in the other file.

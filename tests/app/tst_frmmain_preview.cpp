@@ -431,9 +431,9 @@ void TestFrmMainPreview::loadImage()
     frm.mnoLoadImg->trigger();
 
     QCOMPARE(FHost->openRequests.size(), 1);
-    QCOMPARE(FHost->openRequests[0].filters.value(0), QStringLiteral("Bitmaps (*.bmp)"));
-    QVERIFY(FHost->openRequests[0].filters.join(' ').contains(QStringLiteral("*.png")));
-    QCOMPARE(FHost->openRequests[0].defaultSuffix, QStringLiteral("bmp"));
+    QCOMPARE(FHost->openRequests[0].Filters.value(0), QStringLiteral("Bitmaps (*.bmp)"));
+    QVERIFY(FHost->openRequests[0].Filters.join(' ').contains(QStringLiteral("*.png")));
+    QCOMPARE(FHost->openRequests[0].DefaultSuffix, QStringLiteral("bmp"));
     if (loads) {
         QVERIFY(FHost->messages.isEmpty());
         QCOMPARE(frm.Background(), 2);
@@ -447,10 +447,10 @@ void TestFrmMainPreview::loadImage()
             QVERIFY(FHost->messages.isEmpty());
         } else {
             QCOMPARE(FHost->messages.size(), 1);
-            QCOMPARE(FHost->messages[0].title, QStringLiteral("Error"));
-            QCOMPARE(FHost->messages[0].text, QStringLiteral("The image file is not compatible."));
-            QCOMPARE(FHost->messages[0].icon, palinor::MsgIcon::Error);
-            QCOMPARE(FHost->messages[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+            QCOMPARE(FHost->messages[0].Title, QStringLiteral("Error"));
+            QCOMPARE(FHost->messages[0].Text, QStringLiteral("The image file is not compatible."));
+            QCOMPARE(FHost->messages[0].Icon, palinor::TMsgIcon::Error);
+            QCOMPARE(FHost->messages[0].Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         }
         // The mode and the picture stay.
         QCOMPARE(frm.Background(), 1);

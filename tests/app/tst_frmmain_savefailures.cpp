@@ -108,10 +108,10 @@ void TestFrmMainSaveFailures::saveFails()
     limit.reset();
 
     QCOMPARE(host.messages.size(), 1);
-    QCOMPARE(host.messages.first().title, QStringLiteral("Palinor"));
-    QCOMPARE(host.messages.first().icon, palinor::MsgIcon::Error);
-    QVERIFY2(host.messages.first().text.startsWith("Unable to write to "),
-             qPrintable(host.messages.first().text));
+    QCOMPARE(host.messages.first().Title, QStringLiteral("Palinor"));
+    QCOMPARE(host.messages.first().Icon, palinor::TMsgIcon::Error);
+    QVERIFY2(host.messages.first().Text.startsWith("Unable to write to "),
+             qPrintable(host.messages.first().Text));
     QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini *modified"));
     QVERIFY(frm.mnoSave->isEnabled());
 
@@ -158,7 +158,7 @@ void TestFrmMainSaveFailures::saveAsFailsKeepsFile()
     host.messageAnswers.push_back(QMessageBox::Ok);
     frm.mnoSaveAs->trigger();
     QCOMPARE(host.messages.size(), 1);
-    QCOMPARE(host.messages.first().text, QStringLiteral("Unable to write to %1.").arg(taken));
+    QCOMPARE(host.messages.first().Text, QStringLiteral("Unable to write to %1.").arg(taken));
     QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini *modified"));
     QVERIFY(QFileInfo(taken).isDir());
 
@@ -168,7 +168,7 @@ void TestFrmMainSaveFailures::saveAsFailsKeepsFile()
     QVERIFY(readAll(path) != before);
     host.fileAnswers.push_back(QString());
     frm.mnoSaveAs->trigger();
-    QCOMPARE(host.saveRequests.last().fileName, path);
+    QCOMPARE(host.saveRequests.last().FileName, path);
     QVERIFY(host.unexpected.isEmpty());
 }
 

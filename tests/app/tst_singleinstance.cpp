@@ -190,7 +190,7 @@ QProcess *TestSingleInstance::start(const QString &program, const QStringList &a
 
 bool TestSingleInstance::isListening()
 {
-    const QString name = palinor::TSingleInstance().serverName();
+    const QString name = palinor::TSingleInstance().ServerName();
     const int fd = name.isEmpty() ? -1 : palinor::ConnectLocalSocket(name, 500);
     if (fd >= 0)
         ::close(fd);
@@ -415,7 +415,7 @@ void TestSingleInstance::lockOfAKilledCopyDoesNotBlock()
     QCOMPARE(::waitpid(dead, &status, 0), dead);
     QVERIFY(::kill(dead, 0) != 0);
 
-    QFile lock(palinor::TSingleInstance().lockFilePath());
+    QFile lock(palinor::TSingleInstance().LockFilePath());
     QVERIFY(lock.open(QIODevice::WriteOnly));
     lock.write(QByteArray::number(dead) + "\npalinor\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     lock.close();
@@ -428,7 +428,7 @@ void TestSingleInstance::lockOfAKilledCopyDoesNotBlock()
 void TestSingleInstance::lockHeldTooLongEndsTheNewCopy()
 {
     // This process holds the start-up lock as a copy that hangs while starting would.
-    const int held = ::open(QFile::encodeName(palinor::TSingleInstance().lockFilePath()).constData(),
+    const int held = ::open(QFile::encodeName(palinor::TSingleInstance().LockFilePath()).constData(),
                             O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     QVERIFY(held >= 0);
     QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
@@ -608,7 +608,7 @@ void TestSingleInstance::malformedMessageIsDropped()
     int handed = 0;
     instance.OnHandOver = [&](const QString &) { ++handed; };
 
-    const int fd = palinor::ConnectLocalSocket(instance.serverName(), 5000);
+    const int fd = palinor::ConnectLocalSocket(instance.ServerName(), 5000);
     QVERIFY(fd >= 0);
     const auto closeSocket = qScopeGuard([fd] { ::close(fd); });
     QCOMPARE(::send(fd, message.constData(), size_t(message.size()), MSG_NOSIGNAL), ssize_t(message.size()));

@@ -41,8 +41,8 @@ int saveInChild(char *program, char *file)
             }
             frm.Document().ChangeSlotColor(1, frm.SlotColor(1) ^ 0x00FFFFFF);
             frm.mnoSave->trigger();
-            for (const palinor::MessageRequest &m : std::as_const(host.messages))
-                std::printf("message: %s\n", qPrintable(m.text));
+            for (const palinor::TMessageRequest &m : std::as_const(host.messages))
+                std::printf("message: %s\n", qPrintable(m.Text));
             std::printf("modified: %d\n", frm.Document().IsModified() ? 1 : 0);
             std::fflush(stdout);
             // The test ends here; the window is not closed (no save prompt, no options file).

@@ -190,10 +190,10 @@ void TestOrvEditErrors::messageBoxTakesFocusBack()
     QCOMPARE(QApplication::focusWidget(), FA);
     QCOMPARE(FA->ErrorText(), QStringLiteral("Invalid date value"));
     QTRY_COMPARE(FHost->messages.size(), 1);
-    const palinor::MessageRequest box = FHost->messages.first();
-    QCOMPARE(box.text, QStringLiteral("Invalid date value"));
-    QCOMPARE(box.icon, palinor::MsgIcon::Error);
-    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    const palinor::TMessageRequest box = FHost->messages.first();
+    QCOMPARE(box.Text, QStringLiteral("Invalid date value"));
+    QCOMPARE(box.Icon, palinor::TMsgIcon::Error);
+    QCOMPARE(box.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(FHost->unexpected.isEmpty());
     QCOMPARE(FA->text(), QStringLiteral("13/13/13"));
     QVERIFY(FA->IsFocused());
@@ -214,7 +214,7 @@ void TestOrvEditErrors::messageBoxForHiddenControl()
     FHost->messageAnswers.push_back(QMessageBox::Ok);
     FA->Validate();
     QCOMPARE(FHost->messages.size(), 1);
-    QCOMPARE(FHost->messages.first().text, QStringLiteral("A value must be entered"));
+    QCOMPARE(FHost->messages.first().Text, QStringLiteral("A value must be entered"));
     QCOMPARE(QApplication::focusWidget(), FB);
 
     // A visible control takes the focus before its box appears.
@@ -243,8 +243,8 @@ void TestOrvEditErrors::conversionErrorOnExit()
     FB->setFocus();
     QCOMPARE(QApplication::focusWidget(), FB);
     QTRY_COMPARE(FHost->messages.size(), 1);
-    QCOMPARE(FHost->messages.first().title, QStringLiteral("Palinor"));
-    QVERIFY(FHost->messages.first().text.contains(QStringLiteral("1E")));
+    QCOMPARE(FHost->messages.first().Title, QStringLiteral("Palinor"));
+    QVERIFY(FHost->messages.first().Text.contains(QStringLiteral("1E")));
     QCOMPARE(exits, 0);
     QCOMPARE(FA->text(), QStringLiteral("1E+5"));
 

@@ -296,14 +296,14 @@ void TestOrvUtilsText::safeListItem()
 
     QCOMPARE(SafeListItem(colors, 5), TColor(0xFFFFFFFF));
     QCOMPARE(host.messages.size(), 1);
-    QCOMPARE(host.messages[0].text, QStringLiteral("5 is an invalid index on the list of objects."));
-    QCOMPARE(host.messages[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(host.messages[0].Text, QStringLiteral("5 is an invalid index on the list of objects."));
+    QCOMPARE(host.messages[0].Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 
     int a = 1;
     const QList<int *> pointers = {&a};
     QCOMPARE(quintptr(SafeListItem(pointers, -1)), ~quintptr(0));
     QCOMPARE(host.messages.size(), 2);
-    QCOMPARE(host.messages[1].text,
+    QCOMPARE(host.messages[1].Text,
              QStringLiteral("-1 is an invalid index on the list of objects."));
     QVERIFY(host.unexpected.isEmpty());
 }
@@ -318,9 +318,9 @@ void TestOrvUtilsText::safeListItemVariants()
     QCOMPARE(SafeListItem(list, 1), ~quintptr(0));
     QCOMPARE(SafeListItem(list, 3), ~quintptr(0));
     QCOMPARE(host.messages.size(), 2);
-    QCOMPARE(host.messages[0].text,
+    QCOMPARE(host.messages[0].Text,
              QStringLiteral("The object at position 1 cannot be converted to an integer."));
-    QCOMPARE(host.messages[1].text, QStringLiteral("3 is an invalid index on the list of objects."));
+    QCOMPARE(host.messages[1].Text, QStringLiteral("3 is an invalid index on the list of objects."));
 }
 
 QTEST_MAIN(TestOrvUtilsText)

@@ -51,11 +51,11 @@ void TestFormatSettings::followsDefaultLocale()
 {
     const QLocale saved;
     QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
-    QCOMPARE(TFormatSettings::current().DecimalSeparator, QChar(u','));
+    QCOMPARE(TFormatSettings::Current().DecimalSeparator, QChar(u','));
     QCOMPARE(FloatToFullStr(1.5L), QStringLiteral("1,5"));
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-    QCOMPARE(TFormatSettings::current().DecimalSeparator, QChar(u'.'));
-    QCOMPARE(TFormatSettings::current().ShortDateFormat, QStringLiteral("M/d/yy"));
+    QCOMPARE(TFormatSettings::Current().DecimalSeparator, QChar(u'.'));
+    QCOMPARE(TFormatSettings::Current().ShortDateFormat, QStringLiteral("M/d/yy"));
     QLocale::setDefault(saved);
 }
 
@@ -72,16 +72,16 @@ void TestFormatSettings::followsEveryChangeOfTheDefaultLocale()
                  {"sv_SE", u',', u'-'}, {"en_US", u'.', u'/'}};
     for (const auto &step : steps) {
         QLocale::setDefault(QLocale(QString::fromLatin1(step.locale)));
-        QCOMPARE(TFormatSettings::currentDecimalSeparator(), step.decimal);
-        QCOMPARE(TFormatSettings::current().DecimalSeparator, step.decimal);
-        QCOMPARE(TFormatSettings::current().DateSeparator, step.dateSeparator);
+        QCOMPARE(TFormatSettings::CurrentDecimalSeparator(), step.decimal);
+        QCOMPARE(TFormatSettings::Current().DecimalSeparator, step.decimal);
+        QCOMPARE(TFormatSettings::Current().DateSeparator, step.dateSeparator);
         TFormatSettings semicolon;
         semicolon.DecimalSeparator = QLatin1Char(';');
         {
             TFormatSettingsOverride fixed(semicolon);
-            QCOMPARE(TFormatSettings::currentDecimalSeparator(), QChar(u';'));
+            QCOMPARE(TFormatSettings::CurrentDecimalSeparator(), QChar(u';'));
         }
-        QCOMPARE(TFormatSettings::currentDecimalSeparator(), step.decimal);
+        QCOMPARE(TFormatSettings::CurrentDecimalSeparator(), step.decimal);
     }
     QLocale::setDefault(saved);
 }
@@ -96,26 +96,26 @@ void TestFormatSettings::overrideNestsAndRestores()
     semicolon.DecimalSeparator = QLatin1Char(';');
     {
         TFormatSettingsOverride outer(comma);
-        QCOMPARE(TFormatSettings::current().DecimalSeparator, QChar(u','));
+        QCOMPARE(TFormatSettings::Current().DecimalSeparator, QChar(u','));
         {
             TFormatSettingsOverride inner(semicolon);
-            QCOMPARE(TFormatSettings::current().DecimalSeparator, QChar(u';'));
+            QCOMPARE(TFormatSettings::Current().DecimalSeparator, QChar(u';'));
         }
-        QCOMPARE(TFormatSettings::current().DecimalSeparator, QChar(u','));
+        QCOMPARE(TFormatSettings::Current().DecimalSeparator, QChar(u','));
     }
-    QCOMPARE(TFormatSettings::current().DecimalSeparator, QChar(u'.'));
+    QCOMPARE(TFormatSettings::Current().DecimalSeparator, QChar(u'.'));
 
-    TFormatSettings::setCurrent(semicolon);
-    QCOMPARE(TFormatSettings::current().DecimalSeparator, QChar(u';'));
-    TFormatSettings::reset();
-    QCOMPARE(TFormatSettings::current().DecimalSeparator, QChar(u'.'));
+    TFormatSettings::SetCurrent(semicolon);
+    QCOMPARE(TFormatSettings::Current().DecimalSeparator, QChar(u';'));
+    TFormatSettings::Reset();
+    QCOMPARE(TFormatSettings::Current().DecimalSeparator, QChar(u'.'));
     QLocale::setDefault(saved);
 }
 
 void TestFormatSettings::today()
 {
     const QDate before = QDate::currentDate();
-    const QDate today = TFormatSettings::current().Today();
+    const QDate today = TFormatSettings::Current().Today();
     QVERIFY(today == before || today == QDate::currentDate()); // midnight may pass
     QDate d;
     QVERIFY(DateFromKeyword(QStringLiteral("today"), d));
@@ -124,7 +124,7 @@ void TestFormatSettings::today()
     TFormatSettings fixed;
     fixed.FixedToday = QDate(2001, 12, 31);
     TFormatSettingsOverride settings(fixed);
-    QCOMPARE(TFormatSettings::current().Today(), QDate(2001, 12, 31));
+    QCOMPARE(TFormatSettings::Current().Today(), QDate(2001, 12, 31));
     QVERIFY(DateFromKeyword(QStringLiteral("tomorrow"), d));
     QCOMPARE(d, QDate(2002, 1, 1));
 }

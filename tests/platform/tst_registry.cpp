@@ -91,13 +91,13 @@ void TestRegistry::openCreatesKeyPath()
     QVERIFY(reg.GetValueNames().isEmpty());
 
     const TRegistryFile hive(hivePath());
-    QCOMPARE(hive.status(), TRegistryFile::Status::Ok);
+    QCOMPARE(hive.Status(), TRegistryFile::TStatus::Ok);
     QVERIFY(hive.KeyExists(QStringLiteral("Software\\MyApp\\System\\Colors")));
     QVERIFY(hive.KeyExists(QStringLiteral("Software\\MyApp")));
     QVERIFY(hive.ValueNames(QStringLiteral("Software\\MyApp\\System\\Colors")).isEmpty());
 
     // Opening an existing key writes nothing.
-    const QByteArray content = hive.content();
+    const QByteArray content = hive.Content();
     QVERIFY(reg.OpenKey(QStringLiteral("software\\MYAPP\\system"), false));
     QVERIFY(reg.KeyExists(QStringLiteral("Software\\MyApp\\System\\Colors")));
     QVERIFY(!reg.KeyExists(QStringLiteral("Software\\Other")));

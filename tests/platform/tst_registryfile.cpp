@@ -62,6 +62,12 @@ private slots:
     void saveCreatesAndReplaces();
     void badFilesAreNeverOverwritten_data();
     void badFilesAreNeverOverwritten();
+    void stringBytes_data();
+    void stringBytes();
+    void stringFromBytes_data();
+    void stringFromBytes();
+    void normalizedKeyPath_data();
+    void normalizedKeyPath();
 };
 
 void TestRegistryFile::readsValues_data()
@@ -108,15 +114,15 @@ void TestRegistryFile::readsValues()
     QFETCH(QByteArray, data);
 
     const TRegistryFile hive(QStringLiteral("/nonexistent/system.reg"), kHive);
-    QCOMPARE(hive.status(), TRegistryFile::Status::Ok);
+    QCOMPARE(hive.Status(), TRegistryFile::TStatus::Ok);
     const auto value = hive.ReadValue(key, name);
     QVERIFY(value.has_value());
-    QCOMPARE(int(value->kind()), kind);
-    QCOMPARE(value->toString(), text);
+    QCOMPARE(int(value->Kind()), kind);
+    QCOMPARE(value->ToString(), text);
     if (!data.isEmpty())
-        QCOMPARE(value->data, data);
+        QCOMPARE(value->Data, data);
     if (kind == int(TRegValueKind::DWord))
-        QCOMPARE(value->toDWord(), 42u);
+        QCOMPARE(value->ToDWord(), 42u);
 }
 
 void TestRegistryFile::keysAndNames()
@@ -148,25 +154,25 @@ void TestRegistryFile::unchangedContentIsByteExact()
 {
     QFETCH(QByteArray, content);
     TRegistryFile hive(QString(), content);
-    QCOMPARE(hive.content(), content);
+    QCOMPARE(hive.Content(), content);
     // Writing a value with the value it already has changes nothing.
-    hive.WriteValue(QStringLiteral("software\\test"), QStringLiteral("COUNT"), TRegValue::fromDWord(42));
+    hive.WriteValue(QStringLiteral("software\\test"), QStringLiteral("COUNT"), TRegValue::FromDWord(42));
     QVERIFY(!hive.IsModified());
-    QCOMPARE(hive.content(), content);
+    QCOMPARE(hive.Content(), content);
 }
 
 void TestRegistryFile::writeRoundTrip_data()
 {
     QTest::addColumn<TRegValue>("value");
-    QTest::newRow("plain") << TRegValue::fromString(QStringLiteral("C:\\EQ"));
-    QTest::newRow("empty") << TRegValue::fromString(QString());
-    QTest::newRow("escapes") << TRegValue::fromString(
+    QTest::newRow("plain") << TRegValue::FromString(QStringLiteral("C:\\EQ"));
+    QTest::newRow("empty") << TRegValue::FromString(QString());
+    QTest::newRow("escapes") << TRegValue::FromString(
         QString::fromUtf8("a\"b\\c[d]\n\t\x01" "7 \u00e9A \u00e9x \U0001F600"));
-    QTest::newRow("expand") << TRegValue::fromExpandString(QStringLiteral("%SystemRoot%\\x"));
-    QTest::newRow("multi") << TRegValue::fromMultiString({QStringLiteral("a"), QStringLiteral("b c")});
-    QTest::newRow("dword") << TRegValue::fromDWord(0xDEADBEEF);
-    QTest::newRow("long binary") << TRegValue::fromBinary(QByteArray(100, '\xAB'));
-    QTest::newRow("empty binary") << TRegValue::fromBinary(QByteArray());
+    QTest::newRow("expand") << TRegValue::FromExpandString(QStringLiteral("%SystemRoot%\\x"));
+    QTest::newRow("multi") << TRegValue::FromMultiString({QStringLiteral("a"), QStringLiteral("b c")});
+    QTest::newRow("dword") << TRegValue::FromDWord(0xDEADBEEF);
+    QTest::newRow("long binary") << TRegValue::FromBinary(QByteArray(100, '\xAB'));
+    QTest::newRow("empty binary") << TRegValue::FromBinary(QByteArray());
     QTest::newRow("unterminated string") << TRegValue{palinor::RegType::String, QByteArray("a\0", 2)};
     QTest::newRow("qword") << TRegValue{palinor::RegType::QWord, QByteArray(8, '\x01')};
 }
@@ -178,30 +184,30 @@ void TestRegistryFile::writeRoundTrip()
     hive.WriteValue(QStringLiteral("Software\\Test"), QStringLiteral("Count"), value);
     hive.WriteValue(QStringLiteral("Software\\New\\Key"), QStringLiteral("n\"ew"), value);
     QVERIFY(hive.IsModified());
-    const TRegistryFile again(QString(), hive.content());
+    const TRegistryFile again(QString(), hive.Content());
     QCOMPARE(again.ReadValue(QStringLiteral("Software\\Test"), QStringLiteral("Count")), value);
     QCOMPARE(again.ReadValue(QStringLiteral("Software\\New\\Key"), QStringLiteral("N\"EW")), value);
-    QCOMPARE(again.content(), hive.content());
+    QCOMPARE(again.Content(), hive.Content());
     // The file stays ASCII, as Wine writes it.
-    for (const char c : hive.content())
+    for (const char c : hive.Content())
         QVERIFY(quint8(c) < 128);
 }
 
 void TestRegistryFile::changesStayLocal()
 {
     TRegistryFile hive(QString(), kHive);
-    hive.WriteValue(QStringLiteral("Software\\Test"), QStringLiteral("Count"), TRegValue::fromDWord(7));
+    hive.WriteValue(QStringLiteral("Software\\Test"), QStringLiteral("Count"), TRegValue::FromDWord(7));
     hive.WriteValue(QStringLiteral("Software\\Test"), QStringLiteral("Added"),
-                    TRegValue::fromString(QStringLiteral("v")));
+                    TRegValue::FromString(QStringLiteral("v")));
     QByteArray expected = kHive;
     expected.replace("\"Count\"=dword:0000002a\n", "\"Count\"=dword:00000007\n");
     expected.replace("#link\n\n", "#link\n\"Added\"=\"v\"\n\n");
-    QCOMPARE(hive.content(), expected);
+    QCOMPARE(hive.Content(), expected);
 
     // A value of unknown form is kept and is not a value; writing that name adds a real one.
-    hive.WriteValue(QStringLiteral("Software\\Test"), QStringLiteral("Odd"), TRegValue::fromDWord(1));
-    QVERIFY(hive.content().contains("\"Odd\"=something Wine never wrote\n"));
-    QCOMPARE(hive.ReadValue(QStringLiteral("Software\\Test"), QStringLiteral("Odd"))->toDWord(), 1u);
+    hive.WriteValue(QStringLiteral("Software\\Test"), QStringLiteral("Odd"), TRegValue::FromDWord(1));
+    QVERIFY(hive.Content().contains("\"Odd\"=something Wine never wrote\n"));
+    QCOMPARE(hive.ReadValue(QStringLiteral("Software\\Test"), QStringLiteral("Odd"))->ToDWord(), 1u);
 }
 
 void TestRegistryFile::newKeyAndDeletion()
@@ -209,19 +215,19 @@ void TestRegistryFile::newKeyAndDeletion()
     TRegistryFile hive(QString(), kHive.chopped(1));
     hive.CreateKey(QStringLiteral("Software\\Palinor\\System\\Colors"));
     QVERIFY(hive.KeyExists(QStringLiteral("software\\palinor")));
-    QVERIFY(hive.content().contains("\"x\"=\"\"\n\n[Software\\\\Palinor\\\\System\\\\Colors] "));
+    QVERIFY(hive.Content().contains("\"x\"=\"\"\n\n[Software\\\\Palinor\\\\System\\\\Colors] "));
     QVERIFY(hive.ValueNames(QStringLiteral("Software\\Palinor\\System\\Colors")).isEmpty());
 
     QVERIFY(hive.DeleteValue(QStringLiteral("Software\\Test"), QStringLiteral("BLOB")));
     QVERIFY(!hive.DeleteValue(QStringLiteral("Software\\Test"), QStringLiteral("Blob")));
-    QVERIFY(!hive.content().contains("18,19,1a,1b"));
+    QVERIFY(!hive.Content().contains("18,19,1a,1b"));
 
     QVERIFY(hive.DeleteKey(QStringLiteral("software\\TEST")));
     QVERIFY(!hive.KeyExists(QStringLiteral("Software\\Test\\Child[1]")));
     QVERIFY(!hive.DeleteKey(QStringLiteral("Software\\Test")));
     QVERIFY(hive.KeyExists(QStringLiteral("Software\\Microsoft")));
 
-    const TRegistryFile again(QString(), hive.content());
+    const TRegistryFile again(QString(), hive.Content());
     QCOMPARE(again.SubKeyNames(QString()), QStringList(QStringLiteral("Software")));
     QCOMPARE(again.SubKeyNames(QStringLiteral("Software")),
              QStringList({QStringLiteral("Microsoft"), QStringLiteral("Palinor")}));
@@ -234,21 +240,21 @@ void TestRegistryFile::saveCreatesAndReplaces()
     const QString path = dir.filePath(QStringLiteral("user.reg"));
     {
         TRegistryFile hive(path);
-        QCOMPARE(hive.status(), TRegistryFile::Status::Missing);
-        hive.WriteValue(QStringLiteral("Software\\Palinor"), QStringLiteral("A"), TRegValue::fromDWord(1));
+        QCOMPARE(hive.Status(), TRegistryFile::TStatus::Missing);
+        hive.WriteValue(QStringLiteral("Software\\Palinor"), QStringLiteral("A"), TRegValue::FromDWord(1));
         hive.Save();
         QVERIFY(!hive.IsModified());
     }
     TRegistryFile hive(path);
-    QCOMPARE(hive.status(), TRegistryFile::Status::Ok);
-    QVERIFY(hive.content().startsWith("WINE REGISTRY Version 2\n\n[Software\\\\Palinor] "));
-    QCOMPARE(hive.ReadValue(QStringLiteral("software\\palinor"), QStringLiteral("a"))->toDWord(), 1u);
-    hive.WriteValue(QStringLiteral("Software\\Palinor"), QStringLiteral("A"), TRegValue::fromBinary("\x01"));
+    QCOMPARE(hive.Status(), TRegistryFile::TStatus::Ok);
+    QVERIFY(hive.Content().startsWith("WINE REGISTRY Version 2\n\n[Software\\\\Palinor] "));
+    QCOMPARE(hive.ReadValue(QStringLiteral("software\\palinor"), QStringLiteral("a"))->ToDWord(), 1u);
+    hive.WriteValue(QStringLiteral("Software\\Palinor"), QStringLiteral("A"), TRegValue::FromBinary("\x01"));
     hive.Save();
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), hive.content());
-    QCOMPARE(TRegistryFile(path).ReadValue(QStringLiteral("Software\\Palinor"), QStringLiteral("A"))->type,
+    QCOMPARE(file.readAll(), hive.Content());
+    QCOMPARE(TRegistryFile(path).ReadValue(QStringLiteral("Software\\Palinor"), QStringLiteral("A"))->Type,
              Binary);
 }
 
@@ -258,10 +264,10 @@ void TestRegistryFile::badFilesAreNeverOverwritten_data()
     QTest::addColumn<bool>("folder");
     QTest::addColumn<int>("status");
     QTest::newRow("not a registry file") << QByteArray("[Config]\nA=1\n") << false
-                                         << int(TRegistryFile::Status::NotRegistry);
+                                         << int(TRegistryFile::TStatus::NotRegistry);
     QTest::newRow("regedit export") << QByteArray("REGEDIT4\n\n[HKEY_CURRENT_USER\\x]\n") << false
-                                    << int(TRegistryFile::Status::NotRegistry);
-    QTest::newRow("a folder") << QByteArray() << true << int(TRegistryFile::Status::Unreadable);
+                                    << int(TRegistryFile::TStatus::NotRegistry);
+    QTest::newRow("a folder") << QByteArray() << true << int(TRegistryFile::TStatus::Unreadable);
 }
 
 void TestRegistryFile::badFilesAreNeverOverwritten()
@@ -279,9 +285,9 @@ void TestRegistryFile::badFilesAreNeverOverwritten()
         f.write(content);
     }
     TRegistryFile hive(path);
-    QCOMPARE(int(hive.status()), status);
+    QCOMPARE(int(hive.Status()), status);
     QVERIFY(hive.SubKeyNames(QString()).isEmpty());
-    hive.WriteValue(QStringLiteral("Software\\X"), QStringLiteral("A"), TRegValue::fromDWord(1));
+    hive.WriteValue(QStringLiteral("Software\\X"), QStringLiteral("A"), TRegValue::FromDWord(1));
     try {
         hive.Save();
         QFAIL("saved over a file it could not read");
@@ -293,6 +299,89 @@ void TestRegistryFile::badFilesAreNeverOverwritten()
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), content);
     }
+}
+
+// A string value's bytes are the text's UTF-16 code units, little endian, and a null: nothing
+// added (no byte order mark), nothing checked (a lone surrogate is kept).
+void TestRegistryFile::stringBytes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("empty") << QString() << QByteArray::fromHex("0000");
+    QTest::newRow("ascii") << QStringLiteral("C:") << QByteArray::fromHex("43003a000000");
+    QTest::newRow("latin and euro") << QString::fromUtf8("\u00e9\u20ac")
+                                    << QByteArray::fromHex("e900ac200000");
+    QTest::newRow("surrogate pair") << QString::fromUtf8("\U0001F600")
+                                    << QByteArray::fromHex("3dd800de0000");
+    QTest::newRow("lone high surrogate") << QString(QChar(0xD800))
+                                         << QByteArray::fromHex("00d80000");
+    QTest::newRow("leading byte order mark") << QString(QChar(0xFEFF)) + u'a'
+                                             << QByteArray::fromHex("fffe61000000");
+}
+
+void TestRegistryFile::stringBytes()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    const TRegValue value = TRegValue::FromString(text);
+    QCOMPARE(value.Data, bytes);
+    QCOMPARE(value.ToString(), text);
+    QCOMPARE(TRegValue::FromMultiString({text, QStringLiteral("z")}).Data,
+             bytes + QByteArray::fromHex("7a0000000000"));
+}
+
+// Bytes as another program may have stored them: read as they are, an odd last byte left out.
+void TestRegistryFile::stringFromBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("no terminating null") << QByteArray::fromHex("41004200") << QStringLiteral("AB");
+    QTest::newRow("odd last byte") << QByteArray::fromHex("410042") << QStringLiteral("A");
+    QTest::newRow("one byte") << QByteArray::fromHex("41") << QString();
+    QTest::newRow("text after the null") << QByteArray::fromHex("410000004200")
+                                         << QStringLiteral("A");
+    QTest::newRow("byte order mark kept") << QByteArray::fromHex("fffe41000000")
+                                          << QString(QChar(0xFEFF)) + u'A';
+    QTest::newRow("big-endian mark kept") << QByteArray::fromHex("feff0000")
+                                          << QString(QChar(0xFFFE));
+    QTest::newRow("lone low surrogate") << QByteArray::fromHex("00dc41000000")
+                                        << QString(QChar(0xDC00)) + u'A';
+}
+
+void TestRegistryFile::stringFromBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    const TRegValue value{palinor::RegType::String, bytes};
+    QCOMPARE(value.ToString(), text);
+}
+
+void TestRegistryFile::normalizedKeyPath_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("plain") << "Software\\Wine" << "Software\\Wine";
+    QTest::newRow("leading and trailing") << "\\\\Software\\Wine\\" << "Software\\Wine";
+    QTest::newRow("doubled separator") << "Software\\\\Wine" << "Software\\Wine";
+    QTest::newRow("root") << "\\" << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestRegistryFile::normalizedKeyPath()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, path);
+    QCOMPARE(palinor::NormalizedKeyPath(key), path);
+    // Every spelling of a key names the same key.
+    TRegistryFile hive{QString(), QByteArray()};
+    if (path.isEmpty())
+        return;
+    hive.CreateKey(key);
+    QCOMPARE(hive.SubKeyNames(QString()), QStringList{path.section(u'\\', 0, 0)});
+    QVERIFY(hive.KeyExists(path));
 }
 
 QTEST_MAIN(TestRegistryFile)

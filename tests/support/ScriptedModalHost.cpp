@@ -5,20 +5,20 @@ using namespace palinor;
 
 TScriptedModalHost::TScriptedModalHost()
 {
-    TModalHost::setInstance(this);
+    TModalHost::SetInstance(this);
 }
 
 TScriptedModalHost::~TScriptedModalHost()
 {
-    TModalHost::setInstance(nullptr);
+    TModalHost::SetInstance(nullptr);
 }
 
-QMessageBox::StandardButton TScriptedModalHost::message(QWidget *, const MessageRequest &request)
+QMessageBox::StandardButton TScriptedModalHost::Message(QWidget *, const TMessageRequest &request)
 {
     messages.append(request);
     if (messageAnswers.empty()) {
-        unexpected << QStringLiteral("message: ") + request.text;
-        return request.escapeButton != QMessageBox::NoButton ? request.escapeButton
+        unexpected << QStringLiteral("message: ") + request.Text;
+        return request.EscapeButton != QMessageBox::NoButton ? request.EscapeButton
                                                                : QMessageBox::Ok;
     }
     const auto answer = messageAnswers.front();
@@ -26,11 +26,11 @@ QMessageBox::StandardButton TScriptedModalHost::message(QWidget *, const Message
     return answer;
 }
 
-QString TScriptedModalHost::openFileName(QWidget *, const FileDialogRequest &request)
+QString TScriptedModalHost::OpenFileName(QWidget *, const TFileDialogRequest &request)
 {
     openRequests.append(request);
     if (fileAnswers.empty()) {
-        unexpected << QStringLiteral("open dialog: ") + request.title;
+        unexpected << QStringLiteral("open dialog: ") + request.Title;
         return QString();
     }
     const QString answer = fileAnswers.front();
@@ -38,11 +38,11 @@ QString TScriptedModalHost::openFileName(QWidget *, const FileDialogRequest &req
     return answer;
 }
 
-QString TScriptedModalHost::saveFileName(QWidget *, const FileDialogRequest &request)
+QString TScriptedModalHost::SaveFileName(QWidget *, const TFileDialogRequest &request)
 {
     saveRequests.append(request);
     if (fileAnswers.empty()) {
-        unexpected << QStringLiteral("save dialog: ") + request.title;
+        unexpected << QStringLiteral("save dialog: ") + request.Title;
         return QString();
     }
     const QString answer = fileAnswers.front();
@@ -50,7 +50,7 @@ QString TScriptedModalHost::saveFileName(QWidget *, const FileDialogRequest &req
     return answer;
 }
 
-bool TScriptedModalHost::chooseColor(QWidget *, const QString &title, QColor &color)
+bool TScriptedModalHost::ChooseColor(QWidget *, const QString &title, QColor &color)
 {
     colorRequests.append(color);
     if (colorAnswers.empty()) {
@@ -65,7 +65,7 @@ bool TScriptedModalHost::chooseColor(QWidget *, const QString &title, QColor &co
     return true;
 }
 
-int TScriptedModalHost::exec(QDialog &dialog)
+int TScriptedModalHost::Exec(QDialog &dialog)
 {
     dialogTitles.append(dialog.windowTitle());
     if (dialogScripts.empty()) {

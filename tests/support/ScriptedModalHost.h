@@ -17,12 +17,12 @@ public:
     TScriptedModalHost();
     ~TScriptedModalHost() override;
 
-    QMessageBox::StandardButton message(QWidget *parent,
-                                        const palinor::MessageRequest &request) override;
-    QString openFileName(QWidget *parent, const palinor::FileDialogRequest &request) override;
-    QString saveFileName(QWidget *parent, const palinor::FileDialogRequest &request) override;
-    bool chooseColor(QWidget *parent, const QString &title, QColor &color) override;
-    int exec(QDialog &dialog) override;
+    QMessageBox::StandardButton Message(QWidget *parent,
+                                        const palinor::TMessageRequest &request) override;
+    QString OpenFileName(QWidget *parent, const palinor::TFileDialogRequest &request) override;
+    QString SaveFileName(QWidget *parent, const palinor::TFileDialogRequest &request) override;
+    bool ChooseColor(QWidget *parent, const QString &title, QColor &color) override;
+    int Exec(QDialog &dialog) override;
 
     // Answers, used first in first out.
     std::deque<QMessageBox::StandardButton> messageAnswers;
@@ -32,13 +32,10 @@ public:
     std::deque<std::function<int(QDialog &)>> dialogScripts;
 
     // What was asked.
-    QList<palinor::MessageRequest> messages;
-    QList<palinor::FileDialogRequest> openRequests;
-    QList<palinor::FileDialogRequest> saveRequests;
+    QList<palinor::TMessageRequest> messages;
+    QList<palinor::TFileDialogRequest> openRequests;
+    QList<palinor::TFileDialogRequest> saveRequests;
     QList<QColor> colorRequests;
     QStringList dialogTitles;
     QStringList unexpected;
-
-private:
-    palinor::TModalHost *m_previous = nullptr;
 };
