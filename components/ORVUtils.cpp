@@ -7,16 +7,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
+#include <cstdlib>
 #include <locale.h>
 #include <optional>
 #include <string>
@@ -41,12 +39,6 @@ void deleteStr(QString &s, int index, int count)
     if (index < 1 || index > s.size() || count <= 0)
         return;
     s.remove(index - 1, count);
-}
-
-const TCharSet &digitSet()
-{
-    static const TCharSet digits = CharRange(u'0', u'9');
-    return digits;
 }
 
 // The decimal digits of |x| rounded to `significant` digits (1..18), with the decimal exponent
@@ -212,13 +204,10 @@ int BlueOf(TColor color)
 
 QString AppDirectory()
 {
-    QString exe;
-    const QFileInfo self(QStringLiteral("/proc/self/exe"));
-    if (self.exists())
-        exe = self.canonicalFilePath();
-    if (exe.isEmpty() && QCoreApplication::instance())
-        exe = QCoreApplication::applicationFilePath();
-    QString dir = exe.isEmpty() ? QDir::currentPath() : QFileInfo(exe).absolutePath();
+    // Without an application object (a tool that made none) the working directory stands in.
+    QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+    if (dir.isEmpty())
+        dir = QDir::currentPath();
     dir = TrimControl(QDir::toNativeSeparators(dir));
     if (!dir.endsWith(QDir::separator()))
         dir += QDir::separator();
@@ -279,6 +268,12 @@ TCharSet CharRange(char16_t first, char16_t last)
     for (unsigned c = first; c <= last && c < 256; ++c)
         set.set(c);
     return set;
+}
+
+const TCharSet &DigitChars()
+{
+    static const TCharSet digits = CharRange(u'0', u'9');
+    return digits;
 }
 
 QString CutStr(QString &s, int index, int count)
@@ -459,7 +454,7 @@ long double RoundDecimals(int digits, long double x)
     return fromChars(std::string(buf.data(), end.ptr));
 }
 
-QString FloatToFullStr(long double x)
+QString FloatToFullStr(long double x, int precision, int lowestPlainExponent)
 {
     if (std::isnan(x))
         return QStringLiteral("NAN");
@@ -468,13 +463,13 @@ QString FloatToFullStr(long double x)
     if (x == 0)
         return QStringLiteral("0");
 
-    const QChar separator = palinor::TFormatSettings::current().DecimalSeparator;
-    Decimal d = toDecimal(x, 18);
+    const QChar separator = palinor::TFormatSettings::currentDecimalSeparator();
+    Decimal d = toDecimal(x, precision);
     while (d.digits.size() > 1 && d.digits.back() == '0')
         d.digits.pop_back();
     const QString digits = QString::fromLatin1(d.digits);
     QString result = d.negative ? QStringLiteral("-") : QString();
-    if (d.exponent >= -4 && d.exponent < 18) {
+    if (d.exponent >= lowestPlainExponent && d.exponent < precision) {
         if (d.exponent >= 0) {
             const qsizetype intDigits = d.exponent + 1;
             result += digits.left(intDigits);
@@ -496,6 +491,73 @@ QString FloatToFullStr(long double x)
         result += QString::number(std::abs(d.exponent));
     }
     return result;
+}
+
+QString FloatToFixedText(long double x, int decimals)
+{
+    if (!std::isfinite(x))
+        return FloatToFullStr(x, 18, -5);
+    decimals = std::max(decimals, 0);
+    std::string digits = "0";
+    int exponent = 0;
+    if (x != 0)
+        DecimalDigits(x, 18, digits, exponent);
+    int intDigits = exponent + 1;
+    if (intDigits > 18)
+        return FloatToFullStr(x, 18, -5);
+    const int keep = intDigits + decimals;
+    std::string kept;
+    if (keep >= int(digits.size())) {
+        kept = digits + std::string(std::size_t(keep) - digits.size(), '0');
+    } else if (keep >= 0) {
+        kept = digits.substr(0, std::size_t(keep));
+        if (digits[std::size_t(keep)] >= '5') {
+            int i = keep - 1;
+            while (i >= 0 && kept[std::size_t(i)] == '9')
+                kept[std::size_t(i--)] = '0';
+            if (i >= 0) {
+                ++kept[std::size_t(i)];
+            } else {
+                kept.insert(kept.begin(), '1');
+                ++intDigits;
+            }
+        }
+    }
+    // kept holds intDigits + decimals digits, or nothing when the value rounds to zero.
+    std::string intPart;
+    std::string fracPart;
+    if (kept.empty()) {
+        intPart = "0";
+        fracPart = std::string(std::size_t(decimals), '0');
+    } else if (intDigits <= 0) {
+        intPart = "0";
+        fracPart = std::string(std::size_t(-intDigits), '0') + kept;
+    } else {
+        intPart = kept.substr(0, std::size_t(intDigits));
+        fracPart = kept.substr(std::size_t(intDigits));
+    }
+    const bool nonZero = kept.find_first_not_of('0') != std::string::npos;
+    QString result = (x < 0 && nonZero) ? QStringLiteral("-") : QString();
+    result += QString::fromLatin1(intPart.data(), qsizetype(intPart.size()));
+    if (decimals > 0)
+        result += palinor::TFormatSettings::currentDecimalSeparator()
+            + QString::fromLatin1(fracPart.data(), qsizetype(fracPart.size()));
+    return result;
+}
+
+bool TextToFloat(QStringView text, long double &value)
+{
+    return TextToExtended(text, palinor::TFormatSettings::currentDecimalSeparator(), value);
+}
+
+QDate DateOfDayCount(qint64 days)
+{
+    return QDate(1899, 12, 30).addDays(days);
+}
+
+qint64 DayCountOfDate(const QDate &date)
+{
+    return QDate(1899, 12, 30).daysTo(date);
 }
 
 bool IsLeap(int year)
@@ -600,7 +662,7 @@ int DateOrderOf(const QString &format)
 
 QString FormatPhone(const QString &s)
 {
-    QString d = KeepChars(s, digitSet());
+    QString d = KeepChars(s, DigitChars());
     if (d.size() <= 10) {
         d = PadZerosLeft(d, 7);
         if (d.toLongLong() < 10000000) {
@@ -618,7 +680,7 @@ QString FormatPhone(const QString &s)
 
 QString PhoneDigits(const QString &s)
 {
-    const QString d = KeepChars(s, digitSet());
+    const QString d = KeepChars(s, DigitChars());
     return d.size() <= 10 ? PadZerosLeft(d, 10) : d.right(10);
 }
 
@@ -690,30 +752,12 @@ quintptr SafeListItem(const QVariantList &list, qsizetype index)
     return quintptr(value);
 }
 
-namespace {
-
-locale_t cLocale()
-{
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return c;
-}
-
-// Exact powers of ten: 10^27 = 5^27 * 2^27 and 5^27 < 2^64 fit the 64-bit significand.
-constexpr int kExactPow10 = 27;
-constexpr auto kPow10 = [] {
-    std::array<long double, kExactPow10 + 1> table{};
-    table[0] = 1;
-    for (int i = 1; i <= kExactPow10; ++i)
-        table[i] = table[i - 1] * 10;
-    return table;
-}();
-
-} // namespace
-
 // Text to extended with the given decimal separator: an optional sign, digits with at most one
 // separator (at least one digit), an optional "E" with an optional sign and at least one digit;
 // surrounding control characters and blanks are ignored. False when the text has another form
 // or the value is beyond the extended range (a value too small becomes 0 or a denormal).
+// The form is checked here; std::from_chars converts the same text with "." as the separator,
+// correctly rounded and independent of the C locale.
 bool TextToExtended(QStringView s, QChar separator, long double &value)
 {
     s = TrimControl(s);
@@ -723,35 +767,29 @@ bool TextToExtended(QStringView s, QChar separator, long double &value)
     bool negative = false;
     if (i < n && (s[i] == u'-' || s[i] == u'+')) {
         negative = s[i] == u'-';
-        ascii.append(char(s[i].unicode()));
+        if (negative)
+            ascii.append('-'); // std::from_chars takes no "+"
         ++i;
     }
-    // Up to 19 significant digits are gathered in w for the exact fast path.
-    std::uint64_t w = 0;
-    int significant = 0;
-    long long exponent = 0;
-    bool exact = true;
+    // The decimal exponent of the first significant digit, before the written exponent; it
+    // tells an overflow from an underflow.
+    long long leadExponent = 0;
+    bool significant = false;
     bool anyDigit = false;
     bool afterSeparator = false;
     for (; i < n; ++i) {
         const QChar c = s[i];
         if (IsDigitChar(c)) {
-            const int d = c.unicode() - u'0';
             anyDigit = true;
             ascii.append(char(c.unicode()));
-            if (significant == 0 && d == 0) {
+            if (!significant && c != u'0') {
+                significant = true;
+                leadExponent = afterSeparator ? leadExponent - 1 : 0;
+            } else if (!significant) {
                 if (afterSeparator)
-                    --exponent;
-            } else if (significant < 19) {
-                w = w * 10 + unsigned(d);
-                ++significant;
-                if (afterSeparator)
-                    --exponent;
-            } else {
-                if (!afterSeparator)
-                    ++exponent;
-                if (d != 0)
-                    exact = false;
+                    --leadExponent;
+            } else if (!afterSeparator) {
+                ++leadExponent;
             }
         } else if (c == separator && !afterSeparator) {
             afterSeparator = true;
@@ -762,6 +800,7 @@ bool TextToExtended(QStringView s, QChar separator, long double &value)
     }
     if (!anyDigit)
         return false;
+    long long writtenExponent = 0;
     if (i < n) {
         if (s[i] != u'E' && s[i] != u'e')
             return false;
@@ -775,31 +814,38 @@ bool TextToExtended(QStringView s, QChar separator, long double &value)
         }
         if (i == n)
             return false;
-        long long e = 0;
         for (; i < n; ++i) {
             if (!IsDigitChar(s[i]))
                 return false;
             ascii.append(char(s[i].unicode()));
-            if (e < 1000000000)
-                e = e * 10 + (s[i].unicode() - u'0');
+            if (writtenExponent < 1000000000)
+                writtenExponent = writtenExponent * 10 + (s[i].unicode() - u'0');
         }
-        exponent += negativeExponent ? -e : e;
+        if (negativeExponent)
+            writtenExponent = -writtenExponent;
     }
-    if (w == 0) {
+    if (!significant) {
         value = negative ? -0.0L : 0.0L;
         return true;
     }
-    if (exact && exponent >= -kExactPow10 && exponent <= kExactPow10) {
-        // One correctly rounded operation on two exact values.
-        const long double m = static_cast<long double>(w);
-        value = exponent >= 0 ? m * kPow10[exponent] : m / kPow10[-exponent];
-        if (negative)
-            value = -value;
-        return true;
+    long double result = 0;
+    const auto [end, error] =
+        std::from_chars(ascii.constData(), ascii.constData() + ascii.size(), result);
+    if (error == std::errc::result_out_of_range) {
+        // Too large fails.
+        if (leadExponent + writtenExponent >= 0) {
+            value = negative ? -HUGE_VALL : HUGE_VALL;
+            return false;
+        }
+        // Too small becomes a denormal or zero. libstdc++ 12 reports every denormal result as
+        // out of range and gives no value (the evaluator's read-back tests of denormals fail
+        // with it), so this rare case alone goes through strtold in the "C" locale.
+        static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+        ascii.append('\0');
+        result = strtold_l(ascii.constData(), nullptr, cLocale);
+    } else if (error != std::errc() || end != ascii.constData() + ascii.size()) {
+        return false;
     }
-    ascii.append('\0');
-    char *end = nullptr;
-    value = strtold_l(ascii.constData(), &end, cLocale());
+    value = result;
     return std::isfinite(value);
 }
-

@@ -19,6 +19,9 @@ namespace {
 
 // An error list that records what it is told.
 class TRecordingErrorList : public QObject, public TORVErrorList {
+    Q_OBJECT
+    Q_INTERFACES(TORVErrorList)
+
 public:
     QStringList Calls;
     void AddError(TORVCustomEdit *Edit, const QString &Message) override

@@ -3,7 +3,7 @@
 // text it shows, under month-first, day-first and year-first date formats with a fixed today.
 
 #include "FormatSettings.h"
-#include "ORVEdit.h"
+#include "ORVEditParser.h"
 #include "ORVFormulator.h"
 
 #include <QTest>
