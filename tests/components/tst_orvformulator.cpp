@@ -239,13 +239,6 @@ long double FromParts(std::uint64_t mantissa, int biasedExponent)
     return x;
 }
 
-// Reaches the steps that Evaluate never drives into their error branches.
-class TExposedFormulator : public TORVFormulator {
-public:
-    using TORVFormulator::ApplyOperator;
-    using TORVFormulator::BindsTighter;
-};
-
 // Restores the default locale when a test that changed it ends, also on failure.
 class LocaleGuard {
 public:
@@ -277,7 +270,8 @@ private slots:
     void variableErrors();
     void commaLocale();
     void separatorFollowsTheLocale();
-    void operatorLevelUnknown();
+    void otherCharactersAreNoOperators_data();
+    void otherCharactersAreNoOperators();
     void writerMatchesCorrectRounding_data();
     void writerMatchesCorrectRounding();
     void readerMatchesTheGeneralConversion();
@@ -588,18 +582,26 @@ void TestOrvFormulator::commaLocale()
     QVERIFY_THROWS_EXCEPTION(EConvertError, f.Evaluate(QStringLiteral("1.5+1")));
 }
 
-void TestOrvFormulator::operatorLevelUnknown()
+// Only the six operator characters have a level and an operation: any other character stays in
+// its operand, which then is no number. Applying an operator writes the left value anew.
+void TestOrvFormulator::otherCharactersAreNoOperators_data()
 {
-    try {
-        TExposedFormulator::BindsTighter(u'a', u'+');
-        QFAIL("no error");
-    } catch (const EORVExpression &e) {
-        QCOMPARE(e.message(),
-                 QStringLiteral("Operator level in order of operations could not be determined"));
-    }
-    // Any other operator character leaves the left value as it is.
-    QCOMPARE(TExposedFormulator::ApplyOperator(QStringLiteral("2.50"), QStringLiteral("1"), u'?'),
-             QStringLiteral("2.5"));
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("letter before an operator") << "a+2" << "error: Invalid operand";
+    QTest::newRow("letter after an operator") << "2+a" << "error: Invalid operand";
+    QTest::newRow("unknown operator character") << "2.50?1" << "error: Invalid operand";
+    QTest::newRow("unknown character before a group") << "2?(1)" << "error: Invalid operand";
+    QTest::newRow("neutral product, written anew") << "2.50*1" << "2.5";
+    QTest::newRow("neutral power, written anew") << "2.50^1" << "2.5";
+}
+
+void TestOrvFormulator::otherCharactersAreNoOperators()
+{
+    QFETCH(QString, expression);
+    QFETCH(QString, outcome);
+    TORVFormulator f;
+    QCOMPARE(Outcome([&] { return f.Evaluate(expression); }), outcome);
 }
 
 // The separator is taken from the default locale on every evaluation, also after it changed.
