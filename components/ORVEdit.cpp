@@ -30,7 +30,7 @@ namespace {
 
 // The control characters every key filter lets through: copy (Ctrl+C, 3), backspace, paste
 // (Ctrl+V, 22), cut (Ctrl+X, 24), undo (Ctrl+Z, 26).
-const TCharSet &ControlKeys()
+const TCharSet &controlKeys()
 {
     static const TCharSet set = [] {
         TCharSet s;
@@ -44,7 +44,7 @@ const TCharSet &ControlKeys()
 // The virtual-key code a key event stands for, as far as IsTextKey needs it: digit, letter,
 // number pad, space and tab keys by their codes, any other key that types a visible character
 // as a punctuation key, everything else 0.
-quint16 VirtualKeyOf(const QKeyEvent *event)
+quint16 virtualKeyOf(const QKeyEvent *event)
 {
     const int key = event->key();
     if (event->modifiers() & Qt::KeypadModifier) {
@@ -74,7 +74,7 @@ quint16 VirtualKeyOf(const QKeyEvent *event)
 
 // The character a key press types, with control keys as their control codes (Ctrl+C is 3,
 // Backspace 8, Enter 13, Ctrl+Enter a line feed, Esc 27). False for keys that type nothing.
-bool TypedCharacter(const QKeyEvent *event, QChar &ch)
+bool typedCharacter(const QKeyEvent *event, QChar &ch)
 {
     const Qt::KeyboardModifiers mods = event->modifiers();
     const bool ctrl = mods & Qt::ControlModifier;
@@ -108,7 +108,7 @@ bool TypedCharacter(const QKeyEvent *event, QChar &ch)
 
 // Adds the format settings' decimal separator to a key filter when the number parser reads it
 // (it takes "." or ","): under a locale that writes "1,5" the comma must be typeable.
-void AddDecimalSeparator(TCharSet &allowed)
+void addDecimalSeparator(TCharSet &allowed)
 {
     const QChar separator = palinor::TFormatSettings::currentDecimalSeparator();
     if (separator.unicode() < 256
@@ -119,7 +119,7 @@ void AddDecimalSeparator(TCharSet &allowed)
 // The platform's editing shortcuts that every kind honours.
 enum class TEditCommand { None, SelectAll, Copy, Cut, Paste, Undo };
 
-TEditCommand EditCommandOf(const QKeyEvent *event)
+TEditCommand editCommandOf(const QKeyEvent *event)
 {
     if (event->matches(QKeySequence::SelectAll))
         return TEditCommand::SelectAll;
@@ -134,7 +134,7 @@ TEditCommand EditCommandOf(const QKeyEvent *event)
     return TEditCommand::None;
 }
 
-Qt::KeyboardModifiers ShiftState(const QKeyEvent *event)
+Qt::KeyboardModifiers shiftState(const QKeyEvent *event)
 {
     return event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
 }
@@ -210,7 +210,7 @@ void TORVCustomEdit::SetErrorList(QObject *list)
 
 void TORVCustomEdit::Validate()
 {
-    FErrorText.clear();
+    SetErrorText(QString());
     TOrvParseCode code = pcValid;
     try {
         code = ValidateText(text());
@@ -237,10 +237,26 @@ TOrvParseCode TORVCustomEdit::ParseText(const QString &text)
     QVariant value = FValue;
     const TOrvParseCode code = FParser.ParseText(text, value);
     if (code == pcValid) {
-        FValue = value;
+        SetValue(value);
         DisplayValue();
     }
     return code;
+}
+
+void TORVCustomEdit::SetValue(const QVariant &value)
+{
+    const bool changed = value != FValue || value.metaType() != FValue.metaType();
+    FValue = value;
+    if (changed)
+        emit ValueChanged();
+}
+
+void TORVCustomEdit::SetErrorText(const QString &text)
+{
+    if (text == FErrorText)
+        return;
+    FErrorText = text;
+    emit ErrorTextChanged();
 }
 
 void TORVCustomEdit::DisplayValue()
@@ -250,7 +266,7 @@ void TORVCustomEdit::DisplayValue()
 
 void TORVCustomEdit::ShowError(const QString &Message)
 {
-    FErrorText = Message;
+    SetErrorText(Message);
     if (auto *list = qobject_cast<TORVErrorList *>(FErrorList.data())) {
         list->AddError(this, Message);
         if (FOnError)
@@ -287,7 +303,7 @@ void TORVCustomEdit::ShowErrorBox(const QString &message)
 
 void TORVCustomEdit::ResetValue()
 {
-    FValue = FParser.ResetValue();
+    SetValue(FParser.ResetValue());
 }
 
 void TORVCustomEdit::Loaded()
@@ -545,7 +561,7 @@ bool TORVCustomEdit::KindFilter(TCharSet &allowed) const
     case etNumeric:
     case etCurrency:
         allowed = DigitChars() | StrToCharSet(QStringLiteral("-.Ee"));
-        AddDecimalSeparator(allowed);
+        addDecimalSeparator(allowed);
         break;
     case etDate:
         allowed = DigitChars() | CharRange(u'A', u'Z') | CharRange(u'a', u'z')
@@ -562,7 +578,7 @@ bool TORVCustomEdit::KindFilter(TCharSet &allowed) const
     case etFormula:
         allowed = DigitChars() | StrToCharSet(QStringLiteral(" %()*+-./E^e"));
         // The evaluator reads the locale's decimal comma as the number parser does.
-        AddDecimalSeparator(allowed);
+        addDecimalSeparator(allowed);
         break;
     case etCustom:
         allowed = StrToCharSet(FAllowedChars);
@@ -588,7 +604,7 @@ void TORVCustomEdit::KeyPress(QChar &Key)
         Key = QChar(0);
     TCharSet allowed;
     if (KindFilter(allowed)) {
-        allowed |= ControlKeys();
+        allowed |= controlKeys();
         const ushort c = Key.unicode();
         if (c == 0 || c > 255 || !allowed.test(c)) {
             Key = QChar(0);
@@ -662,7 +678,7 @@ void TORVCustomEdit::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
-    const Qt::KeyboardModifiers shift = ShiftState(event);
+    const Qt::KeyboardModifiers shift = shiftState(event);
     const int key = event->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     const bool upDown = key == Qt::Key_Up || key == Qt::Key_Down;
@@ -682,7 +698,7 @@ void TORVCustomEdit::keyPressEvent(QKeyEvent *event)
     FTabPending = false;
     FTabDue = false;
     if ((shift == Qt::NoModifier || shift == Qt::ShiftModifier) && FTabWhenFull
-        && IsTextKey(VirtualKeyOf(event))) {
+        && IsTextKey(virtualKeyOf(event))) {
         const int m = MaxLength();
         const int selStart = hasSelectedText() ? selectionStart() : cursorPosition();
         const int selLength = hasSelectedText() ? selectionLength() : 0;
@@ -692,10 +708,10 @@ void TORVCustomEdit::keyPressEvent(QKeyEvent *event)
 
     QPointer<TORVCustomEdit> self(this);
     QChar ch;
-    if (const TEditCommand command = EditCommandOf(event); command != TEditCommand::None) {
+    if (const TEditCommand command = editCommandOf(event); command != TEditCommand::None) {
         // Editing commands, not characters: never refused, but what paste and undo would put
         // into the text goes through the kind's filter.
-        if (TypedCharacter(event, ch) && !ch.isNull())
+        if (typedCharacter(event, ch) && !ch.isNull())
             emit OnKeyPress(ch);
         if (!self)
             return;
@@ -706,7 +722,7 @@ void TORVCustomEdit::keyPressEvent(QKeyEvent *event)
         else
             QLineEdit::keyPressEvent(event);
         event->accept();
-    } else if (!TypedCharacter(event, ch)) {
+    } else if (!typedCharacter(event, ch)) {
         QLineEdit::keyPressEvent(event);
     } else {
         bool taken = false;

@@ -47,11 +47,11 @@ Q_DECLARE_INTERFACE(TORVErrorList, TORVErrorList_iid)
 class TORVCustomEdit : public QLineEdit, public TORVLabelFocusEdit {
     Q_OBJECT
     Q_PROPERTY(TOrvEditType EditType READ EditType WRITE SetEditType)
-    Q_PROPERTY(QVariant Value READ Value)
+    Q_PROPERTY(QVariant Value READ Value NOTIFY ValueChanged)
     Q_PROPERTY(bool AllowEmpty READ AllowEmpty WRITE SetAllowEmpty)
     Q_PROPERTY(TOrvDateYears DateYears READ DateYears WRITE SetDateYears)
     Q_PROPERTY(QString AllowedChars READ AllowedChars WRITE SetAllowedChars)
-    Q_PROPERTY(QString ErrorText READ ErrorText)
+    Q_PROPERTY(QString ErrorText READ ErrorText NOTIFY ErrorTextChanged)
     Q_PROPERTY(QObject *ErrorList READ ErrorList WRITE SetErrorList)
     Q_PROPERTY(TAlignment Alignment READ Alignment WRITE SetAlignment)
     Q_PROPERTY(TArrowsHandling ArrowsHandling READ ArrowsHandling WRITE SetArrowsHandling)
@@ -195,6 +195,9 @@ public:
 
 signals:
     void OnChange();
+    // Value or ErrorText is another now.
+    void ValueChanged();
+    void ErrorTextChanged();
     void OnEnter();
     void OnExit();
     void OnKeyPress(QChar key);
@@ -233,6 +236,8 @@ private:
     bool OfferToForm(QKeyEvent *event);
     void MoveFocusTo(QWidget *next, bool forward);
     void ShowErrorBox(const QString &message);
+    void SetValue(const QVariant &value);
+    void SetErrorText(const QString &text);
     bool InPlainState() const { return !FDestroying; }
 
     TORVEditParser FParser;

@@ -14,7 +14,7 @@ namespace {
 
 // The value of a text of digits. Leading zeros never change it, so they are skipped before the
 // length is judged; more than nine significant digits read as a value no date accepts.
-int DigitsValue(const QString &digits)
+int digitsValue(const QString &digits)
 {
     qsizetype first = 0;
     while (first < digits.size() && digits.at(first) == u'0')
@@ -376,10 +376,10 @@ TOrvParseCode TORVEditParser::ParseDate(const QString &text, QDate &result) cons
         return pcDate;
     if (!IsAllDigits(dayPart) || !IsAllDigits(yearPart))
         return pcDate;
-    int year = DigitsValue(yearPart);
+    int year = digitsValue(yearPart);
     if (yearPart.size() <= 2)
         year = ExpandYear(quint16(year), settings.Today().year() - 90);
-    const int day = DigitsValue(dayPart);
+    const int day = digitsValue(dayPart);
     if (!IsValidDate(day, month, year))
         return pcDate;
     result = QDate(year, month, day);

@@ -9,12 +9,18 @@
 #include "ORVUtils.h"
 
 #include <QDate>
+#include <QObject>
 #include <QString>
 #include <QVariant>
 
 #include <memory>
 
 class TORVFormulator;
+
+// The kinds and the year setting are known to Qt's meta-object system, so that the edit's
+// properties read and write them by name; their names are used without the namespace.
+namespace ORVEditParser {
+Q_NAMESPACE
 
 enum TOrvEditType : quint8 {
     etText,
@@ -31,10 +37,19 @@ enum TOrvEditType : quint8 {
     etCustom,
     etNDC
 };
+Q_ENUM_NS(TOrvEditType)
 
 // Year digits shown by the date kind: dyAuto shows two for a date from 90 years ago to 9 years
 // ahead, four otherwise.
 enum TOrvDateYears : quint8 { dyAuto, dyTwoDigits, dyFourDigits };
+Q_ENUM_NS(TOrvDateYears)
+
+} // namespace ORVEditParser
+
+using ORVEditParser::TOrvDateYears;
+using ORVEditParser::TOrvEditType;
+using enum ORVEditParser::TOrvDateYears;
+using enum ORVEditParser::TOrvEditType;
 
 // Result codes of parsing. Codes 1 and 3 to 13 have a message (ParseCodeMessage); 0 is valid
 // and 2 reports nothing.

@@ -36,12 +36,12 @@ const char *const kDivisionByZero =
 const char *const kInvalidOperation =
     QT_TRANSLATE_NOOP("TORVFormulator", "Operation invalid on real numbers");
 
-QString Translated(const char *message)
+QString translated(const char *message)
 {
     return QCoreApplication::translate("TORVFormulator", message);
 }
 
-bool IsOperatorChar(char16_t c)
+bool isOperatorChar(char16_t c)
 {
     switch (c) {
     case u'%': case u'*': case u'+': case u'-': case u'/': case u'^':
@@ -52,7 +52,7 @@ bool IsOperatorChar(char16_t c)
 }
 
 // 1 for "+" and "-", 2 for "*", "/" and "%", 3 for "^", 0 for anything else.
-int Level(char16_t c)
+int level(char16_t c)
 {
     switch (c) {
     case u'+': case u'-':
@@ -68,20 +68,20 @@ int Level(char16_t c)
 
 // The locale's decimal separator, as long as it is one the number test accepts; otherwise
 // results written with it could not be read again.
-QChar DecimalSeparator()
+QChar decimalSeparator()
 {
     const QChar point = palinor::TFormatSettings::currentDecimalSeparator();
     return point == QChar(u',') ? QChar(u',') : QChar(u'.');
 }
 
-QString ConvertMessage(QStringView text)
+QString convertMessage(QStringView text)
 {
     return QCoreApplication::translate("TORVFormulator", "'%1' is not a valid floating point value")
         .arg(text);
 }
 
-// Arithmetic errors come back as the message to raise; nullptr when r holds the result.
-const char *Finite(long double value, long double &r)
+// Arithmetic errors come back as the message to raiseFailure; nullptr when r holds the result.
+const char *finiteResult(long double value, long double &r)
 {
     if (!std::isfinite(value))
         return kTooLarge;
@@ -90,7 +90,7 @@ const char *Finite(long double value, long double &r)
 }
 
 // Square-and-multiply without a squaring beyond the last bit used.
-long double IntPower(long double base, std::uint32_t n)
+long double intPower(long double base, std::uint32_t n)
 {
     long double result = 1;
     for (;;) {
@@ -103,7 +103,7 @@ long double IntPower(long double base, std::uint32_t n)
     }
 }
 
-const char *Power(long double a, long double b, long double &r)
+const char *power(long double a, long double b, long double &r)
 {
     if (b == 0) {
         r = 1;
@@ -119,9 +119,9 @@ const char *Power(long double a, long double b, long double &r)
         return whole ? kDivisionByZero : kTooLarge;
     }
     if (whole) {
-        const long double p = IntPower(a, static_cast<std::uint32_t>(std::fabs(b)));
+        const long double p = intPower(a, static_cast<std::uint32_t>(std::fabs(b)));
         if (b > 0)
-            return Finite(p, r);
+            return finiteResult(p, r);
         // |a|^|b| beyond the range means a result too small to matter, not one too large;
         // |a|^|b| rounded to 0 means one too large, not a division by zero.
         if (std::isinf(p)) {
@@ -130,39 +130,39 @@ const char *Power(long double a, long double b, long double &r)
         }
         if (p == 0)
             return kTooLarge;
-        return Finite(1 / p, r);
+        return finiteResult(1 / p, r);
     }
     if (a < 0)
         return kInvalidOperation;
-    return Finite(std::pow(a, b), r);
+    return finiteResult(std::pow(a, b), r);
 }
 
 // One operator on two values; any character other than the six operators leaves a unchanged.
-const char *Compute(long double a, long double b, char16_t op, long double &r)
+const char *compute(long double a, long double b, char16_t op, long double &r)
 {
     switch (op) {
     case u'+':
-        return Finite(a + b, r);
+        return finiteResult(a + b, r);
     case u'-':
-        return Finite(a - b, r);
+        return finiteResult(a - b, r);
     case u'*':
-        return Finite(a * b, r);
+        return finiteResult(a * b, r);
     case u'/':
         if (b == 0)
             return a == 0 ? kInvalidOperation : kDivisionByZero;
-        return Finite(a / b, r);
+        return finiteResult(a / b, r);
     case u'%': {
         if (b == 0)
             return a == 0 ? kInvalidOperation : kDivisionByZero;
         long double q = 0;
-        if (const char *error = Finite(a / b, q))
+        if (const char *error = finiteResult(a / b, q))
             return error;
         // The fractional part keeps the sign of the quotient: -7 % 2 is -1.
         r = (q - std::trunc(q)) * b;
         return nullptr;
     }
     case u'^':
-        return Power(a, b, r);
+        return power(a, b, r);
     default:
         r = a;
         return nullptr;
@@ -268,7 +268,7 @@ bool TEvaluation::Run(QStringView expression, QString &result)
             continue;
         }
         if (open.isEmpty())
-            return FailWith(Translated(kTooManyRight));
+            return FailWith(translated(kTooManyRight));
         const qsizetype o = open.back();
         open.removeLast();
         qsizetype firstSpan = FSpans.size();
@@ -278,9 +278,9 @@ bool TEvaluation::Run(QStringView expression, QString &result)
         if (!Flat(o + 1, i, firstSpan, flat))
             return false;
         // Implicit products: '2(3)' reads as '2*(3)' and '(2)3' as '(2)*3'.
-        const bool starBefore = o > 0 && !IsOperatorChar(FText[o - 1]) && FText[o - 1] != u'(';
+        const bool starBefore = o > 0 && !isOperatorChar(FText[o - 1]) && FText[o - 1] != u'(';
         const bool starAfter =
-            i + 1 < FText.size() && !IsOperatorChar(FText[i + 1]) && FText[i + 1] != u')';
+            i + 1 < FText.size() && !isOperatorChar(FText[i + 1]) && FText[i + 1] != u')';
         value.clear();
         if (starBefore)
             value.append(u'*');
@@ -303,7 +303,7 @@ bool TEvaluation::Run(QStringView expression, QString &result)
         i = o + value.size();
     }
     if (!open.isEmpty())
-        return FailWith(Translated(kTooManyLeft));
+        return FailWith(translated(kTooManyLeft));
     TFlat flat;
     if (!Flat(0, FText.size(), 0, flat))
         return false;
@@ -318,7 +318,7 @@ qsizetype TEvaluation::OperandEnd(qsizetype pos, qsizetype end, qsizetype &spanC
 {
     for (qsizetype i = pos + 1; i < end; ++i) {
         const char16_t c = FText[i];
-        if (!IsOperatorChar(c))
+        if (!isOperatorChar(c))
             continue;
         if (c == u'-') {
             while (spanCursor < FSpans.size() && FSpans[spanCursor].End < i)
@@ -338,7 +338,7 @@ qsizetype TEvaluation::OperandEnd(qsizetype pos, qsizetype end, qsizetype &spanC
 bool TEvaluation::TakeOperand(qsizetype pos, qsizetype end, qsizetype &spanCursor)
 {
     if (pos == end)
-        return FailWith(Translated(kMissingOperand));
+        return FailWith(translated(kMissingOperand));
     TOperand operand{FText.constData() + pos, end - pos, false, 0};
     while (spanCursor < FSpans.size() && FSpans[spanCursor].Start < pos)
         ++spanCursor;
@@ -372,7 +372,7 @@ bool TEvaluation::TakeOperand(qsizetype pos, qsizetype end, qsizetype &spanCurso
         return AppendOperand(operand);
     }
     if (!IsNumberText(QStringView(operand.Text, operand.Size)))
-        return FailWith(Translated(kInvalidOperand));
+        return FailWith(translated(kInvalidOperand));
     return AppendOperand(operand);
 }
 
@@ -383,7 +383,7 @@ bool TEvaluation::ReadValue(TOperand &operand)
     const QStringView text(operand.Text, operand.Size);
     if (!ReadExtendedText(text, FSeparator, operand.Value)) {
         Failure = TFailure::Conversion;
-        Message = ConvertMessage(text);
+        Message = convertMessage(text);
         return false;
     }
     operand.HasValue = true;
@@ -399,8 +399,8 @@ bool TEvaluation::Apply(qsizetype i, char16_t op)
     if (!ReadValue(left) || !ReadValue(right))
         return false;
     long double r = 0;
-    if (const char *error = Compute(left.Value, right.Value, op, r))
-        return FailWith(Translated(error));
+    if (const char *error = compute(left.Value, right.Value, op, r))
+        return FailWith(translated(error));
     // Steps travel as text: the next operator sees the value the written text reads as. Only
     // the last result of a flat text is written out.
     FLastResult = r;
@@ -436,7 +436,7 @@ bool TEvaluation::Flat(qsizetype begin, qsizetype end, qsizetype firstSpan, TFla
     while (!FOperators.isEmpty()) {
         // The first operator from the left whose right neighbour does not bind tighter.
         qsizetype i = 0;
-        while (i < FOperators.size() - 1 && Level(FOperators[i + 1]) > Level(FOperators[i]))
+        while (i < FOperators.size() - 1 && level(FOperators[i + 1]) > level(FOperators[i]))
             ++i;
         if (!Apply(i, FOperators[i]))
             return false;
@@ -448,7 +448,7 @@ bool TEvaluation::Flat(qsizetype begin, qsizetype end, qsizetype firstSpan, TFla
     return true;
 }
 
-[[noreturn]] void Raise(const TEvaluation &evaluation)
+[[noreturn]] void raiseFailure(const TEvaluation &evaluation)
 {
     if (evaluation.Failure == TEvaluation::TFailure::Conversion)
         throw EConvertError(evaluation.Message);
@@ -459,9 +459,9 @@ bool TEvaluation::Flat(qsizetype begin, qsizetype end, qsizetype firstSpan, TFla
 
 QString TORVFormulator::Evaluate(const QString &Expression) const
 {
-    TEvaluation evaluation(OnVariable, DecimalSeparator());
+    TEvaluation evaluation(OnVariable, decimalSeparator());
     QString result;
     if (!evaluation.Run(Expression, result))
-        Raise(evaluation);
+        raiseFailure(evaluation);
     return result;
 }

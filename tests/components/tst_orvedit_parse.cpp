@@ -11,8 +11,6 @@
 using palinor::TFormatSettings;
 using palinor::TFormatSettingsOverride;
 
-Q_DECLARE_METATYPE(TOrvEditType)
-Q_DECLARE_METATYPE(TOrvDateYears)
 
 class TestOrvEditParse : public QObject {
     Q_OBJECT
