@@ -43,29 +43,29 @@ void deleteStr(QString &s, int index, int count)
 
 // The decimal digits of |x| rounded to `significant` digits (1..18), with the decimal exponent
 // of the first digit.
-struct Decimal {
-    bool negative = false;
-    std::string digits;
-    int exponent = 0;
+struct TDecimal {
+    bool Negative = false;
+    std::string Digits;
+    int Exponent = 0;
 };
 
-Decimal toDecimal(long double x, int significant)
+TDecimal toDecimal(long double x, int significant)
 {
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific,
                                  significant - 1);
     const std::string text(buf, r.ptr);
-    Decimal d;
+    TDecimal d;
     std::size_t i = 0;
     if (text[i] == '-') {
-        d.negative = true;
+        d.Negative = true;
         ++i;
     }
     const std::size_t e = text.find('e');
     for (; i < e; ++i)
         if (text[i] != '.')
-            d.digits += text[i];
-    d.exponent = std::stoi(text.substr(e + 1));
+            d.Digits += text[i];
+    d.Exponent = std::stoi(text.substr(e + 1));
     return d;
 }
 
@@ -80,9 +80,9 @@ long double fromChars(const std::string &text)
 
 void DecimalDigits(long double x, int significant, std::string &digits, int &exponent)
 {
-    Decimal d = toDecimal(x, significant);
-    digits = std::move(d.digits);
-    exponent = d.exponent;
+    TDecimal d = toDecimal(x, significant);
+    digits = std::move(d.Digits);
+    exponent = d.Exponent;
 }
 
 bool IsDigitChar(QChar c)
@@ -442,10 +442,10 @@ long double RoundDecimals(int digits, long double x)
     // Through fixed notation with the wanted decimals and at most 18 significant digits, so
     // the division's noise beyond them goes.
     const int decimals = std::max(0, IntDigitCount(f) - 1);
-    const Decimal d = toDecimal(r, 18);
-    if (d.exponent + 1 + decimals > 18) {
-        std::string text = d.negative ? "-" : "";
-        text += d.digits.substr(0, 1) + "." + d.digits.substr(1) + "e" + std::to_string(d.exponent);
+    const TDecimal d = toDecimal(r, 18);
+    if (d.Exponent + 1 + decimals > 18) {
+        std::string text = d.Negative ? "-" : "";
+        text += d.Digits.substr(0, 1) + "." + d.Digits.substr(1) + "e" + std::to_string(d.Exponent);
         return fromChars(text);
     }
     std::string buf(std::size_t(decimals) + 64, '\0');
@@ -464,14 +464,14 @@ QString FloatToFullStr(long double x, int precision, int lowestPlainExponent)
         return QStringLiteral("0");
 
     const QChar separator = palinor::TFormatSettings::currentDecimalSeparator();
-    Decimal d = toDecimal(x, precision);
-    while (d.digits.size() > 1 && d.digits.back() == '0')
-        d.digits.pop_back();
-    const QString digits = QString::fromLatin1(d.digits);
-    QString result = d.negative ? QStringLiteral("-") : QString();
-    if (d.exponent >= lowestPlainExponent && d.exponent < precision) {
-        if (d.exponent >= 0) {
-            const qsizetype intDigits = d.exponent + 1;
+    TDecimal d = toDecimal(x, precision);
+    while (d.Digits.size() > 1 && d.Digits.back() == '0')
+        d.Digits.pop_back();
+    const QString digits = QString::fromLatin1(d.Digits);
+    QString result = d.Negative ? QStringLiteral("-") : QString();
+    if (d.Exponent >= lowestPlainExponent && d.Exponent < precision) {
+        if (d.Exponent >= 0) {
+            const qsizetype intDigits = d.Exponent + 1;
             result += digits.left(intDigits);
             if (digits.size() < intDigits)
                 result += QString(intDigits - digits.size(), QLatin1Char('0'));
@@ -479,16 +479,16 @@ QString FloatToFullStr(long double x, int precision, int lowestPlainExponent)
                 result += separator + digits.mid(intDigits);
         } else {
             result += QLatin1Char('0') + QString(separator)
-                + QString(-d.exponent - 1, QLatin1Char('0')) + digits;
+                + QString(-d.Exponent - 1, QLatin1Char('0')) + digits;
         }
     } else {
         result += digits.left(1);
         if (digits.size() > 1)
             result += separator + digits.mid(1);
         result += QLatin1Char('E');
-        if (d.exponent < 0)
+        if (d.Exponent < 0)
             result += QLatin1Char('-');
-        result += QString::number(std::abs(d.exponent));
+        result += QString::number(std::abs(d.Exponent));
     }
     return result;
 }
@@ -727,14 +727,16 @@ void showListMessage(const QString &text)
 
 void ShowInvalidListIndex(qsizetype index)
 {
-    showListMessage(QString::number(index) + QStringLiteral(" is an invalid index on the list ")
-                    + QStringLiteral("of objects."));
+    showListMessage(
+        QCoreApplication::translate("ORVUtils", "%1 is an invalid index on the list of objects.")
+            .arg(index));
 }
 
 void ShowNotAnInteger(qsizetype index)
 {
-    showListMessage(QStringLiteral("The object at position ") + QString::number(index)
-                    + QStringLiteral(" cannot be converted to an integer."));
+    const char *text = QT_TRANSLATE_NOOP(
+        "ORVUtils", "The object at position %1 cannot be converted to an integer.");
+    showListMessage(QCoreApplication::translate("ORVUtils", text).arg(index));
 }
 
 quintptr SafeListItem(const QVariantList &list, qsizetype index)
