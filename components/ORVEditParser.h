@@ -92,6 +92,7 @@ QString FormatDateValue(TOrvDateYears years, const QDate &date);
 // The text the edit shows for editing when it takes the focus: telephone, social security and
 // NDC texts become bare digits; other kinds and an empty text are returned unchanged.
 QString EditingText(TOrvEditType type, const QString &text);
+
 // The value rules of the validating edit: parsing by kind, the stored value and its display
 // text. Number kinds record in FEmpty whether the last parsed text was empty.
 class TORVEditParser {
