@@ -46,7 +46,7 @@ const std::vector<std::string> kExpressions = {
 };
 
 // The evaluator's remainder: the fractional part of a / b, times b.
-double Remainder(double a, double b)
+double remainderOf(double a, double b)
 {
     const double q = a / b;
     return (q - std::trunc(q)) * b;
@@ -54,7 +54,7 @@ double Remainder(double a, double b)
 
 void ConfigureMuparser(mu::Parser &parser)
 {
-    parser.DefineOprt("%", Remainder, mu::prMUL_DIV);
+    parser.DefineOprt("%", remainderOf, mu::prMUL_DIV);
 }
 
 void BM_Palinor(benchmark::State &state, const std::string &expression)
@@ -114,7 +114,7 @@ double Mean(const std::vector<double> &values)
 }
 
 // Both evaluators must agree on the table, or the comparison would mean nothing.
-bool CheckAgreement()
+bool checkAgreement()
 {
     bool agree = true;
     TORVFormulator formulator;
@@ -139,7 +139,7 @@ bool CheckAgreement()
 int main(int argc, char **argv)
 {
     QLocale::setDefault(QLocale::c());
-    if (!CheckAgreement())
+    if (!checkAgreement())
         return 1;
     for (const std::string &expression : kExpressions) {
         benchmark::RegisterBenchmark(("Palinor/" + expression).c_str(), BM_Palinor, expression)

@@ -4,6 +4,8 @@
 #include "Exception.h"
 #include "ORVUtils.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 template <class T>
@@ -11,7 +13,7 @@ const T &sourceAs(const QObject *source)
 {
     const T *typed = qobject_cast<const T *>(source);
     if (!typed)
-        throw palinor::Exception(QStringLiteral("Invalid class typecast"));
+        throw palinor::Exception(QCoreApplication::translate("ORVDefs", "Invalid class typecast"));
     return *typed;
 }
 

@@ -20,8 +20,16 @@
 // An event handler; Sender is the object the event is about.
 using TNotifyEvent = std::function<void(QObject *Sender)>;
 
-// What a control does with the arrow keys.
+// What a control does with the arrow keys. Known to Qt's meta-object system, so that properties
+// read and write it by name; its names are used without the namespace.
+namespace ORVDefs {
+Q_NAMESPACE
 enum TArrowsHandling : quint8 { ahNone, ahAsTabs, ahVKeys };
+Q_ENUM_NS(TArrowsHandling)
+} // namespace ORVDefs
+
+using ORVDefs::TArrowsHandling;
+using enum ORVDefs::TArrowsHandling;
 
 // A colour pair: text (Font) and background.
 class TORVColors : public QObject {

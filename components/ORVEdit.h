@@ -9,10 +9,12 @@
 // as their FocusEdit show their accelerator character in its accent colour only while the edit
 // has the focus.
 //
-// The value rules live in TORVEditParser, a plain object that can be used without a control.
+// The value rules live in TORVEditParser (ORVEditParser.h), a plain object that can be used
+// without a control.
 
 #include "ORVColor.h"
 #include "ORVDefs.h"
+#include "ORVEditParser.h"
 #include "ORVLabel.h"
 #include "ORVUtils.h"
 
@@ -27,128 +29,10 @@
 #include <memory>
 
 class TORVCustomEdit;
-class TORVFormulator;
-
-enum TOrvEditType : quint8 {
-    etText,
-    etInteger,
-    etNumeric,
-    etDate,
-    etPhone,
-    etSSN,
-    etCurrency,
-    etIPAddress,
-    etWeight,
-    etHeight,
-    etFormula,
-    etCustom,
-    etNDC
-};
-
-// Year digits shown by the date kind: dyAuto shows two for a date from 90 years ago to 9 years
-// ahead, four otherwise.
-enum TOrvDateYears : quint8 { dyAuto, dyTwoDigits, dyFourDigits };
-
-// Result codes of parsing. Codes 1 and 3 to 13 have a message (ParseCodeMessage); 0 is valid
-// and 2 reports nothing.
-using TOrvParseCode = quint8;
-constexpr TOrvParseCode pcValid = 0;
-constexpr TOrvParseCode pcRequired = 1;
-constexpr TOrvParseCode pcSilent = 2;
-constexpr TOrvParseCode pcCurrency = 3;
-constexpr TOrvParseCode pcValue = 4;
-constexpr TOrvParseCode pcDate = 5;
-constexpr TOrvParseCode pcMeasurement = 6;
-constexpr TOrvParseCode pcInteger = 7;
-constexpr TOrvParseCode pcIPAddress = 8;
-constexpr TOrvParseCode pcNumeric = 9;
-constexpr TOrvParseCode pcPhone = 10;
-constexpr TOrvParseCode pcSSN = 11;
-constexpr TOrvParseCode pcOther = 12;
-constexpr TOrvParseCode pcNDC = 13;
-
-// The fixed English message of a code; empty for 0, 2 and unknown codes.
-QString ParseCodeMessage(TOrvParseCode code);
-
-// Dates as day counts: day 0 is 30 December 1899. NoDateValue is the day before 1 January of
-// year 1, which no valid date reaches; a date edit holds it when it holds no date.
-constexpr int NoDateValue = -693594;
-QDate DateOfDayCount(qint64 days);
-qint64 DayCountOfDate(const QDate &date);
-// DateOfDayCount(NoDateValue).
-QDate NoDate();
-// The date a Value holds: a QDate as it is, a number as a day count; a null date otherwise.
-QDate DateOfValue(const QVariant &value);
-
-// The digits of a social security number for editing: the first 9 digits, zeros appended up
-// to 9.
-QString SSNDigits(const QString &text);
-// The 11 digits of an NDC number: an 8-digit text gets a "0" before its fourth digit; other
-// texts give their first 11 digits; zeros are put in front up to 11.
-QString NDCDigits(const QString &text);
-// The date in the short date order of the format settings ("mm/dd/yy" and the like, with the
-// settings' date separator); NoDate() and a null date give an empty text.
-QString FormatDateValue(TOrvDateYears years, const QDate &date);
-// The text the edit shows for editing when it takes the focus: telephone, social security and
-// NDC texts become bare digits; other kinds and an empty text are returned unchanged.
-QString EditingText(TOrvEditType type, const QString &text);
-// Text to number with the format settings' decimal separator: an optional sign, digits with at
-// most one separator, an optional exponent. False for any other text or a value out of range.
-bool TextToFloat(const QString &text, long double &value);
-// The general number text: up to `precision` significant digits, plain notation unless the
-// integer part has more digits than that or the magnitude is below 0.00001 ("1E20", "1.5E-7").
-QString FloatToGeneralText(long double x, int precision = 15);
-// Fixed notation with `decimals` decimals, halves rounded away from zero after reading the
-// number to 18 significant digits; numbers of more than 18 integer digits use the general text.
-QString FloatToFixedText(long double x, int decimals);
-
-// The value rules of the validating edit: parsing by kind, the stored value and its display
-// text. Number kinds record in FEmpty whether the last parsed text was empty.
-class TORVEditParser {
-public:
-    TORVEditParser();
-    ~TORVEditParser();
-    TORVEditParser(const TORVEditParser &) = delete;
-    TORVEditParser &operator=(const TORVEditParser &) = delete;
-
-    TOrvEditType EditType = etText;
-    bool AllowEmpty = false;
-    TOrvDateYears DateYears = dyAuto;
-    bool FEmpty = false;
-
-    TORVPropNumeric *Numeric() const { return FNumeric.get(); }
-    TORVPropMeasurement *Measurement() const { return FMeasurement.get(); }
-    TORVPropPhone *Phone() const { return FPhone.get(); }
-    // The evaluator of the formula kind, created on first use.
-    TORVFormulator &Evaluator();
-
-    // Parses by EditType; on code 0 Value receives the new value. The formula kind throws
-    // EORVExpression for a bad expression and EConvertError for an operand that looked like a
-    // number but is none.
-    TOrvParseCode ParseText(const QString &text, QVariant &value);
-    // The text that shows a value of the kind.
-    QString DisplayText(const QVariant &value) const;
-    // The value of a control that has read its settings but parsed nothing yet; sets FEmpty.
-    QVariant ResetValue();
-
-    TOrvParseCode ParseInteger(const QString &text, qint32 &result);
-    TOrvParseCode ParseNumber(const QString &text, double &result);
-    TOrvParseCode ParseDate(const QString &text, QDate &result) const;
-    TOrvParseCode ParsePhone(const QString &text, QString &result);
-    TOrvParseCode ParseSSN(const QString &text, QString &result) const;
-    TOrvParseCode ParseIPAddress(const QString &text, QString &result) const;
-    TOrvParseCode ParseMeasurement(const QString &text, QString &result);
-    TOrvParseCode ParseNDC(const QString &text, QString &result) const;
-
-private:
-    std::unique_ptr<TORVPropMeasurement> FMeasurement;
-    std::unique_ptr<TORVPropNumeric> FNumeric;
-    std::unique_ptr<TORVPropPhone> FPhone;
-    std::unique_ptr<TORVFormulator> FEvaluator;
-};
 
 // What the edit requires of the component its ErrorList names. The component is a QObject
-// that implements this interface as well; the edit forgets it when it is destroyed.
+// that implements this interface as well and names it with Q_INTERFACES(TORVErrorList); the
+// edit forgets it when it is destroyed.
 class TORVErrorList {
 public:
     virtual ~TORVErrorList() = default;
@@ -157,15 +41,17 @@ public:
     // The edit's text is valid now (called on every validation that passed).
     virtual void RemoveError(TORVCustomEdit *Edit) = 0;
 };
+#define TORVErrorList_iid "org.palinor.ORV.ErrorList/1.0"
+Q_DECLARE_INTERFACE(TORVErrorList, TORVErrorList_iid)
 
 class TORVCustomEdit : public QLineEdit, public TORVLabelFocusEdit {
     Q_OBJECT
     Q_PROPERTY(TOrvEditType EditType READ EditType WRITE SetEditType)
-    Q_PROPERTY(QVariant Value READ Value)
+    Q_PROPERTY(QVariant Value READ Value NOTIFY ValueChanged)
     Q_PROPERTY(bool AllowEmpty READ AllowEmpty WRITE SetAllowEmpty)
     Q_PROPERTY(TOrvDateYears DateYears READ DateYears WRITE SetDateYears)
     Q_PROPERTY(QString AllowedChars READ AllowedChars WRITE SetAllowedChars)
-    Q_PROPERTY(QString ErrorText READ ErrorText)
+    Q_PROPERTY(QString ErrorText READ ErrorText NOTIFY ErrorTextChanged)
     Q_PROPERTY(QObject *ErrorList READ ErrorList WRITE SetErrorList)
     Q_PROPERTY(TAlignment Alignment READ Alignment WRITE SetAlignment)
     Q_PROPERTY(TArrowsHandling ArrowsHandling READ ArrowsHandling WRITE SetArrowsHandling)
@@ -309,6 +195,9 @@ public:
 
 signals:
     void OnChange();
+    // Value or ErrorText is another now.
+    void ValueChanged();
+    void ErrorTextChanged();
     void OnEnter();
     void OnExit();
     void OnKeyPress(QChar key);
@@ -347,6 +236,8 @@ private:
     bool OfferToForm(QKeyEvent *event);
     void MoveFocusTo(QWidget *next, bool forward);
     void ShowErrorBox(const QString &message);
+    void SetValue(const QVariant &value);
+    void SetErrorText(const QString &text);
     bool InPlainState() const { return !FDestroying; }
 
     TORVEditParser FParser;

@@ -16,15 +16,15 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 namespace {
 
-using u128 = unsigned __int128;
-using u64 = std::uint64_t;
+using TUInt128 = unsigned __int128;
+using TUInt64 = std::uint64_t;
 
 constexpr int kDigits = 18; // significant digits of a result text
-constexpr u64 kLow = 100000000000000000ull; // 10^17: the smallest 18-digit number
-constexpr u64 kHigh = 1000000000000000000ull; // 10^18
+constexpr TUInt64 kLow = 100000000000000000ull; // 10^17: the smallest 18-digit number
+constexpr TUInt64 kHigh = 1000000000000000000ull; // 10^18
 
 constexpr auto kPow10 = [] {
-    std::array<u128, 39> table{};
+    std::array<TUInt128, 39> table{};
     table[0] = 1;
     for (std::size_t i = 1; i < table.size(); ++i)
         table[i] = table[i - 1] * 10;
@@ -43,48 +43,48 @@ constexpr auto kPow10Extended = [] {
 
 // w * 10^e correctly rounded, for w < 2^64 and |e| <= kExactPow10: one rounding of two exact
 // values, as every correctly rounded conversion of the same decimal gives.
-long double ScaleExact(u64 w, int e)
+long double scaleExact(TUInt64 w, int e)
 {
     const auto m = static_cast<long double>(w);
     return e >= 0 ? m * kPow10Extended[std::size_t(e)] : m / kPow10Extended[std::size_t(-e)];
 }
 
-int BitLength(u128 v)
+int bitLength(TUInt128 v)
 {
-    const u64 hi = u64(v >> 64);
+    const TUInt64 hi = TUInt64(v >> 64);
     if (hi != 0)
         return 128 - __builtin_clzll(hi);
-    const u64 lo = u64(v);
+    const TUInt64 lo = TUInt64(v);
     return lo == 0 ? 0 : 64 - __builtin_clzll(lo);
 }
 
 // floor(m * 2^e2 / 10^k), with how the rest compares with half a unit.
 struct TQuotient {
-    u128 quotient = 0;
+    TUInt128 quotient = 0;
     int half = 0; // -1 below half a unit, 0 exactly half, 1 above
     bool exact = false; // the rest is zero
 };
 
 // Exact division in fixed-width integers; false when the numbers would not fit.
-bool DividePow10(u64 m, int e2, int k, TQuotient &out)
+bool dividePow10(TUInt64 m, int e2, int k, TQuotient &out)
 {
     if (k >= 0) {
         if (k >= int(kPow10.size()))
             return false;
-        u128 num = m;
-        u128 den = kPow10[std::size_t(k)];
+        TUInt128 num = m;
+        TUInt128 den = kPow10[std::size_t(k)];
         if (e2 >= 0) {
             if (e2 > 63)
                 return false;
             num <<= e2;
         } else {
-            if (BitLength(den) - e2 > 127)
+            if (bitLength(den) - e2 > 127)
                 return false;
             den <<= -e2;
         }
         out.quotient = num / den;
-        const u128 rest = num % den;
-        const u128 twice = rest * 2; // den < 2^127, so no overflow
+        const TUInt128 rest = num % den;
+        const TUInt128 twice = rest * 2; // den < 2^127, so no overflow
         out.exact = rest == 0;
         out.half = twice < den ? -1 : twice == den ? 0 : 1;
         return true;
@@ -94,21 +94,21 @@ bool DividePow10(u64 m, int e2, int k, TQuotient &out)
     const int s = -e2;
     if (t >= int(kPow10.size()) || s <= 0 || s >= 192)
         return false;
-    const u128 p = kPow10[std::size_t(t)];
-    const u128 lo = u128(m) * u64(p);
-    const u128 hi = u128(m) * u64(p >> 64);
-    const u128 mid = (lo >> 64) + u64(hi);
-    const u64 w[3] = {u64(lo), u64(mid), u64(hi >> 64) + u64(mid >> 64)};
-    const auto word = [&w](int i) -> u64 { return i >= 0 && i < 3 ? w[i] : 0; };
+    const TUInt128 p = kPow10[std::size_t(t)];
+    const TUInt128 lo = TUInt128(m) * TUInt64(p);
+    const TUInt128 hi = TUInt128(m) * TUInt64(p >> 64);
+    const TUInt128 mid = (lo >> 64) + TUInt64(hi);
+    const TUInt64 w[3] = {TUInt64(lo), TUInt64(mid), TUInt64(hi >> 64) + TUInt64(mid >> 64)};
+    const auto word = [&w](int i) -> TUInt64 { return i >= 0 && i < 3 ? w[i] : 0; };
     const int ws = s / 64;
     const int bs = s % 64;
-    const auto shifted = [&](int i) -> u64 {
-        const u64 a = word(i + ws);
+    const auto shifted = [&](int i) -> TUInt64 {
+        const TUInt64 a = word(i + ws);
         return bs == 0 ? a : (a >> bs) | (word(i + ws + 1) << (64 - bs));
     };
     if (shifted(2) != 0)
         return false;
-    out.quotient = (u128(shifted(1)) << 64) | shifted(0);
+    out.quotient = (TUInt128(shifted(1)) << 64) | shifted(0);
     // The rest is the low s bits: compare with 2^(s-1).
     const int top = s - 1;
     const bool topBit = (w[top / 64] >> (top % 64)) & 1u;
@@ -116,7 +116,7 @@ bool DividePow10(u64 m, int e2, int k, TQuotient &out)
     for (int i = 0; i < top / 64; ++i)
         lowerZero = lowerZero && w[i] == 0;
     if (top % 64 != 0)
-        lowerZero = lowerZero && (w[top / 64] & ((u64(1) << (top % 64)) - 1)) == 0;
+        lowerZero = lowerZero && (w[top / 64] & ((TUInt64(1) << (top % 64)) - 1)) == 0;
     out.exact = !topBit && lowerZero;
     out.half = !topBit ? -1 : lowerZero ? 0 : 1;
     return true;
@@ -125,11 +125,11 @@ bool DividePow10(u64 m, int e2, int k, TQuotient &out)
 // A positive value as d * 10^(exponent - 17) with d of exactly 18 digits, rounded to nearest
 // with ties to even; exact tells whether nothing was rounded away. False for values outside the
 // range the fixed-width arithmetic covers and for denormal values.
-bool ExactDigits(long double ax, u64 &d, int &exponent, bool &exact)
+bool exactDigits(long double ax, TUInt64 &d, int &exponent, bool &exact)
 {
     unsigned char bytes[sizeof(long double)];
     std::memcpy(bytes, &ax, sizeof ax);
-    u64 m = 0;
+    TUInt64 m = 0;
     std::uint16_t signExponent = 0;
     std::memcpy(&m, bytes, 8);
     std::memcpy(&signExponent, bytes + 8, 2);
@@ -140,16 +140,16 @@ bool ExactDigits(long double ax, u64 &d, int &exponent, bool &exact)
     const int e2 = b - 63;
     int q = (b * 78913) >> 18; // floor(b * log10(2)); 78913 / 2^18 is a little below log10(2)
     TQuotient r;
-    if (!DividePow10(m, e2, q - (kDigits - 1), r))
+    if (!dividePow10(m, e2, q - (kDigits - 1), r))
         return false;
     if (r.quotient < kLow) { // the estimate was one too high (never for the range covered)
         --q;
-        if (!DividePow10(m, e2, q - (kDigits - 1), r))
+        if (!dividePow10(m, e2, q - (kDigits - 1), r))
             return false;
     }
     if (r.quotient >= kHigh) {
         // 19 digits: the last one joins the rest that is rounded away.
-        if (r.quotient >= u128(kHigh) * 10)
+        if (r.quotient >= TUInt128(kHigh) * 10)
             return false;
         const auto last = int(r.quotient % 10);
         r.quotient /= 10;
@@ -161,7 +161,7 @@ bool ExactDigits(long double ax, u64 &d, int &exponent, bool &exact)
     }
     if (r.quotient < kLow || r.quotient >= kHigh)
         return false;
-    d = u64(r.quotient);
+    d = TUInt64(r.quotient);
     if (r.half > 0 || (r.half == 0 && (d & 1u))) {
         if (++d == kHigh) {
             d = kLow;
@@ -174,7 +174,7 @@ bool ExactDigits(long double ax, u64 &d, int &exponent, bool &exact)
 }
 
 // The 18 digits of d, most significant first.
-void DecimalDigits(u64 d, char *digits)
+void decimalDigits(TUInt64 d, char *digits)
 {
     auto high = std::uint32_t(d / 1000000000u);
     auto low = std::uint32_t(d % 1000000000u);
@@ -204,9 +204,9 @@ int WriteExtendedText(long double x, QChar separator, char16_t *out, long double
     int count = 0;
     int exponent = 0;
     bool isExact = false;
-    u64 whole = 0;
-    if (ExactDigits(ax, whole, exponent, isExact)) {
-        DecimalDigits(whole, digits);
+    TUInt64 whole = 0;
+    if (exactDigits(ax, whole, exponent, isExact)) {
+        decimalDigits(whole, digits);
         count = kDigits;
     } else {
         char buf[64];
@@ -229,7 +229,7 @@ int WriteExtendedText(long double x, QChar separator, char16_t *out, long double
         *readBack = x;
         readBackDone = true;
     } else if (readBack && whole != 0 && std::abs(exponent - (kDigits - 1)) <= kExactPow10) {
-        const long double back = ScaleExact(whole, exponent - (kDigits - 1));
+        const long double back = scaleExact(whole, exponent - (kDigits - 1));
         *readBack = negative ? -back : back;
         readBackDone = true;
     }
@@ -278,14 +278,14 @@ long double ExtendedReadBack(long double x, QChar separator)
 {
     if (x == 0)
         return 0;
-    u64 whole = 0;
+    TUInt64 whole = 0;
     int exponent = 0;
     bool exact = false;
-    if (ExactDigits(std::fabs(x), whole, exponent, exact)) {
+    if (exactDigits(std::fabs(x), whole, exponent, exact)) {
         if (exact)
             return x;
         if (std::abs(exponent - (kDigits - 1)) <= kExactPow10) {
-            const long double back = ScaleExact(whole, exponent - (kDigits - 1));
+            const long double back = scaleExact(whole, exponent - (kDigits - 1));
             return x < 0 ? -back : back;
         }
     }
@@ -310,7 +310,7 @@ bool ReadShortNumber(QStringView text, QChar separator, long double &value)
     bool negative = false;
     if (p != end && (*p == u'-' || *p == u'+'))
         negative = *p++ == u'-';
-    u64 w = 0;
+    TUInt64 w = 0;
     int significant = 0;
     int exponent = 0;
     bool anyDigit = false;
@@ -322,7 +322,7 @@ bool ReadShortNumber(QStringView text, QChar separator, long double &value)
             if (significant == 0 && c == u'0') {
                 exponent -= afterPoint;
             } else if (significant < 19) {
-                w = w * 10 + u64(c - u'0');
+                w = w * 10 + TUInt64(c - u'0');
                 ++significant;
                 exponent -= afterPoint;
             } else {
@@ -359,7 +359,7 @@ bool ReadShortNumber(QStringView text, QChar separator, long double &value)
     }
     if (exponent < -kExactPow10 || exponent > kExactPow10)
         return false;
-    const long double magnitude = ScaleExact(w, exponent);
+    const long double magnitude = scaleExact(w, exponent);
     value = negative ? -magnitude : magnitude;
     return true;
 }

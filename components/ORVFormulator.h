@@ -42,16 +42,6 @@ public:
 
     // The value of Expression as text. Spaces are ignored; an empty expression gives "0"; a lone
     // operand is given back as typed ('007'). Throws EORVExpression, or EConvertError (see above).
+    // The messages are translatable (context "TORVFormulator").
     QString Evaluate(const QString &Expression) const;
-
-protected:
-    // The steps of Evaluate; protected so that a test can reach the ones Evaluate never drives
-    // into their error branches.
-    QString EvaluateFlat(QStringView Text) const;
-    // 1-based position where the first operand of Text ends (the length plus 1 when the whole
-    // text is one operand). Leading "--" pairs are removed from Text first.
-    static qsizetype OperandEnd(QStringView &Text);
-    QString CheckOperand(QString Operand) const;
-    static bool BindsTighter(QChar Op, QChar NextOp);
-    static QString ApplyOperator(const QString &Left, const QString &Right, QChar Op);
 };

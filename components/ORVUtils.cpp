@@ -7,16 +7,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
+#include <cstdlib>
 #include <locale.h>
 #include <optional>
 #include <string>
@@ -43,37 +41,31 @@ void deleteStr(QString &s, int index, int count)
     s.remove(index - 1, count);
 }
 
-const TCharSet &digitSet()
-{
-    static const TCharSet digits = CharRange(u'0', u'9');
-    return digits;
-}
-
 // The decimal digits of |x| rounded to `significant` digits (1..18), with the decimal exponent
 // of the first digit.
-struct Decimal {
-    bool negative = false;
-    std::string digits;
-    int exponent = 0;
+struct TDecimal {
+    bool Negative = false;
+    std::string Digits;
+    int Exponent = 0;
 };
 
-Decimal toDecimal(long double x, int significant)
+TDecimal toDecimal(long double x, int significant)
 {
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific,
                                  significant - 1);
     const std::string text(buf, r.ptr);
-    Decimal d;
+    TDecimal d;
     std::size_t i = 0;
     if (text[i] == '-') {
-        d.negative = true;
+        d.Negative = true;
         ++i;
     }
     const std::size_t e = text.find('e');
     for (; i < e; ++i)
         if (text[i] != '.')
-            d.digits += text[i];
-    d.exponent = std::stoi(text.substr(e + 1));
+            d.Digits += text[i];
+    d.Exponent = std::stoi(text.substr(e + 1));
     return d;
 }
 
@@ -88,9 +80,9 @@ long double fromChars(const std::string &text)
 
 void DecimalDigits(long double x, int significant, std::string &digits, int &exponent)
 {
-    Decimal d = toDecimal(x, significant);
-    digits = std::move(d.digits);
-    exponent = d.exponent;
+    TDecimal d = toDecimal(x, significant);
+    digits = std::move(d.Digits);
+    exponent = d.Exponent;
 }
 
 bool IsDigitChar(QChar c)
@@ -212,13 +204,10 @@ int BlueOf(TColor color)
 
 QString AppDirectory()
 {
-    QString exe;
-    const QFileInfo self(QStringLiteral("/proc/self/exe"));
-    if (self.exists())
-        exe = self.canonicalFilePath();
-    if (exe.isEmpty() && QCoreApplication::instance())
-        exe = QCoreApplication::applicationFilePath();
-    QString dir = exe.isEmpty() ? QDir::currentPath() : QFileInfo(exe).absolutePath();
+    // Without an application object (a tool that made none) the working directory stands in.
+    QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+    if (dir.isEmpty())
+        dir = QDir::currentPath();
     dir = TrimControl(QDir::toNativeSeparators(dir));
     if (!dir.endsWith(QDir::separator()))
         dir += QDir::separator();
@@ -279,6 +268,12 @@ TCharSet CharRange(char16_t first, char16_t last)
     for (unsigned c = first; c <= last && c < 256; ++c)
         set.set(c);
     return set;
+}
+
+const TCharSet &DigitChars()
+{
+    static const TCharSet digits = CharRange(u'0', u'9');
+    return digits;
 }
 
 QString CutStr(QString &s, int index, int count)
@@ -447,10 +442,10 @@ long double RoundDecimals(int digits, long double x)
     // Through fixed notation with the wanted decimals and at most 18 significant digits, so
     // the division's noise beyond them goes.
     const int decimals = std::max(0, IntDigitCount(f) - 1);
-    const Decimal d = toDecimal(r, 18);
-    if (d.exponent + 1 + decimals > 18) {
-        std::string text = d.negative ? "-" : "";
-        text += d.digits.substr(0, 1) + "." + d.digits.substr(1) + "e" + std::to_string(d.exponent);
+    const TDecimal d = toDecimal(r, 18);
+    if (d.Exponent + 1 + decimals > 18) {
+        std::string text = d.Negative ? "-" : "";
+        text += d.Digits.substr(0, 1) + "." + d.Digits.substr(1) + "e" + std::to_string(d.Exponent);
         return fromChars(text);
     }
     std::string buf(std::size_t(decimals) + 64, '\0');
@@ -459,7 +454,7 @@ long double RoundDecimals(int digits, long double x)
     return fromChars(std::string(buf.data(), end.ptr));
 }
 
-QString FloatToFullStr(long double x)
+QString FloatToFullStr(long double x, int precision, int lowestPlainExponent)
 {
     if (std::isnan(x))
         return QStringLiteral("NAN");
@@ -468,15 +463,15 @@ QString FloatToFullStr(long double x)
     if (x == 0)
         return QStringLiteral("0");
 
-    const QChar separator = palinor::TFormatSettings::Current().DecimalSeparator;
-    Decimal d = toDecimal(x, 18);
-    while (d.digits.size() > 1 && d.digits.back() == '0')
-        d.digits.pop_back();
-    const QString digits = QString::fromLatin1(d.digits);
-    QString result = d.negative ? QStringLiteral("-") : QString();
-    if (d.exponent >= -4 && d.exponent < 18) {
-        if (d.exponent >= 0) {
-            const qsizetype intDigits = d.exponent + 1;
+    const QChar separator = palinor::TFormatSettings::CurrentDecimalSeparator();
+    TDecimal d = toDecimal(x, precision);
+    while (d.Digits.size() > 1 && d.Digits.back() == '0')
+        d.Digits.pop_back();
+    const QString digits = QString::fromLatin1(d.Digits);
+    QString result = d.Negative ? QStringLiteral("-") : QString();
+    if (d.Exponent >= lowestPlainExponent && d.Exponent < precision) {
+        if (d.Exponent >= 0) {
+            const qsizetype intDigits = d.Exponent + 1;
             result += digits.left(intDigits);
             if (digits.size() < intDigits)
                 result += QString(intDigits - digits.size(), QLatin1Char('0'));
@@ -484,18 +479,85 @@ QString FloatToFullStr(long double x)
                 result += separator + digits.mid(intDigits);
         } else {
             result += QLatin1Char('0') + QString(separator)
-                + QString(-d.exponent - 1, QLatin1Char('0')) + digits;
+                + QString(-d.Exponent - 1, QLatin1Char('0')) + digits;
         }
     } else {
         result += digits.left(1);
         if (digits.size() > 1)
             result += separator + digits.mid(1);
         result += QLatin1Char('E');
-        if (d.exponent < 0)
+        if (d.Exponent < 0)
             result += QLatin1Char('-');
-        result += QString::number(std::abs(d.exponent));
+        result += QString::number(std::abs(d.Exponent));
     }
     return result;
+}
+
+QString FloatToFixedText(long double x, int decimals)
+{
+    if (!std::isfinite(x))
+        return FloatToFullStr(x, 18, -5);
+    decimals = std::max(decimals, 0);
+    std::string digits = "0";
+    int exponent = 0;
+    if (x != 0)
+        DecimalDigits(x, 18, digits, exponent);
+    int intDigits = exponent + 1;
+    if (intDigits > 18)
+        return FloatToFullStr(x, 18, -5);
+    const int keep = intDigits + decimals;
+    std::string kept;
+    if (keep >= int(digits.size())) {
+        kept = digits + std::string(std::size_t(keep) - digits.size(), '0');
+    } else if (keep >= 0) {
+        kept = digits.substr(0, std::size_t(keep));
+        if (digits[std::size_t(keep)] >= '5') {
+            int i = keep - 1;
+            while (i >= 0 && kept[std::size_t(i)] == '9')
+                kept[std::size_t(i--)] = '0';
+            if (i >= 0) {
+                ++kept[std::size_t(i)];
+            } else {
+                kept.insert(kept.begin(), '1');
+                ++intDigits;
+            }
+        }
+    }
+    // kept holds intDigits + decimals digits, or nothing when the value rounds to zero.
+    std::string intPart;
+    std::string fracPart;
+    if (kept.empty()) {
+        intPart = "0";
+        fracPart = std::string(std::size_t(decimals), '0');
+    } else if (intDigits <= 0) {
+        intPart = "0";
+        fracPart = std::string(std::size_t(-intDigits), '0') + kept;
+    } else {
+        intPart = kept.substr(0, std::size_t(intDigits));
+        fracPart = kept.substr(std::size_t(intDigits));
+    }
+    const bool nonZero = kept.find_first_not_of('0') != std::string::npos;
+    QString result = (x < 0 && nonZero) ? QStringLiteral("-") : QString();
+    result += QString::fromLatin1(intPart.data(), qsizetype(intPart.size()));
+    if (decimals > 0)
+        result += palinor::TFormatSettings::CurrentDecimalSeparator()
+            + QString::fromLatin1(fracPart.data(), qsizetype(fracPart.size()));
+    return result;
+}
+
+bool TextToFloat(QStringView text, long double &value)
+{
+    return TextToExtended(text, palinor::TFormatSettings::CurrentDecimalSeparator(), value);
+}
+
+QDate DateOfDayCount(qint64 days)
+{
+    return QDate(1899, 12, 30).addDays(days);
+}
+
+qint64 DayCountOfDate(const QDate &date)
+{
+    return QDate(1899, 12, 30).daysTo(date);
 }
 
 bool IsLeap(int year)
@@ -600,7 +662,7 @@ int DateOrderOf(const QString &format)
 
 QString FormatPhone(const QString &s)
 {
-    QString d = KeepChars(s, digitSet());
+    QString d = KeepChars(s, DigitChars());
     if (d.size() <= 10) {
         d = PadZerosLeft(d, 7);
         if (d.toLongLong() < 10000000) {
@@ -618,7 +680,7 @@ QString FormatPhone(const QString &s)
 
 QString PhoneDigits(const QString &s)
 {
-    const QString d = KeepChars(s, digitSet());
+    const QString d = KeepChars(s, DigitChars());
     return d.size() <= 10 ? PadZerosLeft(d, 10) : d.right(10);
 }
 
@@ -660,14 +722,16 @@ void showListMessage(const QString &text)
 
 void ShowInvalidListIndex(qsizetype index)
 {
-    showListMessage(QString::number(index) + QStringLiteral(" is an invalid index on the list ")
-                    + QStringLiteral("of objects."));
+    showListMessage(
+        QCoreApplication::translate("ORVUtils", "%1 is an invalid index on the list of objects.")
+            .arg(index));
 }
 
 void ShowNotAnInteger(qsizetype index)
 {
-    showListMessage(QStringLiteral("The object at position ") + QString::number(index)
-                    + QStringLiteral(" cannot be converted to an integer."));
+    const char *text = QT_TRANSLATE_NOOP(
+        "ORVUtils", "The object at position %1 cannot be converted to an integer.");
+    showListMessage(QCoreApplication::translate("ORVUtils", text).arg(index));
 }
 
 quintptr SafeListItem(const QVariantList &list, qsizetype index)
@@ -685,30 +749,12 @@ quintptr SafeListItem(const QVariantList &list, qsizetype index)
     return quintptr(value);
 }
 
-namespace {
-
-locale_t cLocale()
-{
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return c;
-}
-
-// Exact powers of ten: 10^27 = 5^27 * 2^27 and 5^27 < 2^64 fit the 64-bit significand.
-constexpr int kExactPow10 = 27;
-constexpr auto kPow10 = [] {
-    std::array<long double, kExactPow10 + 1> table{};
-    table[0] = 1;
-    for (int i = 1; i <= kExactPow10; ++i)
-        table[i] = table[i - 1] * 10;
-    return table;
-}();
-
-} // namespace
-
 // Text to extended with the given decimal separator: an optional sign, digits with at most one
 // separator (at least one digit), an optional "E" with an optional sign and at least one digit;
 // surrounding control characters and blanks are ignored. False when the text has another form
 // or the value is beyond the extended range (a value too small becomes 0 or a denormal).
+// The form is checked here; std::from_chars converts the same text with "." as the separator,
+// correctly rounded and independent of the C locale.
 bool TextToExtended(QStringView s, QChar separator, long double &value)
 {
     s = TrimControl(s);
@@ -718,35 +764,29 @@ bool TextToExtended(QStringView s, QChar separator, long double &value)
     bool negative = false;
     if (i < n && (s[i] == u'-' || s[i] == u'+')) {
         negative = s[i] == u'-';
-        ascii.append(char(s[i].unicode()));
+        if (negative)
+            ascii.append('-'); // std::from_chars takes no "+"
         ++i;
     }
-    // Up to 19 significant digits are gathered in w for the exact fast path.
-    std::uint64_t w = 0;
-    int significant = 0;
-    long long exponent = 0;
-    bool exact = true;
+    // The decimal exponent of the first significant digit, before the written exponent; it
+    // tells an overflow from an underflow.
+    long long leadExponent = 0;
+    bool significant = false;
     bool anyDigit = false;
     bool afterSeparator = false;
     for (; i < n; ++i) {
         const QChar c = s[i];
         if (IsDigitChar(c)) {
-            const int d = c.unicode() - u'0';
             anyDigit = true;
             ascii.append(char(c.unicode()));
-            if (significant == 0 && d == 0) {
+            if (!significant && c != u'0') {
+                significant = true;
+                leadExponent = afterSeparator ? leadExponent - 1 : 0;
+            } else if (!significant) {
                 if (afterSeparator)
-                    --exponent;
-            } else if (significant < 19) {
-                w = w * 10 + unsigned(d);
-                ++significant;
-                if (afterSeparator)
-                    --exponent;
-            } else {
-                if (!afterSeparator)
-                    ++exponent;
-                if (d != 0)
-                    exact = false;
+                    --leadExponent;
+            } else if (!afterSeparator) {
+                ++leadExponent;
             }
         } else if (c == separator && !afterSeparator) {
             afterSeparator = true;
@@ -757,6 +797,7 @@ bool TextToExtended(QStringView s, QChar separator, long double &value)
     }
     if (!anyDigit)
         return false;
+    long long writtenExponent = 0;
     if (i < n) {
         if (s[i] != u'E' && s[i] != u'e')
             return false;
@@ -770,31 +811,38 @@ bool TextToExtended(QStringView s, QChar separator, long double &value)
         }
         if (i == n)
             return false;
-        long long e = 0;
         for (; i < n; ++i) {
             if (!IsDigitChar(s[i]))
                 return false;
             ascii.append(char(s[i].unicode()));
-            if (e < 1000000000)
-                e = e * 10 + (s[i].unicode() - u'0');
+            if (writtenExponent < 1000000000)
+                writtenExponent = writtenExponent * 10 + (s[i].unicode() - u'0');
         }
-        exponent += negativeExponent ? -e : e;
+        if (negativeExponent)
+            writtenExponent = -writtenExponent;
     }
-    if (w == 0) {
+    if (!significant) {
         value = negative ? -0.0L : 0.0L;
         return true;
     }
-    if (exact && exponent >= -kExactPow10 && exponent <= kExactPow10) {
-        // One correctly rounded operation on two exact values.
-        const long double m = static_cast<long double>(w);
-        value = exponent >= 0 ? m * kPow10[exponent] : m / kPow10[-exponent];
-        if (negative)
-            value = -value;
-        return true;
+    long double result = 0;
+    const auto [end, error] =
+        std::from_chars(ascii.constData(), ascii.constData() + ascii.size(), result);
+    if (error == std::errc::result_out_of_range) {
+        // Too large fails.
+        if (leadExponent + writtenExponent >= 0) {
+            value = negative ? -HUGE_VALL : HUGE_VALL;
+            return false;
+        }
+        // Too small becomes a denormal or zero. libstdc++ 12 reports every denormal result as
+        // out of range and gives no value (the evaluator's read-back tests of denormals fail
+        // with it), so this rare case alone goes through strtold in the "C" locale.
+        static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+        ascii.append('\0');
+        result = strtold_l(ascii.constData(), nullptr, cLocale);
+    } else if (error != std::errc() || end != ascii.constData() + ascii.size()) {
+        return false;
     }
-    ascii.append('\0');
-    char *end = nullptr;
-    value = strtold_l(ascii.constData(), &end, cLocale());
+    value = result;
     return std::isfinite(value);
 }
-

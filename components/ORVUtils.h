@@ -45,7 +45,8 @@ void DecimalDigits(long double x, int significant, std::string &digits, int &exp
 // hexadecimal digits after "$" or "0x"; the value must fit 32 bits (hexadecimal as unsigned).
 std::optional<qint32> TryStrToInt(QStringView s);
 
-// Directory of the running executable, with exactly one trailing separator.
+// Directory of the running executable, with exactly one trailing separator (the working
+// directory when there is no application object).
 QString AppDirectory();
 
 // Pos(subStr, s); when subStr is absent or empty, the length of s plus 1.
@@ -70,6 +71,8 @@ using TCharSet = std::bitset<256>;
 
 // The characters with codes first..last (codes above 255 are left out).
 TCharSet CharRange(char16_t first, char16_t last);
+// The digits "0" to "9".
+const TCharSet &DigitChars();
 
 // Copy(s, index, count), then Delete(s, index, count) on the caller's s.
 QString CutStr(QString &s, int index, int count);
@@ -118,13 +121,25 @@ int SignOf(long double x);
 // Noise beyond the kept decimals and beyond 18 significant digits is removed. When the scaled
 // value is outside the floating-point range, x is returned as it is.
 long double RoundDecimals(int digits, long double x);
-// x with up to 18 significant digits, trailing zeros dropped, the locale's decimal separator:
-// plain when 0.0001 <= |x| < 10^18 (zero gives "0"), otherwise like "1E20" or "2.5E-7".
-QString FloatToFullStr(long double x);
+// The general number text: x with up to `precision` significant digits (1..18), trailing zeros
+// dropped, the format settings' decimal separator; plain when the decimal exponent of the first
+// digit lies from lowestPlainExponent to precision - 1 (zero gives "0"), otherwise like "1E20"
+// or "2.5E-7". The defaults write with 18 digits, plain when 0.0001 <= |x| < 10^18; the
+// validating edit shows numbers with 15 digits, plain down to 0.00001.
+QString FloatToFullStr(long double x, int precision = 18, int lowestPlainExponent = -4);
+// Fixed notation with `decimals` decimals and the format settings' decimal separator, halves
+// rounded away from zero after reading the number to 18 significant digits; numbers of more
+// than 18 integer digits use the general text (FloatToFullStr(x, 18, -5)).
+QString FloatToFixedText(long double x, int decimals);
+// TextToExtended with the format settings' decimal separator.
+bool TextToFloat(QStringView text, long double &value);
 
 // ---------------------------------------------------------------------------------------------
 // Dates. "Today" comes from palinor::TFormatSettings::Current().
 
+// Dates as day counts: day 0 is 30 December 1899.
+QDate DateOfDayCount(qint64 days);
+qint64 DayCountOfDate(const QDate &date);
 // Divisible by 4 but not by 4000, and not by 100 unless by 400.
 bool IsLeap(int year);
 // Days in the month; 0 for a year outside 1..3999 or a month outside 1..12.
@@ -155,6 +170,12 @@ QString PhoneDigits(const QString &s);
 
 // ---------------------------------------------------------------------------------------------
 // Keys and objects.
+
+// The control characters that keys stand for in key filters (Esc, Enter, Ctrl+Enter, Backspace).
+constexpr char16_t kEscape = 27;
+constexpr char16_t kReturn = 13;
+constexpr char16_t kLineFeed = 10;
+constexpr char16_t kBackspace = 8;
 
 // True for virtual-key codes that type a character: digits, letters, number pad digits and
 // operators (not the separator key), space, tab and the punctuation keys.

@@ -13,7 +13,7 @@
 
 namespace {
 
-void Handler(QString &operand)
+void handler(QString &operand)
 {
     if (operand == u"x")
         operand = QStringLiteral("4");
@@ -33,7 +33,7 @@ void Handler(QString &operand)
         throw palinor::Exception(QStringLiteral("unknown"));
 }
 
-bool IsNumberChar(QChar c)
+bool isNumberChar(QChar c)
 {
     return (c >= u'0' && c <= u'9') || c == u'.' || c == u',' || c == u'E' || c == u'e'
         || c == u'+' || c == u'-' || c.unicode() <= 32;
@@ -53,13 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     TORVFormulator f;
     if (mode & 1)
-        f.OnVariable = Handler;
+        f.OnVariable = handler;
     try {
         const QString result = f.Evaluate(expression);
         if (result.isEmpty())
             std::abort();
         for (QChar c : result) {
-            if (!IsNumberChar(c))
+            if (!isNumberChar(c))
                 std::abort();
         }
         if (!(mode & 1) && TORVFormulator().Evaluate(result) != result)

@@ -5,7 +5,7 @@
 // only the formula kind may throw, and then only the evaluator's own exceptions.
 
 #include "FormatSettings.h"
-#include "ORVEdit.h"
+#include "ORVEditParser.h"
 #include "ORVFormulator.h"
 
 #include <QDate>

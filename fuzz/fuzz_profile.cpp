@@ -217,10 +217,10 @@ int run(const QByteArray &input)
     }
 
     // Writes whose names and values come from the input.
-    struct Write {
-        QString section, key, value;
+    struct TWrite {
+        QString Section, Key, Value;
     };
-    QList<Write> writes;
+    QList<TWrite> writes;
     const QString firstSection = sections.isEmpty() ? QStringLiteral("TextColors") : sections.first();
     const QStringList firstKeys = p.ReadSection(firstSection);
     const QString middle = QString::fromLatin1(input.mid(input.size() / 2, 12));
@@ -234,11 +234,11 @@ int run(const QByteArray &input)
         writes.append({firstSection.toLower(), firstKeys.last().toUpper(), QStringLiteral("0x%1").arg(size, 0, 16)});
 
     QHash<QString, QString> written;
-    for (const Write &w : writes) {
+    for (const TWrite &w : writes) {
         const QByteArray before = p.content();
-        const bool valid = writable(w.section, w.key, w.value);
+        const bool valid = writable(w.Section, w.Key, w.Value);
         try {
-            p.WriteString(w.section, w.key, w.value);
+            p.WriteString(w.Section, w.Key, w.Value);
             CHECK(valid);
         } catch (const palinor::Exception &) {
             CHECK(!valid);
@@ -246,15 +246,15 @@ int run(const QByteArray &input)
             continue;
         }
         checkEdit(before, p.content());
-        CHECK(p.ReadString(w.section, w.key, missing) == w.value);
-        CHECK(p.SectionExists(w.section));
-        written.insert(nameKey(w.section, w.key), w.value);
+        CHECK(p.ReadString(w.Section, w.Key, missing) == w.Value);
+        CHECK(p.SectionExists(w.Section));
+        written.insert(nameKey(w.Section, w.Key), w.Value);
     }
     // Each value written last reads back, whatever was written after it.
-    for (const Write &w : writes) {
-        const auto it = written.constFind(nameKey(w.section, w.key));
+    for (const TWrite &w : writes) {
+        const auto it = written.constFind(nameKey(w.Section, w.Key));
         if (it != written.constEnd())
-            CHECK(p.ReadString(w.section, w.key, missing) == *it);
+            CHECK(p.ReadString(w.Section, w.Key, missing) == *it);
     }
 
     const bool modified = p.IsModified();
@@ -275,10 +275,10 @@ int run(const QByteArray &input)
 
     const TProfileFile q(path);
     CHECK(q.content() == content);
-    for (const Write &w : writes) {
-        const auto it = written.constFind(nameKey(w.section, w.key));
+    for (const TWrite &w : writes) {
+        const auto it = written.constFind(nameKey(w.Section, w.Key));
         if (it != written.constEnd())
-            CHECK(q.ReadString(w.section, w.key, missing) == *it);
+            CHECK(q.ReadString(w.Section, w.Key, missing) == *it);
     }
     return 0;
 }

@@ -9,6 +9,7 @@
 
 class TGalleryErrorList : public QListWidget, public TORVErrorList {
     Q_OBJECT
+    Q_INTERFACES(TORVErrorList)
 public:
     explicit TGalleryErrorList(QWidget *parent = nullptr);
 

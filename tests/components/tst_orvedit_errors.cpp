@@ -8,17 +8,21 @@
 #include "ScriptedModalHost.h"
 
 #include <QApplication>
+#include <QMetaEnum>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
 
-Q_DECLARE_METATYPE(TOrvEditType)
 
 namespace {
 
 // An error list that records what it is told.
 class TRecordingErrorList : public QObject, public TORVErrorList {
+    Q_OBJECT
+    Q_INTERFACES(TORVErrorList)
+
 public:
     QStringList Calls;
     void AddError(TORVCustomEdit *Edit, const QString &Message) override
@@ -48,6 +52,8 @@ private slots:
     void conversionErrorOnExit();
     void exitValidCounts_data();
     void exitValidCounts();
+    void changeSignals();
+    void kindsByName();
 
 private:
     QWidget *FForm = nullptr;
@@ -279,6 +285,54 @@ void TestOrvEditErrors::exitValidCounts()
     QCOMPARE(QApplication::focusWidget(), FB);
     QCOMPARE(exits, exitValid);
     QCOMPARE(reported, errors);
+}
+
+// Value and ErrorText announce a change, and only a change, when the user leaves the edit.
+void TestOrvEditErrors::changeSignals()
+{
+    FA->SetEditType(etInteger);
+    FA->SetOnError([](QObject *) {});
+    QSignalSpy values(FA, &TORVCustomEdit::ValueChanged);
+    QSignalSpy errors(FA, &TORVCustomEdit::ErrorTextChanged);
+    const auto typeAndLeave = [this](const QString &text) {
+        FA->setFocus();
+        FA->selectAll();
+        QTest::keyClicks(FA, text);
+        QTest::keyClick(FA, Qt::Key_Tab);
+    };
+
+    typeAndLeave(QStringLiteral("12"));
+    QCOMPARE(values.size(), 1);
+    QCOMPARE(FA->property("Value"), QVariant(qint32(12)));
+    QCOMPARE(errors.size(), 0);
+
+    typeAndLeave(QStringLiteral("1-2"));
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(FA->property("ErrorText"), QVariant(QStringLiteral("Invalid integer value")));
+    QCOMPARE(values.size(), 1);
+
+    typeAndLeave(QStringLiteral("12")); // the same value again: the error goes, the value stays
+    QCOMPARE(errors.size(), 2);
+    QCOMPARE(FA->ErrorText(), QString());
+    QCOMPARE(values.size(), 1);
+
+    typeAndLeave(QStringLiteral("13"));
+    QCOMPARE(values.size(), 2);
+    QCOMPARE(errors.size(), 2);
+}
+
+// The kinds, year settings and arrow settings are properties that take their names.
+void TestOrvEditErrors::kindsByName()
+{
+    QCOMPARE(QMetaEnum::fromType<TOrvEditType>().valueToKey(etNDC), "etNDC");
+    QVERIFY(FA->setProperty("EditType", QStringLiteral("etDate")));
+    QCOMPARE(FA->EditType(), etDate);
+    QVERIFY(FA->setProperty("DateYears", QStringLiteral("dyFourDigits")));
+    QCOMPARE(FA->DateYears(), dyFourDigits);
+    QVERIFY(FA->setProperty("ArrowsHandling", QStringLiteral("ahVKeys")));
+    QCOMPARE(FA->ArrowsHandling(), ahVKeys);
+    QVERIFY(!FA->setProperty("EditType", QStringLiteral("etNoSuchKind")));
+    QCOMPARE(FA->EditType(), etDate);
 }
 
 QTEST_MAIN(TestOrvEditErrors)

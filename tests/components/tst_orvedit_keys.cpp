@@ -20,8 +20,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-Q_DECLARE_METATYPE(TOrvEditType)
-Q_DECLARE_METATYPE(TArrowsHandling)
 
 namespace {
 

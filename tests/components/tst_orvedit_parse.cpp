@@ -3,7 +3,7 @@
 // text it shows, under month-first, day-first and year-first date formats with a fixed today.
 
 #include "FormatSettings.h"
-#include "ORVEdit.h"
+#include "ORVEditParser.h"
 #include "ORVFormulator.h"
 
 #include <QTest>
@@ -11,8 +11,6 @@
 using palinor::TFormatSettings;
 using palinor::TFormatSettingsOverride;
 
-Q_DECLARE_METATYPE(TOrvEditType)
-Q_DECLARE_METATYPE(TOrvDateYears)
 
 class TestOrvEditParse : public QObject {
     Q_OBJECT

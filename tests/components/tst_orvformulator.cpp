@@ -25,7 +25,7 @@ namespace {
 // and errors, except where a "-" follows a parenthesised group (there it stays an operator).
 namespace reference {
 
-QString Write(long double x, QChar separator)
+QString writeText(long double x, QChar separator)
 {
     if (x == 0)
         return QStringLiteral("0");
@@ -63,7 +63,7 @@ QString Write(long double x, QChar separator)
     return out;
 }
 
-long double Read(const QString &text, QChar separator)
+long double readText(const QString &text, QChar separator)
 {
     long double value = 0;
     if (!TextToExtended(text, separator, value))
@@ -71,14 +71,14 @@ long double Read(const QString &text, QChar separator)
     return value;
 }
 
-long double Finite(long double x)
+long double finiteValue(long double x)
 {
     if (!std::isfinite(x))
         throw EORVExpression(QStringLiteral("Result was too large"));
     return x;
 }
 
-long double Power(long double a, long double b)
+long double power(long double a, long double b)
 {
     if (b == 0)
         return 1;
@@ -99,47 +99,47 @@ long double Power(long double a, long double b)
                 base *= base;
         }
         if (b > 0)
-            return Finite(p);
+            return finiteValue(p);
         if (std::isinf(p))
             return std::pow(a, b);
         if (p == 0)
             throw EORVExpression(QStringLiteral("Result was too large"));
-        return Finite(1 / p);
+        return finiteValue(1 / p);
     }
     if (a < 0)
         throw EORVExpression(QStringLiteral("Operation invalid on real numbers"));
-    return Finite(std::pow(a, b));
+    return finiteValue(std::pow(a, b));
 }
 
-QString Apply(const QString &left, const QString &right, QChar op, QChar separator)
+QString apply(const QString &left, const QString &right, QChar op, QChar separator)
 {
-    const long double a = Read(left, separator);
-    const long double b = Read(right, separator);
+    const long double a = readText(left, separator);
+    const long double b = readText(right, separator);
     long double r = a;
     if (op == u'+') {
-        r = Finite(a + b);
+        r = finiteValue(a + b);
     } else if (op == u'-') {
-        r = Finite(a - b);
+        r = finiteValue(a - b);
     } else if (op == u'*') {
-        r = Finite(a * b);
+        r = finiteValue(a * b);
     } else if (op == u'/' || op == u'%') {
         if (b == 0)
             throw EORVExpression(a == 0 ? QStringLiteral("Operation invalid on real numbers")
                                         : QStringLiteral("Division by zero undefined"));
-        const long double q = Finite(a / b);
+        const long double q = finiteValue(a / b);
         r = op == u'/' ? q : (q - std::trunc(q)) * b;
     } else if (op == u'^') {
-        r = Power(a, b);
+        r = power(a, b);
     }
-    return Write(r, separator);
+    return writeText(r, separator);
 }
 
-int Level(QChar c)
+int level(QChar c)
 {
     return c == u'^' ? 3 : QStringView(u"%*/").contains(c) ? 2 : 1;
 }
 
-qsizetype OperandEnd(QString &s)
+qsizetype operandEnd(QString &s)
 {
     while (s.startsWith(QStringLiteral("--")))
         s.remove(0, 2);
@@ -153,7 +153,7 @@ qsizetype OperandEnd(QString &s)
     return s.size() + 1;
 }
 
-QString Flat(QString s, QChar separator)
+QString flat(QString s, QChar separator)
 {
     QStringList operands;
     QString operators;
@@ -162,7 +162,7 @@ QString Flat(QString s, QChar separator)
             operators += s[0];
             s.remove(0, 1);
         }
-        const qsizetype p = OperandEnd(s);
+        const qsizetype p = operandEnd(s);
         const QString operand = s.left(p - 1);
         s.remove(0, p - 1);
         if (operand.isEmpty())
@@ -173,16 +173,16 @@ QString Flat(QString s, QChar separator)
     }
     while (!operators.isEmpty()) {
         qsizetype i = 0;
-        while (i < operators.size() - 1 && Level(operators[i + 1]) > Level(operators[i]))
+        while (i < operators.size() - 1 && level(operators[i + 1]) > level(operators[i]))
             ++i;
-        operands[i] = Apply(operands[i], operands[i + 1], operators[i], separator);
+        operands[i] = apply(operands[i], operands[i + 1], operators[i], separator);
         operands.removeAt(i + 1);
         operators.remove(i, 1);
     }
     return operands.front();
 }
 
-QString Evaluate(QString text, QChar separator)
+QString evaluate(QString text, QChar separator)
 {
     text.remove(u' ');
     if (text.isEmpty())
@@ -195,21 +195,21 @@ QString Evaluate(QString text, QChar separator)
         QString after = text.mid(c + 1);
         if (!before.isEmpty() && !QStringView(u"%(*+-/^").contains(before.back()))
             before += u'*';
-        const QString value = Flat(text.mid(o + 1, c - o - 1), separator);
+        const QString value = flat(text.mid(o + 1, c - o - 1), separator);
         if (!after.isEmpty() && !QStringView(u"%)*+-/^").contains(after.front()))
             after.prepend(u'*');
         text = before + value + after;
     }
     if (text.contains(u'('))
         throw EORVExpression(QStringLiteral("Too many left parentheses"));
-    return Flat(text, separator);
+    return flat(text, separator);
 }
 
 } // namespace reference
 
 // A result or an error, as text, for comparing two evaluations.
 template <typename F>
-QString Outcome(F evaluate)
+QString outcome(F evaluate)
 {
     try {
         return evaluate();
@@ -221,14 +221,14 @@ QString Outcome(F evaluate)
 }
 
 // How many random values the writer test compares; PALINOR_WRITER_SAMPLES asks for more.
-int WriterSamples()
+int writerSamples()
 {
     bool ok = false;
     const int n = qEnvironmentVariableIntValue("PALINOR_WRITER_SAMPLES", &ok);
     return ok && n > 0 ? n : 300000;
 }
 
-long double FromParts(std::uint64_t mantissa, int biasedExponent)
+long double fromParts(std::uint64_t mantissa, int biasedExponent)
 {
     unsigned char bytes[sizeof(long double)] = {};
     const auto e = static_cast<std::uint16_t>(biasedExponent);
@@ -239,21 +239,14 @@ long double FromParts(std::uint64_t mantissa, int biasedExponent)
     return x;
 }
 
-// Reaches the steps that Evaluate never drives into their error branches.
-class TExposedFormulator : public TORVFormulator {
-public:
-    using TORVFormulator::ApplyOperator;
-    using TORVFormulator::BindsTighter;
-};
-
 // Restores the default locale when a test that changed it ends, also on failure.
-class LocaleGuard {
+class TLocaleGuard {
 public:
-    explicit LocaleGuard(const QLocale &locale) { QLocale::setDefault(locale); }
-    ~LocaleGuard() { QLocale::setDefault(m_saved); }
+    explicit TLocaleGuard(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~TLocaleGuard() { QLocale::setDefault(FSaved); }
 
 private:
-    QLocale m_saved;
+    QLocale FSaved;
 };
 
 } // namespace
@@ -277,7 +270,8 @@ private slots:
     void variableErrors();
     void commaLocale();
     void separatorFollowsTheLocale();
-    void operatorLevelUnknown();
+    void otherCharactersAreNoOperators_data();
+    void otherCharactersAreNoOperators();
     void writerMatchesCorrectRounding_data();
     void writerMatchesCorrectRounding();
     void readerMatchesTheGeneralConversion();
@@ -580,7 +574,7 @@ void TestOrvFormulator::variableErrors()
 
 void TestOrvFormulator::commaLocale()
 {
-    const LocaleGuard guard(QLocale(QLocale::German, QLocale::Germany));
+    const TLocaleGuard guard(QLocale(QLocale::German, QLocale::Germany));
     TORVFormulator f;
     QCOMPARE(f.Evaluate(QStringLiteral("1,5+1")), QStringLiteral("2,5"));
     QCOMPARE(f.Evaluate(QStringLiteral("(1/4)+1E-5*3")), QStringLiteral("0,25003"));
@@ -588,24 +582,32 @@ void TestOrvFormulator::commaLocale()
     QVERIFY_THROWS_EXCEPTION(EConvertError, f.Evaluate(QStringLiteral("1.5+1")));
 }
 
-void TestOrvFormulator::operatorLevelUnknown()
+// Only the six operator characters have a level and an operation: any other character stays in
+// its operand, which then is no number. Applying an operator writes the left value anew.
+void TestOrvFormulator::otherCharactersAreNoOperators_data()
 {
-    try {
-        TExposedFormulator::BindsTighter(u'a', u'+');
-        QFAIL("no error");
-    } catch (const EORVExpression &e) {
-        QCOMPARE(e.message(),
-                 QStringLiteral("Operator level in order of operations could not be determined"));
-    }
-    // Any other operator character leaves the left value as it is.
-    QCOMPARE(TExposedFormulator::ApplyOperator(QStringLiteral("2.50"), QStringLiteral("1"), u'?'),
-             QStringLiteral("2.5"));
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("letter before an operator") << "a+2" << "error: Invalid operand";
+    QTest::newRow("letter after an operator") << "2+a" << "error: Invalid operand";
+    QTest::newRow("unknown operator character") << "2.50?1" << "error: Invalid operand";
+    QTest::newRow("unknown character before a group") << "2?(1)" << "error: Invalid operand";
+    QTest::newRow("neutral product, written anew") << "2.50*1" << "2.5";
+    QTest::newRow("neutral power, written anew") << "2.50^1" << "2.5";
+}
+
+void TestOrvFormulator::otherCharactersAreNoOperators()
+{
+    QFETCH(QString, expression);
+    QFETCH(QString, expected);
+    TORVFormulator f;
+    QCOMPARE(outcome([&] { return f.Evaluate(expression); }), expected);
 }
 
 // The separator is taken from the default locale on every evaluation, also after it changed.
 void TestOrvFormulator::separatorFollowsTheLocale()
 {
-    const LocaleGuard guard(QLocale::c());
+    const TLocaleGuard guard(QLocale::c());
     TORVFormulator f;
     QCOMPARE(f.Evaluate(QStringLiteral("1/4")), QStringLiteral("0.25"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -638,7 +640,7 @@ void TestOrvFormulator::writerMatchesCorrectRounding()
 {
     QFETCH(int, family);
     QRandomGenerator64 random(20261215u + unsigned(family));
-    const int samples = WriterSamples() / 5;
+    const int samples = writerSamples() / 5;
     const QChar separator(u'.');
     int checked = 0;
     for (int n = 0; n < samples; ++n) {
@@ -646,11 +648,11 @@ void TestOrvFormulator::writerMatchesCorrectRounding()
         const std::uint64_t bits = random.generate() | (std::uint64_t(1) << 63);
         switch (family) {
         case 0:
-            x = FromParts(bits, 16383 + int(random.bounded(-80, 141)));
+            x = fromParts(bits, 16383 + int(random.bounded(-80, 141)));
             break;
         case 1: {
             const int e = int(random.bounded(0, 32767));
-            x = FromParts(e == 0 ? bits >> random.bounded(1, 64) : bits, e);
+            x = fromParts(e == 0 ? bits >> random.bounded(1, 64) : bits, e);
             break;
         }
         case 2:
@@ -680,7 +682,7 @@ void TestOrvFormulator::writerMatchesCorrectRounding()
         char16_t out[kExtendedTextCapacity];
         const QString written(reinterpret_cast<const QChar *>(out),
                               WriteExtendedText(x, separator, out, &readBack));
-        const QString expected = reference::Write(x, separator);
+        const QString expected = reference::writeText(x, separator);
         if (written != expected)
             QFAIL(qPrintable(QStringLiteral("%1 written as %2").arg(expected, written)));
         long double back = 0;
@@ -776,8 +778,8 @@ void TestOrvFormulator::sameAsTextRewriting()
     }
     TORVFormulator f;
     for (const QString &e : std::as_const(expressions)) {
-        const QString ours = Outcome([&] { return f.Evaluate(e); });
-        const QString theirs = Outcome([&] { return reference::Evaluate(e, u'.'); });
+        const QString ours = outcome([&] { return f.Evaluate(e); });
+        const QString theirs = outcome([&] { return reference::evaluate(e, u'.'); });
         if (ours != theirs)
             QFAIL(qPrintable(e + QStringLiteral(": ") + ours + QStringLiteral(" against ")
                              + theirs));

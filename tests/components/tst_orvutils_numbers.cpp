@@ -28,6 +28,8 @@ private slots:
     void roundDecimals();
     void floatToFullStr_data();
     void floatToFullStr();
+    void floatToFullStrBounds_data();
+    void floatToFullStrBounds();
 };
 
 namespace {
@@ -257,6 +259,37 @@ void TestOrvUtilsNumbers::floatToFullStr()
     }
     TFormatSettingsOverride settings(withSeparator(QLatin1Char(',')));
     QCOMPARE(FloatToFullStr(value), comma);
+}
+
+// The precision and the lowest plain exponent move both ends of the plain range; the edit writes
+// with (15, -5).
+void TestOrvUtilsNumbers::floatToFullStrBounds_data()
+{
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<int>("lowestPlain");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("0.00001, plain from -5") << "0.00001" << 15 << -5 << "0.00001";
+    QTest::newRow("0.00001, plain from -4") << "0.00001" << 18 << -4 << "1E-5";
+    QTest::newRow("0.000001, plain from -5") << "0.000001" << 15 << -5 << "1E-6";
+    QTest::newRow("15 integer digits, precision 15") << "123456789012345" << 15 << -5
+                                                    << "123456789012345";
+    QTest::newRow("16 integer digits, precision 15") << "1234567890123456" << 15 << -5
+                                                    << "1.23456789012346E15";
+    QTest::newRow("third, precision 15") << "0.333333333333333333333" << 15 << -5
+                                        << "0.333333333333333";
+    QTest::newRow("1E15, precision 15") << "1e15" << 15 << -5 << "1E15";
+    QTest::newRow("1E15, precision 18") << "1e15" << 18 << -4 << "1000000000000000";
+}
+
+void TestOrvUtilsNumbers::floatToFullStrBounds()
+{
+    QFETCH(QString, x);
+    QFETCH(int, precision);
+    QFETCH(int, lowestPlain);
+    QFETCH(QString, expected);
+    TFormatSettingsOverride settings(withSeparator(QLatin1Char('.')));
+    QCOMPARE(FloatToFullStr(parse(x), precision, lowestPlain), expected);
 }
 
 QTEST_MAIN(TestOrvUtilsNumbers)
