@@ -9,9 +9,14 @@
 
 #include <algorithm>
 
-namespace {
+// The library is static: its resources are registered by hand before first use. Outside any
+// namespace, as Q_INIT_RESOURCE requires.
+static void initOrvResources()
+{
+    Q_INIT_RESOURCE(ORVResources);
+}
 
-#include "res/ORVGlyphs.inc"
+namespace {
 
 // A copy of the source rectangle of the strip with the strip's transparent colour (its
 // bottom-left pixel) made transparent; with silhouette, every other pixel becomes gray.
@@ -80,11 +85,14 @@ TOrvCheckBox::~TOrvCheckBox()
 
 QImage TOrvCheckBox::BuiltinGlyph(const QString &name)
 {
-    if (name == QLatin1String("CHECKED"))
-        return QImage::fromData(kGlyphChecked, int(sizeof kGlyphChecked), "BMP");
-    if (name == QLatin1String("UNCHECKED"))
-        return QImage::fromData(kGlyphUnchecked, int(sizeof kGlyphUnchecked), "BMP");
-    return QImage();
+    static const bool registered = [] {
+        initOrvResources();
+        return true;
+    }();
+    Q_UNUSED(registered);
+    if (name != QLatin1String("CHECKED") && name != QLatin1String("UNCHECKED"))
+        return QImage();
+    return QImage(QStringLiteral(":/palinor/orv/%1.bmp").arg(name), "BMP");
 }
 
 void TOrvCheckBox::SetChecked(bool value)
