@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ORVCheckBox.h"
 
-#include "ORVAppColors.h"
-
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
@@ -50,8 +48,6 @@ int imageCount(const QImage &glyph)
 TOrvCheckBox::TOrvCheckBox(QWidget *parent, QObject *owner)
     : TORVCustomPanel(parent, owner)
 {
-    if (!owner && parent)
-        owner = parent->window();
     SetCaption(QStringLiteral(" "));
     resize(22, 22);
     SetGlyphBorder(1);
@@ -66,19 +62,12 @@ TOrvCheckBox::TOrvCheckBox(QWidget *parent, QObject *owner)
     FColorFocused->SetFont(clWindowText);
     FColorFocused->SetBackground(clAqua);
     FColorFocused->SetOnChange([this](QObject *) { ApplyFocusColors(); });
-    FORVColors = new TORVComponentColors(owner, this, this);
-    FORVColors->SetOnChange([this](QObject *Sender) { LoadFocusColors(Sender); });
+    FocusColorLink().SetSchemeTarget(FColorFocused);
     update();
 }
 
 TOrvCheckBox::~TOrvCheckBox()
 {
-    // While the owner form is being destroyed its "AppName" may no longer be readable; the
-    // name the control registered under is dropped as well.
-    const QString appName = FORVColors->AppName();
-    AppColors().UnregisterControl(appName, this, TNotifyEvent());
-    if (!FRegisteredAppName.isEmpty() && FRegisteredAppName != appName)
-        AppColors().UnregisterControl(FRegisteredAppName, this, TNotifyEvent());
     if (FLabelComponent)
         FLabelComponent->UnregisterClickTarget(this);
 }
@@ -265,20 +254,6 @@ void TOrvCheckBox::ApplyFocusColors()
     FocusColors()->SetBackground(FColorFocused->Background());
     FocusColors()->SetFont(FColorFocused->Font());
     update();
-}
-
-void TOrvCheckBox::LoadFocusColors(QObject *Sender)
-{
-    const QString appName = FORVColors->AppName();
-    if (appName.isEmpty())
-        return;
-    const TORVColors *scheme = AppColors().GetColors(appName, QStringLiteral("Focused"));
-    const TColor background = scheme->Background();
-    const TColor font = scheme->Font();
-    FColorFocused->SetBackground(background);
-    FColorFocused->SetFont(font);
-    FRegisteredAppName = appName;
-    AppColors().RegisterControl(appName, Sender, [this](QObject *s) { LoadFocusColors(s); });
 }
 
 void TOrvCheckBox::TabFromKey(Qt::KeyboardModifiers shift)

@@ -48,8 +48,9 @@ public:
     // Colours of the inner area and caption while focused; every change is copied into the
     // panel's focus colours.
     TORVColors *ColorFocused() const { return FColorFocused; }
-    // Link to the application colour scheme ("Focused" entry into ColorFocused).
-    TORVComponentColors *ORVColors() const { return FORVColors; }
+    // Link to the application colour scheme ("Focused" entry into ColorFocused): the panel's
+    // own link.
+    TORVComponentColors *ORVColors() const { return AppColorsLink(); }
 
     // Glyph strips: up to four images side by side (normal, disabled, ...). The colour of the
     // bottom-left pixel is transparent. Assigning a strip counts its images when its width is a
@@ -115,9 +116,6 @@ public:
     // natural kinds.
     void Loaded();
 
-    void ApplyFocusColors();
-    void LoadFocusColors(QObject *Sender);
-
     // The built-in pictures "CHECKED" and "UNCHECKED" (32 x 16: normal and disabled image), by
     // name; any other name gives a null image.
     static QImage BuiltinGlyph(const QString &name);
@@ -136,6 +134,8 @@ private:
     void TabFromKey(Qt::KeyboardModifiers shift);
     // Tells assistive technology that the checked state changed.
     void NotifyCheckedChanged();
+    // Copies ColorFocused into the panel's focus colours.
+    void ApplyFocusColors();
 
     bool FChecked = false;
     TORVColors *FColorFocused;
@@ -143,7 +143,6 @@ private:
     QImage FGlyphUnchecked;
     QChar FKeyStrokeChecked = QLatin1Char('Y');
     QChar FKeyStrokeUnChecked = QLatin1Char('N');
-    TORVComponentColors *FORVColors;
     int FNumGlyphsChecked = 1;
     int FNumGlyphsUnChecked = 1;
     bool FEnterAsTab = true;
@@ -157,5 +156,4 @@ private:
     bool FChgLabelFont = true;
     bool FReadOnly = false;
     QString FTagText;
-    QString FRegisteredAppName;
 };

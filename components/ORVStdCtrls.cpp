@@ -2,7 +2,6 @@
 #include "ORVStdCtrls.h"
 
 #include "ORVAccessible.h"
-#include "ORVAppColors.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -20,33 +19,21 @@ bool isArrowKey(int key)
 
 TORVCustomPanel::TORVCustomPanel(QWidget *parent, QObject *owner)
     : QWidget(parent)
+    , FFocus(this, owner ? owner : (parent ? parent->window() : nullptr), clHighlightText,
+             clHighlight)
 {
     ORVInstallAccessibility();
-    if (!owner && parent)
-        owner = parent->window();
     FBlinkTimer = new QTimer(this);
     SetBlinking(false);
     SetBlinkInterval(400);
     connect(FBlinkTimer, &QTimer::timeout, this, &TORVCustomPanel::BlinkTimerTick);
-    FFocusColors = new TORVColors(this);
-    FFocusColors->SetFont(clHighlightText);
-    FFocusColors->SetBackground(clHighlight);
-    FAppColorsLink = new TORVComponentColors(owner, this, this);
-    FAppColorsLink->SetOnChange([this](QObject *Sender) { LoadFocusColors(Sender); });
+    FFocus.SetOnLoaded([this] { update(); });
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     resize(185, 41);
 }
 
-TORVCustomPanel::~TORVCustomPanel()
-{
-    // While the owner form is being destroyed its "AppName" may no longer be readable; the
-    // name the control registered under is dropped as well.
-    const QString appName = FAppColorsLink->AppName();
-    AppColors().UnregisterControl(appName, this, TNotifyEvent());
-    if (!FRegisteredAppName.isEmpty() && FRegisteredAppName != appName)
-        AppColors().UnregisterControl(FRegisteredAppName, this, TNotifyEvent());
-}
+TORVCustomPanel::~TORVCustomPanel() = default;
 
 void TORVCustomPanel::SetCaption(const QString &caption)
 {
@@ -188,20 +175,6 @@ void TORVCustomPanel::DblClick()
     emit OnDblClick();
 }
 
-void TORVCustomPanel::LoadFocusColors(QObject *Sender)
-{
-    const QString appName = FAppColorsLink->AppName();
-    if (appName.isEmpty())
-        return;
-    const TORVColors *scheme = AppColors().GetColors(appName, QStringLiteral("Focused"));
-    FFocusColors->SetBackground(scheme->Background());
-    FFocusColors->SetFont(scheme->Font());
-    FRegisteredAppName = appName;
-    AppColors().RegisterControl(appName, Sender,
-                                [this](QObject *s) { LoadFocusColors(s); });
-    update();
-}
-
 Qt::KeyboardModifiers TORVCustomPanel::ShiftState(const QKeyEvent *event)
 {
     return event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
@@ -257,7 +230,7 @@ void TORVCustomPanel::keyReleaseEvent(QKeyEvent *event)
 void TORVCustomPanel::focusInEvent(QFocusEvent *)
 {
     FFocused = true;
-    if (FFocusColors->Background() != clNone || FFocusColors->Font() != clNone)
+    if (FocusColors()->Background() != clNone || FocusColors()->Font() != clNone)
         update();
     emit OnEnter();
 }
@@ -265,7 +238,7 @@ void TORVCustomPanel::focusInEvent(QFocusEvent *)
 void TORVCustomPanel::focusOutEvent(QFocusEvent *)
 {
     FFocused = false;
-    if (FFocusColors->Background() != clNone || FFocusColors->Font() != clNone)
+    if (FocusColors()->Background() != clNone || FocusColors()->Font() != clNone)
         update();
     emit OnExit();
 }
@@ -374,16 +347,16 @@ void TORVCustomPanel::Paint(QPainter &painter)
         DrawFrame3D(painter, r, lowered ? clBtnShadow : clBtnHighlight,
                     lowered ? clBtnHighlight : clBtnShadow, FBevelWidth);
     }
-    const bool focusBack = FFocused && FFocusColors->Background() != clNone;
-    painter.fillRect(r, ToQColor(focusBack ? FFocusColors->Background() : FColor, palette()));
+    const bool focusBack = FFocused && FocusColors()->Background() != clNone;
+    painter.fillRect(r, ToQColor(focusBack ? FocusColors()->Background() : FColor, palette()));
 
     painter.setFont(font());
     const int h = QFontMetrics(font()).height();
     TColor textColor = FFontColor;
-    if (FFocused && FFocusColors->Font() != clNone)
-        textColor = FFocusColors->Font();
+    if (FFocused && FocusColors()->Font() != clNone)
+        textColor = FocusColors()->Font();
     else if (FBlinkHidden)
-        textColor = focusBack ? FFocusColors->Background() : FColor;
+        textColor = focusBack ? FocusColors()->Background() : FColor;
     painter.setPen(ToQColor(textColor, palette()));
     // Delphi-style rectangles: the bottom edge is exclusive.
     const int top = (r.top() + r.bottom() + 1 - h) / 2;

@@ -7,6 +7,7 @@
 
 #include "ORVColor.h"
 #include "ORVDefs.h"
+#include "ORVFocusColors.h"
 #include "ORVLabel.h"
 
 #include <QString>
@@ -67,10 +68,10 @@ public:
     void SetArrowsHandling(TArrowsHandling handling);
 
     // Caption and background colours while focused; clNone in either uses the normal colour.
-    TORVColors *FocusColors() const { return FFocusColors; }
+    TORVColors *FocusColors() const { return FFocus.Colors(); }
     // Link to the application colour scheme: each change with an application name reloads the
     // focus colours from the scheme's "Focused" entry.
-    TORVComponentColors *AppColorsLink() const { return FAppColorsLink; }
+    TORVComponentColors *AppColorsLink() const { return FFocus.Link(); }
 
     bool Blinking() const { return FBlinking; }
     void SetBlinking(bool blinking);
@@ -94,8 +95,6 @@ public:
     // The panel's click (emits OnClick); descendants add their own behaviour.
     virtual void Click();
     virtual void DblClick();
-
-    void LoadFocusColors(QObject *Sender);
 
 signals:
     void OnClick();
@@ -142,6 +141,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
+    // The scheme link behind FocusColors() and AppColorsLink().
+    TORVFocusColors &FocusColorLink() { return FFocus; }
+
     // Whether a left click on the control performs Click (the check box can turn this off).
     bool FClickEvents = true;
 
@@ -159,8 +161,7 @@ private:
     TColor FFontColor = clWindowText;
     bool FTabStop = false;
 
-    TORVColors *FFocusColors;
-    TORVComponentColors *FAppColorsLink;
+    TORVFocusColors FFocus;
     TArrowsHandling FArrowsHandling = ahAsTabs;
     bool FFocused = false;
     bool FMouseInside = false;
