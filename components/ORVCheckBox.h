@@ -15,6 +15,7 @@ enum TORVGlyphKind : quint8 { gkCustom, gkChecked, gkUnChecked };
 
 class TOrvCheckBox : public TORVCustomPanel, public TORVLabelClickTarget {
     Q_OBJECT
+    Q_INTERFACES(TORVLabelClickTarget)
     Q_PROPERTY(bool Checked READ Checked WRITE SetChecked NOTIFY OnChanged)
     Q_PROPERTY(QImage GlyphChecked READ GlyphChecked WRITE SetGlyphChecked)
     Q_PROPERTY(QImage GlyphUnchecked READ GlyphUnchecked WRITE SetGlyphUnchecked)

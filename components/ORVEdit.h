@@ -160,6 +160,7 @@ public:
 
 class TORVCustomEdit : public QLineEdit, public TORVLabelFocusEdit {
     Q_OBJECT
+    Q_INTERFACES(TORVLabelFocusEdit)
     Q_PROPERTY(TOrvEditType EditType READ EditType WRITE SetEditType)
     Q_PROPERTY(QVariant Value READ Value)
     Q_PROPERTY(bool AllowEmpty READ AllowEmpty WRITE SetAllowEmpty)

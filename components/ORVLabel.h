@@ -32,7 +32,9 @@ enum TOrvGradient { gradUp, gradDown, gradRight, gradLeft, gradNone };
 enum TOrvLabelType { oltData, oltLabel, oltNone };
 
 // Implemented by a control that a label passes its clicks on to (the check box whose
-// LabelComponent is the label). The control registers itself with the label it names.
+// LabelComponent is the label). The control registers itself with the label it names. The label
+// finds the interface with qobject_cast: the implementing class lists it with
+// Q_INTERFACES(TORVLabelClickTarget).
 class TORVLabelClickTarget {
 public:
     virtual ~TORVLabelClickTarget() = default;
@@ -46,13 +48,18 @@ public:
 // AttachLabel: remember the label with its current AccelColorChar and colour it from now on.
 // DetachLabel: give the label its remembered AccelColorChar back and forget it.
 // An edit that is destroyed while labels are attached detaches them in its own destructor;
-// the label itself only drops its reference when the edit goes away.
+// the label itself only drops its reference when the edit goes away. The label finds the
+// interface with qobject_cast: the implementing class lists it with
+// Q_INTERFACES(TORVLabelFocusEdit).
 class TORVLabelFocusEdit {
 public:
     virtual ~TORVLabelFocusEdit() = default;
     virtual void AttachLabel(TORVCustomLabel *label) = 0;
     virtual void DetachLabel(TORVCustomLabel *label) = 0;
 };
+
+Q_DECLARE_INTERFACE(TORVLabelClickTarget, "palinor.orv.TORVLabelClickTarget/1.0")
+Q_DECLARE_INTERFACE(TORVLabelFocusEdit, "palinor.orv.TORVLabelFocusEdit/1.0")
 
 class TORVCustomLabel : public QWidget {
     Q_OBJECT

@@ -49,6 +49,8 @@ QRect inkBox(const QImage &img, QRgb color, QRect within = QRect())
 
 // A stand-in for the check box: a control that names a label and records its clicks.
 class FakeCheck : public QWidget, public TORVLabelClickTarget {
+    Q_OBJECT
+    Q_INTERFACES(TORVLabelClickTarget)
 public:
     FakeCheck(QWidget *parent, TORVCustomLabel *label, QStringList *log, QString name)
         : QWidget(parent), FLabel(label), FLog(log), FName(std::move(name))
@@ -65,6 +67,8 @@ public:
 
 // A stand-in for the validating edit: records the label operations it is asked for.
 class FakeEdit : public QLineEdit, public TORVLabelFocusEdit {
+    Q_OBJECT
+    Q_INTERFACES(TORVLabelFocusEdit)
 public:
     FakeEdit(QWidget *parent, QStringList *log, QString name)
         : QLineEdit(parent), FLog(log), FName(std::move(name))
