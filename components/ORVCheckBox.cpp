@@ -131,8 +131,12 @@ void TOrvCheckBox::SetGlyphChecked(const QImage &glyph)
         SetNumGlyphsChecked(1);
     else if (const int n = imageCount(glyph))
         SetNumGlyphsChecked(n);
+    const bool kindChanged = FKindChecked != gkCustom;
     FKindChecked = gkCustom;
     update();
+    emit GlyphCheckedChanged();
+    if (kindChanged)
+        emit KindCheckedChanged(gkCustom);
 }
 
 void TOrvCheckBox::SetGlyphUnchecked(const QImage &glyph)
@@ -142,8 +146,12 @@ void TOrvCheckBox::SetGlyphUnchecked(const QImage &glyph)
         SetNumGlyphsUnChecked(1);
     else if (const int n = imageCount(glyph))
         SetNumGlyphsUnChecked(n);
+    const bool kindChanged = FKindUnChecked != gkCustom;
     FKindUnChecked = gkCustom;
     update();
+    emit GlyphUncheckedChanged();
+    if (kindChanged)
+        emit KindUnCheckedChanged(gkCustom);
 }
 
 void TOrvCheckBox::SetNumGlyphsChecked(int count)
@@ -151,7 +159,7 @@ void TOrvCheckBox::SetNumGlyphsChecked(int count)
     if (count < 1 || count > 4 || count == FNumGlyphsChecked)
         return;
     FNumGlyphsChecked = count;
-    update();
+    update();    emit NumGlyphsCheckedChanged(count);
 }
 
 void TOrvCheckBox::SetNumGlyphsUnChecked(int count)
@@ -159,7 +167,7 @@ void TOrvCheckBox::SetNumGlyphsUnChecked(int count)
     if (count < 1 || count > 4 || count == FNumGlyphsUnChecked)
         return;
     FNumGlyphsUnChecked = count;
-    update();
+    update();    emit NumGlyphsUnCheckedChanged(count);
 }
 
 void TOrvCheckBox::SetKindChecked(TORVGlyphKind kind)
@@ -173,6 +181,9 @@ void TOrvCheckBox::SetKindChecked(TORVGlyphKind kind)
         SetNumGlyphsChecked(2);
     }
     update();
+    emit KindCheckedChanged(kind);
+    if (kind != gkCustom)
+        emit GlyphCheckedChanged();
 }
 
 void TOrvCheckBox::SetKindUnChecked(TORVGlyphKind kind)
@@ -186,6 +197,9 @@ void TOrvCheckBox::SetKindUnChecked(TORVGlyphKind kind)
         SetNumGlyphsUnChecked(2);
     }
     update();
+    emit KindUnCheckedChanged(kind);
+    if (kind != gkCustom)
+        emit GlyphUncheckedChanged();
 }
 
 void TOrvCheckBox::SetGlyphBorder(int border)
@@ -194,6 +208,8 @@ void TOrvCheckBox::SetGlyphBorder(int border)
         return;
     FGlyphBorder = border;
     update();
+    updateGeometry();
+    emit GlyphBorderChanged(border);
 }
 
 void TOrvCheckBox::SetDisabledColor(TColor color)
@@ -202,6 +218,7 @@ void TOrvCheckBox::SetDisabledColor(TColor color)
         return;
     FDisabledColor = color;
     update();
+    emit DisabledColorChanged(color);
 }
 
 void TOrvCheckBox::SetLabelComponent(TOrvLabel *label)

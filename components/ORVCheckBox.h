@@ -11,25 +11,23 @@
 #include <QImage>
 #include <QPointer>
 
-enum TORVGlyphKind : quint8 { gkCustom, gkChecked, gkUnChecked };
-
 class TOrvCheckBox : public TORVCustomPanel, public TORVLabelClickTarget {
     Q_OBJECT
     Q_INTERFACES(TORVLabelClickTarget)
     Q_PROPERTY(bool Checked READ Checked WRITE SetChecked NOTIFY OnChanged)
-    Q_PROPERTY(QImage GlyphChecked READ GlyphChecked WRITE SetGlyphChecked)
-    Q_PROPERTY(QImage GlyphUnchecked READ GlyphUnchecked WRITE SetGlyphUnchecked)
+    Q_PROPERTY(QImage GlyphChecked READ GlyphChecked WRITE SetGlyphChecked NOTIFY GlyphCheckedChanged)
+    Q_PROPERTY(QImage GlyphUnchecked READ GlyphUnchecked WRITE SetGlyphUnchecked NOTIFY GlyphUncheckedChanged)
     Q_PROPERTY(QChar KeyStrokeChecked READ KeyStrokeChecked WRITE SetKeyStrokeChecked)
     Q_PROPERTY(QChar KeyStrokeUnChecked READ KeyStrokeUnChecked WRITE SetKeyStrokeUnChecked)
-    Q_PROPERTY(int NumGlyphsChecked READ NumGlyphsChecked WRITE SetNumGlyphsChecked)
-    Q_PROPERTY(int NumGlyphsUnChecked READ NumGlyphsUnChecked WRITE SetNumGlyphsUnChecked)
+    Q_PROPERTY(int NumGlyphsChecked READ NumGlyphsChecked WRITE SetNumGlyphsChecked NOTIFY NumGlyphsCheckedChanged)
+    Q_PROPERTY(int NumGlyphsUnChecked READ NumGlyphsUnChecked WRITE SetNumGlyphsUnChecked NOTIFY NumGlyphsUnCheckedChanged)
     Q_PROPERTY(bool EnterAsTab READ EnterAsTab WRITE SetEnterAsTab)
     Q_PROPERTY(bool TabOnKeyStroke READ TabOnKeyStroke WRITE SetTabOnKeyStroke)
-    Q_PROPERTY(TORVGlyphKind KindChecked READ KindChecked WRITE SetKindChecked)
-    Q_PROPERTY(TORVGlyphKind KindUnChecked READ KindUnChecked WRITE SetKindUnChecked)
-    Q_PROPERTY(int GlyphBorder READ GlyphBorder WRITE SetGlyphBorder)
+    Q_PROPERTY(TORVEnums::TORVGlyphKind KindChecked READ KindChecked WRITE SetKindChecked NOTIFY KindCheckedChanged)
+    Q_PROPERTY(TORVEnums::TORVGlyphKind KindUnChecked READ KindUnChecked WRITE SetKindUnChecked NOTIFY KindUnCheckedChanged)
+    Q_PROPERTY(int GlyphBorder READ GlyphBorder WRITE SetGlyphBorder NOTIFY GlyphBorderChanged)
     Q_PROPERTY(int GroupIndex READ GroupIndex WRITE SetGroupIndex)
-    Q_PROPERTY(TColor DisabledColor READ DisabledColor WRITE SetDisabledColor)
+    Q_PROPERTY(TColor DisabledColor READ DisabledColor WRITE SetDisabledColor NOTIFY DisabledColorChanged)
     Q_PROPERTY(TOrvLabel *LabelComponent READ LabelComponent WRITE SetLabelComponent)
     Q_PROPERTY(bool ChgLabelFont READ ChgLabelFont WRITE SetChgLabelFont)
     Q_PROPERTY(int Bottom READ Bottom WRITE SetBottom)
@@ -123,6 +121,15 @@ public:
 
 signals:
     void OnChanged();
+    // Property changes (the glyph signals also when a kind puts a built-in picture in place).
+    void GlyphCheckedChanged();
+    void GlyphUncheckedChanged();
+    void NumGlyphsCheckedChanged(int count);
+    void NumGlyphsUnCheckedChanged(int count);
+    void KindCheckedChanged(TORVGlyphKind kind);
+    void KindUnCheckedChanged(TORVGlyphKind kind);
+    void GlyphBorderChanged(int border);
+    void DisabledColorChanged(TColor color);
 
 protected:
     TKeyResult CNKeyDown(QKeyEvent *event) override;

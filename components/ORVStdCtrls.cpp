@@ -41,6 +41,8 @@ void TORVCustomPanel::SetCaption(const QString &caption)
         return;
     FCaption = caption;
     update();
+    updateGeometry();
+    emit CaptionChanged(FCaption);
 }
 
 void TORVCustomPanel::SetAlignment(TAlignment alignment)
@@ -49,6 +51,7 @@ void TORVCustomPanel::SetAlignment(TAlignment alignment)
         return;
     FAlignment = alignment;
     update();
+    emit AlignmentChanged(FAlignment);
 }
 
 void TORVCustomPanel::SetBevelInner(TBevelCut bevel)
@@ -57,6 +60,8 @@ void TORVCustomPanel::SetBevelInner(TBevelCut bevel)
         return;
     FBevelInner = bevel;
     update();
+    updateGeometry();
+    emit BevelInnerChanged(FBevelInner);
 }
 
 void TORVCustomPanel::SetBevelOuter(TBevelCut bevel)
@@ -65,6 +70,8 @@ void TORVCustomPanel::SetBevelOuter(TBevelCut bevel)
         return;
     FBevelOuter = bevel;
     update();
+    updateGeometry();
+    emit BevelOuterChanged(FBevelOuter);
 }
 
 void TORVCustomPanel::SetBevelWidth(int width)
@@ -73,6 +80,8 @@ void TORVCustomPanel::SetBevelWidth(int width)
         return;
     FBevelWidth = width;
     update();
+    updateGeometry();
+    emit BevelWidthChanged(FBevelWidth);
 }
 
 void TORVCustomPanel::SetBorderWidth(int width)
@@ -81,6 +90,8 @@ void TORVCustomPanel::SetBorderWidth(int width)
         return;
     FBorderWidth = width;
     update();
+    updateGeometry();
+    emit BorderWidthChanged(FBorderWidth);
 }
 
 void TORVCustomPanel::SetBorderStyle(TBorderStyle style)
@@ -89,6 +100,8 @@ void TORVCustomPanel::SetBorderStyle(TBorderStyle style)
         return;
     FBorderStyle = style;
     update();
+    updateGeometry();
+    emit BorderStyleChanged(FBorderStyle);
 }
 
 void TORVCustomPanel::SetColor(TColor color)
@@ -97,6 +110,7 @@ void TORVCustomPanel::SetColor(TColor color)
         return;
     FColor = color;
     update();
+    emit ColorChanged(FColor);
 }
 
 void TORVCustomPanel::SetFontColor(TColor color)
@@ -105,17 +119,24 @@ void TORVCustomPanel::SetFontColor(TColor color)
         return;
     FFontColor = color;
     update();
+    emit FontColorChanged(FFontColor);
 }
 
 void TORVCustomPanel::SetTabStop(bool tabStop)
 {
+    const bool changed = tabStop != FTabStop;
     FTabStop = tabStop;
     setFocusPolicy(tabStop ? Qt::TabFocus : Qt::NoFocus);
+    if (changed)
+        emit TabStopChanged(tabStop);
 }
 
 void TORVCustomPanel::SetArrowsHandling(TArrowsHandling handling)
 {
+    if (handling == FArrowsHandling)
+        return;
     FArrowsHandling = handling;
+    emit ArrowsHandlingChanged(handling);
 }
 
 void TORVCustomPanel::SetBlinking(bool blinking)
@@ -129,16 +150,21 @@ void TORVCustomPanel::SetBlinking(bool blinking)
     // As with a system timer, an interval of 0 never ticks.
     if (blinking && FBlinkInterval > 0)
         FBlinkTimer->start();
+    if (blinking != wasBlinking)
+        emit BlinkingChanged(blinking);
 }
 
 void TORVCustomPanel::SetBlinkInterval(int milliseconds)
 {
+    const bool changed = milliseconds != FBlinkInterval;
     FBlinkInterval = milliseconds;
     FBlinkTimer->setInterval(std::max(milliseconds, 0));
     if (FBlinking && milliseconds > 0 && !FBlinkTimer->isActive())
         FBlinkTimer->start();
     else if (milliseconds <= 0)
         FBlinkTimer->stop();
+    if (changed)
+        emit BlinkIntervalChanged(milliseconds);
 }
 
 void TORVCustomPanel::BlinkTimerTick()
@@ -300,6 +326,8 @@ void TORVCustomPanel::mouseDoubleClickEvent(QMouseEvent *event)
 void TORVCustomPanel::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        updateGeometry(); // the size hint follows the font
     if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange
         || event->type() == QEvent::PaletteChange)
         update();
