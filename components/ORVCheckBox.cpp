@@ -232,16 +232,16 @@ void TOrvCheckBox::SetLabelComponent(TOrvLabel *label)
     }
 }
 
-void TOrvCheckBox::UpdateLabelFont(TOrvCheckBox *Box)
+void TOrvCheckBox::UpdateLabelFont(TOrvCheckBox *box)
 {
-    if (!FLabelComponent || !Box || !Box->FLabelComponent || !FChgLabelFont)
+    if (!FLabelComponent || !box || !box->FLabelComponent || !FChgLabelFont)
         return;
-    QFont f = Box->FLabelComponent->font();
-    f.setBold(Box->FChecked);
+    QFont f = box->FLabelComponent->font();
+    f.setBold(box->FChecked);
     f.setItalic(false);
     f.setUnderline(false);
     f.setStrikeOut(false);
-    Box->FLabelComponent->setFont(f);
+    box->FLabelComponent->setFont(f);
 }
 
 void TOrvCheckBox::Click()

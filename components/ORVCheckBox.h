@@ -86,9 +86,9 @@ public:
     void SetLabelComponent(TOrvLabel *label);
     bool ChgLabelFont() const { return FChgLabelFont; }
     void SetChgLabelFont(bool value) { FChgLabelFont = value; }
-    // Box's label bold while Box is checked, every style removed otherwise (when this check
-    // box and Box both have a label and this one changes label fonts).
-    void UpdateLabelFont(TOrvCheckBox *Box);
+    // The label of box bold while box is checked, every style removed otherwise (when this
+    // check box and box both have a label and this one changes label fonts).
+    void UpdateLabelFont(TOrvCheckBox *box);
 
     int Bottom() const { return y() + height(); }
     void SetBottom(int bottom) { move(x(), bottom - height()); }
