@@ -11,7 +11,7 @@
 namespace {
 
 // The caption as a screen reader should say it: accelerator markers gone, blanks trimmed.
-QString SpokenCaption(const QString &caption, bool markers)
+QString spokenCaption(const QString &caption, bool markers)
 {
     return StripAmpersands(caption, markers).trimmed();
 }
@@ -26,7 +26,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return SpokenCaption(label()->Caption(), label()->ShowAccelChar());
+            return spokenCaption(Label()->Caption(), Label()->ShowAccelChar());
         return QAccessibleWidget::text(t);
     }
 
@@ -37,14 +37,14 @@ public:
         if (!(match & QAccessible::Labelled))
             return result;
         QList<QObject *> labelled;
-        if (QWidget *edit = label()->FocusEdit())
+        if (QWidget *edit = Label()->FocusEdit())
             labelled.append(edit);
-        if (QWidget *control = label()->FocusControl(); control && !labelled.contains(control))
+        if (QWidget *control = Label()->FocusControl(); control && !labelled.contains(control))
             labelled.append(control);
-        if (QWidget *parent = label()->parentWidget())
+        if (QWidget *parent = Label()->parentWidget())
             for (QObject *child : parent->children())
-                if (auto *target = dynamic_cast<TORVLabelClickTarget *>(child);
-                    target && target->LabelComponent() == label() && !labelled.contains(child))
+                if (auto *target = qobject_cast<TORVLabelClickTarget *>(child);
+                    target && target->LabelComponent() == Label() && !labelled.contains(child))
                     labelled.append(child);
         for (QObject *object : std::as_const(labelled))
             if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object))
@@ -53,7 +53,7 @@ public:
     }
 
 private:
-    TORVCustomLabel *label() const { return static_cast<TORVCustomLabel *>(widget()); }
+    TORVCustomLabel *Label() const { return static_cast<TORVCustomLabel *>(widget()); }
 };
 
 class TORVPanelAccessible : public QAccessibleWidget {
@@ -66,7 +66,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return SpokenCaption(static_cast<TORVCustomPanel *>(widget())->Caption(), true);
+            return spokenCaption(static_cast<TORVCustomPanel *>(widget())->Caption(), true);
         return QAccessibleWidget::text(t);
     }
 };
@@ -81,23 +81,23 @@ public:
     // Members of a group are exclusive: only one of them is checked at a time.
     QAccessible::Role role() const override
     {
-        return box()->GroupIndex() != 0 ? QAccessible::RadioButton : QAccessible::CheckBox;
+        return Box()->GroupIndex() != 0 ? QAccessible::RadioButton : QAccessible::CheckBox;
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State s = TORVPanelAccessible::state();
         s.checkable = true;
-        s.checked = box()->Checked();
-        s.readOnly = box()->ReadOnly();
+        s.checked = Box()->Checked();
+        s.readOnly = Box()->ReadOnly();
         return s;
     }
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-            if (const TOrvLabel *label = box()->LabelComponent())
-                return SpokenCaption(label->Caption(), label->ShowAccelChar());
+            if (const TOrvLabel *label = Box()->LabelComponent())
+                return spokenCaption(label->Caption(), label->ShowAccelChar());
             return QString();
         }
         return TORVPanelAccessible::text(t);
@@ -107,9 +107,9 @@ public:
     relations(QAccessible::Relation match) const override
     {
         auto result = TORVPanelAccessible::relations(match);
-        if ((match & QAccessible::Label) && box()->LabelComponent())
+        if ((match & QAccessible::Label) && Box()->LabelComponent())
             if (QAccessibleInterface *iface =
-                    QAccessible::queryAccessibleInterface(box()->LabelComponent()))
+                    QAccessible::queryAccessibleInterface(Box()->LabelComponent()))
                 result.append({iface, QAccessible::Label});
         return result;
     }
@@ -117,7 +117,7 @@ public:
     QStringList actionNames() const override
     {
         QStringList names = TORVPanelAccessible::actionNames();
-        if (widget()->isEnabled() && !box()->ReadOnly())
+        if (widget()->isEnabled() && !Box()->ReadOnly())
             names.prepend(toggleAction());
         return names;
     }
@@ -126,17 +126,17 @@ public:
     {
         if (actionName == toggleAction() || actionName == pressAction()) {
             if (widget()->isEnabled())
-                box()->Click();
+                Box()->Click();
             return;
         }
         TORVPanelAccessible::doAction(actionName);
     }
 
 private:
-    TOrvCheckBox *box() const { return static_cast<TOrvCheckBox *>(widget()); }
+    TOrvCheckBox *Box() const { return static_cast<TOrvCheckBox *>(widget()); }
 };
 
-QAccessibleInterface *ORVAccessibleFactory(const QString &className, QObject *object)
+QAccessibleInterface *orvAccessibleFactory(const QString &className, QObject *object)
 {
     if (className == QLatin1String("TOrvCheckBox"))
         if (auto *box = qobject_cast<TOrvCheckBox *>(object))
@@ -155,7 +155,7 @@ QAccessibleInterface *ORVAccessibleFactory(const QString &className, QObject *ob
 void ORVInstallAccessibility()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(ORVAccessibleFactory);
+        QAccessible::installFactory(orvAccessibleFactory);
         return true;
     }();
     Q_UNUSED(installed);

@@ -5,26 +5,7 @@
 #include "ORVUtils.h"
 #include "Registry.h"
 
-template <class T>
-bool TORVAppColors::TNamedList<T>::Find(const QString &Name, std::size_t &Index) const
-{
-    std::size_t low = 0;
-    std::size_t high = Items.size();
-    while (low < high) {
-        const std::size_t mid = (low + high) / 2;
-        const int c = QString::compare(Items[mid].Name, Name, Qt::CaseInsensitive);
-        if (c == 0) {
-            Index = mid;
-            return true;
-        }
-        if (c < 0)
-            low = mid + 1;
-        else
-            high = mid;
-    }
-    Index = low;
-    return false;
-}
+#include <QCoreApplication>
 
 TORVAppColors::TORVAppColors()
     : FColors(std::make_unique<TORVColors>())
@@ -33,30 +14,34 @@ TORVAppColors::TORVAppColors()
 
 TORVAppColors::~TORVAppColors()
 {
-    for (std::size_t i = 0; i < FSchemes.Items.size(); ++i)
-        FreeScheme(i);
+    // Each scheme in name order, every pair before its list.
+    for (auto &[name, scheme] : FSchemes) {
+        for (auto &pair : scheme->Colors)
+            pair.reset();
+        scheme.reset();
+    }
 }
 
-TORVColors *TORVAppColors::GetColors(const QString &AppName, const QString &EntryName)
+TORVColors *TORVAppColors::GetColors(const QString &appName, const QString &entryName)
 {
-    std::size_t index = 0;
-    if (!FSchemes.Find(AppName, index))
-        LoadScheme(AppName, index);
-    const TScheme &scheme = *FSchemes.Items[index].Object;
+    auto found = FSchemes.find(appName);
+    if (found == FSchemes.end())
+        found = FSchemes.emplace(appName, LoadScheme(appName)).first;
+    const TScheme &scheme = *found->second;
     for (qsizetype i = 0; i < scheme.Names.size(); ++i) {
-        if (scheme.Names[i].compare(EntryName, Qt::CaseInsensitive) == 0) {
+        if (scheme.Names[i].compare(entryName, Qt::CaseInsensitive) == 0) {
             const TORVColors &entry = *scheme.Colors[std::size_t(i)];
             FColors->SetBackground(entry.Background());
             FColors->SetFont(entry.Font());
             return FColors.get();
         }
     }
-    throw palinor::Exception(QStringLiteral("List index out of bounds (-1)"));
+    throw palinor::Exception(QCoreApplication::translate("TORVAppColors", "List index out of bounds (-1)"));
 }
 
-void TORVAppColors::LoadScheme(const QString &AppName, std::size_t Index)
+std::unique_ptr<TORVAppColors::TScheme> TORVAppColors::LoadScheme(const QString &appName)
 {
-    const QString base = QStringLiteral("Software\\") + AppName + QStringLiteral("\\System\\");
+    const QString base = QStringLiteral("Software\\") + appName + QStringLiteral("\\System\\");
     palinor::TRegistry baseKey;
     baseKey.OpenKey(base, true);
     // A key that can be neither opened nor created reads as empty: every entry its default.
@@ -84,65 +69,38 @@ void TORVAppColors::LoadScheme(const QString &AppName, std::size_t Index)
             break;
         add(background, background, font);
     }
-    FSchemes.Items.insert(FSchemes.Items.begin() + std::ptrdiff_t(Index),
-                          {AppName, std::move(scheme)});
+    return scheme;
 }
 
-void TORVAppColors::FreeScheme(std::size_t Index)
+void TORVAppColors::RegisterControl(const QString &appName, QObject *control,
+                                    TNotifyEvent handler)
 {
-    std::unique_ptr<TScheme> &scheme = FSchemes.Items[Index].Object;
-    if (!scheme)
+    TRegister &entry = FRegisters[appName];
+    if (entry.Controls.contains(control))
         return;
-    for (auto &pair : scheme->Colors)
-        pair.reset();
-    scheme.reset();
+    entry.Controls.append(control);
+    entry.Handlers.append(std::move(handler));
 }
 
-void TORVAppColors::RegisterControl(const QString &AppName, QObject *Control,
-                                    TNotifyEvent Handler)
-{
-    std::size_t index = 0;
-    if (!FControls.Find(AppName, index)) {
-        FControls.Items.insert(FControls.Items.begin() + std::ptrdiff_t(index),
-                               {AppName, std::make_unique<QList<QPointer<QObject>>>()});
-        std::size_t at = 0;
-        FHandlers.Find(AppName, at);
-        FHandlers.Items.insert(FHandlers.Items.begin() + std::ptrdiff_t(at),
-                               {AppName, std::make_unique<QList<TNotifyEvent>>()});
-    }
-    QList<QPointer<QObject>> &controls = *FControls.Items[index].Object;
-    for (const QPointer<QObject> &c : std::as_const(controls))
-        if (c == Control)
-            return;
-    std::size_t at = 0;
-    FHandlers.Find(AppName, at);
-    controls.append(Control);
-    FHandlers.Items[at].Object->append(std::move(Handler));
-}
-
-void TORVAppColors::UnregisterControl(const QString &AppName, QObject *Control,
+void TORVAppColors::UnregisterControl(const QString &appName, QObject *control,
                                       const TNotifyEvent &)
 {
-    std::size_t index = 0;
-    std::size_t at = 0;
-    if (!FControls.Find(AppName, index) || !FHandlers.Find(AppName, at))
+    const auto found = FRegisters.find(appName);
+    if (found == FRegisters.end())
         return;
-    QList<QPointer<QObject>> &controls = *FControls.Items[index].Object;
-    for (qsizetype i = 0; i < controls.size(); ++i) {
-        if (controls[i] == Control) {
-            controls.removeAt(i);
-            FHandlers.Items[at].Object->removeAt(i);
-            return;
-        }
-    }
+    TRegister &entry = found->second;
+    const qsizetype i = entry.Controls.indexOf(control);
+    if (i < 0)
+        return;
+    entry.Controls.removeAt(i);
+    entry.Handlers.removeAt(i);
 }
 
-QList<QObject *> TORVAppColors::RegisteredControls(const QString &AppName) const
+QList<QObject *> TORVAppColors::RegisteredControls(const QString &appName) const
 {
     QList<QObject *> result;
-    std::size_t index = 0;
-    if (FControls.Find(AppName, index))
-        for (const QPointer<QObject> &c : std::as_const(*FControls.Items[index].Object))
+    if (const auto found = FRegisters.find(appName); found != FRegisters.end())
+        for (const QPointer<QObject> &c : found->second.Controls)
             result.append(c.data());
     return result;
 }

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -30,42 +31,42 @@ public:
     // at once. Throws palinor::Exception when the registry holds a value of another type than a
     // string or a text that is no colour (the scheme is then not kept, so the next call reads
     // again), and "List index out of bounds (-1)" for an entry the scheme does not have.
-    TORVColors *GetColors(const QString &AppName, const QString &EntryName);
+    TORVColors *GetColors(const QString &appName, const QString &entryName);
 
     // Remembers a control (once) with its handler as following the application's scheme.
-    void RegisterControl(const QString &AppName, QObject *Control, TNotifyEvent Handler);
-    // Forgets the control and the handler registered with it; Handler is not consulted.
-    void UnregisterControl(const QString &AppName, QObject *Control, const TNotifyEvent &Handler);
+    void RegisterControl(const QString &appName, QObject *control, TNotifyEvent handler);
+    // Forgets the control and the handler registered with it; handler is not consulted.
+    void UnregisterControl(const QString &appName, QObject *control, const TNotifyEvent &handler);
     // The controls registered for the application, in the order they came (a destroyed control
     // reads as nullptr).
-    QList<QObject *> RegisteredControls(const QString &AppName) const;
+    QList<QObject *> RegisteredControls(const QString &appName) const;
 
 private:
     struct TScheme {
         QStringList Names;
         std::vector<std::unique_ptr<TORVColors>> Colors;
     };
-    // A sorted list of application names, compared without letter case, with one owned object
-    // per name.
-    template <class T>
-    struct TNamedList {
-        struct Item {
-            QString Name;
-            std::unique_ptr<T> Object;
-        };
-        std::vector<Item> Items;
-        // True when found; Index is the item's position or where it belongs.
-        bool Find(const QString &Name, std::size_t &Index) const;
+    // The controls following one application's scheme, with the handler each registered
+    // (entry i of Handlers belongs to entry i of Controls).
+    struct TRegister {
+        QList<QPointer<QObject>> Controls;
+        QList<TNotifyEvent> Handlers;
+    };
+    // Application names compare without letter case.
+    struct TCaseBlindLess {
+        bool operator()(const QString &a, const QString &b) const
+        {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        }
     };
 
-    void LoadScheme(const QString &AppName, std::size_t Index);
-    void FreeScheme(std::size_t Index);
+    // Reads the application's scheme from the registry; nothing is kept when that throws.
+    static std::unique_ptr<TScheme> LoadScheme(const QString &appName);
 
     // Declared in reverse order of destruction: the schemes go first, the registers last.
-    TNamedList<QList<QPointer<QObject>>> FControls;
-    TNamedList<QList<TNotifyEvent>> FHandlers;
+    std::map<QString, TRegister, TCaseBlindLess> FRegisters;
     std::unique_ptr<TORVColors> FColors;
-    TNamedList<TScheme> FSchemes;
+    std::map<QString, std::unique_ptr<TScheme>, TCaseBlindLess> FSchemes;
 };
 
 // The process-wide colour schemes, created on first use and destroyed at program end.

@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "ORVCheckBox.h"
 
-#include "ORVAppColors.h"
-
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 
 #include <algorithm>
 
-namespace {
+// The library is static: its resources are registered by hand before first use. Outside any
+// namespace, as Q_INIT_RESOURCE requires.
+static void initOrvResources()
+{
+    Q_INIT_RESOURCE(ORVResources);
+}
 
-#include "res/ORVGlyphs.inc"
+namespace {
 
 // A copy of the source rectangle of the strip with the strip's transparent colour (its
 // bottom-left pixel) made transparent; with silhouette, every other pixel becomes gray.
@@ -45,8 +48,6 @@ int imageCount(const QImage &glyph)
 TOrvCheckBox::TOrvCheckBox(QWidget *parent, QObject *owner)
     : TORVCustomPanel(parent, owner)
 {
-    if (!owner && parent)
-        owner = parent->window();
     SetCaption(QStringLiteral(" "));
     resize(22, 22);
     SetGlyphBorder(1);
@@ -61,30 +62,26 @@ TOrvCheckBox::TOrvCheckBox(QWidget *parent, QObject *owner)
     FColorFocused->SetFont(clWindowText);
     FColorFocused->SetBackground(clAqua);
     FColorFocused->SetOnChange([this](QObject *) { ApplyFocusColors(); });
-    FORVColors = new TORVComponentColors(owner, this, this);
-    FORVColors->SetOnChange([this](QObject *Sender) { LoadFocusColors(Sender); });
+    FocusColorLink().SetSchemeTarget(FColorFocused);
     update();
 }
 
 TOrvCheckBox::~TOrvCheckBox()
 {
-    // While the owner form is being destroyed its "AppName" may no longer be readable; the
-    // name the control registered under is dropped as well.
-    const QString appName = FORVColors->AppName();
-    AppColors().UnregisterControl(appName, this, TNotifyEvent());
-    if (!FRegisteredAppName.isEmpty() && FRegisteredAppName != appName)
-        AppColors().UnregisterControl(FRegisteredAppName, this, TNotifyEvent());
     if (FLabelComponent)
         FLabelComponent->UnregisterClickTarget(this);
 }
 
 QImage TOrvCheckBox::BuiltinGlyph(const QString &name)
 {
-    if (name == QLatin1String("CHECKED"))
-        return QImage::fromData(kGlyphChecked, int(sizeof kGlyphChecked), "BMP");
-    if (name == QLatin1String("UNCHECKED"))
-        return QImage::fromData(kGlyphUnchecked, int(sizeof kGlyphUnchecked), "BMP");
-    return QImage();
+    static const bool registered = [] {
+        initOrvResources();
+        return true;
+    }();
+    Q_UNUSED(registered);
+    if (name != QLatin1String("CHECKED") && name != QLatin1String("UNCHECKED"))
+        return QImage();
+    return QImage(QStringLiteral(":/palinor/orv/%1.bmp").arg(name), "BMP");
 }
 
 void TOrvCheckBox::SetChecked(bool value)
@@ -134,8 +131,12 @@ void TOrvCheckBox::SetGlyphChecked(const QImage &glyph)
         SetNumGlyphsChecked(1);
     else if (const int n = imageCount(glyph))
         SetNumGlyphsChecked(n);
+    const bool kindChanged = FKindChecked != gkCustom;
     FKindChecked = gkCustom;
     update();
+    emit GlyphCheckedChanged();
+    if (kindChanged)
+        emit KindCheckedChanged(gkCustom);
 }
 
 void TOrvCheckBox::SetGlyphUnchecked(const QImage &glyph)
@@ -145,8 +146,12 @@ void TOrvCheckBox::SetGlyphUnchecked(const QImage &glyph)
         SetNumGlyphsUnChecked(1);
     else if (const int n = imageCount(glyph))
         SetNumGlyphsUnChecked(n);
+    const bool kindChanged = FKindUnChecked != gkCustom;
     FKindUnChecked = gkCustom;
     update();
+    emit GlyphUncheckedChanged();
+    if (kindChanged)
+        emit KindUnCheckedChanged(gkCustom);
 }
 
 void TOrvCheckBox::SetNumGlyphsChecked(int count)
@@ -154,7 +159,7 @@ void TOrvCheckBox::SetNumGlyphsChecked(int count)
     if (count < 1 || count > 4 || count == FNumGlyphsChecked)
         return;
     FNumGlyphsChecked = count;
-    update();
+    update();    emit NumGlyphsCheckedChanged(count);
 }
 
 void TOrvCheckBox::SetNumGlyphsUnChecked(int count)
@@ -162,7 +167,7 @@ void TOrvCheckBox::SetNumGlyphsUnChecked(int count)
     if (count < 1 || count > 4 || count == FNumGlyphsUnChecked)
         return;
     FNumGlyphsUnChecked = count;
-    update();
+    update();    emit NumGlyphsUnCheckedChanged(count);
 }
 
 void TOrvCheckBox::SetKindChecked(TORVGlyphKind kind)
@@ -176,6 +181,9 @@ void TOrvCheckBox::SetKindChecked(TORVGlyphKind kind)
         SetNumGlyphsChecked(2);
     }
     update();
+    emit KindCheckedChanged(kind);
+    if (kind != gkCustom)
+        emit GlyphCheckedChanged();
 }
 
 void TOrvCheckBox::SetKindUnChecked(TORVGlyphKind kind)
@@ -189,6 +197,9 @@ void TOrvCheckBox::SetKindUnChecked(TORVGlyphKind kind)
         SetNumGlyphsUnChecked(2);
     }
     update();
+    emit KindUnCheckedChanged(kind);
+    if (kind != gkCustom)
+        emit GlyphUncheckedChanged();
 }
 
 void TOrvCheckBox::SetGlyphBorder(int border)
@@ -197,6 +208,8 @@ void TOrvCheckBox::SetGlyphBorder(int border)
         return;
     FGlyphBorder = border;
     update();
+    updateGeometry();
+    emit GlyphBorderChanged(border);
 }
 
 void TOrvCheckBox::SetDisabledColor(TColor color)
@@ -205,6 +218,7 @@ void TOrvCheckBox::SetDisabledColor(TColor color)
         return;
     FDisabledColor = color;
     update();
+    emit DisabledColorChanged(color);
 }
 
 void TOrvCheckBox::SetLabelComponent(TOrvLabel *label)
@@ -218,16 +232,16 @@ void TOrvCheckBox::SetLabelComponent(TOrvLabel *label)
     }
 }
 
-void TOrvCheckBox::UpdateLabelFont(TOrvCheckBox *Box)
+void TOrvCheckBox::UpdateLabelFont(TOrvCheckBox *box)
 {
-    if (!FLabelComponent || !Box || !Box->FLabelComponent || !FChgLabelFont)
+    if (!FLabelComponent || !box || !box->FLabelComponent || !FChgLabelFont)
         return;
-    QFont f = Box->FLabelComponent->font();
-    f.setBold(Box->FChecked);
+    QFont f = box->FLabelComponent->font();
+    f.setBold(box->FChecked);
     f.setItalic(false);
     f.setUnderline(false);
     f.setStrikeOut(false);
-    Box->FLabelComponent->setFont(f);
+    box->FLabelComponent->setFont(f);
 }
 
 void TOrvCheckBox::Click()
@@ -257,20 +271,6 @@ void TOrvCheckBox::ApplyFocusColors()
     FocusColors()->SetBackground(FColorFocused->Background());
     FocusColors()->SetFont(FColorFocused->Font());
     update();
-}
-
-void TOrvCheckBox::LoadFocusColors(QObject *Sender)
-{
-    const QString appName = FORVColors->AppName();
-    if (appName.isEmpty())
-        return;
-    const TORVColors *scheme = AppColors().GetColors(appName, QStringLiteral("Focused"));
-    const TColor background = scheme->Background();
-    const TColor font = scheme->Font();
-    FColorFocused->SetBackground(background);
-    FColorFocused->SetFont(font);
-    FRegisteredAppName = appName;
-    AppColors().RegisterControl(appName, Sender, [this](QObject *s) { LoadFocusColors(s); });
 }
 
 void TOrvCheckBox::TabFromKey(Qt::KeyboardModifiers shift)

@@ -11,24 +11,23 @@
 #include <QImage>
 #include <QPointer>
 
-enum TORVGlyphKind : quint8 { gkCustom, gkChecked, gkUnChecked };
-
 class TOrvCheckBox : public TORVCustomPanel, public TORVLabelClickTarget {
     Q_OBJECT
+    Q_INTERFACES(TORVLabelClickTarget)
     Q_PROPERTY(bool Checked READ Checked WRITE SetChecked NOTIFY OnChanged)
-    Q_PROPERTY(QImage GlyphChecked READ GlyphChecked WRITE SetGlyphChecked)
-    Q_PROPERTY(QImage GlyphUnchecked READ GlyphUnchecked WRITE SetGlyphUnchecked)
+    Q_PROPERTY(QImage GlyphChecked READ GlyphChecked WRITE SetGlyphChecked NOTIFY GlyphCheckedChanged)
+    Q_PROPERTY(QImage GlyphUnchecked READ GlyphUnchecked WRITE SetGlyphUnchecked NOTIFY GlyphUncheckedChanged)
     Q_PROPERTY(QChar KeyStrokeChecked READ KeyStrokeChecked WRITE SetKeyStrokeChecked)
     Q_PROPERTY(QChar KeyStrokeUnChecked READ KeyStrokeUnChecked WRITE SetKeyStrokeUnChecked)
-    Q_PROPERTY(int NumGlyphsChecked READ NumGlyphsChecked WRITE SetNumGlyphsChecked)
-    Q_PROPERTY(int NumGlyphsUnChecked READ NumGlyphsUnChecked WRITE SetNumGlyphsUnChecked)
+    Q_PROPERTY(int NumGlyphsChecked READ NumGlyphsChecked WRITE SetNumGlyphsChecked NOTIFY NumGlyphsCheckedChanged)
+    Q_PROPERTY(int NumGlyphsUnChecked READ NumGlyphsUnChecked WRITE SetNumGlyphsUnChecked NOTIFY NumGlyphsUnCheckedChanged)
     Q_PROPERTY(bool EnterAsTab READ EnterAsTab WRITE SetEnterAsTab)
     Q_PROPERTY(bool TabOnKeyStroke READ TabOnKeyStroke WRITE SetTabOnKeyStroke)
-    Q_PROPERTY(TORVGlyphKind KindChecked READ KindChecked WRITE SetKindChecked)
-    Q_PROPERTY(TORVGlyphKind KindUnChecked READ KindUnChecked WRITE SetKindUnChecked)
-    Q_PROPERTY(int GlyphBorder READ GlyphBorder WRITE SetGlyphBorder)
+    Q_PROPERTY(TORVEnums::TORVGlyphKind KindChecked READ KindChecked WRITE SetKindChecked NOTIFY KindCheckedChanged)
+    Q_PROPERTY(TORVEnums::TORVGlyphKind KindUnChecked READ KindUnChecked WRITE SetKindUnChecked NOTIFY KindUnCheckedChanged)
+    Q_PROPERTY(int GlyphBorder READ GlyphBorder WRITE SetGlyphBorder NOTIFY GlyphBorderChanged)
     Q_PROPERTY(int GroupIndex READ GroupIndex WRITE SetGroupIndex)
-    Q_PROPERTY(TColor DisabledColor READ DisabledColor WRITE SetDisabledColor)
+    Q_PROPERTY(TColor DisabledColor READ DisabledColor WRITE SetDisabledColor NOTIFY DisabledColorChanged)
     Q_PROPERTY(TOrvLabel *LabelComponent READ LabelComponent WRITE SetLabelComponent)
     Q_PROPERTY(bool ChgLabelFont READ ChgLabelFont WRITE SetChgLabelFont)
     Q_PROPERTY(int Bottom READ Bottom WRITE SetBottom)
@@ -48,8 +47,9 @@ public:
     // Colours of the inner area and caption while focused; every change is copied into the
     // panel's focus colours.
     TORVColors *ColorFocused() const { return FColorFocused; }
-    // Link to the application colour scheme ("Focused" entry into ColorFocused).
-    TORVComponentColors *ORVColors() const { return FORVColors; }
+    // Link to the application colour scheme ("Focused" entry into ColorFocused): the panel's
+    // own link.
+    TORVComponentColors *ORVColors() const { return AppColorsLink(); }
 
     // Glyph strips: up to four images side by side (normal, disabled, ...). The colour of the
     // bottom-left pixel is transparent. Assigning a strip counts its images when its width is a
@@ -86,9 +86,9 @@ public:
     void SetLabelComponent(TOrvLabel *label);
     bool ChgLabelFont() const { return FChgLabelFont; }
     void SetChgLabelFont(bool value) { FChgLabelFont = value; }
-    // Box's label bold while Box is checked, every style removed otherwise (when this check
-    // box and Box both have a label and this one changes label fonts).
-    void UpdateLabelFont(TOrvCheckBox *Box);
+    // The label of box bold while box is checked, every style removed otherwise (when this
+    // check box and box both have a label and this one changes label fonts).
+    void UpdateLabelFont(TOrvCheckBox *box);
 
     int Bottom() const { return y() + height(); }
     void SetBottom(int bottom) { move(x(), bottom - height()); }
@@ -115,15 +115,21 @@ public:
     // natural kinds.
     void Loaded();
 
-    void ApplyFocusColors();
-    void LoadFocusColors(QObject *Sender);
-
     // The built-in pictures "CHECKED" and "UNCHECKED" (32 x 16: normal and disabled image), by
     // name; any other name gives a null image.
     static QImage BuiltinGlyph(const QString &name);
 
 signals:
     void OnChanged();
+    // Property changes (the glyph signals also when a kind puts a built-in picture in place).
+    void GlyphCheckedChanged();
+    void GlyphUncheckedChanged();
+    void NumGlyphsCheckedChanged(int count);
+    void NumGlyphsUnCheckedChanged(int count);
+    void KindCheckedChanged(TORVGlyphKind kind);
+    void KindUnCheckedChanged(TORVGlyphKind kind);
+    void GlyphBorderChanged(int border);
+    void DisabledColorChanged(TColor color);
 
 protected:
     TKeyResult CNKeyDown(QKeyEvent *event) override;
@@ -136,6 +142,8 @@ private:
     void TabFromKey(Qt::KeyboardModifiers shift);
     // Tells assistive technology that the checked state changed.
     void NotifyCheckedChanged();
+    // Copies ColorFocused into the panel's focus colours.
+    void ApplyFocusColors();
 
     bool FChecked = false;
     TORVColors *FColorFocused;
@@ -143,7 +151,6 @@ private:
     QImage FGlyphUnchecked;
     QChar FKeyStrokeChecked = QLatin1Char('Y');
     QChar FKeyStrokeUnChecked = QLatin1Char('N');
-    TORVComponentColors *FORVColors;
     int FNumGlyphsChecked = 1;
     int FNumGlyphsUnChecked = 1;
     bool FEnterAsTab = true;
@@ -157,5 +164,4 @@ private:
     bool FChgLabelFont = true;
     bool FReadOnly = false;
     QString FTagText;
-    QString FRegisteredAppName;
 };

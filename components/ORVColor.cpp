@@ -107,12 +107,12 @@ TColor RGBColor(int red, int green, int blue)
 
 namespace {
 
-struct NamedColor {
-    TColor color;
-    const char *name;
+struct TNamedColor {
+    TColor Color;
+    const char *Name;
 };
 
-constexpr NamedColor kNamedColors[] = {
+constexpr TNamedColor kNamedColors[] = {
     {clBlack, "clBlack"}, {clMaroon, "clMaroon"}, {clGreen, "clGreen"}, {clOlive, "clOlive"},
     {clNavy, "clNavy"}, {clPurple, "clPurple"}, {clTeal, "clTeal"}, {clGray, "clGray"},
     {clSilver, "clSilver"}, {clRed, "clRed"}, {clLime, "clLime"}, {clYellow, "clYellow"},
@@ -140,17 +140,17 @@ constexpr NamedColor kNamedColors[] = {
 
 std::optional<TColor> IdentToColor(const QString &ident)
 {
-    for (const NamedColor &n : kNamedColors)
-        if (ident.compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0)
-            return n.color;
+    for (const TNamedColor &n : kNamedColors)
+        if (ident.compare(QLatin1String(n.Name), Qt::CaseInsensitive) == 0)
+            return n.Color;
     return std::nullopt;
 }
 
 std::optional<QString> ColorToIdent(TColor color)
 {
-    for (const NamedColor &n : kNamedColors)
-        if (n.color == color)
-            return QString::fromLatin1(n.name);
+    for (const TNamedColor &n : kNamedColors)
+        if (n.Color == color)
+            return QString::fromLatin1(n.Name);
     return std::nullopt;
 }
 
@@ -161,7 +161,8 @@ TColor StringToColor(const QString &text)
         return *named;
     if (const auto value = TryStrToInt(s))
         return TColor(quint32(*value));
-    throw palinor::Exception(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    throw palinor::Exception(
+        QCoreApplication::translate("ORVColor", "'%1' is not a valid integer value").arg(text));
 }
 
 QString ColorToString(TColor color)

@@ -46,6 +46,7 @@ Q_DECLARE_INTERFACE(TORVErrorList, TORVErrorList_iid)
 
 class TORVCustomEdit : public QLineEdit, public TORVLabelFocusEdit {
     Q_OBJECT
+    Q_INTERFACES(TORVLabelFocusEdit)
     Q_PROPERTY(TOrvEditType EditType READ EditType WRITE SetEditType)
     Q_PROPERTY(QVariant Value READ Value NOTIFY ValueChanged)
     Q_PROPERTY(bool AllowEmpty READ AllowEmpty WRITE SetAllowEmpty)

@@ -38,7 +38,7 @@ TORVCustomLabel::TORVCustomLabel(QWidget *parent)
 TORVCustomLabel::~TORVCustomLabel()
 {
     FDestroying = true;
-    if (auto *edit = dynamic_cast<TORVLabelFocusEdit *>(FFocusEdit.data()))
+    if (auto *edit = qobject_cast<TORVLabelFocusEdit *>(FFocusEdit.data()))
         edit->DetachLabel(this);
 }
 
@@ -241,9 +241,9 @@ void TORVCustomLabel::SetFocusEdit(QWidget *edit)
 {
     if (edit == FFocusEdit)
         return;
-    if (auto *old = dynamic_cast<TORVLabelFocusEdit *>(FFocusEdit.data()))
+    if (auto *old = qobject_cast<TORVLabelFocusEdit *>(FFocusEdit.data()))
         old->DetachLabel(this);
-    if (auto *link = dynamic_cast<TORVLabelFocusEdit *>(edit))
+    if (auto *link = qobject_cast<TORVLabelFocusEdit *>(edit))
         link->AttachLabel(this);
     FFocusEdit = edit;
     UpdateShortcut();
@@ -284,7 +284,7 @@ void TORVCustomLabel::Click()
                 targets.append(w);
         }
         for (const auto &w : std::as_const(targets)) {
-            auto *target = dynamic_cast<TORVLabelClickTarget *>(w.data());
+            auto *target = qobject_cast<TORVLabelClickTarget *>(w.data());
             if (target && target->LabelComponent() == this)
                 target->Click();
         }

@@ -6,6 +6,7 @@
 // and colours its accelerator for a linked validating edit.
 
 #include "ORVColor.h"
+#include "ORVEnums.h"
 
 #include <QList>
 #include <QPointer>
@@ -14,8 +15,6 @@
 
 class QShortcut;
 class TORVCustomLabel;
-
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 // The horizontal Qt alignment flag of an alignment.
 constexpr int AlignmentFlag(TAlignment alignment)
@@ -27,12 +26,11 @@ constexpr int AlignmentFlag(TAlignment alignment)
     }
     return Qt::AlignLeft;
 }
-enum TTextLayout { tlTop, tlCenter, tlBottom };
-enum TOrvGradient { gradUp, gradDown, gradRight, gradLeft, gradNone };
-enum TOrvLabelType { oltData, oltLabel, oltNone };
 
 // Implemented by a control that a label passes its clicks on to (the check box whose
-// LabelComponent is the label). The control registers itself with the label it names.
+// LabelComponent is the label). The control registers itself with the label it names. The label
+// finds the interface with qobject_cast: the implementing class lists it with
+// Q_INTERFACES(TORVLabelClickTarget).
 class TORVLabelClickTarget {
 public:
     virtual ~TORVLabelClickTarget() = default;
@@ -46,13 +44,18 @@ public:
 // AttachLabel: remember the label with its current AccelColorChar and colour it from now on.
 // DetachLabel: give the label its remembered AccelColorChar back and forget it.
 // An edit that is destroyed while labels are attached detaches them in its own destructor;
-// the label itself only drops its reference when the edit goes away.
+// the label itself only drops its reference when the edit goes away. The label finds the
+// interface with qobject_cast: the implementing class lists it with
+// Q_INTERFACES(TORVLabelFocusEdit).
 class TORVLabelFocusEdit {
 public:
     virtual ~TORVLabelFocusEdit() = default;
     virtual void AttachLabel(TORVCustomLabel *label) = 0;
     virtual void DetachLabel(TORVCustomLabel *label) = 0;
 };
+
+Q_DECLARE_INTERFACE(TORVLabelClickTarget, "palinor.orv.TORVLabelClickTarget/1.0")
+Q_DECLARE_INTERFACE(TORVLabelFocusEdit, "palinor.orv.TORVLabelFocusEdit/1.0")
 
 class TORVCustomLabel : public QWidget {
     Q_OBJECT
@@ -61,14 +64,14 @@ class TORVCustomLabel : public QWidget {
     Q_PROPERTY(bool ShowAccelChar READ ShowAccelChar WRITE SetShowAccelChar NOTIFY ShowAccelCharChanged)
     Q_PROPERTY(bool Frame READ Frame WRITE SetFrame NOTIFY FrameChanged)
     Q_PROPERTY(TColor FrameColor READ FrameColor WRITE SetFrameColor NOTIFY FrameColorChanged)
-    Q_PROPERTY(TOrvGradient Gradient READ Gradient WRITE SetGradient NOTIFY GradientChanged)
+    Q_PROPERTY(TORVEnums::TOrvGradient Gradient READ Gradient WRITE SetGradient NOTIFY GradientChanged)
     Q_PROPERTY(bool VerticalCaption READ VerticalCaption WRITE SetVerticalCaption NOTIFY VerticalCaptionChanged)
-    Q_PROPERTY(TOrvLabelType LabelType READ LabelType WRITE SetLabelType NOTIFY LabelTypeChanged)
+    Q_PROPERTY(TORVEnums::TOrvLabelType LabelType READ LabelType WRITE SetLabelType NOTIFY LabelTypeChanged)
     Q_PROPERTY(QString TagText READ TagText WRITE SetTagText NOTIFY TagTextChanged)
     Q_PROPERTY(int Bottom READ Bottom WRITE SetBottom)
     Q_PROPERTY(int Right READ Right WRITE SetRight)
-    Q_PROPERTY(TAlignment Alignment READ Alignment WRITE SetAlignment NOTIFY AlignmentChanged)
-    Q_PROPERTY(TTextLayout Layout READ Layout WRITE SetLayout NOTIFY LayoutChanged)
+    Q_PROPERTY(TORVEnums::TAlignment Alignment READ Alignment WRITE SetAlignment NOTIFY AlignmentChanged)
+    Q_PROPERTY(TORVEnums::TTextLayout Layout READ Layout WRITE SetLayout NOTIFY LayoutChanged)
     Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap NOTIFY WordWrapChanged)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize NOTIFY AutoSizeChanged)
     Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent NOTIFY TransparentChanged)

@@ -2,7 +2,6 @@
 #include "ORVStdCtrls.h"
 
 #include "ORVAccessible.h"
-#include "ORVAppColors.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -20,33 +19,21 @@ bool isArrowKey(int key)
 
 TORVCustomPanel::TORVCustomPanel(QWidget *parent, QObject *owner)
     : QWidget(parent)
+    , FFocus(this, owner ? owner : (parent ? parent->window() : nullptr), clHighlightText,
+             clHighlight)
 {
     ORVInstallAccessibility();
-    if (!owner && parent)
-        owner = parent->window();
     FBlinkTimer = new QTimer(this);
     SetBlinking(false);
     SetBlinkInterval(400);
     connect(FBlinkTimer, &QTimer::timeout, this, &TORVCustomPanel::BlinkTimerTick);
-    FFocusColors = new TORVColors(this);
-    FFocusColors->SetFont(clHighlightText);
-    FFocusColors->SetBackground(clHighlight);
-    FAppColorsLink = new TORVComponentColors(owner, this, this);
-    FAppColorsLink->SetOnChange([this](QObject *Sender) { LoadFocusColors(Sender); });
+    FFocus.SetOnLoaded([this] { update(); });
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     resize(185, 41);
 }
 
-TORVCustomPanel::~TORVCustomPanel()
-{
-    // While the owner form is being destroyed its "AppName" may no longer be readable; the
-    // name the control registered under is dropped as well.
-    const QString appName = FAppColorsLink->AppName();
-    AppColors().UnregisterControl(appName, this, TNotifyEvent());
-    if (!FRegisteredAppName.isEmpty() && FRegisteredAppName != appName)
-        AppColors().UnregisterControl(FRegisteredAppName, this, TNotifyEvent());
-}
+TORVCustomPanel::~TORVCustomPanel() = default;
 
 void TORVCustomPanel::SetCaption(const QString &caption)
 {
@@ -54,6 +41,8 @@ void TORVCustomPanel::SetCaption(const QString &caption)
         return;
     FCaption = caption;
     update();
+    updateGeometry();
+    emit CaptionChanged(FCaption);
 }
 
 void TORVCustomPanel::SetAlignment(TAlignment alignment)
@@ -62,6 +51,7 @@ void TORVCustomPanel::SetAlignment(TAlignment alignment)
         return;
     FAlignment = alignment;
     update();
+    emit AlignmentChanged(FAlignment);
 }
 
 void TORVCustomPanel::SetBevelInner(TBevelCut bevel)
@@ -70,6 +60,8 @@ void TORVCustomPanel::SetBevelInner(TBevelCut bevel)
         return;
     FBevelInner = bevel;
     update();
+    updateGeometry();
+    emit BevelInnerChanged(FBevelInner);
 }
 
 void TORVCustomPanel::SetBevelOuter(TBevelCut bevel)
@@ -78,6 +70,8 @@ void TORVCustomPanel::SetBevelOuter(TBevelCut bevel)
         return;
     FBevelOuter = bevel;
     update();
+    updateGeometry();
+    emit BevelOuterChanged(FBevelOuter);
 }
 
 void TORVCustomPanel::SetBevelWidth(int width)
@@ -86,6 +80,8 @@ void TORVCustomPanel::SetBevelWidth(int width)
         return;
     FBevelWidth = width;
     update();
+    updateGeometry();
+    emit BevelWidthChanged(FBevelWidth);
 }
 
 void TORVCustomPanel::SetBorderWidth(int width)
@@ -94,6 +90,8 @@ void TORVCustomPanel::SetBorderWidth(int width)
         return;
     FBorderWidth = width;
     update();
+    updateGeometry();
+    emit BorderWidthChanged(FBorderWidth);
 }
 
 void TORVCustomPanel::SetBorderStyle(TBorderStyle style)
@@ -102,6 +100,8 @@ void TORVCustomPanel::SetBorderStyle(TBorderStyle style)
         return;
     FBorderStyle = style;
     update();
+    updateGeometry();
+    emit BorderStyleChanged(FBorderStyle);
 }
 
 void TORVCustomPanel::SetColor(TColor color)
@@ -110,6 +110,7 @@ void TORVCustomPanel::SetColor(TColor color)
         return;
     FColor = color;
     update();
+    emit ColorChanged(FColor);
 }
 
 void TORVCustomPanel::SetFontColor(TColor color)
@@ -118,17 +119,24 @@ void TORVCustomPanel::SetFontColor(TColor color)
         return;
     FFontColor = color;
     update();
+    emit FontColorChanged(FFontColor);
 }
 
 void TORVCustomPanel::SetTabStop(bool tabStop)
 {
+    const bool changed = tabStop != FTabStop;
     FTabStop = tabStop;
     setFocusPolicy(tabStop ? Qt::TabFocus : Qt::NoFocus);
+    if (changed)
+        emit TabStopChanged(tabStop);
 }
 
 void TORVCustomPanel::SetArrowsHandling(TArrowsHandling handling)
 {
+    if (handling == FArrowsHandling)
+        return;
     FArrowsHandling = handling;
+    emit ArrowsHandlingChanged(handling);
 }
 
 void TORVCustomPanel::SetBlinking(bool blinking)
@@ -142,16 +150,21 @@ void TORVCustomPanel::SetBlinking(bool blinking)
     // As with a system timer, an interval of 0 never ticks.
     if (blinking && FBlinkInterval > 0)
         FBlinkTimer->start();
+    if (blinking != wasBlinking)
+        emit BlinkingChanged(blinking);
 }
 
 void TORVCustomPanel::SetBlinkInterval(int milliseconds)
 {
+    const bool changed = milliseconds != FBlinkInterval;
     FBlinkInterval = milliseconds;
     FBlinkTimer->setInterval(std::max(milliseconds, 0));
     if (FBlinking && milliseconds > 0 && !FBlinkTimer->isActive())
         FBlinkTimer->start();
     else if (milliseconds <= 0)
         FBlinkTimer->stop();
+    if (changed)
+        emit BlinkIntervalChanged(milliseconds);
 }
 
 void TORVCustomPanel::BlinkTimerTick()
@@ -186,20 +199,6 @@ void TORVCustomPanel::Click()
 void TORVCustomPanel::DblClick()
 {
     emit OnDblClick();
-}
-
-void TORVCustomPanel::LoadFocusColors(QObject *Sender)
-{
-    const QString appName = FAppColorsLink->AppName();
-    if (appName.isEmpty())
-        return;
-    const TORVColors *scheme = AppColors().GetColors(appName, QStringLiteral("Focused"));
-    FFocusColors->SetBackground(scheme->Background());
-    FFocusColors->SetFont(scheme->Font());
-    FRegisteredAppName = appName;
-    AppColors().RegisterControl(appName, Sender,
-                                [this](QObject *s) { LoadFocusColors(s); });
-    update();
 }
 
 Qt::KeyboardModifiers TORVCustomPanel::ShiftState(const QKeyEvent *event)
@@ -257,7 +256,7 @@ void TORVCustomPanel::keyReleaseEvent(QKeyEvent *event)
 void TORVCustomPanel::focusInEvent(QFocusEvent *)
 {
     FFocused = true;
-    if (FFocusColors->Background() != clNone || FFocusColors->Font() != clNone)
+    if (FocusColors()->Background() != clNone || FocusColors()->Font() != clNone)
         update();
     emit OnEnter();
 }
@@ -265,7 +264,7 @@ void TORVCustomPanel::focusInEvent(QFocusEvent *)
 void TORVCustomPanel::focusOutEvent(QFocusEvent *)
 {
     FFocused = false;
-    if (FFocusColors->Background() != clNone || FFocusColors->Font() != clNone)
+    if (FocusColors()->Background() != clNone || FocusColors()->Font() != clNone)
         update();
     emit OnExit();
 }
@@ -327,6 +326,8 @@ void TORVCustomPanel::mouseDoubleClickEvent(QMouseEvent *event)
 void TORVCustomPanel::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        updateGeometry(); // the size hint follows the font
     if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange
         || event->type() == QEvent::PaletteChange)
         update();
@@ -374,16 +375,16 @@ void TORVCustomPanel::Paint(QPainter &painter)
         DrawFrame3D(painter, r, lowered ? clBtnShadow : clBtnHighlight,
                     lowered ? clBtnHighlight : clBtnShadow, FBevelWidth);
     }
-    const bool focusBack = FFocused && FFocusColors->Background() != clNone;
-    painter.fillRect(r, ToQColor(focusBack ? FFocusColors->Background() : FColor, palette()));
+    const bool focusBack = FFocused && FocusColors()->Background() != clNone;
+    painter.fillRect(r, ToQColor(focusBack ? FocusColors()->Background() : FColor, palette()));
 
     painter.setFont(font());
     const int h = QFontMetrics(font()).height();
     TColor textColor = FFontColor;
-    if (FFocused && FFocusColors->Font() != clNone)
-        textColor = FFocusColors->Font();
+    if (FFocused && FocusColors()->Font() != clNone)
+        textColor = FocusColors()->Font();
     else if (FBlinkHidden)
-        textColor = focusBack ? FFocusColors->Background() : FColor;
+        textColor = focusBack ? FocusColors()->Background() : FColor;
     painter.setPen(ToQColor(textColor, palette()));
     // Delphi-style rectangles: the bottom edge is exclusive.
     const int top = (r.top() + r.bottom() + 1 - h) / 2;

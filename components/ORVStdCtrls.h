@@ -7,6 +7,7 @@
 
 #include "ORVColor.h"
 #include "ORVDefs.h"
+#include "ORVFocusColors.h"
 #include "ORVLabel.h"
 
 #include <QString>
@@ -14,24 +15,21 @@
 
 class QTimer;
 
-enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
-enum TBorderStyle { bsNone, bsSingle };
-
 class TORVCustomPanel : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
-    Q_PROPERTY(TAlignment Alignment READ Alignment WRITE SetAlignment)
-    Q_PROPERTY(TBevelCut BevelInner READ BevelInner WRITE SetBevelInner)
-    Q_PROPERTY(TBevelCut BevelOuter READ BevelOuter WRITE SetBevelOuter)
-    Q_PROPERTY(int BevelWidth READ BevelWidth WRITE SetBevelWidth)
-    Q_PROPERTY(int BorderWidth READ BorderWidth WRITE SetBorderWidth)
-    Q_PROPERTY(TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
-    Q_PROPERTY(TColor Color READ Color WRITE SetColor)
-    Q_PROPERTY(TColor FontColor READ FontColor WRITE SetFontColor)
-    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
-    Q_PROPERTY(TArrowsHandling ArrowsHandling READ ArrowsHandling WRITE SetArrowsHandling)
-    Q_PROPERTY(bool Blinking READ Blinking WRITE SetBlinking)
-    Q_PROPERTY(int BlinkInterval READ BlinkInterval WRITE SetBlinkInterval)
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption NOTIFY CaptionChanged)
+    Q_PROPERTY(TORVEnums::TAlignment Alignment READ Alignment WRITE SetAlignment NOTIFY AlignmentChanged)
+    Q_PROPERTY(TORVEnums::TBevelCut BevelInner READ BevelInner WRITE SetBevelInner NOTIFY BevelInnerChanged)
+    Q_PROPERTY(TORVEnums::TBevelCut BevelOuter READ BevelOuter WRITE SetBevelOuter NOTIFY BevelOuterChanged)
+    Q_PROPERTY(int BevelWidth READ BevelWidth WRITE SetBevelWidth NOTIFY BevelWidthChanged)
+    Q_PROPERTY(int BorderWidth READ BorderWidth WRITE SetBorderWidth NOTIFY BorderWidthChanged)
+    Q_PROPERTY(TORVEnums::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle NOTIFY BorderStyleChanged)
+    Q_PROPERTY(TColor Color READ Color WRITE SetColor NOTIFY ColorChanged)
+    Q_PROPERTY(TColor FontColor READ FontColor WRITE SetFontColor NOTIFY FontColorChanged)
+    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop NOTIFY TabStopChanged)
+    Q_PROPERTY(TArrowsHandling ArrowsHandling READ ArrowsHandling WRITE SetArrowsHandling NOTIFY ArrowsHandlingChanged)
+    Q_PROPERTY(bool Blinking READ Blinking WRITE SetBlinking NOTIFY BlinkingChanged)
+    Q_PROPERTY(int BlinkInterval READ BlinkInterval WRITE SetBlinkInterval NOTIFY BlinkIntervalChanged)
 
 public:
     // Owner: the form whose "AppName" property names the colour scheme to follow; by default
@@ -67,10 +65,10 @@ public:
     void SetArrowsHandling(TArrowsHandling handling);
 
     // Caption and background colours while focused; clNone in either uses the normal colour.
-    TORVColors *FocusColors() const { return FFocusColors; }
+    TORVColors *FocusColors() const { return FFocus.Colors(); }
     // Link to the application colour scheme: each change with an application name reloads the
     // focus colours from the scheme's "Focused" entry.
-    TORVComponentColors *AppColorsLink() const { return FAppColorsLink; }
+    TORVComponentColors *AppColorsLink() const { return FFocus.Link(); }
 
     bool Blinking() const { return FBlinking; }
     void SetBlinking(bool blinking);
@@ -95,8 +93,6 @@ public:
     virtual void Click();
     virtual void DblClick();
 
-    void LoadFocusColors(QObject *Sender);
-
 signals:
     void OnClick();
     void OnDblClick();
@@ -111,6 +107,21 @@ signals:
     void OnKeyDown(int key, Qt::KeyboardModifiers shift);
     void OnKeyUp(int key, Qt::KeyboardModifiers shift);
     void OnKeyPress(QChar key);
+
+    // Property changes (each reports a new value that differs from the old one).
+    void CaptionChanged(const QString &caption);
+    void AlignmentChanged(TAlignment alignment);
+    void BevelInnerChanged(TBevelCut bevel);
+    void BevelOuterChanged(TBevelCut bevel);
+    void BevelWidthChanged(int width);
+    void BorderWidthChanged(int width);
+    void BorderStyleChanged(TBorderStyle style);
+    void ColorChanged(TColor color);
+    void FontColorChanged(TColor color);
+    void TabStopChanged(bool tabStop);
+    void ArrowsHandlingChanged(TArrowsHandling handling);
+    void BlinkingChanged(bool blinking);
+    void BlinkIntervalChanged(int milliseconds);
 
 protected:
     enum TKeyResult {
@@ -142,6 +153,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
+    // The scheme link behind FocusColors() and AppColorsLink().
+    TORVFocusColors &FocusColorLink() { return FFocus; }
+
     // Whether a left click on the control performs Click (the check box can turn this off).
     bool FClickEvents = true;
 
@@ -159,8 +173,7 @@ private:
     TColor FFontColor = clWindowText;
     bool FTabStop = false;
 
-    TORVColors *FFocusColors;
-    TORVComponentColors *FAppColorsLink;
+    TORVFocusColors FFocus;
     TArrowsHandling FArrowsHandling = ahAsTabs;
     bool FFocused = false;
     bool FMouseInside = false;
@@ -169,5 +182,4 @@ private:
     bool FBlinking = false;
     bool FBlinkHidden = false;
     bool FPressed = false;
-    QString FRegisteredAppName;
 };

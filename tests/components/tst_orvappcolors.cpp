@@ -32,17 +32,17 @@ private slots:
     void stringToColor();
 
 private:
-    void writeColors(const QString &app, const QByteArray &values);
-    QString hivePath() const { return m_dir.filePath(QStringLiteral("user.reg")); }
+    void WriteColors(const QString &app, const QByteArray &values);
+    QString HivePath() const { return FDir.filePath(QStringLiteral("user.reg")); }
 
-    QTemporaryDir m_dir;
+    QTemporaryDir FDir;
 };
 
 void TestOrvAppColors::init()
 {
-    QVERIFY(m_dir.isValid());
-    QFile::remove(hivePath());
-    TRegistry::SetCurrentUserHivePath(hivePath());
+    QVERIFY(FDir.isValid());
+    QFile::remove(HivePath());
+    TRegistry::SetCurrentUserHivePath(HivePath());
 }
 
 void TestOrvAppColors::cleanup()
@@ -50,9 +50,9 @@ void TestOrvAppColors::cleanup()
     TRegistry::SetCurrentUserHivePath(QString());
 }
 
-void TestOrvAppColors::writeColors(const QString &app, const QByteArray &values)
+void TestOrvAppColors::WriteColors(const QString &app, const QByteArray &values)
 {
-    QFile f(hivePath());
+    QFile f(HivePath());
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("WINE REGISTRY Version 2\n\n[Software\\\\" + app.toUtf8()
             + "\\\\System\\\\Colors] 1700000000\n" + values);
@@ -65,7 +65,7 @@ void TestOrvAppColors::missingKeyIsCreatedWithDefaults()
     QCOMPARE(pair->Font(), clWindowText);
     QCOMPARE(pair->Background(), clWindow);
 
-    const TRegistryFile hive(hivePath());
+    const TRegistryFile hive(HivePath());
     QVERIFY(hive.KeyExists(QStringLiteral("Software\\MyApp\\System\\Colors")));
     QVERIFY(hive.ValueNames(QStringLiteral("Software\\MyApp\\System\\Colors")).isEmpty());
     QVERIFY(hive.ValueNames(QStringLiteral("Software\\MyApp\\System")).isEmpty());
@@ -73,7 +73,7 @@ void TestOrvAppColors::missingKeyIsCreatedWithDefaults()
 
 void TestOrvAppColors::valuesOfTheScheme()
 {
-    writeColors(QStringLiteral("MyApp"), "\"Focused\"=\"clHighlight\"\n"
+    WriteColors(QStringLiteral("MyApp"), "\"Focused\"=\"clHighlight\"\n"
                                          "\"FocusedText\"=\"$00FFFFFF\"\n"
                                          "\"SelectedText\"=\"255\"\n"
                                          "\"FlyOver\"=\"clwindowframe\"\n"
@@ -94,7 +94,7 @@ void TestOrvAppColors::valuesOfTheScheme()
 
 void TestOrvAppColors::specialEntriesEndAtAGap()
 {
-    writeColors(QStringLiteral("MyApp"), "\"Special0\"=\"clRed\"\n"
+    WriteColors(QStringLiteral("MyApp"), "\"Special0\"=\"clRed\"\n"
                                          "\"SpecialText2\"=\"clBlue\"\n");
     TORVAppColors colors;
     const TORVColors *pair = colors.GetColors(QStringLiteral("MyApp"), QStringLiteral("Special0"));
@@ -103,7 +103,7 @@ void TestOrvAppColors::specialEntriesEndAtAGap()
     QVERIFY_THROWS_EXCEPTION(palinor::Exception,
                              colors.GetColors(QStringLiteral("MyApp"), QStringLiteral("Special2")));
 
-    writeColors(QStringLiteral("Other"), "\"SpecialText0\"=\"clLime\"\n"
+    WriteColors(QStringLiteral("Other"), "\"SpecialText0\"=\"clLime\"\n"
                                          "\"Special1\"=\"clAqua\"\n");
     pair = colors.GetColors(QStringLiteral("Other"), QStringLiteral("special1"));
     QCOMPARE(pair->Background(), clAqua);
@@ -114,11 +114,11 @@ void TestOrvAppColors::specialEntriesEndAtAGap()
 
 void TestOrvAppColors::schemeIsReadOnce()
 {
-    writeColors(QStringLiteral("MyApp"), "\"Focused\"=\"clRed\"\n");
+    WriteColors(QStringLiteral("MyApp"), "\"Focused\"=\"clRed\"\n");
     TORVAppColors colors;
     QCOMPARE(colors.GetColors(QStringLiteral("MyApp"), QStringLiteral("Focused"))->Background(),
              clRed);
-    writeColors(QStringLiteral("MyApp"), "\"Focused\"=\"clBlue\"\n");
+    WriteColors(QStringLiteral("MyApp"), "\"Focused\"=\"clBlue\"\n");
     QCOMPARE(colors.GetColors(QStringLiteral("MYAPP"), QStringLiteral("Focused"))->Background(),
              clRed);
     // Another instance reads the registry as it is now.
@@ -129,7 +129,7 @@ void TestOrvAppColors::schemeIsReadOnce()
 
 void TestOrvAppColors::sameObjectEveryCall()
 {
-    writeColors(QStringLiteral("MyApp"), "\"Focused\"=\"clRed\"\n\"Selected\"=\"clLime\"\n");
+    WriteColors(QStringLiteral("MyApp"), "\"Focused\"=\"clRed\"\n\"Selected\"=\"clLime\"\n");
     TORVAppColors colors;
     TORVColors *first = colors.GetColors(QStringLiteral("MyApp"), QStringLiteral("Focused"));
     TORVColors *second = colors.GetColors(QStringLiteral("MyApp"), QStringLiteral("Selected"));
@@ -154,7 +154,7 @@ void TestOrvAppColors::errors()
 {
     QFETCH(QByteArray, values);
     QFETCH(QString, message);
-    writeColors(QStringLiteral("MyApp"), values);
+    WriteColors(QStringLiteral("MyApp"), values);
     TORVAppColors colors;
     try {
         colors.GetColors(QStringLiteral("MyApp"), QStringLiteral("Focused"));
@@ -163,7 +163,7 @@ void TestOrvAppColors::errors()
         QCOMPARE(e.message(), message);
     }
     // No scheme was kept: the next call reads the registry again.
-    writeColors(QStringLiteral("MyApp"), "\"Focused\"=\"clRed\"\n");
+    WriteColors(QStringLiteral("MyApp"), "\"Focused\"=\"clRed\"\n");
     QCOMPARE(colors.GetColors(QStringLiteral("MyApp"), QStringLiteral("Focused"))->Background(),
              clRed);
 }

@@ -17,7 +17,7 @@ namespace {
 const QColor kDarkBack(0x20, 0x20, 0x20);
 const QColor kLightText(0xF0, 0xF0, 0xF0);
 
-QPalette DarkPalette()
+QPalette darkPalette()
 {
     QPalette p;
     for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
@@ -28,18 +28,18 @@ QPalette DarkPalette()
 }
 
 struct TLightness {
-    int darkest = 255;
-    int lightest = 0;
+    int Darkest = 255;
+    int Lightest = 0;
 };
 
-TLightness LightnessOf(const QImage &image, const QRect &area)
+TLightness lightnessOf(const QImage &image, const QRect &area)
 {
     TLightness l;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
             const int gray = qGray(image.pixel(x, y));
-            l.darkest = std::min(l.darkest, gray);
-            l.lightest = std::max(l.lightest, gray);
+            l.Darkest = std::min(l.Darkest, gray);
+            l.Lightest = std::max(l.Lightest, gray);
         }
     return l;
 }
@@ -80,7 +80,7 @@ void TestOrvDarkPalette::textFollowsWidgetPalette()
         form.setStyleSheet(QStringLiteral("QWidget { color: %1; background-color: %2; }")
                                .arg(kLightText.name(), kDarkBack.name()));
     else
-        form.setPalette(DarkPalette());
+        form.setPalette(darkPalette());
     auto *column = new QVBoxLayout(&form);
 
     QWidget *painted = nullptr;
@@ -111,10 +111,10 @@ void TestOrvDarkPalette::textFollowsWidgetPalette()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
     const QImage image = form.grab(painted->geometry()).toImage();
-    const TLightness l = LightnessOf(image, image.rect());
-    QVERIFY2(l.darkest >= qGray(kDarkBack.rgb()) - 2,
-             qPrintable(QStringLiteral("darkest pixel %1").arg(l.darkest)));
-    QVERIFY2(l.lightest >= 200, qPrintable(QStringLiteral("lightest pixel %1").arg(l.lightest)));
+    const TLightness l = lightnessOf(image, image.rect());
+    QVERIFY2(l.Darkest >= qGray(kDarkBack.rgb()) - 2,
+             qPrintable(QStringLiteral("darkest pixel %1").arg(l.Darkest)));
+    QVERIFY2(l.Lightest >= 200, qPrintable(QStringLiteral("lightest pixel %1").arg(l.Lightest)));
 }
 
 void TestOrvDarkPalette::checkBoxBackground_data()
@@ -133,7 +133,7 @@ void TestOrvDarkPalette::checkBoxBackground()
         form.setStyleSheet(QStringLiteral("QWidget { color: %1; background-color: %2; }")
                                .arg(kLightText.name(), kDarkBack.name()));
     else
-        form.setPalette(DarkPalette());
+        form.setPalette(darkPalette());
     auto *box = new TOrvCheckBox(&form);
     box->move(4, 4);
     form.resize(40, 40);
@@ -145,7 +145,7 @@ void TestOrvDarkPalette::checkBoxBackground()
     QVERIFY(!box->hasFocus());
     const QImage image = box->grab().toImage();
     const QRect inner = image.rect().adjusted(4, 4, -4, -4);
-    QVERIFY(LightnessOf(image, inner).lightest <= qGray(kDarkBack.rgb()) + 2);
+    QVERIFY(lightnessOf(image, inner).Lightest <= qGray(kDarkBack.rgb()) + 2);
 }
 
 QTEST_MAIN(TestOrvDarkPalette)

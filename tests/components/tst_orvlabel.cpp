@@ -48,9 +48,11 @@ QRect inkBox(const QImage &img, QRgb color, QRect within = QRect())
 }
 
 // A stand-in for the check box: a control that names a label and records its clicks.
-class FakeCheck : public QWidget, public TORVLabelClickTarget {
+class TFakeCheck : public QWidget, public TORVLabelClickTarget {
+    Q_OBJECT
+    Q_INTERFACES(TORVLabelClickTarget)
 public:
-    FakeCheck(QWidget *parent, TORVCustomLabel *label, QStringList *log, QString name)
+    TFakeCheck(QWidget *parent, TORVCustomLabel *label, QStringList *log, QString name)
         : QWidget(parent), FLabel(label), FLog(log), FName(std::move(name))
     {
         if (label)
@@ -64,9 +66,11 @@ public:
 };
 
 // A stand-in for the validating edit: records the label operations it is asked for.
-class FakeEdit : public QLineEdit, public TORVLabelFocusEdit {
+class TFakeEdit : public QLineEdit, public TORVLabelFocusEdit {
+    Q_OBJECT
+    Q_INTERFACES(TORVLabelFocusEdit)
 public:
-    FakeEdit(QWidget *parent, QStringList *log, QString name)
+    TFakeEdit(QWidget *parent, QStringList *log, QString name)
         : QLineEdit(parent), FLog(log), FName(std::move(name))
     {
     }
@@ -452,13 +456,13 @@ void TestOrvLabel::clickPassedToCheckBoxes()
     auto *lbl = new TOrvLabel(&host);
     lbl->SetCaption(QStringLiteral("Label"));
     connect(lbl, &TORVCustomLabel::OnClick, [&] { log.append(QStringLiteral("label")); });
-    new FakeCheck(&host, lbl, &log, QStringLiteral("first"));
-    auto *other = new FakeCheck(&host, nullptr, &log, QStringLiteral("unlinked"));
+    new TFakeCheck(&host, lbl, &log, QStringLiteral("first"));
+    auto *other = new TFakeCheck(&host, nullptr, &log, QStringLiteral("unlinked"));
     lbl->RegisterClickTarget(other); // registered, but names no label: not clicked
-    new FakeCheck(&host, lbl, &log, QStringLiteral("second"));
+    new TFakeCheck(&host, lbl, &log, QStringLiteral("second"));
     QWidget elsewhere;
-    new FakeCheck(&elsewhere, lbl, &log, QStringLiteral("other parent"));
-    auto *gone = new FakeCheck(&host, lbl, &log, QStringLiteral("gone"));
+    new TFakeCheck(&elsewhere, lbl, &log, QStringLiteral("other parent"));
+    auto *gone = new TFakeCheck(&host, lbl, &log, QStringLiteral("gone"));
     delete gone;
 
     host.show();
@@ -486,8 +490,8 @@ void TestOrvLabel::focusEditLink()
     QWidget host;
     auto *lbl = new TOrvLabel(&host);
     lbl->SetFontColor(clNavy);
-    auto *a = new FakeEdit(&host, &log, QStringLiteral("a"));
-    auto *b = new FakeEdit(&host, &log, QStringLiteral("b"));
+    auto *a = new TFakeEdit(&host, &log, QStringLiteral("a"));
+    auto *b = new TFakeEdit(&host, &log, QStringLiteral("b"));
     lbl->SetFocusEdit(a);
     lbl->SetFocusEdit(a);
     lbl->SetFocusEdit(b);
@@ -514,7 +518,7 @@ void TestOrvLabel::acceleratorFocuses()
     auto *lbl = new TOrvLabel(&host);
     lbl->move(0, 40);
     lbl->SetCaption(QStringLiteral("&Name"));
-    auto *edit = new FakeEdit(&host, &log, QStringLiteral("e"));
+    auto *edit = new TFakeEdit(&host, &log, QStringLiteral("e"));
     edit->move(0, 80);
     auto *control = new QLineEdit(&host);
     control->move(0, 120);

@@ -3,12 +3,16 @@
 // painting, blinking and the application colour scheme.
 
 #include "ORVAppColors.h"
+#include "ORVCheckBox.h"
+#include "ORVLabel.h"
 #include "ORVStdCtrls.h"
 #include "Registry.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,7 +26,7 @@ QRgb rgbOf(TColor c)
 
 // A form whose "AppName" names the colour scheme its controls follow; it records the keys that
 // its controls leave to it.
-class TestForm : public QWidget {
+class TTestForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString AppName READ AppName WRITE SetAppName)
 public:
@@ -39,12 +43,12 @@ private:
 
 int countPaints(QWidget *w, const std::function<void()> &action)
 {
-    struct Counter : QObject {
-        int count = 0;
+    struct TCounter : QObject {
+        int Count = 0;
         bool eventFilter(QObject *, QEvent *e) override
         {
             if (e->type() == QEvent::Paint)
-                ++count;
+                ++Count;
             return false;
         }
     } counter;
@@ -53,7 +57,7 @@ int countPaints(QWidget *w, const std::function<void()> &action)
     action();
     QCoreApplication::processEvents();
     w->removeEventFilter(&counter);
-    return counter.count;
+    return counter.Count;
 }
 
 bool hasInk(const QImage &img, QRgb color)
@@ -87,10 +91,15 @@ private slots:
     void colourScheme();
     void sizeHintFitsCaption_data();
     void sizeHintFitsCaption();
+    void layoutFollowsCaption();
+    void enumPropertiesByName_data();
+    void enumPropertiesByName();
+    void propertyChangesNotify_data();
+    void propertyChangesNotify();
 
 private:
     QTemporaryDir FHiveDir;
-    TestForm *FForm = nullptr;
+    TTestForm *FForm = nullptr;
     TORVCustomPanel *FP1 = nullptr;
     QLineEdit *FNoStop = nullptr;
     TORVCustomPanel *FP2 = nullptr;
@@ -106,7 +115,7 @@ void TestOrvStdCtrls::initTestCase()
 void TestOrvStdCtrls::init()
 {
     // Tab order: p1, (an edit that is no tab stop), p2, p3.
-    FForm = new TestForm;
+    FForm = new TTestForm;
     FForm->resize(300, 200);
     FP1 = new TORVCustomPanel(FForm);
     FP1->setGeometry(0, 0, 60, 30);
@@ -457,6 +466,114 @@ void TestOrvStdCtrls::sizeHintFitsCaption()
     QVERIFY(hint.height() >= text.height() + 2 * frames);
     panel.SetCaption(caption + caption);
     QVERIFY(panel.sizeHint().width() > hint.width());
+}
+
+// In a layout, a panel whose caption grows gets room for it.
+void TestOrvStdCtrls::layoutFollowsCaption()
+{
+    QWidget form;
+    auto *row = new QHBoxLayout(&form);
+    auto *panel = new TORVCustomPanel(&form);
+    panel->SetCaption(QStringLiteral("OK"));
+    row->addWidget(panel);
+    row->addStretch();
+    form.resize(600, 80);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const int before = panel->width();
+    panel->SetCaption(QStringLiteral("A caption many times longer than before"));
+    QTRY_VERIFY(panel->width() > before);
+    QCOMPARE(panel->width(), panel->sizeHint().width());
+}
+
+namespace {
+
+QWidget *makeControl(const QString &kind)
+{
+    if (kind == QLatin1String("panel"))
+        return new TORVCustomPanel;
+    if (kind == QLatin1String("check box"))
+        return new TOrvCheckBox;
+    return new TOrvLabel;
+}
+
+} // namespace
+
+void TestOrvStdCtrls::enumPropertiesByName_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("panel Alignment") << "panel" << "Alignment" << "taRightJustify";
+    QTest::newRow("panel BevelInner") << "panel" << "BevelInner" << "bvLowered";
+    QTest::newRow("panel BevelOuter") << "panel" << "BevelOuter" << "bvSpace";
+    QTest::newRow("panel BorderStyle") << "panel" << "BorderStyle" << "bsSingle";
+    QTest::newRow("check box KindChecked") << "check box" << "KindChecked" << "gkUnChecked";
+    QTest::newRow("check box KindUnChecked") << "check box" << "KindUnChecked" << "gkChecked";
+    QTest::newRow("label Alignment") << "label" << "Alignment" << "taCenter";
+    QTest::newRow("label Layout") << "label" << "Layout" << "tlBottom";
+    QTest::newRow("label Gradient") << "label" << "Gradient" << "gradLeft";
+    QTest::newRow("label LabelType") << "label" << "LabelType" << "oltData";
+}
+
+// Enum properties are known to the meta-object system: they take and give enumerator names, and
+// report the change.
+void TestOrvStdCtrls::enumPropertiesByName()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, property);
+    QFETCH(QString, key);
+    std::unique_ptr<QWidget> w(makeControl(control));
+    const QMetaObject *mo = w->metaObject();
+    const QMetaProperty p = mo->property(mo->indexOfProperty(qPrintable(property)));
+    QVERIFY(p.isValid());
+    QVERIFY(p.isEnumType());
+    QVERIFY(p.hasNotifySignal());
+    QSignalSpy changed(w.get(), p.notifySignal());
+    QVERIFY(w->setProperty(qPrintable(property), key));
+    QCOMPARE(QString::fromLatin1(p.enumerator().valueToKey(p.read(w.get()).toInt())), key);
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestOrvStdCtrls::propertyChangesNotify_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("panel Caption") << "panel" << "Caption" << QVariant(QStringLiteral("New"));
+    QTest::newRow("panel BevelWidth") << "panel" << "BevelWidth" << QVariant(3);
+    QTest::newRow("panel BorderWidth") << "panel" << "BorderWidth" << QVariant(2);
+    QTest::newRow("panel Color") << "panel" << "Color" << QVariant::fromValue(clRed);
+    QTest::newRow("panel FontColor") << "panel" << "FontColor" << QVariant::fromValue(clBlue);
+    QTest::newRow("panel TabStop") << "panel" << "TabStop" << QVariant(true);
+    QTest::newRow("panel ArrowsHandling") << "panel" << "ArrowsHandling" << QVariant::fromValue(ahVKeys);
+    QTest::newRow("panel Blinking") << "panel" << "Blinking" << QVariant(true);
+    QTest::newRow("panel BlinkInterval") << "panel" << "BlinkInterval" << QVariant(250);
+    QTest::newRow("check box Checked") << "check box" << "Checked" << QVariant(true);
+    QTest::newRow("check box GlyphBorder") << "check box" << "GlyphBorder" << QVariant(3);
+    QTest::newRow("check box DisabledColor") << "check box" << "DisabledColor" << QVariant::fromValue(clRed);
+    QTest::newRow("check box NumGlyphsUnChecked") << "check box" << "NumGlyphsUnChecked" << QVariant(3);
+    QTest::newRow("check box GlyphUnchecked") << "check box" << "GlyphUnchecked"
+                                              << QVariant(QImage(32, 16, QImage::Format_RGB32));
+}
+
+// Writing a new value reports it once; writing the same value again reports nothing.
+void TestOrvStdCtrls::propertyChangesNotify()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, property);
+    QFETCH(QVariant, value);
+    std::unique_ptr<QWidget> w(makeControl(control));
+    const QMetaObject *mo = w->metaObject();
+    const QMetaProperty p = mo->property(mo->indexOfProperty(qPrintable(property)));
+    QVERIFY(p.hasNotifySignal());
+    QSignalSpy changed(w.get(), p.notifySignal());
+    QVERIFY(p.write(w.get(), value));
+    QCOMPARE(changed.count(), 1);
+    if (value.metaType() != QMetaType::fromType<QImage>()) {
+        QVERIFY(p.write(w.get(), value));
+        QCOMPARE(changed.count(), 1);
+    }
 }
 
 QTEST_MAIN(TestOrvStdCtrls)
