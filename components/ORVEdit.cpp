@@ -163,16 +163,10 @@ private:
 
 TORVCustomEdit::TORVCustomEdit(QWidget *parent, QObject *owner)
     : QLineEdit(parent)
+    , FFocus(this, owner ? owner : (parent ? parent->window() : nullptr), clWindowText, clAqua)
 {
-    if (!owner && parent)
-        owner = parent->window();
     SetUnfocusedColor(clWindow);
-    FColorFocused = new TORVColors(this);
-    FColorFocused->SetFont(clWindowText);
-    FColorFocused->SetBackground(clAqua);
-    FColorFocused->SetOnChange([this](QObject *) { ApplyFocusColors(); });
-    FORVColors = new TORVComponentColors(owner, this, this);
-    FORVColors->SetOnChange([this](QObject *Sender) { LoadFocusColors(Sender); });
+    FFocus.Colors()->SetOnChange([this](QObject *) { ApplyFocusColors(); });
     FParser.EditType = etText;
     FTabWhenFull = false;
     connect(this, &QLineEdit::textChanged, this, [this] { Change(); });
@@ -184,16 +178,8 @@ TORVCustomEdit::TORVCustomEdit(QWidget *parent, QObject *owner)
 TORVCustomEdit::~TORVCustomEdit()
 {
     FDestroying = true;
-    delete FColorFocused;
-    FColorFocused = nullptr;
-    // While the owner form is being destroyed its "AppName" may no longer be readable; the
-    // name the control registered under is dropped as well.
-    const QString appName = FORVColors->AppName();
-    AppColors().UnregisterControl(appName, this, TNotifyEvent());
-    if (!FRegisteredAppName.isEmpty() && FRegisteredAppName != appName)
-        AppColors().UnregisterControl(FRegisteredAppName, this, TNotifyEvent());
-    delete FORVColors;
-    FORVColors = nullptr;
+    // No focus colour reaches the edit from here on; FFocus unregisters it from the scheme.
+    FFocus.Colors()->SetOnChange(TNotifyEvent());
     // The labels that name this edit let go of it now, while it is still whole.
     const QList<QPointer<TORVCustomLabel>> labels = FLabels;
     for (const QPointer<TORVCustomLabel> &label : labels)
@@ -365,7 +351,7 @@ void TORVCustomEdit::SetUnfocusedColor(TColor color)
     if (color == FUnfocusedColor)
         return;
     FUnfocusedColor = color;
-    if (!FEntered || !FColorFocused || FColorFocused->Background() == clNone)
+    if (!FEntered || !FFocus.Colors() || FFocus.Colors()->Background() == clNone)
         SetColor(color);
 }
 
@@ -374,15 +360,15 @@ void TORVCustomEdit::SetUnfocusedFontColor(TColor color)
     if (color == FUnfocusedFontColor)
         return;
     FUnfocusedFontColor = color;
-    if (!FEntered || !FColorFocused || FColorFocused->Font() == clNone)
+    if (!FEntered || !FFocus.Colors() || FFocus.Colors()->Font() == clNone)
         SetFontColor(color);
 }
 
 void TORVCustomEdit::FocusChanged(bool focused)
 {
     if (focused) {
-        const TColor background = FColorFocused->Background();
-        const TColor font = FColorFocused->Font();
+        const TColor background = FFocus.Colors()->Background();
+        const TColor font = FFocus.Colors()->Font();
         if (background != FUnfocusedColor && background != clNone)
             SetColor(background);
         if (font != FUnfocusedFontColor && font != clNone)
@@ -395,28 +381,13 @@ void TORVCustomEdit::FocusChanged(bool focused)
 
 void TORVCustomEdit::ApplyFocusColors()
 {
-    if (!FEntered || !FColorFocused)
+    if (!FEntered || !FFocus.Colors())
         return;
     // clNone in the pair means "no focus colour": the unfocused colour stays.
-    const TColor background = FColorFocused->Background();
-    const TColor font = FColorFocused->Font();
+    const TColor background = FFocus.Colors()->Background();
+    const TColor font = FFocus.Colors()->Font();
     SetColor(background != clNone ? background : FUnfocusedColor);
     SetFontColor(font != clNone ? font : FUnfocusedFontColor);
-}
-
-void TORVCustomEdit::LoadFocusColors(QObject *Sender)
-{
-    Q_UNUSED(Sender);
-    const QString appName = FORVColors->AppName();
-    if (appName.isEmpty())
-        return;
-    const TORVColors *scheme = AppColors().GetColors(appName, QStringLiteral("Focused"));
-    const TColor background = scheme->Background();
-    const TColor font = scheme->Font();
-    FColorFocused->SetBackground(background);
-    FColorFocused->SetFont(font);
-    FRegisteredAppName = appName;
-    AppColors().RegisterControl(appName, this, [this](QObject *s) { LoadFocusColors(s); });
 }
 
 void TORVCustomEdit::AttachLabel(TORVCustomLabel *label)

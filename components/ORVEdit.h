@@ -15,6 +15,7 @@
 #include "ORVColor.h"
 #include "ORVDefs.h"
 #include "ORVEditParser.h"
+#include "ORVFocusColors.h"
 #include "ORVLabel.h"
 #include "ORVUtils.h"
 
@@ -158,9 +159,9 @@ public:
     TColor FontColor() const { return FFontColor; }
     void SetFontColor(TColor color);
     // Colours while focused (clNone in either keeps the unfocused colour).
-    TORVColors *ColorFocused() const { return FColorFocused; }
+    TORVColors *ColorFocused() const { return FFocus.Colors(); }
     // Link to the application colour scheme ("Focused" entry into ColorFocused).
-    TORVComponentColors *ORVColors() const { return FORVColors; }
+    TORVComponentColors *ORVColors() const { return FFocus.Link(); }
     TColor UnfocusedColor() const { return FUnfocusedColor; }
     void SetUnfocusedColor(TColor color);
     TColor UnfocusedFontColor() const { return FUnfocusedFontColor; }
@@ -183,7 +184,6 @@ public:
     int CaretColumn() const;
 
     void ApplyFocusColors();
-    void LoadFocusColors(QObject *Sender);
 
     // The next control in the window's tab order that keyboard moves go to (wrapping round;
     // the edit itself when nothing else qualifies), or nullptr.
@@ -255,15 +255,13 @@ private:
     bool FTabWhenFull = false;
     bool FTabStopsOnly = true;
     bool FAutoSelect = true;
-    TORVColors *FColorFocused = nullptr;
-    TORVComponentColors *FORVColors = nullptr;
+    TORVFocusColors FFocus;  // the focused colours and their link to the scheme
     TColor FColor = clWindow;
     TColor FFontColor = clWindowText;
     TColor FUnfocusedColor = clNone;
     TColor FUnfocusedFontColor = clBlack;
     QList<QPointer<TORVCustomLabel>> FLabels;
     QList<TColor> FLabelColors;
-    QString FRegisteredAppName;
     QString FLabelName;
     int FMaxLength = 0;
 
