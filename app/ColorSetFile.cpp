@@ -34,14 +34,14 @@ QString shown(const QString &fileName)
 QString SettingsFileProblem(const palinor::TProfileFile &file, bool missingIsFine)
 {
     using Status = palinor::TProfileFile::TReadStatus;
-    const QString name = shown(file.fileName());
+    const QString name = shown(file.FileName());
     switch (file.ReadStatus()) {
     case Status::Read:
         return {};
     case Status::Missing:
         return missingIsFine ? QString() : trColorSet("%1 does not exist").arg(name);
     case Status::NotAFile:
-        if (QFileInfo(file.fileName()).isDir())
+        if (QFileInfo(file.FileName()).isDir())
             return trColorSet("%1 is a folder, not a text settings file").arg(name);
         return trColorSet("%1 is not a file (it is a device, a pipe or a socket)").arg(name);
     case Status::NoAccess:

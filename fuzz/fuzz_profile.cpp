@@ -4,7 +4,7 @@
 //
 // Invariants: an unreadable file (NUL bytes, a UTF-16 byte-order mark) reads as empty and is
 // never written over; a readable file's content is its bytes; each write either changes text inside one line or adds
-// whole lines, and the value written reads back exactly; Save writes exactly content(), and a
+// whole lines, and the value written reads back exactly; Save writes exactly Content(), and a
 // new object reading the saved file sees the same content and values.
 
 #include "Exception.h"
@@ -188,7 +188,7 @@ int run(const QByteArray &input)
     TProfileFile p(path);
     const bool readable = !input.contains('\0') && !input.startsWith("\xFF\xFE") && !input.startsWith("\xFE\xFF");
     CHECK(p.WasRead() == readable);
-    CHECK(p.content() == (readable ? input : QByteArray()));
+    CHECK(p.Content() == (readable ? input : QByteArray()));
     CHECK(!p.IsModified());
 
     const QString missing = QStringLiteral("\x01missing");
@@ -235,17 +235,17 @@ int run(const QByteArray &input)
 
     QHash<QString, QString> written;
     for (const TWrite &w : writes) {
-        const QByteArray before = p.content();
+        const QByteArray before = p.Content();
         const bool valid = writable(w.Section, w.Key, w.Value);
         try {
             p.WriteString(w.Section, w.Key, w.Value);
             CHECK(valid);
         } catch (const palinor::Exception &) {
             CHECK(!valid);
-            CHECK(p.content() == before);
+            CHECK(p.Content() == before);
             continue;
         }
-        checkEdit(before, p.content());
+        checkEdit(before, p.Content());
         CHECK(p.ReadString(w.Section, w.Key, missing) == w.Value);
         CHECK(p.SectionExists(w.Section));
         written.insert(nameKey(w.Section, w.Key), w.Value);
@@ -258,7 +258,7 @@ int run(const QByteArray &input)
     }
 
     const bool modified = p.IsModified();
-    const QByteArray content = p.content();
+    const QByteArray content = p.Content();
     try {
         p.Save();
         CHECK(readable || !modified);
@@ -274,7 +274,7 @@ int run(const QByteArray &input)
         return 0;
 
     const TProfileFile q(path);
-    CHECK(q.content() == content);
+    CHECK(q.Content() == content);
     for (const TWrite &w : writes) {
         const auto it = written.constFind(nameKey(w.Section, w.Key));
         if (it != written.constEnd())

@@ -819,7 +819,7 @@ TProfileFile::TProfileFile(TProfileFile &&other) noexcept = default;
 TProfileFile &TProfileFile::operator=(TProfileFile &&other) noexcept = default;
 TProfileFile::~TProfileFile() = default;
 
-QString TProfileFile::fileName() const
+QString TProfileFile::FileName() const
 {
     return d->fileName;
 }
@@ -915,14 +915,14 @@ void TProfileFile::WriteInteger(const QString &section, const QString &key, qint
 
 bool TProfileFile::IsModified() const
 {
-    return d->dirty && content() != d->baseline;
+    return d->dirty && Content() != d->baseline;
 }
 
 void TProfileFile::Save()
 {
     if (!d->dirty)
         return;
-    const QByteArray data = content();
+    const QByteArray data = Content();
     if (data == d->baseline) {
         d->dirty = false;
         return;
@@ -940,7 +940,7 @@ void TProfileFile::Save()
     d->dirty = false;
 }
 
-QByteArray TProfileFile::content() const
+QByteArray TProfileFile::Content() const
 {
     QByteArray out;
     out.reserve(d->original.size() + 256);

@@ -45,7 +45,7 @@ public:
     TProfileFile &operator=(TProfileFile &&other) noexcept;
     ~TProfileFile();
 
-    QString fileName() const;
+    QString FileName() const;
     // True when the file existed and was read; false when it was missing or could not be read.
     bool WasRead() const;
     // Why the file was or was not read: Read, or the first reason found that it could not be.
@@ -95,7 +95,7 @@ public:
     void Save();
 
     // The current content as bytes (what Save() writes).
-    QByteArray content() const;
+    QByteArray Content() const;
 
 private:
     struct Data;

@@ -255,7 +255,7 @@ void TestAtomicSave::failedWriteLeavesNothing()
     TProfileFile p(path);
     for (int i = 0; i < 800; ++i)
         p.WriteInteger(kTextColors, QStringLiteral("User_%1_Red").arg(i + 2), i);
-    QVERIFY(p.content().size() > 8192);
+    QVERIFY(p.Content().size() > 8192);
 
     rlimit old{};
     QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
@@ -277,7 +277,7 @@ void TestAtomicSave::failedWriteLeavesNothing()
     QCOMPARE(readBytes(path), before);
     QCOMPARE(entries(dir.path()), QStringList{"eqclient.ini"});
     p.Save();
-    QCOMPARE(readBytes(path), p.content());
+    QCOMPARE(readBytes(path), p.Content());
 }
 
 void TestAtomicSave::killedSaves()
@@ -299,12 +299,12 @@ void TestAtomicSave::killedSaves()
     auto expected = [&base](int v) {
         TProfileFile p(base);
         applyVersion(p, v);
-        return p.content();
+        return p.Content();
     };
     {
         TProfileFile p(base);
         applyVersion(p, 1);
-        QVERIFY(writeBytes(path, p.content()));
+        QVERIFY(writeBytes(path, p.Content()));
     }
     const QString ours = palinor::AtomicWriteTemporaryPrefix(path);
 

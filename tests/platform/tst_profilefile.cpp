@@ -147,7 +147,7 @@ void TestProfileFile::readString()
     const TProfileFile p(fileWith(file));
     QVERIFY(p.WasRead());
     QCOMPARE(p.ReadString(section, key, kMissing), expected);
-    QCOMPARE(p.content(), file);
+    QCOMPARE(p.Content(), file);
 }
 
 // Reads in file order take a shorter way than others; every order must give what a lookup of
@@ -368,7 +368,7 @@ void TestProfileFile::write()
         p.WriteString(writes[i], writes[i + 1], writes[i + 2]);
         last[writes[i].trimmed().toLower() + QLatin1Char('\n') + writes[i + 1].trimmed().toLower()] = writes[i + 2];
     }
-    QCOMPARE(p.content(), expected);
+    QCOMPARE(p.Content(), expected);
     QCOMPARE(p.IsModified(), expected != file);
     p.Save();
     QCOMPARE(readBytes(path), expected);
@@ -411,7 +411,7 @@ void TestProfileFile::writeRejected()
     } catch (const palinor::Exception &e) {
         QCOMPARE(e.message(), "Unable to write to " + fullPath(path));
     }
-    QCOMPARE(p.content(), file);
+    QCOMPARE(p.Content(), file);
     QVERIFY(!p.IsModified());
 }
 
@@ -482,7 +482,7 @@ void TestProfileFile::realFiles()
     const QString tc = QStringLiteral("TextColors");
 
     TProfileFile p(path);
-    QCOMPARE(p.content(), original);
+    QCOMPARE(p.Content(), original);
     const QStringList keys = p.ReadSection(tc);
     if (QFileInfo(source).fileName().startsWith(QLatin1String("no-textcolors"))) {
         QVERIFY(!p.SectionExists(tc));
@@ -515,7 +515,7 @@ void TestProfileFile::realFiles()
     QVERIFY(p.IsModified());
     for (int i = 0; i < values.size(); ++i)
         p.WriteInteger(tc, keys[i], values[i]);
-    QCOMPARE(p.content(), original);
+    QCOMPARE(p.Content(), original);
     p.Save();
     QCOMPARE(readBytes(path), original);
 
@@ -710,10 +710,10 @@ void TestProfileFile::readStatus()
     QCOMPARE(p.ReadStatus(), status);
     QCOMPARE(p.WasRead(), status == S::Read);
     if (status == S::Read) {
-        QCOMPARE(p.content(), bytes);
+        QCOMPARE(p.Content(), bytes);
         return;
     }
-    QVERIFY(p.content().isEmpty());
+    QVERIFY(p.Content().isEmpty());
     QVERIFY(!p.SectionExists("TextColors"));
     if (status == S::Missing || kind == "device")
         return;
