@@ -201,7 +201,7 @@ bool TColorDocument::CloseWithSavePrompt(bool windowClosing)
         }
         // The close was refused for this once already; a broken options file must not keep
         // the program from ending, so the texts are dropped.
-        palinor::ShowErrorBox(FDialogParent, e.message());
+        palinor::ShowErrorBox(FDialogParent, e.Message());
     }
     FTable.Clear();
     FOpen = false;

@@ -201,7 +201,7 @@ void TORVCustomEdit::Validate()
     try {
         code = ValidateText(text());
     } catch (const EORVExpression &e) {
-        ShowError(e.message());
+        ShowError(e.Message());
         return;
     }
     const QString message = ParseCodeMessage(code);
@@ -774,7 +774,7 @@ void TORVCustomEdit::ExitStep()
             return;
         FInExit = false;
         FRefocusAfterExit = false;
-        const QString message = e.message();
+        const QString message = e.Message();
         QTimer::singleShot(0, this, [this, message] { palinor::ShowErrorBox(this, message); });
         return;
     }
@@ -786,7 +786,7 @@ void TORVCustomEdit::ExitStep()
         try {
             FOnExitValid(this);
         } catch (const palinor::Exception &e) {
-            const QString message = e.message();
+            const QString message = e.Message();
             if (self)
                 QTimer::singleShot(0, this, [this, message] { palinor::ShowErrorBox(this, message); });
         }

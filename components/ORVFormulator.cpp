@@ -354,7 +354,7 @@ bool TEvaluation::TakeOperand(qsizetype pos, qsizetype end, qsizetype &spanCurso
         } catch (const palinor::Exception &e) {
             return FailWith(
                 QCoreApplication::translate("TORVFormulator", "Error processing variable ") + text
-                + QStringLiteral("\r\r") + e.message());
+                + QStringLiteral("\r\r") + e.Message());
         }
         if (text != typed) {
             FHeld.push_back(std::move(text));

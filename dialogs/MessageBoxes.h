@@ -44,7 +44,7 @@ bool GuardedCommand(QWidget *parent, F &&command)
         std::forward<F>(command)();
         return true;
     } catch (const Exception &e) {
-        ShowErrorBox(parent, e.message());
+        ShowErrorBox(parent, e.Message());
         return false;
     }
 }

@@ -264,7 +264,7 @@ int run(const QByteArray &input)
         CHECK(readable || !modified);
     } catch (const palinor::Exception &e) {
         CHECK(!readable && modified);
-        CHECK(e.message().startsWith(QLatin1String("Unable to write to ")));
+        CHECK(e.Message().startsWith(QLatin1String("Unable to write to ")));
         CHECK(readFile(path) == input);
         return 0;
     }

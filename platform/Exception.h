@@ -18,7 +18,7 @@ public:
         : FMessage(std::move(message)), FUtf8(FMessage.toUtf8())
     {
     }
-    const QString &message() const noexcept { return FMessage; }
+    const QString &Message() const noexcept { return FMessage; }
     const char *what() const noexcept override { return FUtf8.constData(); }
 
 private:

@@ -75,7 +75,7 @@ void expectError(const std::function<void()> &operation, const QString &message)
         operation();
         QFAIL("no error");
     } catch (const palinor::Exception &e) {
-        QCOMPARE(e.message(), message);
+        QCOMPARE(e.Message(), message);
     }
 }
 
@@ -117,7 +117,7 @@ private:
     QString optionsPath() const { return path(QStringLiteral("PalinorOpts.cfg")); }
     bool open(const QString &file)
     {
-        FHost->fileAnswers.push_back(file);
+        FHost->FileAnswers.push_back(file);
         return FDoc->Open();
     }
 };
@@ -136,7 +136,7 @@ void TestColorDocument::init()
 void TestColorDocument::cleanup()
 {
     if (FHost)
-        QCOMPARE(FHost->unexpected, QStringList());
+        QCOMPARE(FHost->Unexpected, QStringList());
     FDoc.reset();
     FTable.reset();
     FOptions.reset();
@@ -174,7 +174,7 @@ void TestColorDocument::realFiles()
         try {
             open(file);
         } catch (const palinor::Exception &e) {
-            error = e.message();
+            error = e.Message();
         }
         QCOMPARE(error, NoTextColorsMessage(file));
         QVERIFY(error.contains(file));
@@ -184,8 +184,8 @@ void TestColorDocument::realFiles()
         return;
     }
     const bool opened = open(file);
-    QCOMPARE(FHost->openRequests.size(), 1);
-    QCOMPARE(FHost->openRequests[0].FileName, QStringLiteral("eqclient.ini"));
+    QCOMPARE(FHost->OpenRequests.size(), 1);
+    QCOMPARE(FHost->OpenRequests[0].FileName, QStringLiteral("eqclient.ini"));
     QVERIFY(opened);
     QCOMPARE(FDoc->Caption(), QStringLiteral("Palinor - eqclient.ini"));
     QCOMPARE(FTable->FSlotCount, nonEmpty / 3);
@@ -221,7 +221,7 @@ void TestColorDocument::realFiles()
 
     // Save As into a new file writes [TextColors] alone.
     const QString copy = path(QStringLiteral("copy.ini"));
-    FHost->fileAnswers.push_back(copy);
+    FHost->FileAnswers.push_back(copy);
     QVERIFY(FDoc->SaveAs());
     const palinor::TProfileFile written(copy);
     QCOMPARE(written.ReadSections(), QStringList(QStringLiteral("TextColors")));
@@ -283,7 +283,7 @@ void TestColorDocument::loadColors()
     try {
         opened = open(file);
     } catch (const palinor::Exception &e) {
-        error = e.message();
+        error = e.Message();
     }
     QCOMPARE(opened, present);
     QCOMPARE(error, present ? QString() : NoTextColorsMessage(file));
@@ -323,7 +323,7 @@ void TestColorDocument::saveColors()
     const QString other = path(QStringLiteral("other.ini"));
     const QByteArray otherContent = "[TextColors]\n" + colorKeys(6, 40, "7") + colorKeys(3, 1, "9");
     QVERIFY(writeBytes(other, otherContent));
-    FHost->fileAnswers.push_back(other);
+    FHost->FileAnswers.push_back(other);
     QVERIFY(FDoc->SaveAs());
     QCOMPARE(readBytes(other), "[TextColors]\n" + colorKeys(6, 40, "7") + colorKeys(102));
 }
@@ -365,7 +365,7 @@ void TestColorDocument::saveFailures()
         QCOMPARE(readBytes(file), content);
 
     // The save prompt's Yes fails the same way: the document stays open and modified.
-    FHost->messageAnswers.push_back(QMessageBox::Yes);
+    FHost->MessageAnswers.push_back(QMessageBox::Yes);
     expectError([this] { FDoc->CloseDocument(); }, QStringLiteral("Unable to write to ") + file);
     QVERIFY(FDoc->State() == TColorDocument::TDocumentState::OpenModified);
     QCOMPARE(FTable->FSlotCount, 2);
@@ -376,7 +376,7 @@ void TestColorDocument::saveFailures()
     // its name, and the document stays modified.
     const QString bad = path(QStringLiteral("nowhere/x.ini"));
     QVERIFY(QDir(FDir->path()).mkpath(QStringLiteral("nowhere/x.ini")));
-    FHost->fileAnswers.push_back(bad);
+    FHost->FileAnswers.push_back(bad);
     expectError([this] { FDoc->SaveAs(); }, QStringLiteral("Unable to write to ") + bad);
     QCOMPARE(FDoc->FileName(), file);
     QCOMPARE(FDoc->Caption(), QStringLiteral("Palinor - eqclient.ini *modified"));
@@ -398,9 +398,9 @@ void TestColorDocument::openAndClose()
     FDoc->SetInitialDir(FDir->path() + QDir::separator());
 
     // Cancelling the dialog changes nothing.
-    FHost->fileAnswers.push_back(QString());
+    FHost->FileAnswers.push_back(QString());
     QVERIFY(!FDoc->Open());
-    const palinor::TFileDialogRequest &request = FHost->openRequests.at(0);
+    const palinor::TFileDialogRequest &request = FHost->OpenRequests.at(0);
     QCOMPARE(request.Title, QStringLiteral("Select a file to open"));
     QCOMPARE(request.Filters, QStringList({"Ini files (*.ini)", "All files (*.*)"}));
     QCOMPARE(request.DefaultSuffix, QStringLiteral("ini"));
@@ -424,16 +424,16 @@ void TestColorDocument::openAndClose()
     QVERIFY(FDoc->State() == TColorDocument::TDocumentState::OpenModified);
 
     // Exit with a modified document, answer Cancel: it stays open and modified.
-    FHost->messageAnswers.push_back(QMessageBox::Cancel);
+    FHost->MessageAnswers.push_back(QMessageBox::Cancel);
     QVERIFY(!FDoc->CloseForWindowClose());
-    QCOMPARE(FHost->messages.last().Text, QStringLiteral("Save changes?"));
-    QCOMPARE(FHost->messages.last().Title, QStringLiteral("Confirm"));
-    QCOMPARE(FHost->messages.last().Buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(FHost->Messages.last().Text, QStringLiteral("Save changes?"));
+    QCOMPARE(FHost->Messages.last().Title, QStringLiteral("Confirm"));
+    QCOMPARE(FHost->Messages.last().Buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     QVERIFY(FDoc->IsModified());
 
     // Answer No: the changes go nowhere, the texts go to the options file.
     const QByteArray before = readBytes(a);
-    FHost->messageAnswers.push_back(QMessageBox::No);
+    FHost->MessageAnswers.push_back(QMessageBox::No);
     QVERIFY(FDoc->CloseDocument());
     QCOMPARE(readBytes(a), before);
     QVERIFY(FDoc->State() == TColorDocument::TDocumentState::NoDocument);
@@ -486,7 +486,7 @@ void TestColorDocument::savePromptOnOpen()
     FTable->SetSlotTexts(2, QStringLiteral("Whisper"), QString());
     QVERIFY(FDoc->ChangeSlotColor(2, 0xFFFFFF));
 
-    FHost->messageAnswers.push_back(QMessageBox::StandardButton(answer));
+    FHost->MessageAnswers.push_back(QMessageBox::StandardButton(answer));
     QCOMPARE(open(newFile), newOpened);
     QCOMPARE(textColors(readBytes(oldFile)).value("user_2_red"), oldSaved ? "255" : "2");
     if (newOpened) {
@@ -516,9 +516,9 @@ void TestColorDocument::saveAs()
 
     // A clean document is written too; the caption shows the new name.
     const QString copy = path(QStringLiteral("copy.txt"));
-    FHost->fileAnswers.push_back(copy);
+    FHost->FileAnswers.push_back(copy);
     QVERIFY(FDoc->SaveAs());
-    const palinor::TFileDialogRequest &request = FHost->saveRequests.at(0);
+    const palinor::TFileDialogRequest &request = FHost->SaveRequests.at(0);
     QCOMPARE(request.Title, QStringLiteral("Enter a file name to save as"));
     QCOMPARE(request.Filters, QStringList({"Ini files (*.ini)", "Text files (*.txt)"}));
     QCOMPARE(request.DefaultSuffix, QStringLiteral("ini"));
@@ -537,7 +537,7 @@ void TestColorDocument::saveAs()
     // Modified, Save As: clean under the new name; Save afterwards writes the new file.
     QVERIFY(FDoc->ChangeSlotColor(1, 0x000001));
     const QString third = path(QStringLiteral("third.ini"));
-    FHost->fileAnswers.push_back(third);
+    FHost->FileAnswers.push_back(third);
     QVERIFY(FDoc->SaveAs());
     QCOMPARE(FDoc->Caption(), QStringLiteral("Palinor - third.ini"));
     QVERIFY(!FDoc->IsModified());
@@ -547,7 +547,7 @@ void TestColorDocument::saveAs()
     QCOMPARE(textColors(readBytes(copy)).value("user_1_red"), QStringLiteral("1"));
 
     // Cancelled: nothing changes.
-    FHost->fileAnswers.push_back(QString());
+    FHost->FileAnswers.push_back(QString());
     QVERIFY(!FDoc->SaveAs());
     QCOMPARE(FDoc->FileName(), third);
 }
@@ -559,16 +559,16 @@ void TestColorDocument::restorePalette()
     QVERIFY(open(file));
     QSignalSpy repaint(FDoc.get(), &TColorDocument::ColorsChanged);
 
-    FHost->messageAnswers.push_back(QMessageBox::Cancel);
+    FHost->MessageAnswers.push_back(QMessageBox::Cancel);
     QVERIFY(!FDoc->RestorePalette(TColorDocument::TPalette::EQNov2000));
-    QCOMPARE(FHost->messages.last().Text,
+    QCOMPARE(FHost->Messages.last().Text,
              QStringLiteral("Restore the colours of 34 slots to EQ Nov 15, 2000? 2 other slots "
                             "keep their colours."));
-    QCOMPARE(FHost->messages.last().Buttons, QMessageBox::Yes | QMessageBox::Cancel);
+    QCOMPARE(FHost->Messages.last().Buttons, QMessageBox::Yes | QMessageBox::Cancel);
     QCOMPARE(FTable->SlotColor(1), TColor(0x010101));
 
     // Only the slots the palette knows change; the player's colours above stay.
-    FHost->messageAnswers.push_back(QMessageBox::Yes);
+    FHost->MessageAnswers.push_back(QMessageBox::Yes);
     QVERIFY(FDoc->RestorePalette(TColorDocument::TPalette::TarvsPicks));
     for (int n = 1; n <= 34; ++n)
         QCOMPARE(FTable->SlotColor(n), PicksSlotColor(n));
@@ -580,13 +580,13 @@ void TestColorDocument::restorePalette()
 
     // The same palette again changes nothing; a clean document stays clean.
     FDoc->Save();
-    FHost->messageAnswers.push_back(QMessageBox::Yes);
+    FHost->MessageAnswers.push_back(QMessageBox::Yes);
     QVERIFY(!FDoc->RestorePalette(TColorDocument::TPalette::TarvsPicks));
     QVERIFY(!FDoc->IsModified());
     QCOMPARE(repaint.count(), 1);
     QCOMPARE(FDoc->UndoStack().count(), 1);
 
-    FHost->messageAnswers.push_back(QMessageBox::Yes);
+    FHost->MessageAnswers.push_back(QMessageBox::Yes);
     QVERIFY(FDoc->RestorePalette(TColorDocument::TPalette::EQNov2000));
     for (int n = 1; n <= 34; ++n)
         QCOMPARE(FTable->SlotColor(n), DefaultSlotColor(n));
@@ -625,7 +625,7 @@ void TestColorDocument::storingTextsFails()
 
     // Close: the colours are saved, then storing the texts fails and the document stays
     // open, now clean.
-    FHost->messageAnswers.push_back(QMessageBox::Yes);
+    FHost->MessageAnswers.push_back(QMessageBox::Yes);
     expectError([this] { FDoc->CloseDocument(); }, QStringLiteral("File access denied"));
     QVERIFY(FDoc->State() == TColorDocument::TDocumentState::OpenClean);
     QCOMPARE(textColors(readBytes(file)).value("user_1_blue"), QStringLiteral("171"));
@@ -633,10 +633,10 @@ void TestColorDocument::storingTextsFails()
     // Closing the window: refused once, then the error is shown and the document closes.
     expectError([this] { FDoc->CloseForWindowClose(); }, QStringLiteral("File access denied"));
     QVERIFY(FDoc->IsOpen());
-    FHost->messageAnswers.push_back(QMessageBox::Ok);
+    FHost->MessageAnswers.push_back(QMessageBox::Ok);
     QVERIFY(FDoc->CloseForWindowClose());
-    QCOMPARE(FHost->messages.last().Text, QStringLiteral("File access denied."));
-    QCOMPARE(FHost->messages.last().Title, QStringLiteral("Palinor"));
+    QCOMPARE(FHost->Messages.last().Text, QStringLiteral("File access denied."));
+    QCOMPARE(FHost->Messages.last().Title, QStringLiteral("Palinor"));
     QVERIFY(!FDoc->IsOpen());
 }
 
@@ -734,7 +734,7 @@ void TestColorDocument::unreadableFiles()
 
     expectError([&] { open(bad); }, message.arg(bad));
     // Nothing was asked or closed: the document before stays open and modified.
-    QCOMPARE(FHost->messages.size(), 0);
+    QCOMPARE(FHost->Messages.size(), 0);
     QCOMPARE(FDoc->FileName(), good);
     QVERIFY(FDoc->IsModified());
     QCOMPARE(FTable->SlotColor(1), TColor(0x123456));
@@ -743,7 +743,7 @@ void TestColorDocument::unreadableFiles()
     if (!bytes.isEmpty())
         QCOMPARE(readBytes(bad), bytes);
     QCOMPARE(QFileInfo(bad).lastModified(), before.lastModified());
-    FHost->messageAnswers.push_back(QMessageBox::No);
+    FHost->MessageAnswers.push_back(QMessageBox::No);
 }
 
 void TestColorDocument::saveAsFailureKeepsFile()
@@ -755,7 +755,7 @@ void TestColorDocument::saveAsFailureKeepsFile()
     // A folder stands where the new file would go.
     const QString target = path(QStringLiteral("taken.ini"));
     QVERIFY(QDir().mkdir(target));
-    FHost->fileAnswers.push_back(target);
+    FHost->FileAnswers.push_back(target);
     expectError([this] { FDoc->SaveAs(); }, QStringLiteral("Unable to write to %1").arg(target));
     QCOMPARE(FDoc->FileName(), file);
     QCOMPARE(FDoc->Caption(), QStringLiteral("Palinor - game.ini *modified"));

@@ -98,7 +98,7 @@ void clickLink(QTextBrowser *web)
 void TestFrmAbout::linkOpensInBrowser()
 {
     TScriptedModalHost host;
-    host.dialogScripts.push_back([](QDialog &dialog) {
+    host.DialogScripts.push_back([](QDialog &dialog) {
         auto &about = static_cast<TfrmAbout &>(dialog);
         about.show();
         if (QTest::qWaitForWindowExposed(&about))
@@ -107,7 +107,7 @@ void TestFrmAbout::linkOpensInBrowser()
         return about.result();
     });
     ShowAbout(nullptr, QStringLiteral("https://example.org/maker/"));
-    QCOMPARE(host.dialogTitles, QStringList(QStringLiteral("About Palinor")));
+    QCOMPARE(host.DialogTitles, QStringList(QStringLiteral("About Palinor")));
     QCOMPARE(FOpened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/maker/"))});
 }
 
@@ -177,7 +177,7 @@ void TestFrmAbout::centredOnOwner()
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
     TScriptedModalHost host;
     QRect placed;
-    host.dialogScripts.push_back([&placed](QDialog &dialog) {
+    host.DialogScripts.push_back([&placed](QDialog &dialog) {
         dialog.show();
         placed = dialog.frameGeometry();
         dialog.close();

@@ -53,7 +53,7 @@ void TestFrmDesc::layout()
     // The editor shows the slot number and the slot's texts.
     TScriptedModalHost host;
     QStringList shown;
-    host.dialogScripts.push_back([&shown](QDialog &dialog) {
+    host.DialogScripts.push_back([&shown](QDialog &dialog) {
         auto &e = static_cast<TfrmDesc &>(dialog);
         shown << e.lblNum->Caption() << e.edtDesc->text() << e.edtEx->text();
         return int(QDialog::Accepted);
@@ -62,7 +62,7 @@ void TestFrmDesc::layout()
     QString example = QStringLiteral("Buff me!");
     QVERIFY(EditSlotTexts(nullptr, 12, description, example));
     QCOMPARE(shown, QStringList({"12", "Group", "Buff me!"}));
-    QCOMPARE(host.dialogTitles, QStringList(QStringLiteral("Description & Example")));
+    QCOMPARE(host.DialogTitles, QStringList(QStringLiteral("Description & Example")));
 }
 
 namespace {
@@ -201,7 +201,7 @@ void TestFrmDesc::keys()
 
     TScriptedModalHost host;
     bool closed = false;
-    host.dialogScripts.push_back([&](QDialog &dialog) {
+    host.DialogScripts.push_back([&](QDialog &dialog) {
         auto &d = static_cast<TfrmDesc &>(dialog);
         d.show();
         if (!QTest::qWaitForWindowExposed(&d))
@@ -262,7 +262,7 @@ void TestFrmDesc::pastedLineBreaks()
 {
     // Each text is one value line of the options file: a pasted line break must not reach it.
     TScriptedModalHost host;
-    host.dialogScripts.push_back([](QDialog &dialog) {
+    host.DialogScripts.push_back([](QDialog &dialog) {
         auto &d = static_cast<TfrmDesc &>(dialog);
         d.show();
         if (!QTest::qWaitForWindowExposed(&d))
@@ -289,7 +289,7 @@ void TestFrmDesc::centredOnOwner()
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
     TScriptedModalHost host;
     QRect placed;
-    host.dialogScripts.push_back([&placed](QDialog &dialog) {
+    host.DialogScripts.push_back([&placed](QDialog &dialog) {
         placed = dialog.frameGeometry();
         return int(QDialog::Accepted);
     });

@@ -89,14 +89,14 @@ void TestFrmMainClosing::secondCloseEndsTheProgram()
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
     for (int answer : std::as_const(answers))
-        host.messageAnswers.push_back(QMessageBox::StandardButton(answer));
+        host.MessageAnswers.push_back(QMessageBox::StandardButton(answer));
 
     bool refusedOnce = false;
     qsizetype errorsAfterFirst = 0; // boxes shown by the first close
     QTimer::singleShot(0, frm, [&] {
         frm->mnoExit->trigger();
         refusedOnce = frm->isVisible();
-        errorsAfterFirst = host.messages.size();
+        errorsAfterFirst = host.Messages.size();
         frm->mnoExit->trigger();
     });
     // A safety net only: if the second close did not end the program, the test fails here
@@ -111,9 +111,9 @@ void TestFrmMainClosing::secondCloseEndsTheProgram()
     // The first close said why it was refused; the second said again that the options file
     // cannot be written, and the program ended all the same.
     QCOMPARE(errorsAfterFirst, modified ? 2 : 1);
-    QCOMPARE(host.messages.size(), answers.size());
-    QCOMPARE(host.messages.last().Icon, palinor::TMsgIcon::Error);
-    QVERIFY2(host.unexpected.isEmpty(), qPrintable(host.unexpected.join('\n')));
+    QCOMPARE(host.Messages.size(), answers.size());
+    QCOMPARE(host.Messages.last().Icon, palinor::TMsgIcon::Error);
+    QVERIFY2(host.Unexpected.isEmpty(), qPrintable(host.Unexpected.join('\n')));
     QCOMPARE(readAll(game) != before, saved);
 }
 

@@ -142,7 +142,7 @@ void TestFrmMainColors::customColour()
     TOpenWindow w;
     w.frm->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.frm.get()));
-    host.colorAnswers.push_back(answer);
+    host.ColorAnswers.push_back(answer);
     if (how == QLatin1String("menu")) {
         w.frm->Custom1->trigger();
     } else if (how == QLatin1String("popup")) {
@@ -153,11 +153,11 @@ void TestFrmMainColors::customColour()
         const QRect line = w.frm->lbx->visualItemRect(w.frm->lbx->item(0));
         QTest::mouseDClick(w.frm->lbx->viewport(), Qt::LeftButton, {}, line.center());
     }
-    QCOMPARE(host.colorRequests.size(), 1);
-    QCOMPARE(host.colorRequests.first(), QColor(255, 255, 255));
+    QCOMPARE(host.ColorRequests.size(), 1);
+    QCOMPARE(host.ColorRequests.first(), QColor(255, 255, 255));
     QCOMPARE(w.frm->SlotColor(1), result);
     QCOMPARE(w.modified(), modified);
-    QVERIFY(host.unexpected.isEmpty());
+    QVERIFY(host.Unexpected.isEmpty());
 }
 
 void TestFrmMainColors::doubleClickOnEmptyList()
@@ -170,8 +170,8 @@ void TestFrmMainColors::doubleClickOnEmptyList()
     QTest::mouseDClick(frm.lbx->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
     QTest::keyClick(frm.lbx, Qt::Key_Return);
     frm.CustomColorClick();
-    QVERIFY(host.colorRequests.isEmpty());
-    QVERIFY(host.unexpected.isEmpty());
+    QVERIFY(host.ColorRequests.isEmpty());
+    QVERIFY(host.Unexpected.isEmpty());
 }
 
 void TestFrmMainColors::defaultColour()
@@ -259,7 +259,7 @@ void TestFrmMainColors::editTexts()
     w.frm->lbx->SetItemIndex(2);
     const QString oldDescription = w.frm->SlotDescription(3);
     const QString oldExample = w.frm->SlotExample(3);
-    host.dialogScripts.push_back([accept](QDialog &dialog) {
+    host.DialogScripts.push_back([accept](QDialog &dialog) {
         auto &desc = static_cast<TfrmDesc &>(dialog);
         desc.edtDesc->setText(QStringLiteral("Party chat"));
         desc.edtEx->setText(QStringLiteral("You tell your party, 'inc'"));
@@ -268,7 +268,7 @@ void TestFrmMainColors::editTexts()
         return accept ? int(QDialog::Accepted) : int(QDialog::Rejected);
     });
     QTest::keyClick(w.frm->lbx, Qt::Key_Insert);
-    QCOMPARE(host.dialogScripts.size(), size_t(0));
+    QCOMPARE(host.DialogScripts.size(), size_t(0));
     const QString description = accept ? QStringLiteral("Party chat") : oldDescription;
     const QString example = accept ? QStringLiteral("You tell your party, 'inc'") : oldExample;
     QCOMPARE(w.frm->SlotDescription(3), description);
@@ -276,7 +276,7 @@ void TestFrmMainColors::editTexts()
     QCOMPARE(w.frm->lbl->Caption(), example);
     QCOMPARE(w.frm->SelectedSlot(), 3);
     QVERIFY(!w.modified());
-    QVERIFY(host.unexpected.isEmpty());
+    QVERIFY(host.Unexpected.isEmpty());
 }
 
 void TestFrmMainColors::slotCommandsWithoutDocument()
@@ -295,10 +295,10 @@ void TestFrmMainColors::slotCommandsWithoutDocument()
     frm.DefColorClick();
     frm.ColorClick(frm.N1Red1);
     frm.mnoRestoreClick(frm.mnoRestoreEQ);
-    QVERIFY(host.dialogTitles.isEmpty());
-    QVERIFY(host.messages.isEmpty());
+    QVERIFY(host.DialogTitles.isEmpty());
+    QVERIFY(host.Messages.isEmpty());
     QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor"));
-    QVERIFY(host.unexpected.isEmpty());
+    QVERIFY(host.Unexpected.isEmpty());
 }
 
 QTEST_MAIN(TestFrmMainColors)

@@ -115,12 +115,12 @@ void TestFrmMainDesktop::exitShortcuts()
     if (modified) {
         frm.ColorClick(frm.SlotColor(1) == 0x000000FF ? frm.Blue1 : frm.Red1);
         QVERIFY(frm.windowTitle().endsWith(QLatin1String(" *modified")));
-        FHost->messageAnswers.push_back(QMessageBox::StandardButton(answer));
+        FHost->MessageAnswers.push_back(QMessageBox::StandardButton(answer));
     }
     QTest::keyClick(frm.lbx, Qt::Key(key), Qt::ControlModifier);
     QTRY_COMPARE(frm.isVisible(), !closes);
-    QCOMPARE(FHost->messages.size(), modified ? 1 : 0);
-    QVERIFY(FHost->unexpected.isEmpty());
+    QCOMPARE(FHost->Messages.size(), modified ? 1 : 0);
+    QVERIFY(FHost->Unexpected.isEmpty());
 }
 
 void TestFrmMainDesktop::shiftF10OpensPopup_data()

@@ -103,11 +103,11 @@ void TestFrmMainDocument::openChangeSave()
     auto frm = ws.window();
     showActive(*frm);
 
-    host.fileAnswers.push_back(path);
+    host.FileAnswers.push_back(path);
     QTest::keyClick(frm.get(), Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(host.openRequests.size(), 1);
-    QCOMPARE(host.openRequests.first().FileName, QStringLiteral("eqclient.ini"));
-    QCOMPARE(host.openRequests.first().Directory, ws.dir.path());
+    QCOMPARE(host.OpenRequests.size(), 1);
+    QCOMPARE(host.OpenRequests.first().FileName, QStringLiteral("eqclient.ini"));
+    QCOMPARE(host.OpenRequests.first().Directory, ws.dir.path());
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - sample-06.ini"));
     QCOMPARE(frm->SlotCount(), 86);
     QCOMPARE(frm->lbx->count(), 86);
@@ -129,8 +129,8 @@ void TestFrmMainDocument::openChangeSave()
     QVERIFY(!frm->mnoSave->isEnabled());
     QCOMPARE(changedLines(before, readAll(path)),
              QStringList({QStringLiteral("User_1_Green=0"), QStringLiteral("User_1_Blue=0")}));
-    QVERIFY(host.messages.isEmpty());
-    QVERIFY(host.unexpected.isEmpty());
+    QVERIFY(host.Messages.isEmpty());
+    QVERIFY(host.Unexpected.isEmpty());
 }
 
 void TestFrmMainDocument::openWhileModified_data()
@@ -158,10 +158,10 @@ void TestFrmMainDocument::openWhileModified()
     openThroughMenu(*frm, host, first);
     frm->N1Red1->trigger();
 
-    host.messageAnswers.push_back(answer);
+    host.MessageAnswers.push_back(answer);
     openThroughMenu(*frm, host, second);
-    QCOMPARE(host.messages.size(), 1);
-    QCOMPARE(host.messages.first().Text, QStringLiteral("Save changes?"));
+    QCOMPARE(host.Messages.size(), 1);
+    QCOMPARE(host.Messages.first().Text, QStringLiteral("Save changes?"));
     QCOMPARE(frm->windowTitle(), caption);
     QCOMPARE(readAll(first) != before, firstSaved);
     if (answer == QMessageBox::Cancel) {
@@ -172,7 +172,7 @@ void TestFrmMainDocument::openWhileModified()
         // The texts of the closed document went to the options file.
         QVERIFY(palinor::TProfileFile(ws.options()).SectionExists(QStringLiteral("Descriptions")));
     }
-    QVERIFY(host.unexpected.isEmpty());
+    QVERIFY(host.Unexpected.isEmpty());
 }
 
 void TestFrmMainDocument::openWithoutTextColors()
@@ -186,12 +186,12 @@ void TestFrmMainDocument::openWithoutTextColors()
     // The file is named in the error box; the open document stays as it was.
     const QString none = ws.copy(QStringLiteral("no-textcolors-01.ini"));
     const QByteArray bytes = readAll(none);
-    host.messageAnswers.push_back(QMessageBox::Ok);
+    host.MessageAnswers.push_back(QMessageBox::Ok);
     openThroughMenu(*frm, host, none);
-    QCOMPARE(host.messages.size(), 1);
-    QCOMPARE(host.messages.first().Text,
+    QCOMPARE(host.Messages.size(), 1);
+    QCOMPARE(host.Messages.first().Text,
              QStringLiteral("%1 holds no chat colours: it has no [TextColors] section.").arg(none));
-    QCOMPARE(host.messages.first().Icon, palinor::TMsgIcon::Error);
+    QCOMPARE(host.Messages.first().Icon, palinor::TMsgIcon::Error);
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - sample-06.ini"));
     QCOMPARE(frm->lbx->count(), 86);
     QVERIFY(frm->mnoSaveAs->isEnabled());
@@ -200,9 +200,9 @@ void TestFrmMainDocument::openWithoutTextColors()
 
     // Without a document before, the window stays empty.
     frm->mnoClose->trigger();
-    host.messageAnswers.push_back(QMessageBox::Ok);
+    host.MessageAnswers.push_back(QMessageBox::Ok);
     openThroughMenu(*frm, host, none);
-    QCOMPARE(host.messages.size(), 2);
+    QCOMPARE(host.Messages.size(), 2);
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor"));
     QCOMPARE(frm->lbx->count(), 0);
     QVERIFY(!frm->mnoSave->isEnabled());
@@ -210,7 +210,7 @@ void TestFrmMainDocument::openWithoutTextColors()
     QVERIFY(!frm->mnoClose->isEnabled());
     QVERIFY(!frm->mnoDefaultColor->isVisible());
     QVERIFY(frm->lbl->Caption().isEmpty());
-    QVERIFY(host.unexpected.isEmpty());
+    QVERIFY(host.Unexpected.isEmpty());
 }
 
 void TestFrmMainDocument::unreadableFiles_data()
@@ -272,14 +272,14 @@ void TestFrmMainDocument::unreadableFiles()
     const QFileInfo before(bad);
     const QByteArray bytes = before.isFile() && kind != "large" ? readAll(bad) : QByteArray();
 
-    host.messageAnswers.push_back(QMessageBox::Ok);
+    host.MessageAnswers.push_back(QMessageBox::Ok);
     if (way == "dialog")
         openThroughMenu(*frm, host, bad);
     else
         QVERIFY(!frm->OpenFile(bad));
-    QCOMPARE(host.messages.size(), 1);
-    QCOMPARE(host.messages.first().Text, palinor::ErrorBoxText(message.arg(bad)));
-    QCOMPARE(host.messages.first().Title, QStringLiteral("Palinor"));
+    QCOMPARE(host.Messages.size(), 1);
+    QCOMPARE(host.Messages.first().Text, palinor::ErrorBoxText(message.arg(bad)));
+    QCOMPARE(host.Messages.first().Title, QStringLiteral("Palinor"));
     // The modified document stays, unasked; the file is not touched.
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - sample-06.ini *modified"));
     QCOMPARE(frm->SlotColor(1), TColor(0x000000FF));
@@ -287,8 +287,8 @@ void TestFrmMainDocument::unreadableFiles()
     QCOMPARE(QFileInfo(bad).lastModified(), before.lastModified());
     if (!bytes.isEmpty())
         QCOMPARE(readAll(bad), bytes);
-    QVERIFY(host.unexpected.isEmpty());
-    host.messageAnswers.push_back(QMessageBox::No);
+    QVERIFY(host.Unexpected.isEmpty());
+    host.MessageAnswers.push_back(QMessageBox::No);
 }
 
 void TestFrmMainDocument::saveAsNewFile()
@@ -302,7 +302,7 @@ void TestFrmMainDocument::saveAsNewFile()
     frm->N4Green1->trigger();
 
     const QString target = ws.dir.filePath(QStringLiteral("mine.ini"));
-    host.fileAnswers.push_back(target);
+    host.FileAnswers.push_back(target);
     frm->mnoSaveAs->trigger();
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - mine.ini"));
     QVERIFY(!frm->mnoSave->isEnabled());
@@ -326,16 +326,16 @@ void TestFrmMainDocument::closeBox()
     openThroughMenu(*frm, host, ws.copy(kSample));
     frm->N1Red1->trigger();
 
-    host.messageAnswers.push_back(QMessageBox::Cancel);
+    host.MessageAnswers.push_back(QMessageBox::Cancel);
     QVERIFY(!frm->close());
     QVERIFY(frm->isVisible());
     QVERIFY(frm->Document().IsModified());
 
     // E&xit takes the same road.
-    host.messageAnswers.push_back(QMessageBox::No);
+    host.MessageAnswers.push_back(QMessageBox::No);
     frm->mnoExit->trigger();
     QVERIFY(!frm->isVisible());
-    QCOMPARE(host.messages.size(), 2);
+    QCOMPARE(host.Messages.size(), 2);
     const palinor::TProfileFile options(ws.options());
     const QString config = QStringLiteral("Config");
     const QRect outer = frm->frameGeometry();
@@ -362,17 +362,17 @@ void TestFrmMainDocument::closeWhenOptionsCannotBeWritten()
     // Open closes the (empty) document first, which stores the slot texts: that fails, the
     // error is shown and nothing is opened.
     openThroughMenu(frm, host, ws.copy(kSample));
-    QCOMPARE(host.messages.size(), 1);
+    QCOMPARE(host.Messages.size(), 1);
     QVERIFY(!frm.Document().IsOpen());
 
     // The window's first close is refused with the error; the next one shows it again, drops
     // the texts, reports that the options cannot be written and closes all the same.
     QVERIFY(!frm.close());
-    QCOMPARE(host.messages.size(), 2);
+    QCOMPARE(host.Messages.size(), 2);
     QVERIFY(frm.close());
     QVERIFY(!frm.isVisible());
-    QCOMPARE(host.messages.size(), 4);
-    for (const palinor::TMessageRequest &box : std::as_const(host.messages))
+    QCOMPARE(host.Messages.size(), 4);
+    for (const palinor::TMessageRequest &box : std::as_const(host.Messages))
         QCOMPARE(box.Title, QStringLiteral("Palinor"));
 }
 
@@ -408,16 +408,16 @@ void TestFrmMainDocument::commandLineFile()
     QCOMPARE(frm->OpenFile(path), opened);
     QCOMPARE(frm->windowTitle(), caption);
     QCOMPARE(frm->Document().IsOpen(), opened);
-    QCOMPARE(host.messages.size(), messages);
+    QCOMPARE(host.Messages.size(), messages);
     if (messages)
-        QVERIFY2(host.messages.first().Text.startsWith(path + QLatin1Char(' ')),
-                 qPrintable(host.messages.first().Text));
-    QVERIFY(host.openRequests.isEmpty());
+        QVERIFY2(host.Messages.first().Text.startsWith(path + QLatin1Char(' ')),
+                 qPrintable(host.Messages.first().Text));
+    QVERIFY(host.OpenRequests.isEmpty());
 
     // The Open command afterwards still asks for its file.
-    host.fileAnswers.push_back(QString());
+    host.FileAnswers.push_back(QString());
     frm->mnpOpen->trigger();
-    QCOMPARE(host.openRequests.size(), 1);
+    QCOMPARE(host.OpenRequests.size(), 1);
 }
 
 void TestFrmMainDocument::optionsApplied()
@@ -448,7 +448,7 @@ void TestFrmMainDocument::optionsApplied()
     QCOMPARE(frm->lbl->geometry(), QRect(20, 25, 200, 60));
     QCOMPARE(frm->Document().InitialDir(), ws.dir.path());
     QCOMPARE(frm->dlgImg.Directory, ws.dir.path());
-    QVERIFY(host.messages.isEmpty());
+    QVERIFY(host.Messages.isEmpty());
 }
 
 void TestFrmMainDocument::firstStart()
@@ -470,9 +470,9 @@ void TestFrmMainDocument::gameDirectoryError()
     auto frm = ws.window([]() -> QString {
         throw palinor::Exception(QStringLiteral("Invalid data type for 'Path'"));
     });
-    QCOMPARE(host.messages.size(), 1);
-    QCOMPARE(host.messages.first().Text, QStringLiteral("Invalid data type for 'Path'"));
-    QCOMPARE(host.messages.first().Title, QStringLiteral("Palinor"));
+    QCOMPARE(host.Messages.size(), 1);
+    QCOMPARE(host.Messages.first().Text, QStringLiteral("Invalid data type for 'Path'"));
+    QCOMPARE(host.Messages.first().Title, QStringLiteral("Palinor"));
     // No options file: the image background was chosen before the directory was asked for;
     // the rest of the creation is skipped.
     QCOMPARE(frm->Background(), 2);

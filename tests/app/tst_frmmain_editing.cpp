@@ -131,7 +131,7 @@ void TestFrmMainEditing::undoEachKind()
     if (change == "preset") {
         QTest::keyClick(frm->lbx, Qt::Key_6, Qt::ControlModifier);
     } else if (change == "dialog") {
-        host.colorAnswers.push_back(QColor(1, 2, 3));
+        host.ColorAnswers.push_back(QColor(1, 2, 3));
         QTest::keyClick(frm->lbx, Qt::Key_Return);
     } else if (change == "default") {
         frm->N0BlackWhite1->trigger();
@@ -139,10 +139,10 @@ void TestFrmMainEditing::undoEachKind()
         QVERIFY(!modified(*frm));
         QTest::keyClick(frm.get(), Qt::Key_D, Qt::ControlModifier);
     } else if (change == "restore") {
-        host.messageAnswers.push_back(QMessageBox::Yes);
+        host.MessageAnswers.push_back(QMessageBox::Yes);
         frm->mnoRestoreEQ->trigger();
     } else {
-        host.fileAnswers.push_back(ws.copy(QStringLiteral("sample-03.ini")));
+        host.FileAnswers.push_back(ws.copy(QStringLiteral("sample-03.ini")));
         frm->mnoImport->trigger();
     }
     const QList<TColor> after = colours(*frm);
@@ -178,12 +178,12 @@ void TestFrmMainEditing::undoEachKind()
     QCOMPARE(frm->lbl->FontColor(), frm->DisplayColor(frm->SlotColor(2)));
 
     // Closing clears the history.
-    host.messageAnswers.push_back(QMessageBox::No);
+    host.MessageAnswers.push_back(QMessageBox::No);
     frm->mnoClose->trigger();
     QVERIFY(!frm->mnoUndo->isEnabled());
     QVERIFY(!frm->mnoRedo->isEnabled());
     QCOMPARE(frm->mnoUndo->text(), QStringLiteral("&Undo"));
-    QVERIFY(host.unexpected.isEmpty());
+    QVERIFY(host.Unexpected.isEmpty());
 }
 
 void TestFrmMainEditing::undoPastSave()
@@ -207,10 +207,10 @@ void TestFrmMainEditing::undoPastSave()
     QCOMPARE(readAll(path), original);
     // Opening another file starts a new history.
     frm->N2Orange1->trigger();
-    host.messageAnswers.push_back(QMessageBox::No);
+    host.MessageAnswers.push_back(QMessageBox::No);
     openThroughMenu(*frm, host, ws.copy(QStringLiteral("sample-07.ini")));
     QVERIFY(!frm->mnoUndo->isEnabled());
-    QVERIFY(host.unexpected.isEmpty());
+    QVERIFY(host.Unexpected.isEmpty());
 }
 
 void TestFrmMainEditing::selectedLinesAreHighlighted()
@@ -270,11 +270,11 @@ void TestFrmMainEditing::multiSelection()
     if (command == "preset") {
         QTest::keyClick(frm->lbx, Qt::Key_4, Qt::ControlModifier);
     } else if (command == "dialog") {
-        host.colorAnswers.push_back(QColor(0, 128, 128));
+        host.ColorAnswers.push_back(QColor(0, 128, 128));
         frm->Custom1->trigger();
         // The dialog starts from the focused slot's colour.
-        QCOMPARE(host.colorRequests.size(), 1);
-        QCOMPARE(host.colorRequests.first(), ToQColor(before.at(frm->SelectedSlot() - 1)));
+        QCOMPARE(host.ColorRequests.size(), 1);
+        QCOMPARE(host.ColorRequests.first(), ToQColor(before.at(frm->SelectedSlot() - 1)));
     } else {
         frm->mnoDefaultColor->trigger();
     }
@@ -310,8 +310,8 @@ void TestFrmMainEditing::multiSelection()
     QCOMPARE(frm->SelectedSlots(), QList<int>({single, single + 1, single + 2}));
     QCOMPARE(frm->SelectedSlot(), single + 2);
     QCOMPARE(frm->lbl->Caption(), frm->SlotExample(single + 2));
-    host.messageAnswers.push_back(QMessageBox::No);
-    QVERIFY(host.unexpected.isEmpty());
+    host.MessageAnswers.push_back(QMessageBox::No);
+    QVERIFY(host.Unexpected.isEmpty());
 }
 
 void TestFrmMainEditing::popupKeepsSelection()
@@ -340,7 +340,7 @@ void TestFrmMainEditing::popupKeepsSelection()
     rightClick(5);
     QCOMPARE(frm->SelectedSlots(), QList<int>({6}));
     QCOMPARE(frm->SelectedSlot(), 6);
-    host.messageAnswers.push_back(QMessageBox::No);
+    host.MessageAnswers.push_back(QMessageBox::No);
 }
 
 void TestFrmMainEditing::restoreOnLargeFile_data()
@@ -364,10 +364,10 @@ void TestFrmMainEditing::restoreOnLargeFile()
     QCOMPARE(frm->SlotCount(), 128);
     const QList<TColor> before = colours(*frm);
 
-    host.messageAnswers.push_back(QMessageBox::Yes);
+    host.MessageAnswers.push_back(QMessageBox::Yes);
     frm->findChild<QAction *>(entry)->trigger();
-    QCOMPARE(host.messages.size(), 1);
-    QCOMPARE(host.messages.first().Text,
+    QCOMPARE(host.Messages.size(), 1);
+    QCOMPARE(host.Messages.first().Text,
              QStringLiteral("Restore the colours of 34 slots to %1? 94 other slots keep their "
                             "colours.").arg(palette));
     for (int n = 1; n <= 128; ++n) {
@@ -387,7 +387,7 @@ void TestFrmMainEditing::restoreOnLargeFile()
             const int slot = colourKeySlot(b.at(i));
             QVERIFY2(slot >= 1 && slot <= 34, b.at(i).constData());
         }
-    QVERIFY(host.unexpected.isEmpty());
+    QVERIFY(host.Unexpected.isEmpty());
 }
 
 void TestFrmMainEditing::exportThenImport()
@@ -405,9 +405,9 @@ void TestFrmMainEditing::exportThenImport()
     QCOMPARE(sourceColours.size(), 90);
 
     const QString set = ws.dir.filePath(QStringLiteral("my colours.ini"));
-    host.fileAnswers.push_back(set);
+    host.FileAnswers.push_back(set);
     frm->mnoExport->trigger();
-    QCOMPARE(host.saveRequests.size(), 1);
+    QCOMPARE(host.SaveRequests.size(), 1);
     QVERIFY(!modified(*frm));
     // Only [TextColors], in the game's format with CRLF line ends.
     const QByteArray exported = readAll(set);
@@ -422,7 +422,7 @@ void TestFrmMainEditing::exportThenImport()
     openThroughMenu(*frm, host, target);
     const QList<TColor> targetColours = colours(*frm);
     QCOMPARE(targetColours.size(), 128);
-    host.fileAnswers.push_back(set);
+    host.FileAnswers.push_back(set);
     frm->mnoImport->trigger();
     for (int n = 1; n <= 128; ++n)
         QCOMPARE(frm->SlotColor(n), n <= 90 ? sourceColours.at(n - 1) : targetColours.at(n - 1));
@@ -444,7 +444,7 @@ void TestFrmMainEditing::exportThenImport()
         QCOMPARE(b.at(i).endsWith('\r'), a.at(i).endsWith('\r'));
     }
     QVERIFY(changed > 60);
-    QVERIFY(host.unexpected.isEmpty());
+    QVERIFY(host.Unexpected.isEmpty());
 }
 
 void TestFrmMainEditing::importSelectedAndFailures()
@@ -469,7 +469,7 @@ void TestFrmMainEditing::importSelectedAndFailures()
     QTest::mouseClick(viewport, Qt::LeftButton, {}, lineCentre(*frm, differing.at(0) - 1));
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier,
                       lineCentre(*frm, differing.at(1) - 1));
-    host.fileAnswers.push_back(source);
+    host.FileAnswers.push_back(source);
     frm->mnoImportSelected->trigger();
     for (int n = 1; n <= frm->SlotCount(); ++n)
         QCOMPARE(frm->SlotColor(n), differing.contains(n) ? sourceColours.at(n - 1) : before.at(n - 1));
@@ -477,22 +477,22 @@ void TestFrmMainEditing::importSelectedAndFailures()
     // A source without colours is named in a message and changes nothing.
     const QString none = ws.copy(QStringLiteral("no-textcolors-01.ini"));
     const QList<TColor> now = colours(*frm);
-    host.fileAnswers.push_back(none);
-    host.messageAnswers.push_back(QMessageBox::Ok);
+    host.FileAnswers.push_back(none);
+    host.MessageAnswers.push_back(QMessageBox::Ok);
     frm->mnoImport->trigger();
-    QCOMPARE(host.messages.size(), 1);
-    QCOMPARE(host.messages.first().Text,
+    QCOMPARE(host.Messages.size(), 1);
+    QCOMPARE(host.Messages.first().Text,
              QStringLiteral("%1 holds no chat colours: it has no [TextColors] section.").arg(none));
     QCOMPARE(colours(*frm), now);
     QCOMPARE(frm->Document().UndoStack().count(), 1);
 
     // Without a document the entries are off.
-    host.messageAnswers.push_back(QMessageBox::No);
+    host.MessageAnswers.push_back(QMessageBox::No);
     frm->mnoClose->trigger();
     QVERIFY(!frm->mnoExport->isEnabled());
     QVERIFY(!frm->mnoImport->isEnabled());
     QVERIFY(!frm->mnoImportSelected->isEnabled());
-    QVERIFY(host.unexpected.isEmpty());
+    QVERIFY(host.Unexpected.isEmpty());
 }
 
 void TestFrmMainEditing::recentFiles()
@@ -532,10 +532,10 @@ void TestFrmMainEditing::recentFiles()
     // One that went away between showing and choosing is reported and dropped.
     QAction *stale = frm->mnoRecent->actions().at(1);
     QVERIFY(QFile::remove(a));
-    host.messageAnswers.push_back(QMessageBox::Ok);
+    host.MessageAnswers.push_back(QMessageBox::Ok);
     stale->trigger();
-    QCOMPARE(host.messages.size(), 1);
-    QCOMPARE(host.messages.first().Text,
+    QCOMPARE(host.Messages.size(), 1);
+    QCOMPARE(host.Messages.first().Text,
              QStringLiteral("%1 no longer exists; it was removed from the recent files.").arg(a));
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - R&D.ini"));
     QCOMPARE(frm->Document().RecentFiles(), QStringList({c}));
@@ -546,7 +546,7 @@ void TestFrmMainEditing::recentFiles()
                                       QStringLiteral("copy%1.ini").arg(i))));
     QCOMPARE(frm->mnoRecent->actions().size(), 8);
     QCOMPARE(frm->mnoRecent->actions().first()->text(), "&1 " + ws.dir.filePath("copy9.ini"));
-    QVERIFY(host.unexpected.isEmpty());
+    QVERIFY(host.Unexpected.isEmpty());
 }
 
 void TestFrmMainEditing::optionsFileIsFolder()
@@ -559,14 +559,14 @@ void TestFrmMainEditing::optionsFileIsFolder()
     TScriptedModalHost host;
     TWorkspace ws;
     QVERIFY(QDir().mkdir(ws.options()));
-    host.messageAnswers.push_back(QMessageBox::Ok);
+    host.MessageAnswers.push_back(QMessageBox::Ok);
     auto frm = ws.window();
     // Said once, at the start, naming the file that could not be used and the one used.
-    QCOMPARE(host.messages.size(), 1);
-    QVERIFY2(host.messages.first().Text.startsWith(
+    QCOMPARE(host.Messages.size(), 1);
+    QVERIFY2(host.Messages.first().Text.startsWith(
                  QStringLiteral("The options file %1 cannot be used (it is a folder)").arg(ws.options())),
-             qPrintable(host.messages.first().Text));
-    QVERIFY(host.messages.first().Text.contains(fallback));
+             qPrintable(host.Messages.first().Text));
+    QVERIFY(host.Messages.first().Text.contains(fallback));
     QCOMPARE(frm->Options().OptionsFileName(), fallback);
 
     // The game file opens, changes are saved, and closing stores the texts in the other file.
@@ -579,12 +579,12 @@ void TestFrmMainEditing::optionsFileIsFolder()
     openThroughMenu(*frm, host, ws.copy(QStringLiteral("sample-07.ini")));
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - sample-07.ini"));
     QVERIFY(frm->close());
-    QCOMPARE(host.messages.size(), 1);
+    QCOMPARE(host.Messages.size(), 1);
     QVERIFY(QFileInfo(ws.options()).isDir());
     const palinor::TProfileFile options(fallback);
     QVERIFY(options.SectionExists(QStringLiteral("Descriptions")));
     QVERIFY(options.SectionExists(QStringLiteral("Config")));
-    QVERIFY(host.unexpected.isEmpty());
+    QVERIFY(host.Unexpected.isEmpty());
     QDir(fallbackDir).removeRecursively();
 }
 

@@ -505,8 +505,8 @@ void TestFrmMainLayout::hiddenCommandsDoNothing()
     frm.DefColorClick();
     frm.EditDescription();
     frm.CustomColorClick();
-    QVERIFY(FHost->unexpected.isEmpty());
-    QVERIFY(FHost->messages.isEmpty());
+    QVERIFY(FHost->Unexpected.isEmpty());
+    QVERIFY(FHost->Messages.isEmpty());
     QCOMPARE(frm.SlotCount(), 0);
 }
 

@@ -425,17 +425,17 @@ void TestFrmMainPreview::loadImage()
     TfrmMain frm;
     showActive(frm);
     frm.BkgDark->trigger();
-    FHost->fileAnswers.push_back(path); // empty: the user cancels
+    FHost->FileAnswers.push_back(path); // empty: the user cancels
     if (!loads && !path.isEmpty())
-        FHost->messageAnswers.push_back(QMessageBox::Ok);
+        FHost->MessageAnswers.push_back(QMessageBox::Ok);
     frm.mnoLoadImg->trigger();
 
-    QCOMPARE(FHost->openRequests.size(), 1);
-    QCOMPARE(FHost->openRequests[0].Filters.value(0), QStringLiteral("Bitmaps (*.bmp)"));
-    QVERIFY(FHost->openRequests[0].Filters.join(' ').contains(QStringLiteral("*.png")));
-    QCOMPARE(FHost->openRequests[0].DefaultSuffix, QStringLiteral("bmp"));
+    QCOMPARE(FHost->OpenRequests.size(), 1);
+    QCOMPARE(FHost->OpenRequests[0].Filters.value(0), QStringLiteral("Bitmaps (*.bmp)"));
+    QVERIFY(FHost->OpenRequests[0].Filters.join(' ').contains(QStringLiteral("*.png")));
+    QCOMPARE(FHost->OpenRequests[0].DefaultSuffix, QStringLiteral("bmp"));
     if (loads) {
-        QVERIFY(FHost->messages.isEmpty());
+        QVERIFY(FHost->Messages.isEmpty());
         QCOMPARE(frm.Background(), 2);
         QVERIFY(frm.img->isVisible());
         QCOMPARE(frm.img->Picture().size(), QSize(40, 30));
@@ -444,20 +444,20 @@ void TestFrmMainPreview::loadImage()
         QCOMPARE(pixelOf(frm.pnl, QPoint(2 + 41, 2 + 5)), rgbOf(TfrmMain::LightBackColor));
     } else {
         if (kind == QLatin1String("cancel")) {
-            QVERIFY(FHost->messages.isEmpty());
+            QVERIFY(FHost->Messages.isEmpty());
         } else {
-            QCOMPARE(FHost->messages.size(), 1);
-            QCOMPARE(FHost->messages[0].Title, QStringLiteral("Error"));
-            QCOMPARE(FHost->messages[0].Text, QStringLiteral("The image file is not compatible."));
-            QCOMPARE(FHost->messages[0].Icon, palinor::TMsgIcon::Error);
-            QCOMPARE(FHost->messages[0].Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+            QCOMPARE(FHost->Messages.size(), 1);
+            QCOMPARE(FHost->Messages[0].Title, QStringLiteral("Error"));
+            QCOMPARE(FHost->Messages[0].Text, QStringLiteral("The image file is not compatible."));
+            QCOMPARE(FHost->Messages[0].Icon, palinor::TMsgIcon::Error);
+            QCOMPARE(FHost->Messages[0].Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         }
         // The mode and the picture stay.
         QCOMPARE(frm.Background(), 1);
         QVERIFY(!frm.img->isVisible());
         QVERIFY(frm.img->HasBuiltinPicture());
     }
-    QVERIFY(FHost->unexpected.isEmpty());
+    QVERIFY(FHost->Unexpected.isEmpty());
 }
 
 QTEST_MAIN(TestFrmMainPreview)

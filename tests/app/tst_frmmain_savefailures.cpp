@@ -86,7 +86,7 @@ void TestFrmMainSaveFailures::saveFails()
     TfrmMain frm(dir.filePath("PalinorOpts.cfg"), [gameDir] { return gameDir + '/'; });
     frm.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frm));
-    host.fileAnswers.push_back(path);
+    host.FileAnswers.push_back(path);
     frm.mnpOpen->trigger();
     QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini"));
     frm.N1Red1->trigger();
@@ -107,11 +107,11 @@ void TestFrmMainSaveFailures::saveFails()
     frm.mnoSave->trigger();
     limit.reset();
 
-    QCOMPARE(host.messages.size(), 1);
-    QCOMPARE(host.messages.first().Title, QStringLiteral("Palinor"));
-    QCOMPARE(host.messages.first().Icon, palinor::TMsgIcon::Error);
-    QVERIFY2(host.messages.first().Text.startsWith("Unable to write to "),
-             qPrintable(host.messages.first().Text));
+    QCOMPARE(host.Messages.size(), 1);
+    QCOMPARE(host.Messages.first().Title, QStringLiteral("Palinor"));
+    QCOMPARE(host.Messages.first().Icon, palinor::TMsgIcon::Error);
+    QVERIFY2(host.Messages.first().Text.startsWith("Unable to write to "),
+             qPrintable(host.Messages.first().Text));
     QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini *modified"));
     QVERIFY(frm.mnoSave->isEnabled());
 
@@ -133,7 +133,7 @@ void TestFrmMainSaveFailures::saveFails()
     frm.mnoSave->trigger();
     QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini"));
     QVERIFY(readAll(path) != before);
-    host.messageAnswers.push_back(QMessageBox::No);
+    host.MessageAnswers.push_back(QMessageBox::No);
 }
 
 void TestFrmMainSaveFailures::saveAsFailsKeepsFile()
@@ -146,7 +146,7 @@ void TestFrmMainSaveFailures::saveAsFailsKeepsFile()
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     const QByteArray before = readAll(path);
     TfrmMain frm(dir.filePath("PalinorOpts.cfg"), [&dir] { return dir.path() + '/'; });
-    host.fileAnswers.push_back(path);
+    host.FileAnswers.push_back(path);
     frm.mnpOpen->trigger();
     frm.N1Red1->trigger();
 
@@ -154,11 +154,11 @@ void TestFrmMainSaveFailures::saveAsFailsKeepsFile()
     // file it names.
     const QString taken = dir.filePath("taken.ini");
     QVERIFY(QDir().mkdir(taken));
-    host.fileAnswers.push_back(taken);
-    host.messageAnswers.push_back(QMessageBox::Ok);
+    host.FileAnswers.push_back(taken);
+    host.MessageAnswers.push_back(QMessageBox::Ok);
     frm.mnoSaveAs->trigger();
-    QCOMPARE(host.messages.size(), 1);
-    QCOMPARE(host.messages.first().Text, QStringLiteral("Unable to write to %1.").arg(taken));
+    QCOMPARE(host.Messages.size(), 1);
+    QCOMPARE(host.Messages.first().Text, QStringLiteral("Unable to write to %1.").arg(taken));
     QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini *modified"));
     QVERIFY(QFileInfo(taken).isDir());
 
@@ -166,10 +166,10 @@ void TestFrmMainSaveFailures::saveAsFailsKeepsFile()
     frm.mnoSave->trigger();
     QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini"));
     QVERIFY(readAll(path) != before);
-    host.fileAnswers.push_back(QString());
+    host.FileAnswers.push_back(QString());
     frm.mnoSaveAs->trigger();
-    QCOMPARE(host.saveRequests.last().FileName, path);
-    QVERIFY(host.unexpected.isEmpty());
+    QCOMPARE(host.SaveRequests.last().FileName, path);
+    QVERIFY(host.Unexpected.isEmpty());
 }
 
 QTEST_MAIN(TestFrmMainSaveFailures)

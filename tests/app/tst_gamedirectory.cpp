@@ -129,7 +129,7 @@ void TestGameDirectory::invalidDataType()
         GameDirectory(TGameDirectoryPlaces::ForHome(home.path(), QStringLiteral("/opt/")));
         QFAIL("no error");
     } catch (const palinor::Exception &e) {
-        QCOMPARE(e.message(), QStringLiteral("Invalid data type for 'Path'"));
+        QCOMPARE(e.Message(), QStringLiteral("Invalid data type for 'Path'"));
     }
 }
 

@@ -243,7 +243,7 @@ void TestOptionsFile::loadWhenGameDirectoryFails()
         file.LoadWindowSettings(settings, kScreen);
         QFAIL("no error");
     } catch (const palinor::Exception &e) {
-        QCOMPARE(e.message(), QStringLiteral("Invalid data type for 'Path'"));
+        QCOMPARE(e.Message(), QStringLiteral("Invalid data type for 'Path'"));
     }
     // What was read before the failure is kept; the window stays at its layout place.
     QVERIFY(settings == expected);
@@ -399,7 +399,7 @@ void TestOptionsFile::creationErrors()
             operation();
             QFAIL("no error");
         } catch (const palinor::Exception &e) {
-            QCOMPARE(e.message(), error);
+            QCOMPARE(e.Message(), error);
         }
     };
     expectError([&] { file.EnsureOptionsFile(); });

@@ -561,7 +561,7 @@ void TestSingleInstance::handOver()
     if (modified)
         QVERIFY(frmMain->Document().ChangeSlotColor(1, frmMain->SlotColor(1) ^ 0x00FFFFFF));
     if (answer != QMessageBox::NoButton)
-        host.messageAnswers.push_back(QMessageBox::StandardButton(answer));
+        host.MessageAnswers.push_back(QMessageBox::StandardButton(answer));
     frmMain->setWindowState(Qt::WindowMinimized);
 
     // The later start names the file relative to its own working folder.
@@ -577,13 +577,13 @@ void TestSingleInstance::handOver()
 
     QTRY_VERIFY(!frmMain->isMinimized());
     if (withFile)
-        QTRY_COMPARE(host.messages.size(), answer != QMessageBox::NoButton ? 1 : 0);
+        QTRY_COMPARE(host.Messages.size(), answer != QMessageBox::NoButton ? 1 : 0);
     QCOMPARE(frmMain->Document().FileName(), opens ? second : first);
     QCOMPARE(frmMain->windowTitle(), frmMain->Document().Caption());
     if (opens)
         QCOMPARE(frmMain->SlotCount(), frmMain->lbx->count());
     QCOMPARE(frmMain->Document().IsModified(), modified && !opens);
-    QVERIFY(host.unexpected.isEmpty());
+    QVERIFY(host.Unexpected.isEmpty());
 }
 
 void TestSingleInstance::malformedMessageIsDropped_data()

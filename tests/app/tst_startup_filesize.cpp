@@ -41,7 +41,7 @@ int saveInChild(char *program, char *file)
             }
             frm.Document().ChangeSlotColor(1, frm.SlotColor(1) ^ 0x00FFFFFF);
             frm.mnoSave->trigger();
-            for (const palinor::TMessageRequest &m : std::as_const(host.messages))
+            for (const palinor::TMessageRequest &m : std::as_const(host.Messages))
                 std::printf("message: %s\n", qPrintable(m.Text));
             std::printf("modified: %d\n", frm.Document().IsModified() ? 1 : 0);
             std::fflush(stdout);

@@ -160,7 +160,7 @@ void TestOrvAppColors::errors()
         colors.GetColors(QStringLiteral("MyApp"), QStringLiteral("Focused"));
         QFAIL("a bad value was accepted");
     } catch (const palinor::Exception &e) {
-        QCOMPARE(e.message(), message);
+        QCOMPARE(e.Message(), message);
     }
     // No scheme was kept: the next call reads the registry again.
     WriteColors(QStringLiteral("MyApp"), "\"Focused\"=\"clRed\"\n");
@@ -175,7 +175,7 @@ void TestOrvAppColors::unknownEntry()
         colors.GetColors(QStringLiteral("MyApp"), QStringLiteral("Nothing"));
         QFAIL("an unknown entry was found");
     } catch (const palinor::Exception &e) {
-        QCOMPARE(e.message(), QStringLiteral("List index out of bounds (-1)"));
+        QCOMPARE(e.Message(), QStringLiteral("List index out of bounds (-1)"));
     }
 }
 
@@ -248,8 +248,8 @@ void TestOrvAppColors::stringToColor()
         QVERIFY(valid);
         QCOMPARE(StringToColor(ColorToString(color)), TColor(color));
     } catch (const palinor::Exception &e) {
-        QVERIFY2(!valid, qPrintable(e.message()));
-        QCOMPARE(e.message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
+        QVERIFY2(!valid, qPrintable(e.Message()));
+        QCOMPARE(e.Message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
     }
 }
 

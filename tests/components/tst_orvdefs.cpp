@@ -401,7 +401,7 @@ void TestOrvDefs::assignRejectsOtherClasses()
         assignFrom(t.get(), s.get());
         QFAIL("Assign accepted an object of another class");
     } catch (const palinor::Exception &e) {
-        QCOMPARE(e.message(), QStringLiteral("Invalid class typecast"));
+        QCOMPARE(e.Message(), QStringLiteral("Invalid class typecast"));
     }
     QCOMPARE(snapshot(t.get()), before);
 }

@@ -129,7 +129,7 @@ void TestOrvEditErrors::messages()
     QCOMPARE(errors, message.isEmpty() ? 0 : 1);
     if (!message.isEmpty())
         QCOMPARE(FA->text(), text); // a rejected text stays as typed
-    QVERIFY(FHost->messages.isEmpty());
+    QVERIFY(FHost->Messages.isEmpty());
 }
 
 void TestOrvEditErrors::errorListAndEvents()
@@ -163,7 +163,7 @@ void TestOrvEditErrors::errorListAndEvents()
     QCOMPARE(FA->ErrorText(), QString());
     QCOMPARE(exits, 2);
     QCOMPARE(errors, 1);
-    QVERIFY(FHost->messages.isEmpty());
+    QVERIFY(FHost->Messages.isEmpty());
 
     // An object that is no error list is not taken.
     QObject plain;
@@ -183,7 +183,7 @@ void TestOrvEditErrors::errorListDestroyed()
     FA->setText(QStringLiteral("x"));
     FA->Validate();
     QCOMPARE(errors, 1);
-    QVERIFY(FHost->messages.isEmpty());
+    QVERIFY(FHost->Messages.isEmpty());
 }
 
 void TestOrvEditErrors::messageBoxTakesFocusBack()
@@ -191,16 +191,16 @@ void TestOrvEditErrors::messageBoxTakesFocusBack()
     FA->SetEditType(etDate);
     FA->setFocus();
     FA->setText(QStringLiteral("13/13/13"));
-    FHost->messageAnswers.push_back(QMessageBox::Ok);
+    FHost->MessageAnswers.push_back(QMessageBox::Ok);
     QTest::keyClick(FA, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), FA);
     QCOMPARE(FA->ErrorText(), QStringLiteral("Invalid date value"));
-    QTRY_COMPARE(FHost->messages.size(), 1);
-    const palinor::TMessageRequest box = FHost->messages.first();
+    QTRY_COMPARE(FHost->Messages.size(), 1);
+    const palinor::TMessageRequest box = FHost->Messages.first();
     QCOMPARE(box.Text, QStringLiteral("Invalid date value"));
     QCOMPARE(box.Icon, palinor::TMsgIcon::Error);
     QCOMPARE(box.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QVERIFY(FHost->unexpected.isEmpty());
+    QVERIFY(FHost->Unexpected.isEmpty());
     QCOMPARE(FA->text(), QStringLiteral("13/13/13"));
     QVERIFY(FA->IsFocused());
 
@@ -209,7 +209,7 @@ void TestOrvEditErrors::messageBoxTakesFocusBack()
     QTest::keyClick(FA, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), FB);
     QCOMPARE(FA->ErrorText(), QString());
-    QCOMPARE(FHost->messages.size(), 1);
+    QCOMPARE(FHost->Messages.size(), 1);
 }
 
 void TestOrvEditErrors::messageBoxForHiddenControl()
@@ -217,21 +217,21 @@ void TestOrvEditErrors::messageBoxForHiddenControl()
     FA->SetEditType(etInteger);
     FB->setFocus();
     FA->hide();
-    FHost->messageAnswers.push_back(QMessageBox::Ok);
+    FHost->MessageAnswers.push_back(QMessageBox::Ok);
     FA->Validate();
-    QCOMPARE(FHost->messages.size(), 1);
-    QCOMPARE(FHost->messages.first().Text, QStringLiteral("A value must be entered"));
+    QCOMPARE(FHost->Messages.size(), 1);
+    QCOMPARE(FHost->Messages.first().Text, QStringLiteral("A value must be entered"));
     QCOMPARE(QApplication::focusWidget(), FB);
 
     // A visible control takes the focus before its box appears.
     FA->show();
     FA->setText(QStringLiteral("x"));
     int boxesWhenEntered = -1;
-    FHost->messageAnswers.push_back(QMessageBox::Ok);
+    FHost->MessageAnswers.push_back(QMessageBox::Ok);
     QObject::connect(FA, &TORVCustomEdit::OnEnter, FA,
-                     [&] { boxesWhenEntered = int(FHost->messages.size()); });
+                     [&] { boxesWhenEntered = int(FHost->Messages.size()); });
     FA->Validate();
-    QCOMPARE(FHost->messages.size(), 2);
+    QCOMPARE(FHost->Messages.size(), 2);
     QCOMPARE(boxesWhenEntered, 1);
     QCOMPARE(QApplication::focusWidget(), FA);
 }
@@ -245,12 +245,12 @@ void TestOrvEditErrors::conversionErrorOnExit()
     FA->SetOnExitValid([&exits](QObject *) { ++exits; });
     FA->setFocus();
     FA->setText(QStringLiteral("1E+5"));
-    FHost->messageAnswers.push_back(QMessageBox::Ok);
+    FHost->MessageAnswers.push_back(QMessageBox::Ok);
     FB->setFocus();
     QCOMPARE(QApplication::focusWidget(), FB);
-    QTRY_COMPARE(FHost->messages.size(), 1);
-    QCOMPARE(FHost->messages.first().Title, QStringLiteral("Palinor"));
-    QVERIFY(FHost->messages.first().Text.contains(QStringLiteral("1E")));
+    QTRY_COMPARE(FHost->Messages.size(), 1);
+    QCOMPARE(FHost->Messages.first().Title, QStringLiteral("Palinor"));
+    QVERIFY(FHost->Messages.first().Text.contains(QStringLiteral("1E")));
     QCOMPARE(exits, 0);
     QCOMPARE(FA->text(), QStringLiteral("1E+5"));
 

@@ -394,7 +394,7 @@ void TestOrvEditParse::formulaErrors()
         parser.ParseText(text, value);
         QFAIL("no EORVExpression");
     } catch (const EORVExpression &e) {
-        QCOMPARE(e.message(), message);
+        QCOMPARE(e.Message(), message);
     }
     QCOMPARE(value, kUntouched);
 }

@@ -214,9 +214,9 @@ QString outcome(F evaluate)
     try {
         return evaluate();
     } catch (const EORVExpression &e) {
-        return QStringLiteral("error: ") + e.message();
+        return QStringLiteral("error: ") + e.Message();
     } catch (const EConvertError &e) {
-        return QStringLiteral("conversion: ") + e.message();
+        return QStringLiteral("conversion: ") + e.Message();
     }
 }
 
@@ -437,7 +437,7 @@ void TestOrvFormulator::errors()
         const QString result = f.Evaluate(expression);
         QFAIL(qPrintable(QStringLiteral("no error, result ") + result));
     } catch (const EORVExpression &e) {
-        QCOMPARE(e.message(), message);
+        QCOMPARE(e.Message(), message);
     }
 }
 
@@ -460,9 +460,9 @@ void TestOrvFormulator::conversionErrors()
         f.Evaluate(expression);
         QFAIL("no error");
     } catch (const EORVExpression &e) {
-        QFAIL(qPrintable(QStringLiteral("evaluator error instead: ") + e.message()));
+        QFAIL(qPrintable(QStringLiteral("evaluator error instead: ") + e.Message()));
     } catch (const EConvertError &e) {
-        QVERIFY(e.message().endsWith(QStringLiteral("is not a valid floating point value")));
+        QVERIFY(e.Message().endsWith(QStringLiteral("is not a valid floating point value")));
     }
 }
 
@@ -568,7 +568,7 @@ void TestOrvFormulator::variableErrors()
         const QString result = f.Evaluate(expression);
         QFAIL(qPrintable(QStringLiteral("no error, result ") + result));
     } catch (const EORVExpression &e) {
-        QCOMPARE(e.message(), message);
+        QCOMPARE(e.Message(), message);
     }
 }
 

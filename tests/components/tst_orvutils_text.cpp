@@ -289,38 +289,38 @@ void TestOrvUtilsText::findPropInfo()
 void TestOrvUtilsText::safeListItem()
 {
     TScriptedModalHost host;
-    host.messageAnswers = {QMessageBox::Ok, QMessageBox::Ok};
+    host.MessageAnswers = {QMessageBox::Ok, QMessageBox::Ok};
     const QList<TColor> colors = {clRed, clBlue, clLime};
     QCOMPARE(SafeListItem(colors, 1), clBlue);
-    QVERIFY(host.messages.isEmpty());
+    QVERIFY(host.Messages.isEmpty());
 
     QCOMPARE(SafeListItem(colors, 5), TColor(0xFFFFFFFF));
-    QCOMPARE(host.messages.size(), 1);
-    QCOMPARE(host.messages[0].Text, QStringLiteral("5 is an invalid index on the list of objects."));
-    QCOMPARE(host.messages[0].Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(host.Messages.size(), 1);
+    QCOMPARE(host.Messages[0].Text, QStringLiteral("5 is an invalid index on the list of objects."));
+    QCOMPARE(host.Messages[0].Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 
     int a = 1;
     const QList<int *> pointers = {&a};
     QCOMPARE(quintptr(SafeListItem(pointers, -1)), ~quintptr(0));
-    QCOMPARE(host.messages.size(), 2);
-    QCOMPARE(host.messages[1].Text,
+    QCOMPARE(host.Messages.size(), 2);
+    QCOMPARE(host.Messages[1].Text,
              QStringLiteral("-1 is an invalid index on the list of objects."));
-    QVERIFY(host.unexpected.isEmpty());
+    QVERIFY(host.Unexpected.isEmpty());
 }
 
 void TestOrvUtilsText::safeListItemVariants()
 {
     TScriptedModalHost host;
-    host.messageAnswers = {QMessageBox::Ok, QMessageBox::Ok};
+    host.MessageAnswers = {QMessageBox::Ok, QMessageBox::Ok};
     const QVariantList list = {QVariant(7), QVariant(QStringLiteral("x")), QVariant(clNone)};
     QCOMPARE(SafeListItem(list, 0), quintptr(7));
     QCOMPARE(SafeListItem(list, 2), quintptr(clNone));
     QCOMPARE(SafeListItem(list, 1), ~quintptr(0));
     QCOMPARE(SafeListItem(list, 3), ~quintptr(0));
-    QCOMPARE(host.messages.size(), 2);
-    QCOMPARE(host.messages[0].Text,
+    QCOMPARE(host.Messages.size(), 2);
+    QCOMPARE(host.Messages[0].Text,
              QStringLiteral("The object at position 1 cannot be converted to an integer."));
-    QCOMPARE(host.messages[1].Text, QStringLiteral("3 is an invalid index on the list of objects."));
+    QCOMPARE(host.Messages[1].Text, QStringLiteral("3 is an invalid index on the list of objects."));
 }
 
 QTEST_MAIN(TestOrvUtilsText)

@@ -74,18 +74,18 @@ void TestMessageBoxes::goesThroughTheHost()
     QFETCH(TMsgIcon, icon);
 
     TScriptedModalHost host;
-    host.messageAnswers.push_back(QMessageBox::Ok);
+    host.MessageAnswers.push_back(QMessageBox::Ok);
     QWidget parent;
     show(&parent);
-    QCOMPARE(host.messages.size(), 1);
-    const TMessageRequest &box = host.messages.first();
+    QCOMPARE(host.Messages.size(), 1);
+    const TMessageRequest &box = host.Messages.first();
     QCOMPARE(box.Title, title);
     QCOMPARE(box.Text, text);
     QCOMPARE(box.Icon, icon);
     QCOMPARE(box.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(box.DefaultButton, QMessageBox::Ok);
     QCOMPARE(box.EscapeButton, QMessageBox::Ok);
-    QVERIFY(host.unexpected.isEmpty());
+    QVERIFY(host.Unexpected.isEmpty());
 }
 
 void TestMessageBoxes::confirmAnswers_data()
@@ -105,10 +105,10 @@ void TestMessageBoxes::confirmAnswers()
     QFETCH(QMessageBox::StandardButton, escape);
 
     TScriptedModalHost host;
-    host.messageAnswers.push_back(QMessageBox::No);
+    host.MessageAnswers.push_back(QMessageBox::No);
     QCOMPARE(palinor::Confirm(nullptr, "Save changes?", buttons), QMessageBox::No);
-    QCOMPARE(host.messages.size(), 1);
-    const TMessageRequest &box = host.messages.first();
+    QCOMPARE(host.Messages.size(), 1);
+    const TMessageRequest &box = host.Messages.first();
     QCOMPARE(box.Title, QStringLiteral("Confirm"));
     QCOMPARE(box.Text, QStringLiteral("Save changes?"));
     QCOMPARE(box.Icon, TMsgIcon::Question);
@@ -120,20 +120,20 @@ void TestMessageBoxes::confirmAnswers()
 void TestMessageBoxes::guardedCommandShowsTheException()
 {
     TScriptedModalHost host;
-    host.messageAnswers.push_back(QMessageBox::Ok);
+    host.MessageAnswers.push_back(QMessageBox::Ok);
     bool after = false;
     QVERIFY(!palinor::GuardedCommand(nullptr, [&] {
         throw palinor::Exception(QStringLiteral("Unable to write to /x/eqclient.ini"));
         after = true;
     }));
     QVERIFY(!after);
-    QCOMPARE(host.messages.size(), 1);
-    QCOMPARE(host.messages.first().Title, QStringLiteral("Palinor"));
-    QCOMPARE(host.messages.first().Text, QStringLiteral("Unable to write to /x/eqclient.ini."));
-    QCOMPARE(host.messages.first().Icon, TMsgIcon::Error);
+    QCOMPARE(host.Messages.size(), 1);
+    QCOMPARE(host.Messages.first().Title, QStringLiteral("Palinor"));
+    QCOMPARE(host.Messages.first().Text, QStringLiteral("Unable to write to /x/eqclient.ini."));
+    QCOMPARE(host.Messages.first().Icon, TMsgIcon::Error);
 
     QVERIFY(palinor::GuardedCommand(nullptr, [] {}));
-    QCOMPARE(host.messages.size(), 1);
+    QCOMPARE(host.Messages.size(), 1);
 }
 
 // With no host installed the Qt host shows a real QMessageBox; the key closes it.

@@ -409,7 +409,7 @@ void TestProfileFile::writeRejected()
         p.WriteString(section, key, value);
         QFAIL("no error");
     } catch (const palinor::Exception &e) {
-        QCOMPARE(e.message(), "Unable to write to " + fullPath(path));
+        QCOMPARE(e.Message(), "Unable to write to " + fullPath(path));
     }
     QCOMPARE(p.Content(), file);
     QVERIFY(!p.IsModified());
@@ -601,7 +601,7 @@ void TestProfileFile::badFiles()
         p.Save();
         QFAIL("no error");
     } catch (const palinor::Exception &e) {
-        QCOMPARE(e.message(), "Unable to write to " + fullPath(path));
+        QCOMPARE(e.Message(), "Unable to write to " + fullPath(path));
     }
     if (kind == "directory") {
         QVERIFY(QFileInfo(path).isDir());

@@ -156,7 +156,7 @@ void TestRegistry::otherTypesFail()
         reg.ReadString(QStringLiteral("focused"));
         QFAIL("a value of another type was read as a string");
     } catch (const palinor::Exception &e) {
-        QCOMPARE(e.message(), QStringLiteral("Invalid data type for 'focused'"));
+        QCOMPARE(e.Message(), QStringLiteral("Invalid data type for 'focused'"));
     }
 }
 

@@ -15,50 +15,50 @@ TScriptedModalHost::~TScriptedModalHost()
 
 QMessageBox::StandardButton TScriptedModalHost::Message(QWidget *, const TMessageRequest &request)
 {
-    messages.append(request);
-    if (messageAnswers.empty()) {
-        unexpected << QStringLiteral("message: ") + request.Text;
+    Messages.append(request);
+    if (MessageAnswers.empty()) {
+        Unexpected << QStringLiteral("message: ") + request.Text;
         return request.EscapeButton != QMessageBox::NoButton ? request.EscapeButton
                                                                : QMessageBox::Ok;
     }
-    const auto answer = messageAnswers.front();
-    messageAnswers.pop_front();
+    const auto answer = MessageAnswers.front();
+    MessageAnswers.pop_front();
     return answer;
 }
 
 QString TScriptedModalHost::OpenFileName(QWidget *, const TFileDialogRequest &request)
 {
-    openRequests.append(request);
-    if (fileAnswers.empty()) {
-        unexpected << QStringLiteral("open dialog: ") + request.Title;
+    OpenRequests.append(request);
+    if (FileAnswers.empty()) {
+        Unexpected << QStringLiteral("open dialog: ") + request.Title;
         return QString();
     }
-    const QString answer = fileAnswers.front();
-    fileAnswers.pop_front();
+    const QString answer = FileAnswers.front();
+    FileAnswers.pop_front();
     return answer;
 }
 
 QString TScriptedModalHost::SaveFileName(QWidget *, const TFileDialogRequest &request)
 {
-    saveRequests.append(request);
-    if (fileAnswers.empty()) {
-        unexpected << QStringLiteral("save dialog: ") + request.Title;
+    SaveRequests.append(request);
+    if (FileAnswers.empty()) {
+        Unexpected << QStringLiteral("save dialog: ") + request.Title;
         return QString();
     }
-    const QString answer = fileAnswers.front();
-    fileAnswers.pop_front();
+    const QString answer = FileAnswers.front();
+    FileAnswers.pop_front();
     return answer;
 }
 
 bool TScriptedModalHost::ChooseColor(QWidget *, const QString &title, QColor &color)
 {
-    colorRequests.append(color);
-    if (colorAnswers.empty()) {
-        unexpected << QStringLiteral("colour dialog: ") + title;
+    ColorRequests.append(color);
+    if (ColorAnswers.empty()) {
+        Unexpected << QStringLiteral("colour dialog: ") + title;
         return false;
     }
-    const auto answer = colorAnswers.front();
-    colorAnswers.pop_front();
+    const auto answer = ColorAnswers.front();
+    ColorAnswers.pop_front();
     if (!answer)
         return false;
     color = *answer;
@@ -67,12 +67,12 @@ bool TScriptedModalHost::ChooseColor(QWidget *, const QString &title, QColor &co
 
 int TScriptedModalHost::Exec(QDialog &dialog)
 {
-    dialogTitles.append(dialog.windowTitle());
-    if (dialogScripts.empty()) {
-        unexpected << QStringLiteral("dialog: ") + dialog.windowTitle();
+    DialogTitles.append(dialog.windowTitle());
+    if (DialogScripts.empty()) {
+        Unexpected << QStringLiteral("dialog: ") + dialog.windowTitle();
         return QDialog::Rejected;
     }
-    auto script = std::move(dialogScripts.front());
-    dialogScripts.pop_front();
+    auto script = std::move(DialogScripts.front());
+    DialogScripts.pop_front();
     return script(dialog);
 }

@@ -2,7 +2,7 @@
 #pragma once
 // A modal host that answers in the user's place. It installs itself for its lifetime, records
 // every request and takes the answers from queues filled by the test. An interaction without a
-// queued answer is recorded in `unexpected` and answered as Escape would.
+// queued answer is recorded in `Unexpected` and answered as Escape would.
 
 #include "ModalHost.h"
 
@@ -25,17 +25,17 @@ public:
     int Exec(QDialog &dialog) override;
 
     // Answers, used first in first out.
-    std::deque<QMessageBox::StandardButton> messageAnswers;
-    std::deque<QString> fileAnswers;                 // empty string = Cancel
-    std::deque<std::optional<QColor>> colorAnswers;  // nullopt = Cancel
+    std::deque<QMessageBox::StandardButton> MessageAnswers;
+    std::deque<QString> FileAnswers;                 // empty string = Cancel
+    std::deque<std::optional<QColor>> ColorAnswers;  // nullopt = Cancel
     // A script receives the dialog (not yet shown), drives it and returns its result code.
-    std::deque<std::function<int(QDialog &)>> dialogScripts;
+    std::deque<std::function<int(QDialog &)>> DialogScripts;
 
     // What was asked.
-    QList<palinor::TMessageRequest> messages;
-    QList<palinor::TFileDialogRequest> openRequests;
-    QList<palinor::TFileDialogRequest> saveRequests;
-    QList<QColor> colorRequests;
-    QStringList dialogTitles;
-    QStringList unexpected;
+    QList<palinor::TMessageRequest> Messages;
+    QList<palinor::TFileDialogRequest> OpenRequests;
+    QList<palinor::TFileDialogRequest> SaveRequests;
+    QList<QColor> ColorRequests;
+    QStringList DialogTitles;
+    QStringList Unexpected;
 };

@@ -20,6 +20,6 @@ inline void showActive(TfrmMain &frm)
 // Opens a file through File > Open, the dialog answered with path.
 inline void openThroughMenu(TfrmMain &frm, TScriptedModalHost &host, const QString &path)
 {
-    host.fileAnswers.push_back(path);
+    host.FileAnswers.push_back(path);
     frm.mnpOpen->trigger();
 }
