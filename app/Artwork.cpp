@@ -59,7 +59,9 @@ const TPixelGlyph kOpenFolder = {
         "kkkkkkkkkkkkkk..",
         "................",
     },
-    {{'k', qRgb(72, 48, 0)}, {'H', qRgb(255, 240, 170)}, {'b', qRgb(216, 168, 48)},
+    {{'k', qRgb(72, 48, 0)},
+     {'H', qRgb(255, 240, 170)},
+     {'b', qRgb(216, 168, 48)},
      {'f', qRgb(248, 208, 96)}},
 };
 
@@ -82,8 +84,11 @@ const TPixelGlyph kDiskette = {
         "..kkkkkkkkkkkkk.",
         "................",
     },
-    {{'k', qRgb(0, 0, 0)}, {'b', qRgb(40, 64, 168)}, {'w', qRgb(255, 255, 255)},
-     {'l', qRgb(112, 128, 176)}, {'s', qRgb(200, 200, 208)}},
+    {{'k', qRgb(0, 0, 0)},
+     {'b', qRgb(40, 64, 168)},
+     {'w', qRgb(255, 255, 255)},
+     {'l', qRgb(112, 128, 176)},
+     {'s', qRgb(200, 200, 208)}},
 };
 
 const TPixelGlyph kHelpBook = {
@@ -105,8 +110,11 @@ const TPixelGlyph kHelpBook = {
         ".kkkkkkkkkkkkkk.",
         "................",
     },
-    {{'k', qRgb(0, 0, 0)}, {'s', qRgb(16, 40, 128)}, {'B', qRgb(48, 96, 208)},
-     {'Y', qRgb(255, 232, 0)}, {'w', qRgb(255, 255, 255)}},
+    {{'k', qRgb(0, 0, 0)},
+     {'s', qRgb(16, 40, 128)},
+     {'B', qRgb(48, 96, 208)},
+     {'Y', qRgb(255, 232, 0)},
+     {'w', qRgb(255, 255, 255)}},
 };
 
 const TPixelGlyph kDoor = {
@@ -128,8 +136,12 @@ const TPixelGlyph kDoor = {
         "...KNNNNNNNNK...",
         "..KKKKKKKKKKKK..",
     },
-    {{'K', qRgb(64, 64, 64)}, {'n', qRgb(208, 144, 72)}, {'o', qRgb(176, 112, 48)},
-     {'N', qRgb(104, 56, 16)}, {'l', qRgb(160, 96, 40)}, {'Y', qRgb(255, 224, 0)}},
+    {{'K', qRgb(64, 64, 64)},
+     {'n', qRgb(208, 144, 72)},
+     {'o', qRgb(176, 112, 48)},
+     {'N', qRgb(104, 56, 16)},
+     {'l', qRgb(160, 96, 40)},
+     {'Y', qRgb(255, 224, 0)}},
 };
 
 const TPixelGlyph kShield = {
@@ -151,8 +163,11 @@ const TPixelGlyph kShield = {
         ".....ksddsk.....",
         "......kkkk......",
     },
-    {{'k', qRgb(0, 0, 0)}, {'s', qRgb(224, 224, 232)}, {'d', qRgb(128, 128, 144)},
-     {'B', qRgb(32, 72, 192)}, {'Y', qRgb(255, 208, 0)}},
+    {{'k', qRgb(0, 0, 0)},
+     {'s', qRgb(224, 224, 232)},
+     {'d', qRgb(128, 128, 144)},
+     {'B', qRgb(32, 72, 192)},
+     {'Y', qRgb(255, 208, 0)}},
 };
 
 const TPixelGlyph kSkull = {
@@ -174,8 +189,7 @@ const TPixelGlyph kSkull = {
         ".....RRRRRR.....",
         "................",
     },
-    {{'R', qRgb(96, 0, 0)}, {'r', qRgb(184, 16, 16)}, {'w', qRgb(248, 244, 228)},
-     {'k', qRgb(0, 0, 0)}},
+    {{'R', qRgb(96, 0, 0)}, {'r', qRgb(184, 16, 16)}, {'w', qRgb(248, 244, 228)}, {'k', qRgb(0, 0, 0)}},
 };
 
 const TPixelGlyph kNotepad = {
@@ -197,8 +211,11 @@ const TPixelGlyph kNotepad = {
         "kkkkkkkkkkkkkkg.",
         ".ggggggggggggggg",
     },
-    {{'k', qRgb(0, 0, 0)}, {'R', qRgb(176, 32, 32)}, {'w', qRgb(255, 255, 240)},
-     {'l', qRgb(96, 128, 224)}, {'g', qRgb(128, 128, 128)}},
+    {{'k', qRgb(0, 0, 0)},
+     {'R', qRgb(176, 32, 32)},
+     {'w', qRgb(255, 255, 240)},
+     {'l', qRgb(96, 128, 224)},
+     {'g', qRgb(128, 128, 128)}},
 };
 
 const TPixelGlyph kPicture = {
@@ -220,8 +237,12 @@ const TPixelGlyph kPicture = {
         "kkkkkkkkkkkkkkkk",
         "................",
     },
-    {{'k', qRgb(64, 32, 0)}, {'n', qRgb(200, 144, 64)}, {'S', qRgb(120, 176, 240)},
-     {'Y', qRgb(255, 232, 64)}, {'e', qRgb(48, 168, 48)}, {'E', qRgb(16, 104, 16)}},
+    {{'k', qRgb(64, 32, 0)},
+     {'n', qRgb(200, 144, 64)},
+     {'S', qRgb(120, 176, 240)},
+     {'Y', qRgb(255, 232, 64)},
+     {'e', qRgb(48, 168, 48)},
+     {'E', qRgb(16, 104, 16)}},
 };
 
 const TPixelGlyph kExampleSign = {
@@ -243,8 +264,11 @@ const TPixelGlyph kExampleSign = {
         ".......KK.......",
         ".....KKKKKK.....",
     },
-    {{'k', qRgb(0, 0, 0)}, {'n', qRgb(176, 112, 48)}, {'w', qRgb(255, 250, 230)},
-     {'r', qRgb(176, 0, 0)}, {'K', qRgb(96, 64, 32)}},
+    {{'k', qRgb(0, 0, 0)},
+     {'n', qRgb(176, 112, 48)},
+     {'w', qRgb(255, 250, 230)},
+     {'r', qRgb(176, 0, 0)},
+     {'K', qRgb(96, 64, 32)}},
 };
 
 const TPixelGlyph kCheckMark = {
@@ -318,19 +342,34 @@ const TPixelGlyph *pixelGlyph(int index, bool &grey)
 {
     grey = false;
     switch (index) {
-    case giOpenFolderGrey: grey = true; [[fallthrough]];
-    case giOpenFolder: return &kOpenFolder;
-    case giDisketteGrey: grey = true; [[fallthrough]];
-    case giDiskette: return &kDiskette;
-    case giHelpBook: return &kHelpBook;
-    case giDoor: return &kDoor;
-    case giShield: return &kShield;
-    case giSkull: return &kSkull;
-    case giNotepad: return &kNotepad;
-    case giPicture: return &kPicture;
-    case giExampleSign: return &kExampleSign;
-    case giCheckMark: return &kCheckMark;
-    default: return nullptr;
+    case giOpenFolderGrey:
+        grey = true;
+        [[fallthrough]];
+    case giOpenFolder:
+        return &kOpenFolder;
+    case giDisketteGrey:
+        grey = true;
+        [[fallthrough]];
+    case giDiskette:
+        return &kDiskette;
+    case giHelpBook:
+        return &kHelpBook;
+    case giDoor:
+        return &kDoor;
+    case giShield:
+        return &kShield;
+    case giSkull:
+        return &kSkull;
+    case giNotepad:
+        return &kNotepad;
+    case giPicture:
+        return &kPicture;
+    case giExampleSign:
+        return &kExampleSign;
+    case giCheckMark:
+        return &kCheckMark;
+    default:
+        return nullptr;
     }
 }
 
@@ -375,7 +414,11 @@ namespace {
 // not when the window is built: the window's first paint needs none of them.
 class TGlyphIconEngine : public QIconEngine {
 public:
-    TGlyphIconEngine(int index, int disabledIndex) : FIndex(index), FDisabled(disabledIndex) {}
+    TGlyphIconEngine(int index, int disabledIndex)
+        : FIndex(index)
+        , FDisabled(disabledIndex)
+    {
+    }
 
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
     {
@@ -394,7 +437,8 @@ public:
         const QSize target = actualSize(size, mode, state);
         if (target.isEmpty())
             return {};
-        const quint64 key = (quint64(mode) << 40) | (quint64(target.width()) << 20) | quint64(target.height());
+        const quint64 key =
+            (quint64(mode) << 40) | (quint64(target.width()) << 20) | quint64(target.height());
         const auto cached = FCache.constFind(key);
         if (cached != FCache.constEnd())
             return *cached;
@@ -439,9 +483,7 @@ private:
 QIcon Glyph(int index)
 {
     // The open folder and the diskette have greyed forms of their own for a disabled entry.
-    const int disabled = index == giOpenFolder ? giOpenFolderGrey
-                         : index == giDiskette ? giDisketteGrey
-                                               : -1;
+    const int disabled = index == giOpenFolder ? giOpenFolderGrey : index == giDiskette ? giDisketteGrey : -1;
     return QIcon(new TGlyphIconEngine(index, disabled));
 }
 
@@ -459,7 +501,10 @@ namespace {
 // A small deterministic generator, so that the picture is the same on every run.
 class TRandom {
 public:
-    explicit TRandom(quint32 seed) : FState(seed) {}
+    explicit TRandom(quint32 seed)
+        : FState(seed)
+    {
+    }
     qreal Next() // 0 <= result < 1
     {
         FState = FState * 1664525u + 1013904223u;
@@ -543,8 +588,7 @@ void paintCastle(QPainter &p)
     p.drawLine(QPointF(485, 122), QPointF(485, 108));
     p.fillRect(QRectF(485, 108, 12, 7), QColor(150, 40, 40));
     // Lit windows.
-    const QPointF windows[] = {{427, 196}, {482, 168}, {482, 196}, {543, 204}, {455, 236},
-                               {512, 236}};
+    const QPointF windows[] = {{427, 196}, {482, 168}, {482, 196}, {543, 204}, {455, 236}, {512, 236}};
     for (const QPointF &w : windows) {
         QPainterPath arch;
         arch.addRoundedRect(QRectF(w.x(), w.y(), 5, 9), 2.5, 2.5);

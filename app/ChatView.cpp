@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int kOuterMargin = 8;  // between the pane's edge and the chat window
-constexpr int kInnerMargin = 6;  // between the chat window's edge and the text
+constexpr int kOuterMargin = 8; // between the pane's edge and the chat window
+constexpr int kInnerMargin = 6; // between the chat window's edge and the text
 
 } // namespace
 
@@ -217,13 +217,27 @@ void TChatView::keyPressEvent(QKeyEvent *event)
     const int current = std::max(1, FCurrentSlot);
     int n = -1;
     switch (event->key()) {
-    case Qt::Key_Up: n = FCurrentSlot > 1 ? FCurrentSlot - 1 : 1; break;
-    case Qt::Key_Down: n = std::min(Count(), FCurrentSlot + 1); break;
-    case Qt::Key_PageUp: n = std::max(1, current - page); break;
-    case Qt::Key_PageDown: n = std::min(Count(), current + page); break;
-    case Qt::Key_Home: n = 1; break;
-    case Qt::Key_End: n = Count(); break;
-    default: QAbstractScrollArea::keyPressEvent(event); return;
+    case Qt::Key_Up:
+        n = FCurrentSlot > 1 ? FCurrentSlot - 1 : 1;
+        break;
+    case Qt::Key_Down:
+        n = std::min(Count(), FCurrentSlot + 1);
+        break;
+    case Qt::Key_PageUp:
+        n = std::max(1, current - page);
+        break;
+    case Qt::Key_PageDown:
+        n = std::min(Count(), current + page);
+        break;
+    case Qt::Key_Home:
+        n = 1;
+        break;
+    case Qt::Key_End:
+        n = Count();
+        break;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
     }
     event->accept();
     Activate(n);

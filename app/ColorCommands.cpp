@@ -5,7 +5,10 @@
 
 TSlotColorsCommand::TSlotColorsCommand(TSlotTable &table, QList<TSlotColorChange> changes,
                                        const QString &text, std::function<void()> changed)
-    : QUndoCommand(text), FTable(table), FChanges(std::move(changes)), FChanged(std::move(changed))
+    : QUndoCommand(text)
+    , FTable(table)
+    , FChanges(std::move(changes))
+    , FChanged(std::move(changed))
 {
 }
 

@@ -38,16 +38,15 @@ const QString TColorDocument::SectionName = QStringLiteral("TextColors");
 const QString TColorDocument::ModifiedMarker = QStringLiteral(" *modified");
 
 TColorDocument::TColorDocument(TSlotTable &table, const TOptionsFile &options, QObject *parent)
-    : QObject(parent),
-      FTable(table),
-      FOptions(options),
-      FCaption(kAppTitle),
-      FOpenFileName(QStringLiteral("eqclient.ini"))
+    : QObject(parent)
+    , FTable(table)
+    , FOptions(options)
+    , FCaption(kAppTitle)
+    , FOpenFileName(QStringLiteral("eqclient.ini"))
 {
     // The modified marker follows the history: back at the state of the last open or save the
     // document is clean again.
-    connect(&FUndoStack, &QUndoStack::indexChanged, this,
-            [this] { SetModified(!FUndoStack.isClean()); });
+    connect(&FUndoStack, &QUndoStack::indexChanged, this, [this] { SetModified(!FUndoStack.isClean()); });
 }
 
 void TColorDocument::SetDialogParent(QWidget *parent)
@@ -124,8 +123,7 @@ bool TColorDocument::ChangeSlotColor(int n, TColor color)
     return ChangeSlotColors({{n, color}}, SlotStepName(n));
 }
 
-bool TColorDocument::ChangeSlotColors(const QList<QPair<int, TColor>> &colors,
-                                      const QString &stepName)
+bool TColorDocument::ChangeSlotColors(const QList<QPair<int, TColor>> &colors, const QString &stepName)
 {
     QList<TSlotColorChange> changes;
     QSet<int> seen;
@@ -141,8 +139,8 @@ bool TColorDocument::ChangeSlotColors(const QList<QPair<int, TColor>> &colors,
         return false;
     // Pushing runs the step's redo, which stores the colours; the history's index change then
     // marks the document modified.
-    FUndoStack.push(new TSlotColorsCommand(FTable, std::move(changes), stepName,
-                                           [this] { emit ColorsChanged(); }));
+    FUndoStack.push(
+        new TSlotColorsCommand(FTable, std::move(changes), stepName, [this] { emit ColorsChanged(); }));
     return true;
 }
 
@@ -161,8 +159,7 @@ QString TColorDocument::SlotsStepName(int count)
 
 QMessageBox::StandardButton TColorDocument::AskSaveChanges()
 {
-    const auto answer =
-        palinor::Confirm(FDialogParent, TColorDocument::tr("Save changes?"));
+    const auto answer = palinor::Confirm(FDialogParent, TColorDocument::tr("Save changes?"));
     if (answer == QMessageBox::Yes || answer == QMessageBox::No)
         return answer;
     return QMessageBox::Cancel;
@@ -309,7 +306,9 @@ QString TColorDocument::RestoreQuestion(TPalette palette, int slotCount)
     const int others = slotCount - restored;
     QString text = restored == 1
         ? TColorDocument::tr("Restore the colour of 1 slot to %1?").arg(paletteName(palette))
-        : TColorDocument::tr("Restore the colours of %1 slots to %2?").arg(restored).arg(paletteName(palette));
+        : TColorDocument::tr("Restore the colours of %1 slots to %2?")
+              .arg(restored)
+              .arg(paletteName(palette));
     if (others == 1)
         text += TColorDocument::tr(" 1 other slot keeps its colour.");
     else if (others > 1)
@@ -321,9 +320,8 @@ bool TColorDocument::RestorePalette(TPalette palette)
 {
     if (!FOpen || FTable.FSlotCount == 0)
         return false;
-    const auto answer = palinor::Confirm(
-        FDialogParent, RestoreQuestion(palette, FTable.FSlotCount),
-        QMessageBox::Yes | QMessageBox::Cancel);
+    const auto answer = palinor::Confirm(FDialogParent, RestoreQuestion(palette, FTable.FSlotCount),
+                                         QMessageBox::Yes | QMessageBox::Cancel);
     if (answer != QMessageBox::Yes)
         return false;
     // The palettes hold real colours for the built-in slots only; what they give above is a

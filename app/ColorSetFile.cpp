@@ -51,8 +51,7 @@ QString SettingsFileProblem(const palinor::TProfileFile &file, bool missingIsFin
             .arg(name)
             .arg(palinor::TProfileFile::MaxFileSize / (1024 * 1024));
     case Status::Utf16:
-        return trColorSet("%1 uses UTF-16 text; save it as ANSI or UTF-8 text and open it again")
-            .arg(name);
+        return trColorSet("%1 uses UTF-16 text; save it as ANSI or UTF-8 text and open it again").arg(name);
     case Status::Binary:
         return trColorSet("%1 is not a text settings file").arg(name);
     }
@@ -61,8 +60,7 @@ QString SettingsFileProblem(const palinor::TProfileFile &file, bool missingIsFin
 
 QString NoTextColorsMessage(const QString &fileName)
 {
-    return trColorSet("%1 holds no chat colours: it has no [TextColors] section")
-        .arg(shown(fileName));
+    return trColorSet("%1 holds no chat colours: it has no [TextColors] section").arg(shown(fileName));
 }
 
 void ExportColorSet(const QString &fileName, const TSlotTable &table)

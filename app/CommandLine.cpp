@@ -19,9 +19,10 @@ QString trCommandLine(const char *text)
 // Options that QGuiApplication and QApplication take out of the command line themselves, with
 // and without a value. They are accepted here and left in place for the application object.
 const char *const kToolkitOptionsWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-    "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display", "geometry",
-    "title", "name", "visual", "qmljsdebugger",
+    "platform",      "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "qwindowicon",   "qwindowtitle",       "session",       "style",  "stylesheet",
+    "display",       "geometry",           "title",         "name",   "visual",
+    "qmljsdebugger",
 };
 const char *const kToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
@@ -39,7 +40,8 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
     QCommandLineParser parser;
     // "-help" and "--help" alike, as the toolkit reads "-style" and "--style" alike.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")});
+    const QCommandLineOption help(
+        QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOption(help);
     parser.addOption(version);
@@ -82,16 +84,15 @@ QString VersionText()
 
 QString CommandLineUsage()
 {
-    return trCommandLine(
-        "Usage: palinor [options] [file]\n"
-        "Edit the chat text colours ([TextColors]) of the Everquest client's eqclient.ini.\n"
-        "\n"
-        "Options:\n"
-        "  -h, --help     Show this help and exit.\n"
-        "  -v, --version  Show the program's name and version and exit.\n"
-        "\n"
-        "Arguments:\n"
-        "  file           A game settings file (eqclient.ini) to open at start.\n");
+    return trCommandLine("Usage: palinor [options] [file]\n"
+                         "Edit the chat text colours ([TextColors]) of the Everquest client's eqclient.ini.\n"
+                         "\n"
+                         "Options:\n"
+                         "  -h, --help     Show this help and exit.\n"
+                         "  -v, --version  Show the program's name and version and exit.\n"
+                         "\n"
+                         "Arguments:\n"
+                         "  file           A game settings file (eqclient.ini) to open at start.\n");
 }
 
 std::optional<int> HandleCommandLine(int argc, char *argv[])

@@ -56,7 +56,10 @@ TColor NearestReadable(TColor color, TColor background, double target)
     // are [0, darkEnd] below the background and [lightStart, 1] above it. Each end is found by
     // bisection; rounding to 8-bit channels is checked and, where it falls short, stepped on.
     auto reaches = [&](double l) { return Ratio(fromHsl(h, s, l), background) >= target; };
-    struct TCandidate { bool Ok; double L; };
+    struct TCandidate {
+        bool Ok;
+        double L;
+    };
     auto darker = [&]() -> TCandidate {
         if (!reaches(0.0))
             return {false, 0.0};

@@ -12,9 +12,9 @@
 #include <QString>
 
 struct TGameDirectoryPlaces {
-    QString Home;          // the user's home folder
-    QString WinePrefix;    // the Wine prefix whose system.reg and drive_c are used
-    QString AppDirectory;  // the program's folder, with a trailing separator
+    QString Home;         // the user's home folder
+    QString WinePrefix;   // the Wine prefix whose system.reg and drive_c are used
+    QString AppDirectory; // the program's folder, with a trailing separator
 
     // The user's home, its ~/.wine and AppDirectory().
     static TGameDirectoryPlaces Defaults();

@@ -106,8 +106,7 @@ QString TOptionsFile::DefaultPath(const QString &appDirectory, const QString &co
     return QDir(config).filePath(FileName);
 }
 
-QString TOptionsFile::UsablePath(const QString &path, QString *problem,
-                                const QString &configDirectory)
+QString TOptionsFile::UsablePath(const QString &path, QString *problem, const QString &configDirectory)
 {
     const QFileInfo info(path);
     QString reason;
@@ -128,13 +127,13 @@ QString TOptionsFile::UsablePath(const QString &path, QString *problem,
         return path;
     if (problem)
         *problem = trOptions("The options file %1 cannot be used (%2); the options are kept in %3 instead")
-                       .arg(QDir::toNativeSeparators(path), reason,
-                            QDir::toNativeSeparators(fallback));
+                       .arg(QDir::toNativeSeparators(path), reason, QDir::toNativeSeparators(fallback));
     return fallback;
 }
 
 TOptionsFile::TOptionsFile(QString path, std::function<QString()> gameDirectory)
-    : FPath(std::move(path)), FGameDirectory(std::move(gameDirectory))
+    : FPath(std::move(path))
+    , FGameDirectory(std::move(gameDirectory))
 {
 }
 
@@ -205,8 +204,7 @@ void TOptionsFile::LoadWindowSettings(TWindowSettings &settings, const QSize &sc
         s.FormTop = CenteredTop(screen.height(), s.FormHeight);
         s.FormLeft = CenteredLeft(screen.width(), s.FormWidth);
     }
-    const QRect placed =
-        KeepOnScreen(QRect(s.FormLeft, s.FormTop, s.FormWidth, s.FormHeight), screen);
+    const QRect placed = KeepOnScreen(QRect(s.FormLeft, s.FormTop, s.FormWidth, s.FormHeight), screen);
     s.FormLeft = placed.left();
     s.FormTop = placed.top();
 }
@@ -300,8 +298,7 @@ QStringList TOptionsFile::RecentFiles() const
     const palinor::TProfileFile ini(FPath);
     QStringList files;
     for (int i = 1; i <= MaxRecentFiles; ++i) {
-        const QString file =
-            ini.ReadString(kRecent, QStringLiteral("File%1").arg(i), QString()).trimmed();
+        const QString file = ini.ReadString(kRecent, QStringLiteral("File%1").arg(i), QString()).trimmed();
         if (!file.isEmpty() && !files.contains(file))
             files.append(file);
     }

@@ -24,7 +24,7 @@ struct TWindowSettings {
     int FormWidth = 800;
     int FormTop = 0;
     int FormLeft = 0;
-    int LblTop = 337;     // place and size of the example label inside the preview panel
+    int LblTop = 337; // place and size of the example label inside the preview panel
     int LblLeft = 146;
     int LblHeight = 132;
     int LblWidth = 339;
@@ -75,8 +75,7 @@ public:
 
     // gameDirectory gives the game's folder with a trailing separator (GameDirectory()); it may
     // throw palinor::Exception.
-    explicit TOptionsFile(QString path = DefaultPath(),
-                          std::function<QString()> gameDirectory = nullptr);
+    explicit TOptionsFile(QString path = DefaultPath(), std::function<QString()> gameDirectory = nullptr);
 
     // The file to use for the options file at path: path itself, unless a folder or a file that
     // cannot be read is in its place (it would block every open and close); then the file of

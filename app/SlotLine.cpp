@@ -67,8 +67,7 @@ QColor MutedTextColor(TColor backColor)
     const QColor back = ToQColor(backColor);
     // A quarter of the way from the ink to the background: quieter than the name, still clear.
     auto mix = [](int a, int b) { return (a * 3 + b) / 4; };
-    return QColor(mix(ink.red(), back.red()), mix(ink.green(), back.green()),
-                  mix(ink.blue(), back.blue()));
+    return QColor(mix(ink.red(), back.red()), mix(ink.green(), back.green()), mix(ink.blue(), back.blue()));
 }
 
 void DrawHardToReadMark(QPainter &painter, const QRect &box)
@@ -81,8 +80,8 @@ void DrawHardToReadMark(QPainter &painter, const QRect &box)
     painter.setBrush(QColor(255, 204, 0));
     painter.drawPolygon(points, 3);
     const qreal cx = r.center().x();
-    painter.setPen(QPen(QColor(0, 0, 0), std::max<qreal>(1.0, box.width() / 8.0), Qt::SolidLine,
-                        Qt::FlatCap));
+    painter.setPen(
+        QPen(QColor(0, 0, 0), std::max<qreal>(1.0, box.width() / 8.0), Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(QPointF(cx, r.top() + r.height() * 0.35), QPointF(cx, r.top() + r.height() * 0.68));
     painter.drawPoint(QPointF(cx, r.top() + r.height() * 0.84));
     painter.restore();

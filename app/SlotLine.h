@@ -11,9 +11,9 @@
 
 struct TSlotLine {
     int N = 0;
-    QString Number;   // "36"
-    QString Name;     // what the line reads
-    QString Channel;  // the game's channel, when the name does not already say it; else empty
+    QString Number;  // "36"
+    QString Name;    // what the line reads
+    QString Channel; // the game's channel, when the name does not already say it; else empty
     double Ratio = 21;
     bool HardToRead = false; // below Contrast::MarkBelow
     QString ToolTip;

@@ -22,8 +22,7 @@ public:
     {
     }
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         TOwnerDrawState state;
         if (option.state & QStyle::State_Selected)
@@ -159,8 +158,7 @@ void TSlotListBox::SetPopupMenu(QMenu *menu)
     FPopupMenu = menu;
 }
 
-void TSlotListBox::DrawItem(QPainter &painter, int index, const QRect &rect,
-                            TOwnerDrawState state)
+void TSlotListBox::DrawItem(QPainter &painter, int index, const QRect &rect, TOwnerDrawState state)
 {
     if (OnDrawItem) {
         OnDrawItem(painter, index, rect, state);
@@ -194,8 +192,7 @@ bool TSlotListBox::event(QEvent *event)
 {
     // Claiming the key here keeps the window's menus from seeing it: the popup's shortcuts
     // come first while the list has the focus.
-    if (event->type() == QEvent::ShortcutOverride
-        && PopupShortcut(static_cast<QKeyEvent *>(event))) {
+    if (event->type() == QEvent::ShortcutOverride && PopupShortcut(static_cast<QKeyEvent *>(event))) {
         event->accept();
         return true;
     }
@@ -285,8 +282,7 @@ QItemSelectionModel::SelectionFlags TSlotListBox::selectionCommand(const QModelI
     return base;
 }
 
-void TSlotListBox::selectionChanged(const QItemSelection &selected,
-                                    const QItemSelection &deselected)
+void TSlotListBox::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
     QListWidget::selectionChanged(selected, deselected);
     // A Ctrl+click that takes the focused line out of the selection moves the focus to the

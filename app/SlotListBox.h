@@ -16,7 +16,6 @@
 
 #include <functional>
 
-
 enum TOwnerDrawStateFlag { odSelected = 0x1, odFocused = 0x2 };
 Q_DECLARE_FLAGS(TOwnerDrawState, TOwnerDrawStateFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TOwnerDrawState)
@@ -74,8 +73,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override;
-    void selectionChanged(const QItemSelection &selected,
-                          const QItemSelection &deselected) override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
 
 private:
     // The popup entry whose shortcut is the key, when the popup's shortcuts apply.

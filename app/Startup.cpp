@@ -49,8 +49,7 @@ int RunPalinor(int argc, char *argv[], const TStartupHooks &hooks)
         // The running copy shows itself and opens the file; this one ends without a window.
         const QString handed = fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath();
         if (!instance.HandOver(handed) && !handed.isEmpty())
-            std::fprintf(stderr, "Palinor is already running and did not take %s\n",
-                         qPrintable(handed));
+            std::fprintf(stderr, "Palinor is already running and did not take %s\n", qPrintable(handed));
         return hooks.OtherInstance ? hooks.OtherInstance() : 0;
     }
 

@@ -14,9 +14,10 @@ std::function<bool(const QUrl &)> TfrmAbout::OpenUrl = [](const QUrl &url) {
 };
 
 TfrmAbout::TfrmAbout(const QString &makerPage, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      FMakerPage(makerPage)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
+    , FMakerPage(makerPage)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(tr("About Palinor"));
@@ -46,14 +47,13 @@ TfrmAbout::~TfrmAbout() = default;
 QString TfrmAbout::AboutPage(const QString &makerPage)
 {
     const QString link = makerPage.toHtmlEscaped();
-    return QStringLiteral(
-               "<html><body style=\"color:#000000; background-color:#ffffff;\">"
-               "<p><b>Palinor</b> %1</p>"
-               "<p>An editor for the chat text colours of the Everquest client: it lists the "
-               "colours of [TextColors] in eqclient.ini, previews them and writes them back.</p>"
-               "<p>Released under the MIT licence.</p>"
-               "<p><a href=\"%2\">%2</a></p>"
-               "</body></html>")
+    return QStringLiteral("<html><body style=\"color:#000000; background-color:#ffffff;\">"
+                          "<p><b>Palinor</b> %1</p>"
+                          "<p>An editor for the chat text colours of the Everquest client: it lists the "
+                          "colours of [TextColors] in eqclient.ini, previews them and writes them back.</p>"
+                          "<p>Released under the MIT licence.</p>"
+                          "<p><a href=\"%2\">%2</a></p>"
+                          "</body></html>")
         .arg(QStringLiteral(PALINOR_VERSION).toHtmlEscaped(), link);
 }
 

@@ -82,8 +82,8 @@ int lineEditHeight(const QLineEdit *edit)
     QStyleOptionFrame option;
     option.initFrom(edit);
     option.rect = QRect(0, 0, 100, 100);
-    option.lineWidth = edit->hasFrame()
-        ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
     const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
     const QMargins margins = edit->textMargins();
     return edit->fontMetrics().height() + option.rect.height() - contents.height() + margins.top()
@@ -102,8 +102,9 @@ QLineEdit *addEdit(QWidget *parent, const QRect &geometry)
 } // namespace
 
 TfrmDesc::TfrmDesc(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmDesc"));
     setWindowTitle(tr("Description & Example"));

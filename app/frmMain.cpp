@@ -96,18 +96,16 @@ TfrmMain::TfrmMain(QWidget *parent)
 {
 }
 
-TfrmMain::TfrmMain(const QString &optionsFile, std::function<QString()> gameDirectory,
-                   QWidget *parent)
-    : QMainWindow(parent),
-      FOptions(TOptionsFile::UsablePath(optionsFile), std::move(gameDirectory)),
-      FDocument(FSlotTable, FOptions)
+TfrmMain::TfrmMain(const QString &optionsFile, std::function<QString()> gameDirectory, QWidget *parent)
+    : QMainWindow(parent)
+    , FOptions(TOptionsFile::UsablePath(optionsFile), std::move(gameDirectory))
+    , FDocument(FSlotTable, FOptions)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Palinor"));
     // System menu and minimise button; no maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     iml16 = Artwork::ImageList16();
     // The program's identity on the desktop: its icon (also for the dialogs, which have none
     // of their own) and the desktop entry it belongs to.
@@ -141,9 +139,9 @@ TfrmMain::~TfrmMain()
     // they do while going away may reach the window's handlers or its slot table.
     lbx->OnDrawItem = nullptr;
     pumColors->OnAdvancedDrawItem = nullptr;
-    for (QObject *control : {static_cast<QObject *>(lbx), static_cast<QObject *>(pnl),
-                             static_cast<QObject *>(img), static_cast<QObject *>(lbl),
-                             static_cast<QObject *>(FChatView)})
+    for (QObject *control :
+         {static_cast<QObject *>(lbx), static_cast<QObject *>(pnl), static_cast<QObject *>(img),
+          static_cast<QObject *>(lbl), static_cast<QObject *>(FChatView)})
         control->disconnect(this);
     lbx->OnToolTip = nullptr;
     FChatView->SlotCount = nullptr;
@@ -154,9 +152,8 @@ bool TfrmMain::OpenFile(const QString &fileName)
     // The document reports a file it cannot open (naming it and what is wrong) as the Open
     // command does.
     bool opened = false;
-    palinor::GuardedCommand(this, [&] {
-        opened = FDocument.OpenPath(QFileInfo(fileName).absoluteFilePath());
-    });
+    palinor::GuardedCommand(this,
+                            [&] { opened = FDocument.OpenPath(QFileInfo(fileName).absoluteFilePath()); });
     return opened;
 }
 
@@ -252,8 +249,7 @@ TWindowSettings TfrmMain::CurrentSettings() const
     // Maximised, the options file keeps the normal window's outer rectangle: its client
     // rectangle with its frame, or as set from the file while the frame was never applied.
     if (isMaximized() && normalGeometry().isValid())
-        outer = FPendingFrameSize.isValid() ? normalGeometry()
-                                            : normalGeometry().marginsAdded(FNormalFrame);
+        outer = FPendingFrameSize.isValid() ? normalGeometry() : normalGeometry().marginsAdded(FNormalFrame);
     s.FormHeight = outer.height();
     s.FormWidth = outer.width();
     s.FormTop = outer.top();
@@ -281,9 +277,8 @@ void TfrmMain::FormDestroy()
 {
     // The options file holds only placement and settings: a failure to write it is shown and
     // the window still closes.
-    palinor::GuardedCommand(this, [&] {
-        FOptions.StoreWindowSettings(CurrentSettings(), isMaximized(), CurrentChatSettings());
-    });
+    palinor::GuardedCommand(
+        this, [&] { FOptions.StoreWindowSettings(CurrentSettings(), isMaximized(), CurrentChatSettings()); });
 }
 
 // --- Construction ---
@@ -294,8 +289,9 @@ void TfrmMain::CreateControls()
     lbx->setObjectName(QStringLiteral("lbx"));
     lbx->setFont(FormFont(11, true));
     lbx->SetItemHeight(16);
-    lbx->OnDrawItem = [this](QPainter &canvas, int index, const QRect &rect,
-                             TOwnerDrawState state) { lbxDrawItem(canvas, index, rect, state); };
+    lbx->OnDrawItem = [this](QPainter &canvas, int index, const QRect &rect, TOwnerDrawState state) {
+        lbxDrawItem(canvas, index, rect, state);
+    };
     connect(lbx, &TSlotListBox::OnMouseDown, this, &TfrmMain::lbxMouseDown);
     connect(lbx, &TSlotListBox::OnDblClick, this, &TfrmMain::CustomColorClick);
     // The example follows the selection at once, also while the list is not painted.
@@ -396,15 +392,13 @@ void TfrmMain::CreateMenus()
     mnuMain->setObjectName(QStringLiteral("mnuMain"));
 
     File1 = AddSubmenu(mnuMain, "File1", tr("&File"));
-    mnpOpen = AddItem(File1, "mnpOpen", tr("&Open..."),
-                      QKeySequence(Qt::CTRL | Qt::Key_O), Artwork::giOpenFolder);
-    mnoSave = AddItem(File1, "mnoSave", tr("&Save"),
-                      QKeySequence(Qt::CTRL | Qt::Key_S), Artwork::giDiskette);
+    mnpOpen =
+        AddItem(File1, "mnpOpen", tr("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O), Artwork::giOpenFolder);
+    mnoSave = AddItem(File1, "mnoSave", tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), Artwork::giDiskette);
     mnoSaveAs = AddItem(File1, "mnoSaveAs", tr("Save &As..."));
     mnoClose = AddItem(File1, "mnoClose", tr("&Close"));
     N1 = AddSeparator(File1, "N1");
-    mnoExit = AddItem(File1, "mnoExit", tr("E&xit"),
-                      QKeySequence(Qt::CTRL | Qt::Key_X), Artwork::giDoor);
+    mnoExit = AddItem(File1, "mnoExit", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X), Artwork::giDoor);
     // Ctrl+Q as well, as programs on Linux end; the menu shows the first.
     mnoExit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
     mnoSave->setEnabled(false);
@@ -418,12 +412,12 @@ void TfrmMain::CreateMenus()
 
     Tools1 = AddSubmenu(mnuMain, "Tools1", tr("&Tools"));
     Background1 = AddSubmenu(Tools1, "Background1", tr("&Background"));
-    BkgLight = AddItem(Background1, "BkgLight", tr("&Light"),
-                       QKeySequence(Qt::Key_BracketLeft), Artwork::giLight);
-    BkgDark = AddItem(Background1, "BkgDark", tr("&Dark"),
-                      QKeySequence(Qt::Key_BracketRight), Artwork::giDark);
-    BkgImage = AddItem(Background1, "BkgImage", tr("&Image"),
-                       QKeySequence(Qt::Key_Backslash), Artwork::giPicture);
+    BkgLight =
+        AddItem(Background1, "BkgLight", tr("&Light"), QKeySequence(Qt::Key_BracketLeft), Artwork::giLight);
+    BkgDark =
+        AddItem(Background1, "BkgDark", tr("&Dark"), QKeySequence(Qt::Key_BracketRight), Artwork::giDark);
+    BkgImage =
+        AddItem(Background1, "BkgImage", tr("&Image"), QKeySequence(Qt::Key_Backslash), Artwork::giPicture);
     BkgLight->setProperty("Tag", 0);
     BkgDark->setProperty("Tag", 1);
     BkgImage->setProperty("Tag", 2);
@@ -441,24 +435,21 @@ void TfrmMain::CreateMenus()
     Custom1 = AddItem(mnoColors, "Custom1", tr("&Custom..."), {}, Artwork::giRainbow);
     connect(Custom1, &QAction::triggered, this, &TfrmMain::CustomColorClick);
     N4 = AddSeparator(mnoColors, "N4");
-    QAction **toolsPresets[] = {&N1Red1, &N2Orange1, &N3Yellow1, &N4Green1, &N5LightBlue1,
+    QAction **toolsPresets[] = {&N1Red1,  &N2Orange1,   &N3Yellow1, &N4Green1, &N5LightBlue1,
                                 &N6Blue1, &N7DarkBlue2, &N8Violet2, &N9White2, &N0BlackWhite1};
     for (size_t i = 0; i < kPresets.size(); ++i) {
         const TPreset &preset = kPresets[i];
-        QAction *item = AddItem(mnoColors, preset.ToolsName, tr(preset.Caption),
-                                {}, preset.Glyph);
+        QAction *item = AddItem(mnoColors, preset.ToolsName, tr(preset.Caption), {}, preset.Glyph);
         item->setProperty("Tag", int(preset.Color));
         connect(item, &QAction::triggered, this, [this, item] { ColorClick(item); });
         *toolsPresets[i] = item;
     }
-    mnoDefaultColor = AddItem(Tools1, "mnoDefaultColor", tr("&Default Color"),
-                              QKeySequence(Qt::CTRL | Qt::Key_D));
+    mnoDefaultColor =
+        AddItem(Tools1, "mnoDefaultColor", tr("&Default Color"), QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(mnoDefaultColor, &QAction::triggered, this, &TfrmMain::DefColorClick);
     mnoRestore = AddSubmenu(Tools1, "mnoRestore", tr("Default &All Colors"));
-    mnoRestoreEQ = AddItem(mnoRestore, "mnoRestoreEQ", tr("&EQ Nov 15, 2000"), {},
-                           Artwork::giShield);
-    mnoRestoreTarv = AddItem(mnoRestore, "mnoRestoreTarv", tr("&Tarv's Picks"), {},
-                             Artwork::giSkull);
+    mnoRestoreEQ = AddItem(mnoRestore, "mnoRestoreEQ", tr("&EQ Nov 15, 2000"), {}, Artwork::giShield);
+    mnoRestoreTarv = AddItem(mnoRestore, "mnoRestoreTarv", tr("&Tarv's Picks"), {}, Artwork::giSkull);
     for (QAction *item : {mnoRestoreEQ, mnoRestoreTarv})
         connect(item, &QAction::triggered, this, [this, item] { mnoRestoreClick(item); });
     N3 = AddSeparator(Tools1, "N3");
@@ -496,10 +487,10 @@ void TfrmMain::CreatePopupMenu()
     mnoDefColor = AddItem(pumColors, "mnoDefColor", tr("&Default"));
     mnoDefColor->setProperty("OwnerDraw", true);
     connect(mnoDefColor, &QAction::triggered, this, &TfrmMain::DefColorClick);
-    mnoCustomColor = AddItem(pumColors, "mnoCustomColor", tr("&Custom..."),
-                             QKeySequence(Qt::Key_Enter), Artwork::giRainbow);
+    mnoCustomColor = AddItem(pumColors, "mnoCustomColor", tr("&Custom..."), QKeySequence(Qt::Key_Enter),
+                             Artwork::giRainbow);
     connect(mnoCustomColor, &QAction::triggered, this, &TfrmMain::CustomColorClick);
-    QAction **popupPresets[] = {&Red1, &Orange1, &Yellow1, &Green1, &LightBlue1,
+    QAction **popupPresets[] = {&Red1,  &Orange1,     &Yellow1,   &Green1,   &LightBlue1,
                                 &Blue1, &N7DarkBlue1, &N8Violet1, &N9White1, &N0Black1};
     for (size_t i = 0; i < kPresets.size(); ++i) {
         const TPreset &preset = kPresets[i];
@@ -510,8 +501,8 @@ void TfrmMain::CreatePopupMenu()
         *popupPresets[i] = item;
     }
     N5 = AddSeparator(pumColors, "N5");
-    mnoEditText = AddItem(pumColors, "mnoEditText", tr("Edit &Text..."),
-                          QKeySequence(Qt::Key_Insert), Artwork::giNotepad);
+    mnoEditText = AddItem(pumColors, "mnoEditText", tr("Edit &Text..."), QKeySequence(Qt::Key_Insert),
+                          Artwork::giNotepad);
     connect(mnoEditText, &QAction::triggered, this, &TfrmMain::EditDescription);
 
     // The popup's shortcuts work through the list, and only while it has the focus and the
@@ -522,8 +513,8 @@ void TfrmMain::CreatePopupMenu()
 
     // Shift+F10 opens the popup menu of the focused list as the Menu key does, beside the
     // selected line; without an attached popup it does nothing.
-    auto *menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), lbx, nullptr, nullptr,
-                                  Qt::WidgetShortcut);
+    auto *menuKey =
+        new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), lbx, nullptr, nullptr, Qt::WidgetShortcut);
     connect(menuKey, &QShortcut::activated, lbx, [this] {
         QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
         QCoreApplication::sendEvent(lbx, &request);
@@ -624,8 +615,8 @@ void TfrmMain::lbxDrawItem(QPainter &Canvas, int Index, const QRect &Rect, TOwne
     const int numberWidth = smallMetrics.horizontalAdvance(QStringLiteral("000"));
     Canvas.setFont(small);
     Canvas.setPen(muted);
-    Canvas.drawText(QRect(x, top, numberWidth, height),
-                    Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, line.Number);
+    Canvas.drawText(QRect(x, top, numberWidth, height), Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
+                    line.Number);
     x += numberWidth + 4;
     const QFontMetrics metrics(lbx->font());
     const QString name = metrics.elidedText(line.Name, Qt::ElideRight, std::max(0, Rect.right() - x));
@@ -665,8 +656,8 @@ TColor TfrmMain::DisplayColor(TColor Color) const
 
 void TfrmMain::ShowSlotCommands(bool Visible)
 {
-    for (QAction *item : {N2, mnoColors->menuAction(), mnoDefaultColor, mnoRestore->menuAction(),
-                          N3, mnoEditDescription})
+    for (QAction *item :
+         {N2, mnoColors->menuAction(), mnoDefaultColor, mnoRestore->menuAction(), N3, mnoEditDescription})
         item->setVisible(Visible);
     ShowChatCommands(Visible);
 }
@@ -742,8 +733,7 @@ void TfrmMain::DefColorClick()
     ApplyColors([](int slot) { return DefaultSlotColor(slot); });
 }
 
-void TfrmMain::mnoDefColorAdvancedDrawItem(QAction *, QPainter &ACanvas, const QRect &ARect,
-                                           QStyle::State)
+void TfrmMain::mnoDefColorAdvancedDrawItem(QAction *, QPainter &ACanvas, const QRect &ARect, QStyle::State)
 {
     // Drawn the same whether highlighted or not: the word shows the colour the slot would get
     // on the current background.
@@ -761,8 +751,8 @@ void TfrmMain::mnoRestoreClick(QAction *Sender)
 {
     if (!mnoRestore->menuAction()->isVisible())
         return;
-    const auto palette = Sender == mnoRestoreEQ ? TColorDocument::TPalette::EQNov2000
-                                                : TColorDocument::TPalette::TarvsPicks;
+    const auto palette =
+        Sender == mnoRestoreEQ ? TColorDocument::TPalette::EQNov2000 : TColorDocument::TPalette::TarvsPicks;
     palinor::GuardedCommand(this, [&] { FDocument.RestorePalette(palette); });
 }
 
@@ -863,14 +853,24 @@ void TfrmMain::lblMouseMove(Qt::KeyboardModifiers, int X, int Y)
         return;
     switch (ExampleZoneAt(X, Y)) {
     case ezLeft:
-    case ezRight: lbl->setCursor(Qt::SizeHorCursor); break;
+    case ezRight:
+        lbl->setCursor(Qt::SizeHorCursor);
+        break;
     case ezTop:
-    case ezBottom: lbl->setCursor(Qt::SizeVerCursor); break;
+    case ezBottom:
+        lbl->setCursor(Qt::SizeVerCursor);
+        break;
     case ezTopLeft:
-    case ezBottomRight: lbl->setCursor(Qt::SizeFDiagCursor); break;
+    case ezBottomRight:
+        lbl->setCursor(Qt::SizeFDiagCursor);
+        break;
     case ezTopRight:
-    case ezBottomLeft: lbl->setCursor(Qt::SizeBDiagCursor); break;
-    case ezInside: lbl->setCursor(Qt::ArrowCursor); break;
+    case ezBottomLeft:
+        lbl->setCursor(Qt::SizeBDiagCursor);
+        break;
+    case ezInside:
+        lbl->setCursor(Qt::ArrowCursor);
+        break;
     }
 
     // The label's minimum size applies to every resize below; the left and top steps move the
@@ -892,15 +892,36 @@ void TfrmMain::lblMouseMove(Qt::KeyboardModifiers, int X, int Y)
 
     if (FResizing) {
         switch (FDragZone) {
-        case ezLeft: leftStep(); break;
-        case ezTop: topStep(); break;
-        case ezRight: rightStep(); break;
-        case ezBottom: bottomStep(); break;
-        case ezTopLeft: topStep(); leftStep(); break;
-        case ezTopRight: rightStep(); topStep(); break;
-        case ezBottomLeft: bottomStep(); leftStep(); break;
-        case ezBottomRight: bottomStep(); rightStep(); break;
-        case ezInside: break;
+        case ezLeft:
+            leftStep();
+            break;
+        case ezTop:
+            topStep();
+            break;
+        case ezRight:
+            rightStep();
+            break;
+        case ezBottom:
+            bottomStep();
+            break;
+        case ezTopLeft:
+            topStep();
+            leftStep();
+            break;
+        case ezTopRight:
+            rightStep();
+            topStep();
+            break;
+        case ezBottomLeft:
+            bottomStep();
+            leftStep();
+            break;
+        case ezBottomRight:
+            bottomStep();
+            rightStep();
+            break;
+        case ezInside:
+            break;
         }
     } else if (FMoving) {
         lbl->move(lbl->x() + X - FDownX, lbl->y() + Y - FDownY);

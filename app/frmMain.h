@@ -38,8 +38,7 @@ public:
     // as GameDirectory() finds it.
     explicit TfrmMain(QWidget *parent = nullptr);
     // The given options file and game directory lookup (which may throw palinor::Exception).
-    TfrmMain(const QString &optionsFile, std::function<QString()> gameDirectory,
-             QWidget *parent = nullptr);
+    TfrmMain(const QString &optionsFile, std::function<QString()> gameDirectory, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
     // Opens a file as the Open command would, without the dialog. A file that does not exist
@@ -67,27 +66,25 @@ public:
 
     // Main menu. A submenu's own entry is its menuAction().
     QMenu *File1 = nullptr;
-    QAction *mnpOpen = nullptr, *mnoSave = nullptr, *mnoSaveAs = nullptr, *mnoClose = nullptr,
-            *N1 = nullptr, *mnoExit = nullptr;
+    QAction *mnpOpen = nullptr, *mnoSave = nullptr, *mnoSaveAs = nullptr, *mnoClose = nullptr, *N1 = nullptr,
+            *mnoExit = nullptr;
     QMenu *Tools1 = nullptr, *Background1 = nullptr;
     QAction *BkgLight = nullptr, *BkgDark = nullptr, *BkgImage = nullptr, *N6 = nullptr,
             *mnoLoadImg = nullptr, *mnoPosLbl = nullptr, *N2 = nullptr;
     QMenu *mnoColors = nullptr;
-    QAction *Custom1 = nullptr, *N4 = nullptr, *N1Red1 = nullptr, *N2Orange1 = nullptr,
-            *N3Yellow1 = nullptr, *N4Green1 = nullptr, *N5LightBlue1 = nullptr,
-            *N6Blue1 = nullptr, *N7DarkBlue2 = nullptr, *N8Violet2 = nullptr,
-            *N9White2 = nullptr, *N0BlackWhite1 = nullptr, *mnoDefaultColor = nullptr;
+    QAction *Custom1 = nullptr, *N4 = nullptr, *N1Red1 = nullptr, *N2Orange1 = nullptr, *N3Yellow1 = nullptr,
+            *N4Green1 = nullptr, *N5LightBlue1 = nullptr, *N6Blue1 = nullptr, *N7DarkBlue2 = nullptr,
+            *N8Violet2 = nullptr, *N9White2 = nullptr, *N0BlackWhite1 = nullptr, *mnoDefaultColor = nullptr;
     QMenu *mnoRestore = nullptr;
-    QAction *mnoRestoreEQ = nullptr, *mnoRestoreTarv = nullptr, *N3 = nullptr,
-            *mnoEditDescription = nullptr;
+    QAction *mnoRestoreEQ = nullptr, *mnoRestoreTarv = nullptr, *N3 = nullptr, *mnoEditDescription = nullptr;
     QMenu *Help1 = nullptr;
     QAction *mnoAbout = nullptr;
 
     // Popup menu of the slot list.
-    QAction *mnoDefColor = nullptr, *mnoCustomColor = nullptr, *Red1 = nullptr,
-            *Orange1 = nullptr, *Yellow1 = nullptr, *Green1 = nullptr, *LightBlue1 = nullptr,
-            *Blue1 = nullptr, *N7DarkBlue1 = nullptr, *N8Violet1 = nullptr, *N9White1 = nullptr,
-            *N0Black1 = nullptr, *N5 = nullptr, *mnoEditText = nullptr;
+    QAction *mnoDefColor = nullptr, *mnoCustomColor = nullptr, *Red1 = nullptr, *Orange1 = nullptr,
+            *Yellow1 = nullptr, *Green1 = nullptr, *LightBlue1 = nullptr, *Blue1 = nullptr,
+            *N7DarkBlue1 = nullptr, *N8Violet1 = nullptr, *N9White1 = nullptr, *N0Black1 = nullptr,
+            *N5 = nullptr, *mnoEditText = nullptr;
 
     // A menu entry's Tag (a colour value or a background mode) and its glyph index (-1: none).
     static int Tag(const QAction *item);
@@ -105,10 +102,7 @@ public:
     {
         FSlotTable.SetSlotTexts(n, description, example);
     }
-    void SetSlotRGB(int n, int red, int green, int blue)
-    {
-        FSlotTable.SetSlotRGB(n, red, green, blue);
-    }
+    void SetSlotRGB(int n, int red, int green, int blue) { FSlotTable.SetSlotRGB(n, red, green, blue); }
 
     // Shows the slot table in the list: one line per slot, the list focused and, with at least
     // one slot, line 0 selected, the popup menu attached and the slot commands shown.
@@ -184,9 +178,8 @@ public:
     // The View menu and the chat view's entries; the two readable-colour commands at the end
     // of the Tools menu (hidden with the other slot commands).
     QMenu *mnuView = nullptr;
-    QAction *mnoChatView = nullptr, *mnoChatGameWindow = nullptr, *N8 = nullptr,
-            *mnoListGameBack = nullptr, *N9 = nullptr, *mnoMakeReadable = nullptr,
-            *mnoMakeAllReadable = nullptr;
+    QAction *mnoChatView = nullptr, *mnoChatGameWindow = nullptr, *N8 = nullptr, *mnoListGameBack = nullptr,
+            *N9 = nullptr, *mnoMakeReadable = nullptr, *mnoMakeAllReadable = nullptr;
     TChatView *ChatView() const { return FChatView; }
     // The selected slot's number, channel and contrast above the example.
     QLabel *lblSlotInfo = nullptr;
@@ -228,8 +221,8 @@ private:
     void CreateControls();
     void CreateMenus();
     void CreatePopupMenu();
-    QAction *AddItem(QMenu *menu, const char *name, const QString &caption,
-                     const QKeySequence &shortcut = {}, int glyph = -1);
+    QAction *AddItem(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut = {},
+                     int glyph = -1);
     QAction *AddSeparator(QMenu *menu, const char *name);
     QMenu *AddSubmenu(QWidget *parent, const char *name, const QString &caption);
     void SetGlyph(QAction *item, int glyph);
@@ -273,8 +266,7 @@ public:
     QMenu *Edit1 = nullptr;
     QAction *mnoUndo = nullptr, *mnoRedo = nullptr;
     QMenu *mnoRecent = nullptr;
-    QAction *N10 = nullptr, *mnoExport = nullptr, *mnoImport = nullptr,
-            *mnoImportSelected = nullptr;
+    QAction *N10 = nullptr, *mnoExport = nullptr, *mnoImport = nullptr, *mnoImportSelected = nullptr;
     // The slots that colour commands act on: every selected line, in list order; the focused
     // line when none is selected.
     QList<int> SelectedSlots() const;

@@ -56,16 +56,14 @@ void TfrmMain::CreateChatMenus()
     mnuView->setObjectName(QStringLiteral("mnuView"));
     mnuView->menuAction()->setObjectName(QStringLiteral("mnuView"));
     mnuMain->insertMenu(Help1 ? Help1->menuAction() : nullptr, mnuView);
-    mnoChatView = AddItem(mnuView, "mnoChatView", tr("&Chat View"),
-                          QKeySequence(Qt::Key_F7));
+    mnoChatView = AddItem(mnuView, "mnoChatView", tr("&Chat View"), QKeySequence(Qt::Key_F7));
     mnoChatView->setCheckable(true);
-    mnoChatGameWindow = AddItem(mnuView, "mnoChatGameWindow", tr("&Game Chat Window"),
-                                QKeySequence(Qt::SHIFT | Qt::Key_F7));
+    mnoChatGameWindow =
+        AddItem(mnuView, "mnoChatGameWindow", tr("&Game Chat Window"), QKeySequence(Qt::SHIFT | Qt::Key_F7));
     mnoChatGameWindow->setCheckable(true);
     mnoChatGameWindow->setChecked(true);
     N8 = AddSeparator(mnuView, "N8");
-    mnoListGameBack = AddItem(mnuView, "mnoListGameBack",
-                              tr("&List on Game Chat Background"));
+    mnoListGameBack = AddItem(mnuView, "mnoListGameBack", tr("&List on Game Chat Background"));
     mnoListGameBack->setCheckable(true);
     mnuView->setSeparatorsCollapsible(true);
     connect(mnoChatView, &QAction::triggered, this, &TfrmMain::mnoChatViewClick);
@@ -73,10 +71,9 @@ void TfrmMain::CreateChatMenus()
     connect(mnoListGameBack, &QAction::triggered, this, &TfrmMain::mnoListGameBackClick);
 
     N9 = AddSeparator(Tools1, "N9");
-    mnoMakeReadable = AddItem(Tools1, "mnoMakeReadable", tr("Make &Readable"),
-                              QKeySequence(Qt::CTRL | Qt::Key_R));
-    mnoMakeAllReadable = AddItem(Tools1, "mnoMakeAllReadable",
-                                 tr("Make All Marked Rea&dable"),
+    mnoMakeReadable =
+        AddItem(Tools1, "mnoMakeReadable", tr("Make &Readable"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    mnoMakeAllReadable = AddItem(Tools1, "mnoMakeAllReadable", tr("Make All Marked Rea&dable"),
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
     connect(mnoMakeReadable, &QAction::triggered, this, &TfrmMain::mnoMakeReadableClick);
     connect(mnoMakeAllReadable, &QAction::triggered, this, &TfrmMain::mnoMakeAllReadableClick);
@@ -128,16 +125,19 @@ QString TfrmMain::ReadingBackName() const
     if (ReadingBackColor() == TChatView::GameChatBackColor)
         return tr("the game's chat window");
     switch (FBackground) {
-    case 1: return tr("the dark background");
-    case 2: return tr("the light background of picture mode");
-    default: return tr("the light background");
+    case 1:
+        return tr("the dark background");
+    case 2:
+        return tr("the light background of picture mode");
+    default:
+        return tr("the light background");
     }
 }
 
 TSlotLine TfrmMain::SlotLine(int n) const
 {
-    return MakeSlotLine(n, FSlotTable.SlotDescription(n), FSlotTable.SlotColor(n),
-                        ReadingBackColor(), ReadingBackName());
+    return MakeSlotLine(n, FSlotTable.SlotDescription(n), FSlotTable.SlotColor(n), ReadingBackColor(),
+                        ReadingBackName());
 }
 
 QList<int> TfrmMain::HardToReadSlots() const

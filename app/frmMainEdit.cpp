@@ -36,9 +36,8 @@ void TfrmMain::CreateDocumentEntries()
     connect(mnoImport, &QAction::triggered, this, [this] { ImportClick(false); });
     connect(mnoImportSelected, &QAction::triggered, this, [this] { ImportClick(true); });
     // Files that went away since are dropped before the list shows.
-    connect(File1, &QMenu::aboutToShow, this, [this] {
-        palinor::GuardedCommand(this, [this] { FDocument.PruneRecentFiles(); });
-    });
+    connect(File1, &QMenu::aboutToShow, this,
+            [this] { palinor::GuardedCommand(this, [this] { FDocument.PruneRecentFiles(); }); });
     connect(&FDocument, &TColorDocument::RecentFilesChanged, this, &TfrmMain::FillRecentMenu);
     FillRecentMenu();
 
@@ -82,9 +81,8 @@ void TfrmMain::FillRecentMenu()
         // "&1" to "&8": the numbered accelerators of a recent-files list.
         QAction *item = mnoRecent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
         const QString file = files.at(i);
-        connect(item, &QAction::triggered, this, [this, file] {
-            palinor::GuardedCommand(this, [&] { FDocument.OpenRecent(file); });
-        });
+        connect(item, &QAction::triggered, this,
+                [this, file] { palinor::GuardedCommand(this, [&] { FDocument.OpenRecent(file); }); });
     }
     mnoRecent->setEnabled(!files.isEmpty());
 }
@@ -113,7 +111,7 @@ bool TfrmMain::ApplyColors(const std::function<TColor(int n)> &colorOf)
     for (int n : chosen)
         colors.append({n, colorOf(n)});
     const QString step = chosen.size() == 1 ? FDocument.SlotStepName(chosen.first())
-                                           : TColorDocument::SlotsStepName(int(chosen.size()));
+                                            : TColorDocument::SlotsStepName(int(chosen.size()));
     if (!FDocument.ChangeSlotColors(colors, step))
         return false;
     RepaintList();

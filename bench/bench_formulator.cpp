@@ -147,11 +147,9 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark(("muparser/" + expression).c_str(), BM_muparser, expression)
             ->Unit(benchmark::kNanosecond);
     }
-    benchmark::RegisterBenchmark("Palinor/12.5*8-3.75/2", BM_Palinor,
-                                 std::string("12.5*8-3.75/2"))
+    benchmark::RegisterBenchmark("Palinor/12.5*8-3.75/2", BM_Palinor, std::string("12.5*8-3.75/2"))
         ->Unit(benchmark::kNanosecond);
-    benchmark::RegisterBenchmark("Palinor unfinished/12.5*8-", BM_PalinorUnfinished,
-                                 std::string("12.5*8-"))
+    benchmark::RegisterBenchmark("Palinor unfinished/12.5*8-", BM_PalinorUnfinished, std::string("12.5*8-"))
         ->Unit(benchmark::kNanosecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
@@ -160,8 +158,7 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\n%-26s %12s %12s %8s\n", "expression", "Palinor ns", "muparser ns",
-                "ratio");
+    std::printf("\n%-26s %12s %12s %8s\n", "expression", "Palinor ns", "muparser ns", "ratio");
     double ourTotal = 0;
     double theirTotal = 0;
     double logSum = 0;
@@ -180,8 +177,7 @@ int main(int argc, char **argv)
         ++count;
     }
     if (count > 0) {
-        std::printf("%-26s %12.0f %12.0f %8.2f\n", "total", ourTotal, theirTotal,
-                    theirTotal / ourTotal);
+        std::printf("%-26s %12.0f %12.0f %8.2f\n", "total", ourTotal, theirTotal, theirTotal / ourTotal);
         std::printf("geometric mean of the ratios (muparser time / Palinor time): %.2f\n",
                     std::exp(logSum / count));
     }

@@ -198,7 +198,7 @@ public:
     }
 
 private:
-    using Times = QMap<QString, QMap<QString, double>>;  // file -> benchmark -> mean time (us)
+    using Times = QMap<QString, QMap<QString, double>>; // file -> benchmark -> mean time (us)
 
     // With --benchmark_repetitions the fastest repetition counts: on a shared machine the others
     // mostly measure what else ran at the time.
@@ -224,7 +224,8 @@ private:
             logRead += std::log(ratio);
             worst = std::max(worst, ratio);
             ++readFiles;
-            std::printf("%-16s %10.1f %10.1f %10.2f\n", qPrintable(it.key()), t["read"], t["inih_read"], ratio);
+            std::printf("%-16s %10.1f %10.1f %10.2f\n", qPrintable(it.key()), t["read"], t["inih_read"],
+                        ratio);
         }
         if (readFiles > 0)
             std::printf("reading: geometric mean of read/inih_read %.2f, worst file %.2f\n",
@@ -238,21 +239,23 @@ private:
         int files = 0;
         for (auto it = times.cbegin(); it != times.cend(); ++it) {
             QMap<QString, double> t = it.value();
-            if (!t.contains("ours") || !t.contains("inih") || !t.contains("copy") || !t.contains("copy_atomic"))
+            if (!t.contains("ours") || !t.contains("inih") || !t.contains("copy")
+                || !t.contains("copy_atomic"))
                 continue;
             for (auto k = t.cbegin(); k != t.cend(); ++k)
                 total[k.key()] += k.value();
             logInih += std::log(t["ours"] / t["inih"]);
             logCopy += std::log(t["ours"] / t["copy"]);
             ++files;
-            std::printf("%-16s %10.1f %10.1f %10.1f %10.1f %10.1f %10.1f %10.2f %12.2f\n", qPrintable(it.key()),
-                        t["ours"], t["ours_same"], t["inih"], t["copy"], t["copy_atomic"], t["ours"] / t["inih"],
-                        t["ours"] / t["copy"], t["ours"] / t["copy_atomic"]);
+            std::printf("%-16s %10.1f %10.1f %10.1f %10.1f %10.1f %10.1f %10.2f %12.2f\n",
+                        qPrintable(it.key()), t["ours"], t["ours_same"], t["inih"], t["copy"],
+                        t["copy_atomic"], t["ours"] / t["inih"], t["ours"] / t["copy"],
+                        t["ours"] / t["copy_atomic"]);
         }
         if (files == 0)
             return;
-        std::printf("%-16s %10.1f %10.1f %10.1f %10.1f %10.1f %10.1f %10.2f %12.2f  (sums)\n", "all", total["ours"],
-                    total["ours_same"], total["inih"], total["copy"], total["copy_atomic"],
+        std::printf("%-16s %10.1f %10.1f %10.1f %10.1f %10.1f %10.1f %10.2f %12.2f  (sums)\n", "all",
+                    total["ours"], total["ours_same"], total["inih"], total["copy"], total["copy_atomic"],
                     total["ours"] / total["inih"], total["ours"] / total["copy"],
                     total["ours"] / total["copy_atomic"]);
         std::printf("geometric mean of the per-file ratios: ours/inih %.1f, ours/copy %.2f\n",
@@ -283,7 +286,7 @@ int main(int argc, char **argv)
         f.name = name;
         f.source = dir.filePath(name);
         if (!TProfileFile(f.source).SectionExists(kTextColors))
-            continue;  // nothing to rewrite: the engine would only read
+            continue; // nothing to rewrite: the engine would only read
         f.oursCopy = work.filePath(QStringLiteral("ours-") + name);
         f.oursSameCopy = work.filePath(QStringLiteral("same-") + name);
         f.copyTarget = work.filePath(QStringLiteral("copy-") + name);
@@ -303,11 +306,13 @@ int main(int argc, char **argv)
     for (const Fixture &f : fixtures) {
         const std::string n = f.name.toStdString();
         benchmark::RegisterBenchmark(("ours/" + n).c_str(), BM_Ours, &f)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("ours_same/" + n).c_str(), BM_OursSame, &f)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("ours_same/" + n).c_str(), BM_OursSame, &f)
+            ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("inih/" + n).c_str(), BM_Inih, &f)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("copy/" + n).c_str(), BM_Copy, &f)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("read/" + n).c_str(), BM_Read, &f)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("inih_read/" + n).c_str(), BM_InihRead, &f)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("inih_read/" + n).c_str(), BM_InihRead, &f)
+            ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("copy_atomic/" + n).c_str(), BM_CopyAtomic, &f)
             ->Unit(benchmark::kMicrosecond);
     }

@@ -24,7 +24,10 @@ namespace {
 // since std::_Exit skips the destructor that would remove it.
 class TFirstPaintExit : public QObject {
 public:
-    explicit TFirstPaintExit(QString serverName) : m_serverName(std::move(serverName)) {}
+    explicit TFirstPaintExit(QString serverName)
+        : m_serverName(std::move(serverName))
+    {
+    }
 
     // The list must show this many lines at least before its paint counts.
     const QListWidget *list = nullptr;

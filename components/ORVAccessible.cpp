@@ -108,8 +108,7 @@ public:
     {
         auto result = TORVPanelAccessible::relations(match);
         if ((match & QAccessible::Label) && Box()->LabelComponent())
-            if (QAccessibleInterface *iface =
-                    QAccessible::queryAccessibleInterface(Box()->LabelComponent()))
+            if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(Box()->LabelComponent()))
                 result.append({iface, QAccessible::Label});
         return result;
     }

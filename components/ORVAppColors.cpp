@@ -49,8 +49,7 @@ std::unique_ptr<TORVAppColors::TScheme> TORVAppColors::LoadScheme(const QString 
     colors.OpenKey(base + QStringLiteral("Colors"), true);
 
     auto read = [&colors](const QString &name, const char *def) {
-        return StringToColor(colors.ValueExists(name) ? colors.ReadString(name)
-                                                      : QString::fromLatin1(def));
+        return StringToColor(colors.ValueExists(name) ? colors.ReadString(name) : QString::fromLatin1(def));
     };
     auto scheme = std::make_unique<TScheme>();
     auto add = [&](const QString &entry, const QString &background, const QString &font) {
@@ -72,8 +71,7 @@ std::unique_ptr<TORVAppColors::TScheme> TORVAppColors::LoadScheme(const QString 
     return scheme;
 }
 
-void TORVAppColors::RegisterControl(const QString &appName, QObject *control,
-                                    TNotifyEvent handler)
+void TORVAppColors::RegisterControl(const QString &appName, QObject *control, TNotifyEvent handler)
 {
     TRegister &entry = FRegisters[appName];
     if (entry.Controls.contains(control))
@@ -82,8 +80,7 @@ void TORVAppColors::RegisterControl(const QString &appName, QObject *control,
     entry.Handlers.append(std::move(handler));
 }
 
-void TORVAppColors::UnregisterControl(const QString &appName, QObject *control,
-                                      const TNotifyEvent &)
+void TORVAppColors::UnregisterControl(const QString &appName, QObject *control, const TNotifyEvent &)
 {
     const auto found = FRegisters.find(appName);
     if (found == FRegisters.end())

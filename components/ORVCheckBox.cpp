@@ -159,7 +159,8 @@ void TOrvCheckBox::SetNumGlyphsChecked(int count)
     if (count < 1 || count > 4 || count == FNumGlyphsChecked)
         return;
     FNumGlyphsChecked = count;
-    update();    emit NumGlyphsCheckedChanged(count);
+    update();
+    emit NumGlyphsCheckedChanged(count);
 }
 
 void TOrvCheckBox::SetNumGlyphsUnChecked(int count)
@@ -167,7 +168,8 @@ void TOrvCheckBox::SetNumGlyphsUnChecked(int count)
     if (count < 1 || count > 4 || count == FNumGlyphsUnChecked)
         return;
     FNumGlyphsUnChecked = count;
-    update();    emit NumGlyphsUnCheckedChanged(count);
+    update();
+    emit NumGlyphsUnCheckedChanged(count);
 }
 
 void TOrvCheckBox::SetKindChecked(TORVGlyphKind kind)
@@ -176,8 +178,8 @@ void TOrvCheckBox::SetKindChecked(TORVGlyphKind kind)
         return;
     FKindChecked = kind;
     if (kind != gkCustom) {
-        FGlyphChecked = BuiltinGlyph(kind == gkChecked ? QStringLiteral("CHECKED")
-                                                       : QStringLiteral("UNCHECKED"));
+        FGlyphChecked =
+            BuiltinGlyph(kind == gkChecked ? QStringLiteral("CHECKED") : QStringLiteral("UNCHECKED"));
         SetNumGlyphsChecked(2);
     }
     update();
@@ -192,8 +194,8 @@ void TOrvCheckBox::SetKindUnChecked(TORVGlyphKind kind)
         return;
     FKindUnChecked = kind;
     if (kind != gkCustom) {
-        FGlyphUnchecked = BuiltinGlyph(kind == gkChecked ? QStringLiteral("CHECKED")
-                                                         : QStringLiteral("UNCHECKED"));
+        FGlyphUnchecked =
+            BuiltinGlyph(kind == gkChecked ? QStringLiteral("CHECKED") : QStringLiteral("UNCHECKED"));
         SetNumGlyphsUnChecked(2);
     }
     update();

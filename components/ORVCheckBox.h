@@ -19,12 +19,16 @@ class TOrvCheckBox : public TORVCustomPanel, public TORVLabelClickTarget {
     Q_PROPERTY(QImage GlyphUnchecked READ GlyphUnchecked WRITE SetGlyphUnchecked NOTIFY GlyphUncheckedChanged)
     Q_PROPERTY(QChar KeyStrokeChecked READ KeyStrokeChecked WRITE SetKeyStrokeChecked)
     Q_PROPERTY(QChar KeyStrokeUnChecked READ KeyStrokeUnChecked WRITE SetKeyStrokeUnChecked)
-    Q_PROPERTY(int NumGlyphsChecked READ NumGlyphsChecked WRITE SetNumGlyphsChecked NOTIFY NumGlyphsCheckedChanged)
-    Q_PROPERTY(int NumGlyphsUnChecked READ NumGlyphsUnChecked WRITE SetNumGlyphsUnChecked NOTIFY NumGlyphsUnCheckedChanged)
+    Q_PROPERTY(
+        int NumGlyphsChecked READ NumGlyphsChecked WRITE SetNumGlyphsChecked NOTIFY NumGlyphsCheckedChanged)
+    Q_PROPERTY(int NumGlyphsUnChecked READ NumGlyphsUnChecked WRITE SetNumGlyphsUnChecked NOTIFY
+                   NumGlyphsUnCheckedChanged)
     Q_PROPERTY(bool EnterAsTab READ EnterAsTab WRITE SetEnterAsTab)
     Q_PROPERTY(bool TabOnKeyStroke READ TabOnKeyStroke WRITE SetTabOnKeyStroke)
-    Q_PROPERTY(TORVEnums::TORVGlyphKind KindChecked READ KindChecked WRITE SetKindChecked NOTIFY KindCheckedChanged)
-    Q_PROPERTY(TORVEnums::TORVGlyphKind KindUnChecked READ KindUnChecked WRITE SetKindUnChecked NOTIFY KindUnCheckedChanged)
+    Q_PROPERTY(
+        TORVEnums::TORVGlyphKind KindChecked READ KindChecked WRITE SetKindChecked NOTIFY KindCheckedChanged)
+    Q_PROPERTY(TORVEnums::TORVGlyphKind KindUnChecked READ KindUnChecked WRITE SetKindUnChecked NOTIFY
+                   KindUnCheckedChanged)
     Q_PROPERTY(int GlyphBorder READ GlyphBorder WRITE SetGlyphBorder NOTIFY GlyphBorderChanged)
     Q_PROPERTY(int GroupIndex READ GroupIndex WRITE SetGroupIndex)
     Q_PROPERTY(TColor DisabledColor READ DisabledColor WRITE SetDisabledColor NOTIFY DisabledColorChanged)

@@ -17,7 +17,7 @@ QPalette applicationPalette()
 {
     // A plain QCoreApplication (a program without a GUI) has no palette of its own.
     return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::palette()
-                                                                        : QPalette();
+                                                                         : QPalette();
 }
 
 // System colours do not change with the state of a control: they are read from the palette's
@@ -25,35 +25,66 @@ QPalette applicationPalette()
 QColor systemColor(unsigned index, const QPalette &pal)
 {
     switch (index) {
-    case 0: return pal.color(QPalette::Active, QPalette::Button);
-    case 1: return pal.color(QPalette::Active, QPalette::Window);
-    case 2: return pal.color(QPalette::Active, QPalette::Highlight);
-    case 3: return pal.color(QPalette::Active, QPalette::Mid);
-    case 4: return pal.color(QPalette::Active, QPalette::Window);
-    case 5: return pal.color(QPalette::Active, QPalette::Base);
-    case 6: return pal.color(QPalette::Active, QPalette::Shadow);
-    case 7: return pal.color(QPalette::Active, QPalette::WindowText);
-    case 8: return pal.color(QPalette::Active, QPalette::Text);
-    case 9: return pal.color(QPalette::Active, QPalette::HighlightedText);
-    case 10: return pal.color(QPalette::Active, QPalette::Window);
-    case 11: return pal.color(QPalette::Active, QPalette::Window);
-    case 12: return pal.color(QPalette::Active, QPalette::Dark);
-    case 13: return pal.color(QPalette::Active, QPalette::Highlight);
-    case 14: return pal.color(QPalette::Active, QPalette::HighlightedText);
-    case 15: return pal.color(QPalette::Active, QPalette::Button);
-    case 16: return pal.color(QPalette::Active, QPalette::Dark);
-    case 17: return pal.color(QPalette::Disabled, QPalette::Text);
-    case 18: return pal.color(QPalette::Active, QPalette::ButtonText);
-    case 19: return pal.color(QPalette::Disabled, QPalette::WindowText);
-    case 20: return pal.color(QPalette::Active, QPalette::Light);
-    case 21: return pal.color(QPalette::Active, QPalette::Shadow);
-    case 22: return pal.color(QPalette::Active, QPalette::Midlight);
-    case 23: return pal.color(QPalette::Active, QPalette::ToolTipText);
-    case 24: return pal.color(QPalette::Active, QPalette::ToolTipBase);
-    case 26: return pal.color(QPalette::Active, QPalette::Link);
-    case 27: case 28: case 29: return pal.color(QPalette::Active, QPalette::Highlight);
-    case 30: return pal.color(QPalette::Active, QPalette::Window);
-    default: return QColor(Qt::black);
+    case 0:
+        return pal.color(QPalette::Active, QPalette::Button);
+    case 1:
+        return pal.color(QPalette::Active, QPalette::Window);
+    case 2:
+        return pal.color(QPalette::Active, QPalette::Highlight);
+    case 3:
+        return pal.color(QPalette::Active, QPalette::Mid);
+    case 4:
+        return pal.color(QPalette::Active, QPalette::Window);
+    case 5:
+        return pal.color(QPalette::Active, QPalette::Base);
+    case 6:
+        return pal.color(QPalette::Active, QPalette::Shadow);
+    case 7:
+        return pal.color(QPalette::Active, QPalette::WindowText);
+    case 8:
+        return pal.color(QPalette::Active, QPalette::Text);
+    case 9:
+        return pal.color(QPalette::Active, QPalette::HighlightedText);
+    case 10:
+        return pal.color(QPalette::Active, QPalette::Window);
+    case 11:
+        return pal.color(QPalette::Active, QPalette::Window);
+    case 12:
+        return pal.color(QPalette::Active, QPalette::Dark);
+    case 13:
+        return pal.color(QPalette::Active, QPalette::Highlight);
+    case 14:
+        return pal.color(QPalette::Active, QPalette::HighlightedText);
+    case 15:
+        return pal.color(QPalette::Active, QPalette::Button);
+    case 16:
+        return pal.color(QPalette::Active, QPalette::Dark);
+    case 17:
+        return pal.color(QPalette::Disabled, QPalette::Text);
+    case 18:
+        return pal.color(QPalette::Active, QPalette::ButtonText);
+    case 19:
+        return pal.color(QPalette::Disabled, QPalette::WindowText);
+    case 20:
+        return pal.color(QPalette::Active, QPalette::Light);
+    case 21:
+        return pal.color(QPalette::Active, QPalette::Shadow);
+    case 22:
+        return pal.color(QPalette::Active, QPalette::Midlight);
+    case 23:
+        return pal.color(QPalette::Active, QPalette::ToolTipText);
+    case 24:
+        return pal.color(QPalette::Active, QPalette::ToolTipBase);
+    case 26:
+        return pal.color(QPalette::Active, QPalette::Link);
+    case 27:
+    case 28:
+    case 29:
+        return pal.color(QPalette::Active, QPalette::Highlight);
+    case 30:
+        return pal.color(QPalette::Active, QPalette::Window);
+    default:
+        return QColor(Qt::black);
     }
 }
 
@@ -113,26 +144,57 @@ struct TNamedColor {
 };
 
 constexpr TNamedColor kNamedColors[] = {
-    {clBlack, "clBlack"}, {clMaroon, "clMaroon"}, {clGreen, "clGreen"}, {clOlive, "clOlive"},
-    {clNavy, "clNavy"}, {clPurple, "clPurple"}, {clTeal, "clTeal"}, {clGray, "clGray"},
-    {clSilver, "clSilver"}, {clRed, "clRed"}, {clLime, "clLime"}, {clYellow, "clYellow"},
-    {clBlue, "clBlue"}, {clFuchsia, "clFuchsia"}, {clAqua, "clAqua"}, {clWhite, "clWhite"},
-    {clMoneyGreen, "clMoneyGreen"}, {clSkyBlue, "clSkyBlue"}, {clCream, "clCream"},
+    {clBlack, "clBlack"},
+    {clMaroon, "clMaroon"},
+    {clGreen, "clGreen"},
+    {clOlive, "clOlive"},
+    {clNavy, "clNavy"},
+    {clPurple, "clPurple"},
+    {clTeal, "clTeal"},
+    {clGray, "clGray"},
+    {clSilver, "clSilver"},
+    {clRed, "clRed"},
+    {clLime, "clLime"},
+    {clYellow, "clYellow"},
+    {clBlue, "clBlue"},
+    {clFuchsia, "clFuchsia"},
+    {clAqua, "clAqua"},
+    {clWhite, "clWhite"},
+    {clMoneyGreen, "clMoneyGreen"},
+    {clSkyBlue, "clSkyBlue"},
+    {clCream, "clCream"},
     {clMedGray, "clMedGray"},
-    {clActiveBorder, "clActiveBorder"}, {clActiveCaption, "clActiveCaption"},
-    {clAppWorkSpace, "clAppWorkSpace"}, {clBackground, "clBackground"},
-    {clBtnFace, "clBtnFace"}, {clBtnHighlight, "clBtnHighlight"},
-    {clBtnShadow, "clBtnShadow"}, {clBtnText, "clBtnText"},
-    {clCaptionText, "clCaptionText"}, {clDefault, "clDefault"},
+    {clActiveBorder, "clActiveBorder"},
+    {clActiveCaption, "clActiveCaption"},
+    {clAppWorkSpace, "clAppWorkSpace"},
+    {clBackground, "clBackground"},
+    {clBtnFace, "clBtnFace"},
+    {clBtnHighlight, "clBtnHighlight"},
+    {clBtnShadow, "clBtnShadow"},
+    {clBtnText, "clBtnText"},
+    {clCaptionText, "clCaptionText"},
+    {clDefault, "clDefault"},
     {clGradientActiveCaption, "clGradientActiveCaption"},
-    {clGradientInactiveCaption, "clGradientInactiveCaption"}, {clGrayText, "clGrayText"},
-    {clHighlight, "clHighlight"}, {clHighlightText, "clHighlightText"},
-    {clHotLight, "clHotLight"}, {clInactiveBorder, "clInactiveBorder"},
-    {clInactiveCaption, "clInactiveCaption"}, {clInactiveCaptionText, "clInactiveCaptionText"},
-    {clInfoBk, "clInfoBk"}, {clInfoText, "clInfoText"}, {clMenu, "clMenu"},
-    {clMenuBar, "clMenuBar"}, {clMenuHighlight, "clMenuHighlight"}, {clMenuText, "clMenuText"},
-    {clNone, "clNone"}, {clScrollBar, "clScrollBar"}, {cl3DDkShadow, "cl3DDkShadow"},
-    {cl3DLight, "cl3DLight"}, {clWindow, "clWindow"}, {clWindowFrame, "clWindowFrame"},
+    {clGradientInactiveCaption, "clGradientInactiveCaption"},
+    {clGrayText, "clGrayText"},
+    {clHighlight, "clHighlight"},
+    {clHighlightText, "clHighlightText"},
+    {clHotLight, "clHotLight"},
+    {clInactiveBorder, "clInactiveBorder"},
+    {clInactiveCaption, "clInactiveCaption"},
+    {clInactiveCaptionText, "clInactiveCaptionText"},
+    {clInfoBk, "clInfoBk"},
+    {clInfoText, "clInfoText"},
+    {clMenu, "clMenu"},
+    {clMenuBar, "clMenuBar"},
+    {clMenuHighlight, "clMenuHighlight"},
+    {clMenuText, "clMenuText"},
+    {clNone, "clNone"},
+    {clScrollBar, "clScrollBar"},
+    {cl3DDkShadow, "cl3DDkShadow"},
+    {cl3DLight, "cl3DLight"},
+    {clWindow, "clWindow"},
+    {clWindowFrame, "clWindowFrame"},
     {clWindowText, "clWindowText"},
 };
 

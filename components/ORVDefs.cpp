@@ -62,7 +62,9 @@ void TORVColors::Assign(const QObject *Source)
 // --- TORVComponentColors ---------------------------------------------------------------------
 
 TORVComponentColors::TORVComponentColors(QObject *Owner, QObject *Control, QObject *parent)
-    : QObject(parent), FOwner(Owner), FControl(Control)
+    : QObject(parent)
+    , FOwner(Owner)
+    , FControl(Control)
 {
 }
 
@@ -124,7 +126,8 @@ void TORVIntegerRange::Assign(const QObject *Source)
 // --- TORVPropNumeric -------------------------------------------------------------------------
 
 TORVPropNumeric::TORVPropNumeric(QObject *parent)
-    : QObject(parent), FRange(new TORVIntegerRange(this))
+    : QObject(parent)
+    , FRange(new TORVIntegerRange(this))
 {
 }
 
@@ -182,30 +185,26 @@ const QStringList TodayWords = {"TODAY", "DATE", "DAY", "NOW"};
 const QStringList TomorrowWords = {"TOMORROW", "NEXTDAY", "NEXT"};
 const QStringList YesterdayWords = {"YESTERDAY", "BEFORE"};
 const QStringList SchemeEntryNames = {"Focused", "Selected", "FlyOver", "MsgBox"};
-const QStringList PersonTitles = {"Mr.", "Ms.", "Mrs.", "Miss", "Dr.",
-                                  "Col.", "Gen.", "Rev.", "Sir"};
+const QStringList PersonTitles = {"Mr.", "Ms.", "Mrs.", "Miss", "Dr.", "Col.", "Gen.", "Rev.", "Sir"};
 const QStringList NameSuffixes = {"JR.", "SR.", "III", "IV", "ESQ", "x"};
 const QStringList LanguageNames = {"English", "Spanish", "Other"};
-const QStringList RaceNames = {"Caucasian", "Hispanic", "Negroid",     "Asian",
-                               "American Indian", "Eskimo", "Other"};
+const QStringList RaceNames = {"Caucasian",       "Hispanic", "Negroid", "Asian",
+                               "American Indian", "Eskimo",   "Other"};
 const QStringList GenderNames = {"Female", "Male", "Other"};
 const QStringList DegreeNames = {"MD", "PHD", "DDS", "x"};
 
 const QStringList StateNames = {
-    "Alabama",       "Alaska",         "Arizona",        "Arkansas",     "California",
-    "Colorado",      "Connecticut",    "Delaware",       "Florida",      "Georgia",
-    "Hawaii",        "Idaho",          "Illinois",       "Indiana",      "Iowa",
-    "Kansas",        "Kentucky",       "Louisiana",      "Maine",        "Maryland",
-    "Massachusetts", "Michigan",       "Minnesota",      "Mississippi",  "Missouri",
-    "Montana",       "Nebraska",       "Nevada",         "New Hampshire", "New Jersey",
-    "New Mexico",    "New York",       "North Carolina", "North Dakota", "Ohio",
-    "Oklahoma",      "Oregon",         "Pennsylvania",   "Rhode Island", "South Carolina",
-    "South Dakota",  "Tennessee",      "Texas",          "Utah",         "Vermont",
-    "Virginia",      "Washington",     "West Virginia",  "Wisconsin",    "Wyoming"};
+    "Alabama",     "Alaska",       "Arizona",        "Arkansas",       "California",    "Colorado",
+    "Connecticut", "Delaware",     "Florida",        "Georgia",        "Hawaii",        "Idaho",
+    "Illinois",    "Indiana",      "Iowa",           "Kansas",         "Kentucky",      "Louisiana",
+    "Maine",       "Maryland",     "Massachusetts",  "Michigan",       "Minnesota",     "Mississippi",
+    "Missouri",    "Montana",      "Nebraska",       "Nevada",         "New Hampshire", "New Jersey",
+    "New Mexico",  "New York",     "North Carolina", "North Dakota",   "Ohio",          "Oklahoma",
+    "Oregon",      "Pennsylvania", "Rhode Island",   "South Carolina", "South Dakota",  "Tennessee",
+    "Texas",       "Utah",         "Vermont",        "Virginia",       "Washington",    "West Virginia",
+    "Wisconsin",   "Wyoming"};
 
-const QStringList StateCodes = {
-    "AL", "AK", "AZ", "AR", "CA", "CO", "CT", "DE", "FL", "GA",
-    "HI", "ID", "IL", "IN", "IA", "KS", "KY", "LA", "ME", "MD",
-    "MA", "MI", "MN", "MS", "MO", "MT", "NE", "NV", "NH", "NJ",
-    "NM", "NY", "NC", "ND", "OH", "OK", "OR", "PA", "RI", "SC",
-    "SD", "TN", "TX", "UT", "VT", "VA", "WA", "WV", "WI", "WY"};
+const QStringList StateCodes = {"AL", "AK", "AZ", "AR", "CA", "CO", "CT", "DE", "FL", "GA", "HI", "ID", "IL",
+                                "IN", "IA", "KS", "KY", "LA", "ME", "MD", "MA", "MI", "MN", "MS", "MO", "MT",
+                                "NE", "NV", "NH", "NJ", "NM", "NY", "NC", "ND", "OH", "OK", "OR", "PA", "RI",
+                                "SC", "SD", "TN", "TX", "UT", "VT", "VA", "WA", "WV", "WI", "WY"};

@@ -51,13 +51,19 @@ quint16 virtualKeyOf(const QKeyEvent *event)
         if (key >= Qt::Key_0 && key <= Qt::Key_9)
             return quint16(0x60 + (key - Qt::Key_0));
         switch (key) {
-        case Qt::Key_Asterisk: return 0x6A;
-        case Qt::Key_Plus: return 0x6B;
-        case Qt::Key_Minus: return 0x6D;
+        case Qt::Key_Asterisk:
+            return 0x6A;
+        case Qt::Key_Plus:
+            return 0x6B;
+        case Qt::Key_Minus:
+            return 0x6D;
         case Qt::Key_Period:
-        case Qt::Key_Comma: return 0x6E;
-        case Qt::Key_Slash: return 0x6F;
-        default: break;
+        case Qt::Key_Comma:
+            return 0x6E;
+        case Qt::Key_Slash:
+            return 0x6F;
+        default:
+            break;
         }
     }
     if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
@@ -81,13 +87,21 @@ bool typedCharacter(const QKeyEvent *event, QChar &ch)
     const bool alt = mods & Qt::AltModifier;
     const int key = event->key();
     switch (key) {
-    case Qt::Key_Escape: ch = QChar(kEscape); return true;
+    case Qt::Key_Escape:
+        ch = QChar(kEscape);
+        return true;
     case Qt::Key_Return:
-    case Qt::Key_Enter: ch = QChar(ctrl ? kLineFeed : kReturn); return true;
-    case Qt::Key_Backspace: ch = QChar(ctrl ? char16_t(127) : kBackspace); return true;
+    case Qt::Key_Enter:
+        ch = QChar(ctrl ? kLineFeed : kReturn);
+        return true;
+    case Qt::Key_Backspace:
+        ch = QChar(ctrl ? char16_t(127) : kBackspace);
+        return true;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return false;
-    default: break;
+    case Qt::Key_Backtab:
+        return false;
+    default:
+        break;
     }
     if (ctrl && !alt) {
         if (key >= Qt::Key_A && key <= Qt::Key_Z) {
@@ -111,8 +125,7 @@ bool typedCharacter(const QKeyEvent *event, QChar &ch)
 void addDecimalSeparator(TCharSet &allowed)
 {
     const QChar separator = palinor::TFormatSettings::CurrentDecimalSeparator();
-    if (separator.unicode() < 256
-        && IsFloatText(QString(QLatin1Char('1')) + separator + QLatin1Char('5')))
+    if (separator.unicode() < 256 && IsFloatText(QString(QLatin1Char('1')) + separator + QLatin1Char('5')))
         allowed.set(separator.unicode());
 }
 
@@ -144,7 +157,8 @@ Qt::KeyboardModifiers shiftState(const QKeyEvent *event)
 class TMaxLengthValidator : public QValidator {
 public:
     TMaxLengthValidator(const int &maxLength, QObject *parent)
-        : QValidator(parent), FMaxLength(maxLength)
+        : QValidator(parent)
+        , FMaxLength(maxLength)
     {
     }
     State validate(QString &input, int &) const override
@@ -419,8 +433,7 @@ void TORVCustomEdit::DetachLabel(TORVCustomLabel *label)
         label->SetAccelColorChar(SafeListItem(FLabelColors, i));
     FLabels.removeAt(i);
     FLabelColors.removeAt(i);
-    disconnect(label, &TORVCustomLabel::CaptionChanged, this,
-               &TORVCustomEdit::UpdateAccessibleName);
+    disconnect(label, &TORVCustomLabel::CaptionChanged, this, &TORVCustomEdit::UpdateAccessibleName);
     if (!FDestroying)
         UpdateAccessibleName();
 }
@@ -479,9 +492,8 @@ QWidget *TORVCustomEdit::FindNextControl(bool forward) const
         if (!w)
             return nullptr;
         const Qt::FocusPolicy policy = w->focusPolicy();
-        const bool qualifies = w->window() == form && w->isVisible() && w->isEnabled()
-            && !w->focusProxy() && policy != Qt::NoFocus
-            && (!FTabStopsOnly || (policy & Qt::TabFocus));
+        const bool qualifies = w->window() == form && w->isVisible() && w->isEnabled() && !w->focusProxy()
+            && policy != Qt::NoFocus && (!FTabStopsOnly || (policy & Qt::TabFocus));
         if (qualifies)
             return w;
         if (w == self)
@@ -503,8 +515,8 @@ bool TORVCustomEdit::OfferToForm(QKeyEvent *event)
         return false;
     // Key events travel up the parents until one accepts; a dialog takes Esc and, with a
     // default button, Enter.
-    QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text(),
-                   event->isAutoRepeat(), quint16(event->count()));
+    QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
+                   quint16(event->count()));
     // A parent that hands keys back to the focused control must not start this over.
     QPointer<TORVCustomEdit> self(this);
     FOfferingKey = true;
@@ -646,8 +658,7 @@ void TORVCustomEdit::keyPressEvent(QKeyEvent *event)
     const int key = event->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     const bool upDown = key == Qt::Key_Up || key == Qt::Key_Down;
-    if (shift == Qt::NoModifier
-        && ((FArrowsHandling != ahNone && upDown) || (FEnterAsTab && enter))) {
+    if (shift == Qt::NoModifier && ((FArrowsHandling != ahNone && upDown) || (FEnterAsTab && enter))) {
         if (enter || FArrowsHandling == ahAsTabs) {
             const bool forward = key != Qt::Key_Up;
             MoveFocusTo(FindNextControl(forward), forward);

@@ -255,7 +255,7 @@ private:
     bool FTabWhenFull = false;
     bool FTabStopsOnly = true;
     bool FAutoSelect = true;
-    TORVFocusColors FFocus;  // the focused colours and their link to the scheme
+    TORVFocusColors FFocus; // the focused colours and their link to the scheme
     TColor FColor = clWindow;
     TColor FFontColor = clWindowText;
     TColor FUnfocusedColor = clNone;

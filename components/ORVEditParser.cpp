@@ -54,7 +54,8 @@ QString ParseCodeMessage(TOrvParseCode code)
         return QCoreApplication::translate("TORVCustomEdit", "Invalid value");
     case pcNDC:
         return QCoreApplication::translate("TORVCustomEdit", "Invalid NDC Number");
-    default: return QString();
+    default:
+        return QString();
     }
 }
 
@@ -97,13 +98,15 @@ QString FormatDateValue(TOrvDateYears years, const QDate &date)
     const QString month = QString::number(date.month()).rightJustified(2, QLatin1Char('0'));
     const QString day = QString::number(date.day()).rightJustified(2, QLatin1Char('0'));
     const int y = std::abs(date.year());
-    const QString year = twoDigits
-        ? QString::number(y % 100).rightJustified(2, QLatin1Char('0'))
-        : QString::number(y).rightJustified(4, QLatin1Char('0'));
+    const QString year = twoDigits ? QString::number(y % 100).rightJustified(2, QLatin1Char('0'))
+                                   : QString::number(y).rightJustified(4, QLatin1Char('0'));
     switch (DateOrderOf(settings.ShortDateFormat)) {
-    case 1: return day + sep + month + sep + year;
-    case 2: return year + sep + month + sep + day;
-    default: return month + sep + day + sep + year;
+    case 1:
+        return day + sep + month + sep + year;
+    case 2:
+        return year + sep + month + sep + day;
+    default:
+        return month + sep + day + sep + year;
     }
 }
 
@@ -122,9 +125,12 @@ QString EditingText(TOrvEditType type, const QString &text)
             return KeepChars(text, DigitChars());
         return PhoneDigits(text);
     }
-    case etSSN: return SSNDigits(text);
-    case etNDC: return NDCDigits(text);
-    default: return text;
+    case etSSN:
+        return SSNDigits(text);
+    case etNDC:
+        return NDCDigits(text);
+    default:
+        return text;
     }
 }
 
@@ -367,9 +373,21 @@ TOrvParseCode TORVEditParser::ParseDate(const QString &text, QDate &result) cons
     const QString rest = s;
     QString monthPart, dayPart, yearPart;
     switch (order) {
-    case 1: dayPart = first; monthPart = second; yearPart = rest; break;
-    case 2: yearPart = first; monthPart = second; dayPart = rest; break;
-    default: monthPart = first; dayPart = second; yearPart = rest; break;
+    case 1:
+        dayPart = first;
+        monthPart = second;
+        yearPart = rest;
+        break;
+    case 2:
+        yearPart = first;
+        monthPart = second;
+        dayPart = rest;
+        break;
+    default:
+        monthPart = first;
+        dayPart = second;
+        yearPart = rest;
+        break;
     }
     const int month = MonthFromText(monthPart);
     if (month == 0)

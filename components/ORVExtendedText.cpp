@@ -11,16 +11,15 @@
 #include <cstring>
 #include <limits>
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the writer takes the x87 80-bit format apart");
+static_assert(std::numeric_limits<long double>::digits == 64, "the writer takes the x87 80-bit format apart");
 
 namespace {
 
 using TUInt128 = unsigned __int128;
 using TUInt64 = std::uint64_t;
 
-constexpr int kDigits = 18; // significant digits of a result text
-constexpr TUInt64 kLow = 100000000000000000ull; // 10^17: the smallest 18-digit number
+constexpr int kDigits = 18;                       // significant digits of a result text
+constexpr TUInt64 kLow = 100000000000000000ull;   // 10^17: the smallest 18-digit number
 constexpr TUInt64 kHigh = 1000000000000000000ull; // 10^18
 
 constexpr auto kPow10 = [] {
@@ -61,7 +60,7 @@ int bitLength(TUInt128 v)
 // floor(m * 2^e2 / 10^k), with how the rest compares with half a unit.
 struct TQuotient {
     TUInt128 quotient = 0;
-    int half = 0; // -1 below half a unit, 0 exactly half, 1 above
+    int half = 0;       // -1 below half a unit, 0 exactly half, 1 above
     bool exact = false; // the rest is zero
 };
 
@@ -210,8 +209,7 @@ int WriteExtendedText(long double x, QChar separator, char16_t *out, long double
         count = kDigits;
     } else {
         char buf[64];
-        const auto r = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::scientific,
-                                     kDigits - 1);
+        const auto r = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::scientific, kDigits - 1);
         // buf is d.ddddddddddddddddde[+-]x...
         digits[count++] = buf[0];
         const char *p = buf + 2;

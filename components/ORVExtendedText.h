@@ -21,8 +21,7 @@ constexpr int kExtendedTextCapacity = 48;
 // Writes finite x into out (at least kExtendedTextCapacity characters) and returns the length.
 // readBack, when given, is set to the value the text reads as (what TextToExtended gives for
 // it): x itself when no digit was rounded away. Every text written here reads back.
-int WriteExtendedText(long double x, QChar separator, char16_t *out,
-                      long double *readBack = nullptr);
+int WriteExtendedText(long double x, QChar separator, char16_t *out, long double *readBack = nullptr);
 
 QString ExtendedToText(long double x, QChar separator);
 

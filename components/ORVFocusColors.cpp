@@ -22,8 +22,7 @@ TORVFocusColors::~TORVFocusColors()
     // the control registered under is dropped as well as the one the link reports now.
     const QString appName = FLink->AppName();
     AppColors().UnregisterControl(appName, FControl, TNotifyEvent());
-    if (!FRegisteredAppName.isEmpty()
-        && FRegisteredAppName.compare(appName, Qt::CaseInsensitive) != 0)
+    if (!FRegisteredAppName.isEmpty() && FRegisteredAppName.compare(appName, Qt::CaseInsensitive) != 0)
         AppColors().UnregisterControl(FRegisteredAppName, FControl, TNotifyEvent());
     delete FLink;
     delete FColors;
@@ -48,8 +47,7 @@ void TORVFocusColors::Load()
         FTarget->SetBackground(background);
         FTarget->SetFont(font);
     }
-    if (!FRegisteredAppName.isEmpty()
-        && FRegisteredAppName.compare(appName, Qt::CaseInsensitive) != 0)
+    if (!FRegisteredAppName.isEmpty() && FRegisteredAppName.compare(appName, Qt::CaseInsensitive) != 0)
         AppColors().UnregisterControl(FRegisteredAppName, FControl, TNotifyEvent());
     FRegisteredAppName = appName;
     AppColors().RegisterControl(appName, FControl, [this](QObject *) { Load(); });

@@ -24,15 +24,12 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 namespace {
 
 // The messages, translated when they are raised.
-const char *const kTooManyRight =
-    QT_TRANSLATE_NOOP("TORVFormulator", "Too many right parentheses");
-const char *const kTooManyLeft =
-    QT_TRANSLATE_NOOP("TORVFormulator", "Too many left parentheses");
+const char *const kTooManyRight = QT_TRANSLATE_NOOP("TORVFormulator", "Too many right parentheses");
+const char *const kTooManyLeft = QT_TRANSLATE_NOOP("TORVFormulator", "Too many left parentheses");
 const char *const kMissingOperand = QT_TRANSLATE_NOOP("TORVFormulator", "Missing operand");
 const char *const kInvalidOperand = QT_TRANSLATE_NOOP("TORVFormulator", "Invalid operand");
 const char *const kTooLarge = QT_TRANSLATE_NOOP("TORVFormulator", "Result was too large");
-const char *const kDivisionByZero =
-    QT_TRANSLATE_NOOP("TORVFormulator", "Division by zero undefined");
+const char *const kDivisionByZero = QT_TRANSLATE_NOOP("TORVFormulator", "Division by zero undefined");
 const char *const kInvalidOperation =
     QT_TRANSLATE_NOOP("TORVFormulator", "Operation invalid on real numbers");
 
@@ -44,7 +41,12 @@ QString translated(const char *message)
 bool isOperatorChar(char16_t c)
 {
     switch (c) {
-    case u'%': case u'*': case u'+': case u'-': case u'/': case u'^':
+    case u'%':
+    case u'*':
+    case u'+':
+    case u'-':
+    case u'/':
+    case u'^':
         return true;
     default:
         return false;
@@ -55,9 +57,12 @@ bool isOperatorChar(char16_t c)
 int level(char16_t c)
 {
     switch (c) {
-    case u'+': case u'-':
+    case u'+':
+    case u'-':
         return 1;
-    case u'%': case u'*': case u'/':
+    case u'%':
+    case u'*':
+    case u'/':
         return 2;
     case u'^':
         return 3;
@@ -179,7 +184,8 @@ public:
     enum class TFailure { None, Expression, Conversion };
 
     TEvaluation(const TORVFormulator::TORVVariableEvent &handler, QChar separator)
-        : FHandler(handler), FSeparator(separator)
+        : FHandler(handler)
+        , FSeparator(separator)
     {
     }
 
@@ -234,8 +240,8 @@ private:
     QVarLengthArray<TSpan, 16> FSpans;
     QVarLengthArray<TOperand, 16> FOperands;
     QVarLengthArray<char16_t, 16> FOperators;
-    std::vector<QString> FHeld; // operand texts the handler replaced
-    long double FLastResult = 0; // of the last operator applied
+    std::vector<QString> FHeld;               // operand texts the handler replaced
+    long double FLastResult = 0;              // of the last operator applied
     char16_t FWritten[kExtendedTextCapacity]; // its text
     int FWrittenSize = 0;
 };
@@ -279,8 +285,7 @@ bool TEvaluation::Run(QStringView expression, QString &result)
             return false;
         // Implicit products: '2(3)' reads as '2*(3)' and '(2)3' as '(2)*3'.
         const bool starBefore = o > 0 && !isOperatorChar(FText[o - 1]) && FText[o - 1] != u'(';
-        const bool starAfter =
-            i + 1 < FText.size() && !isOperatorChar(FText[i + 1]) && FText[i + 1] != u')';
+        const bool starAfter = i + 1 < FText.size() && !isOperatorChar(FText[i + 1]) && FText[i + 1] != u')';
         value.clear();
         if (starBefore)
             value.append(u'*');
@@ -323,11 +328,9 @@ qsizetype TEvaluation::OperandEnd(qsizetype pos, qsizetype end, qsizetype &spanC
         if (c == u'-') {
             while (spanCursor < FSpans.size() && FSpans[spanCursor].End < i)
                 ++spanCursor;
-            const bool afterValue =
-                spanCursor < FSpans.size() && FSpans[spanCursor].End == i;
+            const bool afterValue = spanCursor < FSpans.size() && FSpans[spanCursor].End == i;
             const qsizetype upTo = std::min(i + 2, end);
-            if (!afterValue
-                && IsNumberText(QStringView(FText.constData() + pos, upTo - pos)))
+            if (!afterValue && IsNumberText(QStringView(FText.constData() + pos, upTo - pos)))
                 continue;
         }
         return i;
@@ -342,8 +345,8 @@ bool TEvaluation::TakeOperand(qsizetype pos, qsizetype end, qsizetype &spanCurso
     TOperand operand{FText.constData() + pos, end - pos, false, 0};
     while (spanCursor < FSpans.size() && FSpans[spanCursor].Start < pos)
         ++spanCursor;
-    const TSpan *span = spanCursor < FSpans.size() && FSpans[spanCursor].Start == pos
-            && FSpans[spanCursor].End == end
+    const TSpan *span =
+        spanCursor < FSpans.size() && FSpans[spanCursor].Start == pos && FSpans[spanCursor].End == end
         ? &FSpans[spanCursor]
         : nullptr;
     if (FHandler) {
@@ -352,9 +355,8 @@ bool TEvaluation::TakeOperand(qsizetype pos, qsizetype end, qsizetype &spanCurso
         try {
             FHandler(text);
         } catch (const palinor::Exception &e) {
-            return FailWith(
-                QCoreApplication::translate("TORVFormulator", "Error processing variable ") + text
-                + QStringLiteral("\r\r") + e.Message());
+            return FailWith(QCoreApplication::translate("TORVFormulator", "Error processing variable ") + text
+                            + QStringLiteral("\r\r") + e.Message());
         }
         if (text != typed) {
             FHeld.push_back(std::move(text));
@@ -366,8 +368,7 @@ bool TEvaluation::TakeOperand(qsizetype pos, qsizetype end, qsizetype &spanCurso
     if (span && span->HasValue) {
         operand.HasValue = true;
         operand.Value = span->Value;
-    } else if (ReadShortNumber(QStringView(operand.Text, operand.Size), FSeparator,
-                               operand.Value)) {
+    } else if (ReadShortNumber(QStringView(operand.Text, operand.Size), FSeparator, operand.Value)) {
         operand.HasValue = true; // a number text, read at once (reading has no side effects)
         return AppendOperand(operand);
     }

@@ -500,11 +500,20 @@ void TORVCustomLabel::PaintGradient(QPainter &painter)
         g = std::max(g - dg, 0.0);
         b = std::max(b - db, 0.0);
         switch (FGradient) {
-        case gradUp: --y; break;
-        case gradDown: ++y; break;
-        case gradRight: ++x; break;
-        case gradLeft: --x; break;
-        case gradNone: break;
+        case gradUp:
+            --y;
+            break;
+        case gradDown:
+            ++y;
+            break;
+        case gradRight:
+            ++x;
+            break;
+        case gradLeft:
+            --x;
+            break;
+        case gradNone:
+            break;
         }
     }
 }

@@ -20,9 +20,12 @@ class TORVCustomLabel;
 constexpr int AlignmentFlag(TAlignment alignment)
 {
     switch (alignment) {
-    case taRightJustify: return Qt::AlignRight;
-    case taCenter: return Qt::AlignHCenter;
-    case taLeftJustify: break;
+    case taRightJustify:
+        return Qt::AlignRight;
+    case taCenter:
+        return Qt::AlignHCenter;
+    case taLeftJustify:
+        break;
     }
     return Qt::AlignLeft;
 }
@@ -65,7 +68,8 @@ class TORVCustomLabel : public QWidget {
     Q_PROPERTY(bool Frame READ Frame WRITE SetFrame NOTIFY FrameChanged)
     Q_PROPERTY(TColor FrameColor READ FrameColor WRITE SetFrameColor NOTIFY FrameColorChanged)
     Q_PROPERTY(TORVEnums::TOrvGradient Gradient READ Gradient WRITE SetGradient NOTIFY GradientChanged)
-    Q_PROPERTY(bool VerticalCaption READ VerticalCaption WRITE SetVerticalCaption NOTIFY VerticalCaptionChanged)
+    Q_PROPERTY(
+        bool VerticalCaption READ VerticalCaption WRITE SetVerticalCaption NOTIFY VerticalCaptionChanged)
     Q_PROPERTY(TORVEnums::TOrvLabelType LabelType READ LabelType WRITE SetLabelType NOTIFY LabelTypeChanged)
     Q_PROPERTY(QString TagText READ TagText WRITE SetTagText NOTIFY TagTextChanged)
     Q_PROPERTY(int Bottom READ Bottom WRITE SetBottom)

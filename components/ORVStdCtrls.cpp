@@ -19,8 +19,7 @@ bool isArrowKey(int key)
 
 TORVCustomPanel::TORVCustomPanel(QWidget *parent, QObject *owner)
     : QWidget(parent)
-    , FFocus(this, owner ? owner : (parent ? parent->window() : nullptr), clHighlightText,
-             clHighlight)
+    , FFocus(this, owner ? owner : (parent ? parent->window() : nullptr), clHighlightText, clHighlight)
 {
     ORVInstallAccessibility();
     FBlinkTimer = new QTimer(this);
@@ -183,9 +182,8 @@ QRect TORVCustomPanel::ClientRect() const
 QSize TORVCustomPanel::sizeHint() const
 {
     const QFontMetrics fm(font());
-    const int bevels = (FBevelOuter != bvNone ? FBevelWidth : 0)
-        + (FBevelInner != bvNone ? FBevelWidth : 0) + FBorderWidth
-        + (FBorderStyle == bsSingle ? 2 : 0);
+    const int bevels = (FBevelOuter != bvNone ? FBevelWidth : 0) + (FBevelInner != bvNone ? FBevelWidth : 0)
+        + FBorderWidth + (FBorderStyle == bsSingle ? 2 : 0);
     const QSize text = fm.size(Qt::TextShowMnemonic | Qt::TextExpandTabs, FCaption);
     const int padding = fm.averageCharWidth();
     return QSize(text.width() + 2 * (bevels + padding), fm.height() + 2 * (bevels + padding / 2));
@@ -389,6 +387,7 @@ void TORVCustomPanel::Paint(QPainter &painter)
     // Delphi-style rectangles: the bottom edge is exclusive.
     const int top = (r.top() + r.bottom() + 1 - h) / 2;
     const QRect textRect(r.left(), top, r.width(), h);
-    painter.drawText(textRect, Qt::TextExpandTabs | Qt::TextShowMnemonic | Qt::AlignVCenter
-                                   | AlignmentFlag(FAlignment), FCaption);
+    painter.drawText(textRect,
+                     Qt::TextExpandTabs | Qt::TextShowMnemonic | Qt::AlignVCenter | AlignmentFlag(FAlignment),
+                     FCaption);
 }

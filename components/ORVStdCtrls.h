@@ -23,11 +23,13 @@ class TORVCustomPanel : public QWidget {
     Q_PROPERTY(TORVEnums::TBevelCut BevelOuter READ BevelOuter WRITE SetBevelOuter NOTIFY BevelOuterChanged)
     Q_PROPERTY(int BevelWidth READ BevelWidth WRITE SetBevelWidth NOTIFY BevelWidthChanged)
     Q_PROPERTY(int BorderWidth READ BorderWidth WRITE SetBorderWidth NOTIFY BorderWidthChanged)
-    Q_PROPERTY(TORVEnums::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle NOTIFY BorderStyleChanged)
+    Q_PROPERTY(
+        TORVEnums::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle NOTIFY BorderStyleChanged)
     Q_PROPERTY(TColor Color READ Color WRITE SetColor NOTIFY ColorChanged)
     Q_PROPERTY(TColor FontColor READ FontColor WRITE SetFontColor NOTIFY FontColorChanged)
     Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop NOTIFY TabStopChanged)
-    Q_PROPERTY(TArrowsHandling ArrowsHandling READ ArrowsHandling WRITE SetArrowsHandling NOTIFY ArrowsHandlingChanged)
+    Q_PROPERTY(TArrowsHandling ArrowsHandling READ ArrowsHandling WRITE SetArrowsHandling NOTIFY
+                   ArrowsHandlingChanged)
     Q_PROPERTY(bool Blinking READ Blinking WRITE SetBlinking NOTIFY BlinkingChanged)
     Q_PROPERTY(int BlinkInterval READ BlinkInterval WRITE SetBlinkInterval NOTIFY BlinkIntervalChanged)
 
@@ -125,9 +127,9 @@ signals:
 
 protected:
     enum TKeyResult {
-        krDefault,     // ordinary key-down, then the platform's processing
-        krConsumed,    // the key is used up here
-        krKeyDownOnly  // ordinary key-down (OnKeyDown), no focus movement by the platform
+        krDefault,    // ordinary key-down, then the platform's processing
+        krConsumed,   // the key is used up here
+        krKeyDownOnly // ordinary key-down (OnKeyDown), no focus movement by the platform
     };
     // Key handling before the ordinary key-down.
     virtual TKeyResult CNKeyDown(QKeyEvent *event);

@@ -23,7 +23,6 @@ namespace {
 
 constexpr QChar kCode1(1);
 
-
 // Copy and Delete with 1-based positions, see the header.
 QString copyStr(const QString &s, int index, int count)
 {
@@ -52,8 +51,7 @@ struct TDecimal {
 TDecimal toDecimal(long double x, int significant)
 {
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific,
-                                 significant - 1);
+    const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, significant - 1);
     const std::string text(buf, r.ptr);
     TDecimal d;
     std::size_t i = 0;
@@ -148,7 +146,6 @@ bool IsFloatText(QStringView s)
     return true;
 }
 
-
 std::optional<qint32> TryStrToInt(QStringView s)
 {
     bool negative = false;
@@ -185,7 +182,6 @@ std::optional<qint32> TryStrToInt(QStringView s)
     const quint32 bits = negative ? 0u - quint32(value) : quint32(value);
     return qint32(bits);
 }
-
 
 int RedOf(TColor color)
 {
@@ -235,8 +231,7 @@ QString StripAmpersands(const QString &caption, bool strip)
     return s;
 }
 
-void SplitAtAccel(const QString &caption, QString &before, QString &accel, QString &after,
-                  bool keepMarkers)
+void SplitAtAccel(const QString &caption, QString &before, QString &accel, QString &after, bool keepMarkers)
 {
     QString s = caption;
     s.replace(QStringLiteral("&&"), QString(kCode1));
@@ -362,7 +357,6 @@ QString SchemeEntryName(int kind)
     return SchemeEntryNames.value(kind);
 }
 
-
 namespace {
 
 // The digits of an IsInt64Text text without sign and leading zeros, or nothing.
@@ -379,8 +373,7 @@ std::optional<QStringView> int64Magnitude(const QString &s)
     while (digits.size() > 1 && digits.front() == u'0')
         digits = digits.mid(1);
     constexpr QStringView maxInt64 = u"9223372036854775807";
-    if (digits.size() > maxInt64.size()
-        || (digits.size() == maxInt64.size() && digits.compare(maxInt64) > 0))
+    if (digits.size() > maxInt64.size() || (digits.size() == maxInt64.size() && digits.compare(maxInt64) > 0))
         return std::nullopt;
     return digits;
 }
@@ -417,8 +410,7 @@ int IntDigitCount(long double x)
         return int(QString::number(qint64(magnitude)).size());
     // Beyond 64 bits: the digits of the integer part, as the wider type writes them.
     std::string buf(5000, '\0');
-    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
-                                 std::chars_format::fixed, 0);
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::fixed, 0);
     return int(r.ptr - buf.data());
 }
 
@@ -449,8 +441,8 @@ long double RoundDecimals(int digits, long double x)
         return fromChars(text);
     }
     std::string buf(std::size_t(decimals) + 64, '\0');
-    const auto end = std::to_chars(buf.data(), buf.data() + buf.size(), r,
-                                   std::chars_format::fixed, decimals);
+    const auto end =
+        std::to_chars(buf.data(), buf.data() + buf.size(), r, std::chars_format::fixed, decimals);
     return fromChars(std::string(buf.data(), end.ptr));
 }
 
@@ -478,8 +470,8 @@ QString FloatToFullStr(long double x, int precision, int lowestPlainExponent)
             else if (digits.size() > intDigits)
                 result += separator + digits.mid(intDigits);
         } else {
-            result += QLatin1Char('0') + QString(separator)
-                + QString(-d.Exponent - 1, QLatin1Char('0')) + digits;
+            result +=
+                QLatin1Char('0') + QString(separator) + QString(-d.Exponent - 1, QLatin1Char('0')) + digits;
         }
     } else {
         result += digits.left(1);
@@ -574,9 +566,15 @@ int DaysOfMonth(int month, int year)
     if (year < 1 || year > 3999 || month < 1 || month > 12)
         return 0;
     switch (month) {
-    case 4: case 6: case 9: case 11: return 30;
-    case 2: return IsLeap(year) ? 29 : 28;
-    default: return 31;
+    case 4:
+    case 6:
+    case 9:
+    case 11:
+        return 30;
+    case 2:
+        return IsLeap(year) ? 29 : 28;
+    default:
+        return 31;
     }
 }
 
@@ -632,18 +630,26 @@ int MonthFromText(const QString &s)
         return false;
     };
     switch (u.front().unicode()) {
-    case u'A': return has("UGST") ? 8 : 4;
-    case u'D': return 12;
-    case u'F': return 2;
-    case u'N': return 11;
-    case u'O': return 10;
-    case u'S': return 9;
+    case u'A':
+        return has("UGST") ? 8 : 4;
+    case u'D':
+        return 12;
+    case u'F':
+        return 2;
+    case u'N':
+        return 11;
+    case u'O':
+        return 10;
+    case u'S':
+        return 9;
     case u'J':
         if (u.size() == 1 || has("AR"))
             return 1;
         return has("LY") ? 7 : 6;
-    case u'M': return has("RCH") ? 3 : 5;
-    default: return 0;
+    case u'M':
+        return has("RCH") ? 3 : 5;
+    default:
+        return 0;
     }
 }
 
@@ -651,10 +657,15 @@ int DateOrderOf(const QString &format)
 {
     for (const QChar c : format) {
         switch (c.unicode() | 0x20) {
-        case u'd': return 1;
-        case u'e': case u'y': return 2;
-        case u'm': return 0;
-        default: break;
+        case u'd':
+            return 1;
+        case u'e':
+        case u'y':
+            return 2;
+        case u'm':
+            return 0;
+        default:
+            break;
         }
     }
     return 0;
@@ -670,8 +681,8 @@ QString FormatPhone(const QString &s)
             return d.mid(len - 7, 3) + QLatin1Char('-') + d.mid(len - 4, 4);
         }
         d = PadZerosLeft(d, 10);
-        return QLatin1Char('(') + d.mid(0, 3) + QStringLiteral(") ") + d.mid(3, 3)
-            + QLatin1Char('-') + d.mid(6, 4);
+        return QLatin1Char('(') + d.mid(0, 3) + QStringLiteral(") ") + d.mid(3, 3) + QLatin1Char('-')
+            + d.mid(6, 4);
     }
     const QString last = d.right(10);
     return d.left(d.size() - 10) + QStringLiteral(" (") + last.mid(0, 3) + QStringLiteral(") ")
@@ -686,10 +697,9 @@ QString PhoneDigits(const QString &s)
 
 bool IsTextKey(quint16 key)
 {
-    return (key >= 0x30 && key <= 0x39) || (key >= 0x41 && key <= 0x5A)
-        || (key >= 0x60 && key <= 0x69) || key == 0x6A || key == 0x6B || key == 0x6D
-        || key == 0x6E || key == 0x6F || key == 0x20 || key == 0x09
-        || (key >= 0xBA && key <= 0xC0) || (key >= 0xDB && key <= 0xDE);
+    return (key >= 0x30 && key <= 0x39) || (key >= 0x41 && key <= 0x5A) || (key >= 0x60 && key <= 0x69)
+        || key == 0x6A || key == 0x6B || key == 0x6D || key == 0x6E || key == 0x6F || key == 0x20
+        || key == 0x09 || (key >= 0xBA && key <= 0xC0) || (key >= 0xDB && key <= 0xDE);
 }
 
 QMetaProperty FindPropInfo(const QObject *instance, const QString &propName)
@@ -723,14 +733,13 @@ void showListMessage(const QString &text)
 void ShowInvalidListIndex(qsizetype index)
 {
     showListMessage(
-        QCoreApplication::translate("ORVUtils", "%1 is an invalid index on the list of objects.")
-            .arg(index));
+        QCoreApplication::translate("ORVUtils", "%1 is an invalid index on the list of objects.").arg(index));
 }
 
 void ShowNotAnInteger(qsizetype index)
 {
-    const char *text = QT_TRANSLATE_NOOP(
-        "ORVUtils", "The object at position %1 cannot be converted to an integer.");
+    const char *text =
+        QT_TRANSLATE_NOOP("ORVUtils", "The object at position %1 cannot be converted to an integer.");
     showListMessage(QCoreApplication::translate("ORVUtils", text).arg(index));
 }
 
@@ -826,8 +835,7 @@ bool TextToExtended(QStringView s, QChar separator, long double &value)
         return true;
     }
     long double result = 0;
-    const auto [end, error] =
-        std::from_chars(ascii.constData(), ascii.constData() + ascii.size(), result);
+    const auto [end, error] = std::from_chars(ascii.constData(), ascii.constData() + ascii.size(), result);
     if (error == std::errc::result_out_of_range) {
         // Too large fails.
         if (leadExponent + writtenExponent >= 0) {

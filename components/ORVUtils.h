@@ -57,8 +57,7 @@ QString StripAmpersands(const QString &caption, bool strip);
 
 // Splits a caption at its accelerator marker (the last single "&"). With keepMarkers the
 // ampersands stay in caption form ("&&" literal, accel "&c"); without, they become plain text.
-void SplitAtAccel(const QString &caption, QString &before, QString &accel, QString &after,
-                  bool keepMarkers);
+void SplitAtAccel(const QString &caption, QString &before, QString &accel, QString &after, bool keepMarkers);
 
 // ---------------------------------------------------------------------------------------------
 // Texts and character sets. Characters are taken by their code: a character set holds codes

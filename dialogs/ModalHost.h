@@ -30,10 +30,10 @@ struct TMessageRequest {
 struct TFileDialogRequest {
     QString Title;
     QString Directory;
-    QString FileName;          // proposed name (save) or preselected file (open)
-    QStringList Filters;       // "Description (*.ext)" entries, first one selected
-    QString DefaultSuffix;     // appended when the user types a name without one
-    bool FileMustExist = true; // open dialogs
+    QString FileName;             // proposed name (save) or preselected file (open)
+    QStringList Filters;          // "Description (*.ext)" entries, first one selected
+    QString DefaultSuffix;        // appended when the user types a name without one
+    bool FileMustExist = true;    // open dialogs
     bool ConfirmOverwrite = true; // save dialogs
     bool ConfirmCreate = false;   // save dialogs: ask before a file that does not exist is made
 };

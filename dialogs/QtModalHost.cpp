@@ -16,11 +16,16 @@ namespace {
 QMessageBox::Icon toQtIcon(TMsgIcon icon)
 {
     switch (icon) {
-    case TMsgIcon::Information: return QMessageBox::Information;
-    case TMsgIcon::Warning: return QMessageBox::Warning;
-    case TMsgIcon::Error: return QMessageBox::Critical;
-    case TMsgIcon::Question: return QMessageBox::Question;
-    case TMsgIcon::None: break;
+    case TMsgIcon::Information:
+        return QMessageBox::Information;
+    case TMsgIcon::Warning:
+        return QMessageBox::Warning;
+    case TMsgIcon::Error:
+        return QMessageBox::Critical;
+    case TMsgIcon::Question:
+        return QMessageBox::Question;
+    case TMsgIcon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -41,9 +46,10 @@ QMessageBox::StandardButton TQtModalHost::Message(QWidget *parent, const TMessag
 {
     QMessageBox box(toQtIcon(request.Icon), request.Title, request.Text, request.Buttons, parent);
     // Captions as the program names them, whatever the platform's translation.
-    const std::pair<QMessageBox::StandardButton, const char *> captions[] = {
-        {QMessageBox::Yes, "&Yes"}, {QMessageBox::No, "&No"}, {QMessageBox::Cancel, "Cancel"},
-        {QMessageBox::Ok, "OK"}};
+    const std::pair<QMessageBox::StandardButton, const char *> captions[] = {{QMessageBox::Yes, "&Yes"},
+                                                                             {QMessageBox::No, "&No"},
+                                                                             {QMessageBox::Cancel, "Cancel"},
+                                                                             {QMessageBox::Ok, "OK"}};
     for (const auto &[button, caption] : captions)
         if (QAbstractButton *b = box.button(button))
             b->setText(QString::fromLatin1(caption));
@@ -90,11 +96,11 @@ QString TQtModalHost::SaveFileName(QWidget *parent, const TFileDialogRequest &re
         const QString chosen = dialog.selectedFiles().constFirst();
         if (!request.ConfirmCreate || QFileInfo::exists(chosen))
             return chosen;
-        const auto answer = QMessageBox::question(
-            parent, request.Title,
-            QStringLiteral("%1\nThis file does not exist.\nDo you want to create it?")
-                .arg(QDir::toNativeSeparators(chosen)),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        const auto answer =
+            QMessageBox::question(parent, request.Title,
+                                  QStringLiteral("%1\nThis file does not exist.\nDo you want to create it?")
+                                      .arg(QDir::toNativeSeparators(chosen)),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
         if (answer == QMessageBox::Yes)
             return chosen;
     }

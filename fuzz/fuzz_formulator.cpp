@@ -35,8 +35,8 @@ void handler(QString &operand)
 
 bool isNumberChar(QChar c)
 {
-    return (c >= u'0' && c <= u'9') || c == u'.' || c == u',' || c == u'E' || c == u'e'
-        || c == u'+' || c == u'-' || c.unicode() <= 32;
+    return (c >= u'0' && c <= u'9') || c == u'.' || c == u',' || c == u'E' || c == u'e' || c == u'+'
+        || c == u'-' || c.unicode() <= 32;
 }
 
 } // namespace

@@ -20,8 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 1 || size > 2048)
         return 0;
     const uint8_t mode = data[0];
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 1),
-                                           qsizetype(size - 1));
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
 
     palinor::TFormatSettings settings;
     static const char *const formats[] = {"M/d/yyyy", "dd.MM.yyyy", "yyyy-MM-dd"};

@@ -29,18 +29,18 @@ namespace {
     std::fprintf(stderr, "fuzz_profile: invariant broken at line %d: %s\n", line, what);
     std::abort();
 }
-#define CHECK(cond)                                                                                \
-    do {                                                                                           \
-        if (!(cond))                                                                               \
-            broken(#cond, __LINE__);                                                               \
+#define CHECK(cond)                                                                                          \
+    do {                                                                                                     \
+        if (!(cond))                                                                                         \
+            broken(#cond, __LINE__);                                                                         \
     } while (0)
 
 const QString &scratchFile()
 {
     // In memory where possible (Save syncs to disk), and no folder: libFuzzer may end the process
     // without running destructors, and the file is removed after every input.
-    static const QString path = (QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
-                                                                              : QDir::tempPath())
+    static const QString path =
+        (QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath())
         + QStringLiteral("/fuzz_profile-%1.ini").arg(QCoreApplication::applicationPid());
     return path;
 }
@@ -186,7 +186,8 @@ int run(const QByteArray &input)
     writeFile(path, input);
 
     TProfileFile p(path);
-    const bool readable = !input.contains('\0') && !input.startsWith("\xFF\xFE") && !input.startsWith("\xFE\xFF");
+    const bool readable =
+        !input.contains('\0') && !input.startsWith("\xFF\xFE") && !input.startsWith("\xFE\xFF");
     CHECK(p.WasRead() == readable);
     CHECK(p.Content() == (readable ? input : QByteArray()));
     CHECK(!p.IsModified());
@@ -226,12 +227,14 @@ int run(const QByteArray &input)
     const QString middle = QString::fromLatin1(input.mid(input.size() / 2, 12));
     if (!firstKeys.isEmpty())
         writes.append({firstSection, firstKeys.first(), middle});
-    writes.append({firstSection, QStringLiteral("User_%1_Red").arg(size), QString::number(qint32(size) - 40)});
+    writes.append(
+        {firstSection, QStringLiteral("User_%1_Red").arg(size), QString::number(qint32(size) - 40)});
     writes.append({firstSection, QString::fromLatin1(input.left(6)), QString::fromLatin1(input.right(10))});
     writes.append({QString::fromLatin1(input.mid(3, 8)), QStringLiteral("Key"), middle});
     writes.append({QStringLiteral("Fuzz%1").arg(size % 7), QStringLiteral("k"), QStringLiteral(" \"v\" ")});
     if (!firstKeys.isEmpty())
-        writes.append({firstSection.toLower(), firstKeys.last().toUpper(), QStringLiteral("0x%1").arg(size, 0, 16)});
+        writes.append(
+            {firstSection.toLower(), firstKeys.last().toUpper(), QStringLiteral("0x%1").arg(size, 0, 16)});
 
     QHash<QString, QString> written;
     for (const TWrite &w : writes) {

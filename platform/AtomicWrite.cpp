@@ -49,7 +49,8 @@ QByteArray prefixOf(const QString &target)
 bool isOurTemporaryName(const char *name, const QByteArray &prefix)
 {
     const size_t length = std::strlen(name);
-    if (length != size_t(prefix.size()) + SuffixLength || std::memcmp(name, prefix.constData(), prefix.size()) != 0)
+    if (length != size_t(prefix.size()) + SuffixLength
+        || std::memcmp(name, prefix.constData(), prefix.size()) != 0)
         return false;
     for (const char *c = name + prefix.size(); *c; ++c) {
         const bool letter = (*c >= 'A' && *c <= 'Z') || (*c >= 'a' && *c <= 'z') || (*c >= '0' && *c <= '9');
@@ -97,7 +98,7 @@ bool writeAll(int fd, const QByteArray &bytes)
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            return false;  // EFBIG, ENOSPC, EIO ...
+            return false; // EFBIG, ENOSPC, EIO ...
         }
         if (written == 0)
             return false;
@@ -151,7 +152,8 @@ bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes)
     struct stat existing;
     const bool exists = ::fstatat(dir.fd, name.constData(), &existing, 0) == 0;
     // Nothing replaces what is not a plain file, nor a file its owner made read-only.
-    if (exists && (!S_ISREG(existing.st_mode) || ::faccessat(dir.fd, name.constData(), W_OK, AT_EACCESS) != 0))
+    if (exists
+        && (!S_ISREG(existing.st_mode) || ::faccessat(dir.fd, name.constData(), W_OK, AT_EACCESS) != 0))
         return false;
 
     // A fresh name: created here, never opened through a link or over another file.
@@ -161,8 +163,8 @@ bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes)
         temporary = prefix;
         for (int i = 0; i < SuffixLength; ++i)
             temporary += SuffixLetters[QRandomGenerator::global()->bounded(int(sizeof SuffixLetters - 1))];
-        file.fd = ::openat(dir.fd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                           0666);
+        file.fd = ::openat(dir.fd, temporary.constData(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (file.fd < 0 && errno != EEXIST)
             return false;
     }

@@ -25,11 +25,11 @@ QString AtomicWriteTemporaryPrefix(const QString &fileName);
 
 // Steps of a save, reported to an observer that tests install to see what happened on disk.
 enum class TAtomicWriteStep {
-    StaleRemoved,      // path: a temporary file left by an interrupted save, now removed
-    TemporaryCreated,  // path: the new temporary file
-    DataSynced,        // path: the temporary file, its bytes written and synced
-    Replaced,          // path: the file, renamed over
-    FolderSynced,      // path: the folder, synced after the rename
+    StaleRemoved,     // path: a temporary file left by an interrupted save, now removed
+    TemporaryCreated, // path: the new temporary file
+    DataSynced,       // path: the temporary file, its bytes written and synced
+    Replaced,         // path: the file, renamed over
+    FolderSynced,     // path: the folder, synced after the rename
 };
 using TAtomicWriteObserver = void (*)(TAtomicWriteStep step, const QString &path);
 // Installs the observer (nullptr removes it); returns the one installed before.

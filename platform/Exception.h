@@ -15,7 +15,8 @@ namespace palinor {
 class Exception : public std::exception {
 public:
     explicit Exception(QString message)
-        : FMessage(std::move(message)), FUtf8(FMessage.toUtf8())
+        : FMessage(std::move(message))
+        , FUtf8(FMessage.toUtf8())
     {
     }
     const QString &Message() const noexcept { return FMessage; }

@@ -88,7 +88,7 @@ QString decode(QByteArrayView v)
 {
     if (isAscii(v))
         return QString::fromLatin1(v);
-    if (v.isValidUtf8()) {  // strict: overlong forms, surrogates and cut sequences fail
+    if (v.isValidUtf8()) { // strict: overlong forms, surrogates and cut sequences fail
         // A value may begin with U+FEFF; only the file's first bytes are a byte-order mark.
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
         return utf8(v);
@@ -184,7 +184,7 @@ auto withCanonical(QStringView name, F &&f)
 
 // Line numbers by name: open addressing over a power-of-two array, each name once.
 struct NameTable {
-    std::vector<int> cells;  // line numbers; -1 is free
+    std::vector<int> cells; // line numbers; -1 is free
     int count = 0;
 
     void reserve(int names)
@@ -254,20 +254,20 @@ struct TProfileFile::Data {
     using Status = TProfileFile::TReadStatus;
 
     struct Line {
-        qint32 start = 0;  // of the text in original, while the line is not owned (files are < 2 GB)
+        qint32 start = 0; // of the text in original, while the line is not owned (files are < 2 GB)
         qint32 length = 0;
         bool isHeader = false;
         bool isKey = false;
-        bool first = false;  // a key that is its section's first of its name (it is in the index)
+        bool first = false; // a key that is its section's first of its name (it is in the index)
         quint8 eol = NoEol;
         // Relative to the text: a header's or key's name, a key's value (blanks excluded; an
         // empty value sits where a new one goes).
         qint32 nameStart = 0, nameEnd = 0, valueStart = 0, valueEnd = 0;
         int next = -1;
-        int own = -1;       // text of a rewritten or added line, in owned
-        int folded = -1;    // the canonical bytes of a non-ASCII name, in folded; -1 when ASCII
-        int section = -1;   // a header's section, when it is the section's first occurrence
-        quint32 hash = 0;   // of the name's canonical bytes, once the name is in a table
+        int own = -1;     // text of a rewritten or added line, in owned
+        int folded = -1;  // the canonical bytes of a non-ASCII name, in folded; -1 when ASCII
+        int section = -1; // a header's section, when it is the section's first occurrence
+        quint32 hash = 0; // of the name's canonical bytes, once the name is in a table
     };
 
     // The first occurrence of a section. Its key index is built when the section is first
@@ -276,22 +276,22 @@ struct TProfileFile::Data {
         int header = -1;
         int lastKey = -1;
         mutable bool indexed = false;
-        mutable std::vector<int> keys;  // first occurrence of each name, in file order
-        mutable NameTable index;        // name -> line of its first occurrence
+        mutable std::vector<int> keys; // first occurrence of each name, in file order
+        mutable NameTable index;       // name -> line of its first occurrence
     };
 
     QString fileName;
     State state = Missing;
     Status status = Status::Missing;
-    QByteArray original;  // the bytes read; lines and names borrow from it
-    QByteArray baseline;  // the content as read or last saved
+    QByteArray original; // the bytes read; lines and names borrow from it
+    QByteArray baseline; // the content as read or last saved
     qsizetype bodyStart = 0;
-    std::vector<Line> lines;  // in reading order; the file order is the chain of next
+    std::vector<Line> lines; // in reading order; the file order is the chain of next
     int head = -1;
     int tail = -1;
-    quint8 lastEol = CrLf;  // for a line added after an unterminated last line
+    quint8 lastEol = CrLf; // for a line added after an unterminated last line
     std::vector<Section> sections;
-    NameTable sectionIndex;  // name -> header line of its first occurrence
+    NameTable sectionIndex; // name -> header line of its first occurrence
     std::vector<QByteArray> owned;
     std::vector<QByteArray> folded;
     bool dirty = false;
@@ -301,10 +301,7 @@ struct TProfileFile::Data {
         return l.own >= 0 ? QByteArrayView(owned[size_t(l.own)])
                           : QByteArrayView(original.constData() + l.start, l.length);
     }
-    QByteArrayView name(const Line &l) const
-    {
-        return text(l).sliced(l.nameStart, l.nameEnd - l.nameStart);
-    }
+    QByteArrayView name(const Line &l) const { return text(l).sliced(l.nameStart, l.nameEnd - l.nameStart); }
     QByteArrayView value(const Line &l) const
     {
         return text(l).sliced(l.valueStart, l.valueEnd - l.valueStart);
@@ -427,7 +424,7 @@ void TProfileFile::Data::parse()
     // grown memory back to the system and the next one faulting it in again.
     lines.reserve(size_t(std::count(p + pos, p + n, '\n')) + 2);
     sectionIndex.reserve(32);
-    int current = -1;  // the section that keys go to; -1 before the first header and in repeats
+    int current = -1; // the section that keys go to; -1 before the first header and in repeats
     // The next LF at or after pos (n when there is none): found once, not once per line, so that
     // a file whose lines end in CR alone is not searched again for every line.
     qsizetype nextLf = -1;
@@ -654,9 +651,10 @@ const TProfileFile::Data::Section &TProfileFile::Data::indexed(int section) cons
 {
     const Section &s = sections[size_t(section)];
     if (!s.indexed) {
-        auto *self = const_cast<Data *>(this);  // the index is a cache of what the lines hold
+        auto *self = const_cast<Data *>(this); // the index is a cache of what the lines hold
         s.index.reserve(s.lastKey > s.header ? s.lastKey - s.header : 0);
-        for (int i = lines[size_t(s.header)].next; i >= 0 && !lines[size_t(i)].isHeader; i = lines[size_t(i)].next) {
+        for (int i = lines[size_t(s.header)].next; i >= 0 && !lines[size_t(i)].isHeader;
+             i = lines[size_t(i)].next) {
             Line &l = self->lines[size_t(i)];
             if (!l.isKey)
                 continue;
@@ -679,7 +677,8 @@ int TProfileFile::Data::findKey(int section, QStringView key) const
         // The first indexed key after the last one found, a few comment or repeated lines on at
         // most: when its name is the one asked for, it is the line the index would give.
         int steps = 0;
-        for (int i = lines[size_t(lastKeyLine)].next; i >= 0 && steps < 8; i = lines[size_t(i)].next, ++steps) {
+        for (int i = lines[size_t(lastKeyLine)].next; i >= 0 && steps < 8;
+             i = lines[size_t(i)].next, ++steps) {
             const Line &l = lines[size_t(i)];
             if (l.isHeader)
                 break;
@@ -746,7 +745,7 @@ void TProfileFile::Data::write(QStringView section, QStringView key, const QByte
 
     int sectionNo = findSection(sectionName);
     if (sectionNo >= 0) {
-        const int line = findKey(sectionNo, keyName);  // builds the section's index
+        const int line = findKey(sectionNo, keyName); // builds the section's index
         if (line >= 0) {
             Line &l = lines[size_t(line)];
             const QByteArrayView t = text(l);

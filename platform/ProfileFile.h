@@ -51,12 +51,12 @@ public:
     // Why the file was or was not read: Read, or the first reason found that it could not be.
     enum class TReadStatus {
         Read,
-        Missing,   // no such file
-        NotAFile,  // a folder, a device, a pipe or a socket
-        NoAccess,  // exists but could not be opened or read (permissions, I/O error)
-        TooLarge,  // larger than MaxFileSize
-        Utf16,     // starts with a UTF-16 byte-order mark, or holds the NUL bytes of UTF-16 text
-        Binary,    // holds NUL bytes
+        Missing,  // no such file
+        NotAFile, // a folder, a device, a pipe or a socket
+        NoAccess, // exists but could not be opened or read (permissions, I/O error)
+        TooLarge, // larger than MaxFileSize
+        Utf16,    // starts with a UTF-16 byte-order mark, or holds the NUL bytes of UTF-16 text
+        Binary,   // holds NUL bytes
     };
     TReadStatus ReadStatus() const;
 

@@ -61,14 +61,38 @@ std::optional<QString> parseEscaped(const QString &s, qsizetype &pos, QChar endC
             return std::nullopt;
         const QChar e = s.at(p);
         switch (e.unicode()) {
-        case 'a': out += QChar(7); ++p; break;
-        case 'b': out += QChar(8); ++p; break;
-        case 'e': out += QChar(27); ++p; break;
-        case 'f': out += QChar(12); ++p; break;
-        case 'n': out += QChar(10); ++p; break;
-        case 'r': out += QChar(13); ++p; break;
-        case 't': out += QChar(9); ++p; break;
-        case 'v': out += QChar(11); ++p; break;
+        case 'a':
+            out += QChar(7);
+            ++p;
+            break;
+        case 'b':
+            out += QChar(8);
+            ++p;
+            break;
+        case 'e':
+            out += QChar(27);
+            ++p;
+            break;
+        case 'f':
+            out += QChar(12);
+            ++p;
+            break;
+        case 'n':
+            out += QChar(10);
+            ++p;
+            break;
+        case 'r':
+            out += QChar(13);
+            ++p;
+            break;
+        case 't':
+            out += QChar(9);
+            ++p;
+            break;
+        case 'v':
+            out += QChar(11);
+            ++p;
+            break;
         case 'x': {
             ++p;
             if (p >= n || !isHexDigit(s.at(p))) {
@@ -122,8 +146,8 @@ QByteArray escape(const QString &s, char open, char close)
             } else {
                 const bool nextIsOctal = hasNext && next >= '0' && next <= '7';
                 out += '\\';
-                out += nextIsOctal ? QByteArray::number(c, 8).rightJustified(3, '0')
-                                   : QByteArray::number(c, 8);
+                out +=
+                    nextIsOctal ? QByteArray::number(c, 8).rightJustified(3, '0') : QByteArray::number(c, 8);
             }
         } else {
             if (c == '\\' || c == open || c == close)
@@ -159,8 +183,7 @@ QString fromUtf16Bytes(const QByteArray &data)
 
 bool isStringType(quint32 type)
 {
-    return type == RegType::String || type == RegType::ExpandString
-        || type == RegType::MultiString;
+    return type == RegType::String || type == RegType::ExpandString || type == RegType::MultiString;
 }
 
 // Splits raw bytes into physical lines, each keeping its line ending.
@@ -210,8 +233,8 @@ std::optional<DataPrefix> dataPrefix(const QString &s, qsizetype pos)
         return DataPrefix{DataPrefix::DWord, RegType::DWord, 6};
     if (rest.startsWith(u"hex:"))
         return DataPrefix{DataPrefix::Hex, RegType::Binary, 4};
-    for (const auto &[tag, form] : {std::pair{u"str(", DataPrefix::Text},
-                                    std::pair{u"hex(", DataPrefix::Hex}}) {
+    for (const auto &[tag, form] :
+         {std::pair{u"str(", DataPrefix::Text}, std::pair{u"hex(", DataPrefix::Hex}}) {
         if (!rest.startsWith(tag))
             continue;
         const qsizetype close = rest.indexOf(u')');
@@ -339,8 +362,8 @@ QByteArray serializeValue(const QString &name, const TRegValue &value, const QBy
 {
     QByteArray out = name.isEmpty() ? QByteArray("@=") : '"' + escape(name, '"', '"') + "\"=";
     const QByteArray &d = value.Data;
-    if (isStringType(value.Type) && d.size() >= 2 && d.size() % 2 == 0
-        && d.at(d.size() - 1) == 0 && d.at(d.size() - 2) == 0) {
+    if (isStringType(value.Type) && d.size() >= 2 && d.size() % 2 == 0 && d.at(d.size() - 1) == 0
+        && d.at(d.size() - 2) == 0) {
         if (value.Type != RegType::String)
             out += "str(" + QByteArray::number(value.Type, 16) + "):";
         out += '"' + escape(fromUtf16Bytes(d.left(d.size() - 2)), '"', '"') + '"' + eol;
@@ -414,12 +437,18 @@ TRegValue TRegValue::FromBinary(const QByteArray &bytes)
 TRegValueKind TRegValue::Kind() const
 {
     switch (Type) {
-    case RegType::String: return TRegValueKind::String;
-    case RegType::ExpandString: return TRegValueKind::ExpandString;
-    case RegType::DWord: return Data.size() == 4 ? TRegValueKind::DWord : TRegValueKind::Other;
-    case RegType::Binary: return TRegValueKind::Binary;
-    case RegType::MultiString: return TRegValueKind::MultiString;
-    default: return TRegValueKind::Other;
+    case RegType::String:
+        return TRegValueKind::String;
+    case RegType::ExpandString:
+        return TRegValueKind::ExpandString;
+    case RegType::DWord:
+        return Data.size() == 4 ? TRegValueKind::DWord : TRegValueKind::Other;
+    case RegType::Binary:
+        return TRegValueKind::Binary;
+    case RegType::MultiString:
+        return TRegValueKind::MultiString;
+    default:
+        return TRegValueKind::Other;
     }
 }
 
@@ -469,17 +498,17 @@ quint32 TRegValue::ToDWord() const
 
 struct TRegistryFile::Data {
     struct Line {
-        QByteArray raw;      // as read (one or more physical lines) or as last written
+        QByteArray raw; // as read (one or more physical lines) or as last written
         bool isValue = false;
-        QString name;        // value name
+        QString name; // value name
         QString foldedName;
         TRegValue value;
     };
     // A section's lines are parsed when the section is first used: a Wine hive holds tens of
     // thousands of keys and a lookup needs a few of them.
     struct Section {
-        QByteArray header;   // the "[key] time" line as read or written
-        QString path;        // normalized key path
+        QByteArray header; // the "[key] time" line as read or written
+        QString path;      // normalized key path
         QString foldedPath;
         mutable QByteArray pending; // the lines as read, not parsed yet
         mutable QList<Line> parsedLines;
@@ -598,8 +627,7 @@ TRegistryFile::Data::Section *TRegistryFile::Data::firstSection(const QString &f
     return nullptr;
 }
 
-const TRegistryFile::Data::Section *
-TRegistryFile::Data::firstSection(const QString &foldedPath) const
+const TRegistryFile::Data::Section *TRegistryFile::Data::firstSection(const QString &foldedPath) const
 {
     for (const Section &s : sections)
         if (s.foldedPath == foldedPath)
@@ -871,9 +899,7 @@ QByteArray TRegistryFile::Content() const
 void TRegistryFile::Save()
 {
     const QString shown = QDir::toNativeSeparators(QFileInfo(d->fileName).absoluteFilePath());
-    const auto fail = [&shown] {
-        throw Exception(QStringLiteral("Unable to write to %1").arg(shown));
-    };
+    const auto fail = [&shown] { throw Exception(QStringLiteral("Unable to write to %1").arg(shown)); };
     if (d->status == TStatus::Unreadable || d->status == TStatus::NotRegistry)
         fail();
     if (!WriteFileAtomically(d->fileName, Content()))

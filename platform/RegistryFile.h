@@ -35,13 +35,13 @@ namespace palinor {
 // The registry's value type numbers.
 namespace RegType {
 constexpr quint32 None = 0;
-constexpr quint32 String = 1;        // REG_SZ
-constexpr quint32 ExpandString = 2;  // REG_EXPAND_SZ
-constexpr quint32 Binary = 3;        // REG_BINARY
-constexpr quint32 DWord = 4;         // REG_DWORD (little endian)
+constexpr quint32 String = 1;       // REG_SZ
+constexpr quint32 ExpandString = 2; // REG_EXPAND_SZ
+constexpr quint32 Binary = 3;       // REG_BINARY
+constexpr quint32 DWord = 4;        // REG_DWORD (little endian)
 constexpr quint32 DWordBigEndian = 5;
 constexpr quint32 Link = 6;
-constexpr quint32 MultiString = 7;   // REG_MULTI_SZ
+constexpr quint32 MultiString = 7; // REG_MULTI_SZ
 constexpr quint32 QWord = 11;
 } // namespace RegType
 
@@ -78,10 +78,10 @@ QString NormalizedKeyPath(const QString &key);
 class TRegistryFile {
 public:
     enum class TStatus {
-        Ok,          // read and parsed (also an empty file)
-        Missing,     // no such file: starts empty, Save() creates it
-        Unreadable,  // exists but cannot be read (a folder, no permission)
-        NotRegistry  // does not start with "WINE REGISTRY Version 2"
+        Ok,         // read and parsed (also an empty file)
+        Missing,    // no such file: starts empty, Save() creates it
+        Unreadable, // exists but cannot be read (a folder, no permission)
+        NotRegistry // does not start with "WINE REGISTRY Version 2"
     };
 
     // Reads the file. Unreadable and NotRegistry files read as empty hives and refuse to be

@@ -42,7 +42,7 @@ QByteArray nativePath(const QString &path)
 // with no access for anyone else.
 bool isPrivateFolder(const QString &path)
 {
-    struct stat st {};
+    struct stat st { };
     if (path.isEmpty() || !QDir::isAbsolutePath(path) || ::lstat(nativePath(path).constData(), &st) != 0)
         return false;
     return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 07777) == 0700;
@@ -62,7 +62,7 @@ QString makePrivateFolder(const QString &parent, const QString &name)
 
 bool ownedByUs(const QString &path, mode_t kind)
 {
-    struct stat st {};
+    struct stat st { };
     return ::lstat(nativePath(path).constData(), &st) == 0 && (st.st_mode & S_IFMT) == kind
         && st.st_uid == ::geteuid();
 }
@@ -97,7 +97,7 @@ bool sendAll(int fd, const QByteArray &data, QDeadlineTimer deadline)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            pollfd p {fd, POLLOUT, 0};
+            pollfd p{fd, POLLOUT, 0};
             if (::poll(&p, 1, int(deadline.remainingTime())) > 0)
                 continue;
         }
@@ -109,7 +109,12 @@ bool sendAll(int fd, const QByteArray &data, QDeadlineTimer deadline)
 // One connection of a later copy, until its message is complete (or it is dropped).
 class TPeer : public QObject {
 public:
-    TPeer(int fd, QObject *parent) : QObject(parent), FSocketFd(fd), FNotifier(fd, QSocketNotifier::Read, this) {}
+    TPeer(int fd, QObject *parent)
+        : QObject(parent)
+        , FSocketFd(fd)
+        , FNotifier(fd, QSocketNotifier::Read, this)
+    {
+    }
     ~TPeer() override { closeFd(FSocketFd); }
 
     // Reads what has arrived. True when the message is complete and well formed (fileName is
@@ -169,7 +174,7 @@ private:
 
 bool PeerIsSameUser(int socketFd)
 {
-    ucred cred {};
+    ucred cred{};
     socklen_t size = sizeof cred;
     return socketFd >= 0 && ::getsockopt(socketFd, SOL_SOCKET, SO_PEERCRED, &cred, &size) == 0
         && size == sizeof cred && cred.uid == ::geteuid();
@@ -177,7 +182,7 @@ bool PeerIsSameUser(int socketFd)
 
 int ConnectLocalSocket(const QString &path, int timeoutMs)
 {
-    sockaddr_un address {};
+    sockaddr_un address{};
     if (!socketAddress(path, address))
         return -1;
     const QDeadlineTimer deadline(timeoutMs);
@@ -201,7 +206,10 @@ int ConnectLocalSocket(const QString &path, int timeoutMs)
     return fd;
 }
 
-TSingleInstance::TSingleInstance() : FFolder(PrivateFolder()) {}
+TSingleInstance::TSingleInstance()
+    : FFolder(PrivateFolder())
+{
+}
 
 TSingleInstance::~TSingleInstance()
 {
@@ -218,7 +226,8 @@ QString TSingleInstance::PrivateFolder()
     const QString ours = QStringLiteral("palinor-%1").arg(::geteuid());
     QString folder = makePrivateFolder(QDir::tempPath(), ours);
     if (folder.isEmpty())
-        folder = makePrivateFolder(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation), ours);
+        folder =
+            makePrivateFolder(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation), ours);
     return folder;
 }
 
@@ -244,8 +253,9 @@ bool TSingleInstance::OtherInstanceRunning()
     const QByteArray lockPath = nativePath(LockFilePath());
     for (int attempt = 0; attempt < 2 && FLockFd < 0; ++attempt) {
         FLockFd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-        struct stat st {};
-        if (FLockFd >= 0 && (::fstat(FLockFd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())) {
+        struct stat st { };
+        if (FLockFd >= 0
+            && (::fstat(FLockFd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())) {
             // Only a lock file that this user made counts; anything else in its place goes.
             closeFd(FLockFd);
             ::unlink(lockPath.constData());
@@ -291,10 +301,10 @@ bool TSingleInstance::HandOver(const QString &fileName)
         message += payload;
         const QDeadlineTimer deadline(kHandOverMs);
         if (sendAll(FPeerFd, message, deadline)) {
-            pollfd p {FPeerFd, POLLIN, 0};
+            pollfd p{FPeerFd, POLLIN, 0};
             char answer = 0;
-            accepted = ::poll(&p, 1, int(deadline.remainingTime())) > 0
-                && ::recv(FPeerFd, &answer, 1, 0) == 1 && answer == kAccepted;
+            accepted = ::poll(&p, 1, int(deadline.remainingTime())) > 0 && ::recv(FPeerFd, &answer, 1, 0) == 1
+                && answer == kAccepted;
         }
     }
     closeFd(FPeerFd);
@@ -318,7 +328,7 @@ bool TSingleInstance::DecodeHandOver(const QByteArray &payload, QString &fileNam
 
 bool TSingleInstance::Announce()
 {
-    sockaddr_un address {};
+    sockaddr_un address{};
     if (FFolder.isEmpty() || FServerFd >= 0 || !socketAddress(ServerName(), address))
         return false;
     FServerFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);

@@ -61,9 +61,9 @@ int main(int argc, char *argv[])
             amount->setText(QStringLiteral("12"));
             amount->Validate();
             box->Click();
-            std::printf("PalinorORV %s: amount %s, checked %d, panel \"%s\"\n",
-                        PALINOR_ORV_VERSION_STRING, qPrintable(amount->Value().toString()),
-                        int(box->Checked()), qPrintable(panel->Caption()));
+            std::printf("PalinorORV %s: amount %s, checked %d, panel \"%s\"\n", PALINOR_ORV_VERSION_STRING,
+                        qPrintable(amount->Value().toString()), int(box->Checked()),
+                        qPrintable(panel->Caption()));
             app.quit();
         });
     }

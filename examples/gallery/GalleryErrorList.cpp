@@ -31,8 +31,7 @@ void TGalleryErrorList::AddError(TORVCustomEdit *Edit, const QString &Message)
         line->setData(kEditRole, QVariant::fromValue(reinterpret_cast<quintptr>(Edit)));
         line->setForeground(QColor(0xB0, 0x00, 0x00));
     }
-    const QString name = Edit->accessibleName().isEmpty() ? Edit->objectName()
-                                                         : Edit->accessibleName();
+    const QString name = Edit->accessibleName().isEmpty() ? Edit->objectName() : Edit->accessibleName();
     line->setText(QStringLiteral("%1: %2").arg(name, Message));
     emit CountChanged(count());
 }

@@ -26,8 +26,7 @@ TOrvLabel *MakeLabel(QWidget *parent, const QString &caption)
 }
 
 // A label of fixed size with a background that fades to black.
-TOrvLabel *GradientLabel(QWidget *parent, const QString &caption, TOrvGradient gradient,
-                         TColor color)
+TOrvLabel *GradientLabel(QWidget *parent, const QString &caption, TOrvGradient gradient, TColor color)
 {
     auto *label = MakeLabel(parent, caption);
     label->SetTransparent(false);
@@ -45,9 +44,12 @@ TOrvLabel *GradientLabel(QWidget *parent, const QString &caption, TOrvGradient g
 QString DateHint()
 {
     switch (DateOrderOf(palinor::TFormatSettings::Current().ShortDateFormat)) {
-    case 1: return QStringLiteral("yesterday; 251299; 25 Dec 99");
-    case 2: return QStringLiteral("yesterday; 991225; 99 Dec 25");
-    default: return QStringLiteral("yesterday; 122599; Dec 25 99");
+    case 1:
+        return QStringLiteral("yesterday; 251299; 25 Dec 99");
+    case 2:
+        return QStringLiteral("yesterday; 991225; 99 Dec 25");
+    default:
+        return QStringLiteral("yesterday; 122599; Dec 25 99");
     }
 }
 
@@ -129,8 +131,7 @@ QGroupBox *TGalleryWindow::MakeLabels()
 
     grid->addWidget(GradientLabel(box, QStringLiteral("Gradient down"), gradDown, 0xC06020), 1, 0);
     grid->addWidget(GradientLabel(box, QStringLiteral("Gradient up"), gradUp, 0x2080E0), 1, 1);
-    grid->addWidget(GradientLabel(box, QStringLiteral("Gradient right"), gradRight, 0x30A030),
-                    2, 0);
+    grid->addWidget(GradientLabel(box, QStringLiteral("Gradient right"), gradRight, 0x30A030), 2, 0);
     grid->addWidget(GradientLabel(box, QStringLiteral("Gradient left"), gradLeft, 0x8040A0), 2, 1);
 
     auto *vertical = MakeLabel(box, QStringLiteral("Vertical"));
@@ -183,8 +184,8 @@ QGroupBox *TGalleryWindow::MakePanels()
     return box;
 }
 
-TOrvCheckBox *TGalleryWindow::AddCheckBox(QWidget *parent, QBoxLayout *layout,
-                                          const QString &caption, bool checked, int groupIndex)
+TOrvCheckBox *TGalleryWindow::AddCheckBox(QWidget *parent, QBoxLayout *layout, const QString &caption,
+                                          bool checked, int groupIndex)
 {
     auto *row = new QHBoxLayout;
     auto *check = new TOrvCheckBox(parent);
@@ -231,8 +232,8 @@ QGroupBox *TGalleryWindow::MakeOptions()
                    {"&2 digits", dyTwoDigits},
                    {"&4 digits", dyFourDigits}};
     for (const auto &choice : choices) {
-        TOrvCheckBox *radio = AddCheckBox(group, groupColumn, QString::fromUtf8(choice.Caption),
-                                          choice.Years == dyAuto, 1);
+        TOrvCheckBox *radio =
+            AddCheckBox(group, groupColumn, QString::fromUtf8(choice.Caption), choice.Years == dyAuto, 1);
         const TOrvDateYears value = choice.Years;
         connect(radio, &TOrvCheckBox::OnChanged, this, [this, radio, value] {
             if (radio->Checked())
@@ -245,8 +246,7 @@ QGroupBox *TGalleryWindow::MakeOptions()
 
 QGroupBox *TGalleryWindow::MakeEdits()
 {
-    auto *box = new QGroupBox(QStringLiteral("Validating edits (leave a field to validate it)"),
-                              this);
+    auto *box = new QGroupBox(QStringLiteral("Validating edits (leave a field to validate it)"), this);
     auto *grid = new QGridLayout(box);
     grid->setHorizontalSpacing(10);
     grid->addWidget(MakeLabel(box, QStringLiteral("Kind")), 0, 0);
@@ -304,12 +304,8 @@ QGroupBox *TGalleryWindow::MakeEdits()
         FValueLabels.append(value);
         if (row.Type == etDate)
             FDateEdit = edit;
-        edit->SetOnExitValid([this](QObject *Sender) {
-            ShowValue(static_cast<TORVCustomEdit *>(Sender));
-        });
-        edit->SetOnError([this](QObject *Sender) {
-            ShowValue(static_cast<TORVCustomEdit *>(Sender));
-        });
+        edit->SetOnExitValid([this](QObject *Sender) { ShowValue(static_cast<TORVCustomEdit *>(Sender)); });
+        edit->SetOnError([this](QObject *Sender) { ShowValue(static_cast<TORVCustomEdit *>(Sender)); });
     }
     grid->setColumnStretch(3, 1);
     return box;
@@ -354,11 +350,20 @@ void TGalleryWindow::SetTabWhenFull(bool on)
     for (TORVCustomEdit *edit : std::as_const(FEdits)) {
         int length = 0;
         switch (edit->EditType()) {
-        case etPhone: length = 10; break;
-        case etSSN: length = 9; break;
-        case etIPAddress: length = 12; break;
-        case etNDC: length = 11; break;
-        default: break;
+        case etPhone:
+            length = 10;
+            break;
+        case etSSN:
+            length = 9;
+            break;
+        case etIPAddress:
+            length = 12;
+            break;
+        case etNDC:
+            length = 11;
+            break;
+        default:
+            break;
         }
         edit->SetTabWhenFull(on && length > 0);
         edit->SetMaxLength(on ? length : 0);

@@ -36,8 +36,8 @@ private:
     QGroupBox *MakeOptions();
     QGroupBox *MakeEdits();
     QGroupBox *MakeErrors();
-    TOrvCheckBox *AddCheckBox(QWidget *parent, QBoxLayout *layout, const QString &caption,
-                              bool checked, int groupIndex);
+    TOrvCheckBox *AddCheckBox(QWidget *parent, QBoxLayout *layout, const QString &caption, bool checked,
+                              int groupIndex);
     void ShowValue(TORVCustomEdit *edit);
     void SetDateYears(TOrvDateYears years);
     void SetTabWhenFull(bool on);

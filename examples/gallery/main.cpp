@@ -45,11 +45,16 @@ QString TextOfKey(int key)
 {
     switch (key) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return QStringLiteral("\r");
-    case Qt::Key_Escape: return QStringLiteral("\x1b");
-    case Qt::Key_Backspace: return QStringLiteral("\b");
-    case Qt::Key_Space: return QStringLiteral(" ");
-    default: return QString();
+    case Qt::Key_Enter:
+        return QStringLiteral("\r");
+    case Qt::Key_Escape:
+        return QStringLiteral("\x1b");
+    case Qt::Key_Backspace:
+        return QStringLiteral("\b");
+    case Qt::Key_Space:
+        return QStringLiteral(" ");
+    default:
+        return QString();
     }
 }
 
@@ -58,8 +63,7 @@ bool TypeKeys(QWidget *window, const QString &keys)
     for (const QString &token : keys.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         if (token.startsWith(QLatin1String("text:"))) {
             for (const QChar c : token.mid(5)) {
-                const int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - u'A')
-                                             : c.unicode();
+                const int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - u'A') : c.unicode();
                 SendKey(window, key, Qt::NoModifier, QString(c));
             }
             continue;
@@ -70,8 +74,7 @@ bool TypeKeys(QWidget *window, const QString &keys)
             return false;
         }
         const QKeyCombination combination = sequence[0];
-        SendKey(window, combination.key(), combination.keyboardModifiers(),
-                TextOfKey(combination.key()));
+        SendKey(window, combination.key(), combination.keyboardModifiers(), TextOfKey(combination.key()));
     }
     return true;
 }
@@ -94,8 +97,7 @@ int main(int argc, char *argv[])
         else if (args.at(i) == QLatin1String("--check"))
             check = true;
         else {
-            std::fprintf(stderr,
-                         "Usage: palinor_gallery [--check | --screenshot FILE [--keys KEYS]]\n");
+            std::fprintf(stderr, "Usage: palinor_gallery [--check | --screenshot FILE [--keys KEYS]]\n");
             return 2;
         }
     }
@@ -119,8 +121,7 @@ int main(int argc, char *argv[])
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < 3000
-           && !(window.windowHandle() && window.windowHandle()->isExposed()
-                && window.isActiveWindow()))
+           && !(window.windowHandle() && window.windowHandle()->isExposed() && window.isActiveWindow()))
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     Settle(200);
     if (!keys.isEmpty() && !TypeKeys(&window, keys))
