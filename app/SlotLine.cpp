@@ -28,7 +28,7 @@ QString BackgroundText(TColor backColor, const QString &backName)
 }
 
 TSlotLine MakeSlotLine(int n, const QString &description, TColor color, TColor backColor,
-                       const QString &backName)
+                       const QString &backName, TSlotLineTip withTip)
 {
     TSlotLine line;
     line.N = n;
@@ -39,6 +39,14 @@ TSlotLine MakeSlotLine(int n, const QString &description, TColor color, TColor b
         line.Channel = channel;
     line.Ratio = Contrast::Ratio(color, backColor);
     line.HardToRead = line.Ratio < Contrast::MarkBelow;
+
+    line.AccessibleText = trSlotLine("Slot %1, %2").arg(n).arg(line.Name);
+    if (!line.Channel.isEmpty())
+        line.AccessibleText += QStringLiteral(" (%1)").arg(line.Channel);
+    if (line.HardToRead)
+        line.AccessibleText += trSlotLine(", hard to read");
+    if (withTip == TSlotLineTip::Without)
+        return line;
 
     const QColor c = ToQColor(color);
     QStringList tip;
@@ -52,11 +60,6 @@ TSlotLine MakeSlotLine(int n, const QString &description, TColor color, TColor b
         tip << trSlotLine("Hard to read (below %1): Tools > Make Readable fixes it.")
                    .arg(Contrast::RatioText(Contrast::MarkBelow));
     line.ToolTip = tip.join(u'\n');
-    line.AccessibleText = trSlotLine("Slot %1, %2").arg(n).arg(line.Name);
-    if (!line.Channel.isEmpty())
-        line.AccessibleText += QStringLiteral(" (%1)").arg(line.Channel);
-    if (line.HardToRead)
-        line.AccessibleText += trSlotLine(", hard to read");
     return line;
 }
 

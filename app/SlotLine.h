@@ -16,13 +16,16 @@ struct TSlotLine {
     QString Channel; // the game's channel, when the name does not already say it; else empty
     double Ratio = 21;
     bool HardToRead = false; // below Contrast::MarkBelow
-    QString ToolTip;
+    QString ToolTip;        // built only when asked for (see MakeSlotLine)
     QString AccessibleText; // "Slot 36, Chat channel 1"
 };
 
+// What a line of the list shows: the slot's texts are built for every line, the tooltip only when
+// withToolTip (drawing and filling the list leave it out: it is the most of the line's cost).
 // backName says in words which background backColor is ("the light background").
+enum class TSlotLineTip { Without, With };
 TSlotLine MakeSlotLine(int n, const QString &description, TColor color, TColor backColor,
-                       const QString &backName);
+                       const QString &backName, TSlotLineTip tip = TSlotLineTip::With);
 
 // The whole background description for tooltips: "<backName> (red, green, blue)".
 QString BackgroundText(TColor backColor, const QString &backName);

@@ -601,7 +601,7 @@ void TfrmMain::lbxDrawItem(QPainter &Canvas, int Index, const QRect &Rect, TOwne
     // From the left: the hard-to-read mark, the slot number (muted, right-aligned in a column
     // wide enough for three digits), the name in the slot's colour, then the game channel's
     // name (muted) where the name does not already say it.
-    const TSlotLine line = SlotLine(n);
+    const TSlotLine line = SlotLine(n, TSlotLineTip::Without);
     const int top = Rect.top() + 1;
     const int height = Rect.height() - 1;
     int x = Rect.left() + 2;

@@ -185,7 +185,7 @@ public:
     QLabel *lblSlotInfo = nullptr;
 
     // What list line n - 1 shows, from the slot's texts and colour.
-    TSlotLine SlotLine(int n) const;
+    TSlotLine SlotLine(int n, TSlotLineTip tip = TSlotLineTip::With) const;
     // The example the preview and the chat view show for slot n.
     QString DisplayExample(int n) const;
     // The background slot colours are read on: the game's chat window while the chat view

@@ -134,10 +134,10 @@ QString TfrmMain::ReadingBackName() const
     }
 }
 
-TSlotLine TfrmMain::SlotLine(int n) const
+TSlotLine TfrmMain::SlotLine(int n, TSlotLineTip tip) const
 {
     return MakeSlotLine(n, FSlotTable.SlotDescription(n), FSlotTable.SlotColor(n), ReadingBackColor(),
-                        ReadingBackName());
+                        ReadingBackName(), tip);
 }
 
 QList<int> TfrmMain::HardToReadSlots() const
@@ -162,7 +162,7 @@ void TfrmMain::UpdateListLine(int n)
     QListWidgetItem *item = lbx->item(n - 1);
     if (!item || n > FSlotTable.FSlotCount)
         return;
-    const TSlotLine line = SlotLine(n);
+    const TSlotLine line = SlotLine(n, TSlotLineTip::Without);
     // Unchanged values are not stored again, so this does not repaint a line for nothing.
     item->setText(line.Name);
     item->setData(Qt::AccessibleTextRole, line.AccessibleText);
