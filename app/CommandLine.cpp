@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLine.h"
 
+#include "Console.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-#include <cstdio>
 
 namespace palinor {
 
@@ -25,13 +26,6 @@ const char *const kToolkitOptionsWithValue[] = {
     "qmljsdebugger",
 };
 const char *const kToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
-
-void print(std::FILE *stream, const QString &text)
-{
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
-}
 
 } // namespace
 
@@ -97,21 +91,18 @@ QString CommandLineUsage()
 
 std::optional<int> HandleCommandLine(int argc, char *argv[])
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const TCommandLine line = ParseCommandLine(arguments);
+    const TCommandLine line = ParseCommandLine(ProcessArguments(argc, argv));
     switch (line.Action) {
     case TCommandLine::TAction::Run:
         return std::nullopt;
     case TCommandLine::TAction::ShowHelp:
-        print(stdout, CommandLineUsage());
+        WriteConsoleText(CommandLineUsage(), false);
         return 0;
     case TCommandLine::TAction::ShowVersion:
-        print(stdout, VersionText());
+        WriteConsoleText(VersionText(), false);
         return 0;
     case TCommandLine::TAction::Error:
-        print(stderr, QStringLiteral("palinor: %1\n").arg(line.ErrorText) + CommandLineUsage());
+        WriteConsoleText(QStringLiteral("palinor: %1\n").arg(line.ErrorText) + CommandLineUsage(), true);
         return 2;
     }
     return std::nullopt;

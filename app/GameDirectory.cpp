@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "GameDirectory.h"
+#include "GameDirectorySystem.h"
 
 #include "Exception.h"
 #include "ORVUtils.h"
-#include "RegistryFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,8 +20,22 @@ QString trGameDirectory(const char *text)
     return QCoreApplication::translate("GameDirectory", text);
 }
 
+} // namespace
+
 const QString kAppPathsKey =
     QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Everquest.exe");
+
+QString AppPathsValueText(const std::optional<palinor::TRegValue> &value)
+{
+    if (!value)
+        return QString();
+    const auto kind = value->Kind();
+    if (kind != palinor::TRegValueKind::String && kind != palinor::TRegValueKind::ExpandString)
+        throw palinor::Exception(trGameDirectory("Invalid data type for 'Path'"));
+    return value->ToString();
+}
+
+namespace {
 
 QString withTrailingSeparator(const QString &dir)
 {
@@ -69,19 +83,6 @@ bool holdsClientIni(const QString &folder)
     return !ini.isEmpty() && QFileInfo(ini).isFile();
 }
 
-// The "Path" of the App Paths entry, or empty when the hive, the key or the value is missing.
-QString registryPath(const TGameDirectoryPlaces &places)
-{
-    const palinor::TRegistryFile hive(QDir(places.WinePrefix).filePath(QStringLiteral("system.reg")));
-    const auto value = hive.ReadValue(kAppPathsKey, QStringLiteral("Path"));
-    if (!value)
-        return QString();
-    const auto kind = value->Kind();
-    if (kind != palinor::TRegValueKind::String && kind != palinor::TRegValueKind::ExpandString)
-        throw palinor::Exception(trGameDirectory("Invalid data type for 'Path'"));
-    return value->ToString();
-}
-
 } // namespace
 
 TGameDirectoryPlaces TGameDirectoryPlaces::Defaults()
@@ -114,33 +115,12 @@ QString WinePathToLocal(const QString &winePrefix, const QString &windowsPath)
     return resolveComponents(root, path.mid(2).split(separators, Qt::SkipEmptyParts));
 }
 
-namespace {
-
-// Known install folders as (base folder, path below it), in the order tried; each counts when
-// it holds an eqclient.ini.
-QList<std::pair<QString, QString>> knownPlaces(const TGameDirectoryPlaces &places)
-{
-    return {
-        {places.WinePrefix,
-         QStringLiteral("drive_c/users/Public/Daybreak Game Company/Installed Games/EverQuest")},
-        {places.WinePrefix, QStringLiteral("drive_c/Program Files (x86)/Sony/EverQuest")},
-        {places.WinePrefix, QStringLiteral("drive_c/Program Files/Sony/EverQuest")},
-        {places.Home, QStringLiteral(".steam/steam/steamapps/common/Everquest F2P")},
-        {places.Home, QStringLiteral(".local/share/Steam/steamapps/common/Everquest F2P")},
-    };
-}
-
-} // namespace
-
 QString GameDirectory(const TGameDirectoryPlaces &places)
 {
-    const QString registered = registryPath(places);
-    if (!registered.isEmpty()) {
-        const QString local = WinePathToLocal(places.WinePrefix, registered);
-        if (!local.isEmpty() && QFileInfo(local).isDir())
-            return withTrailingSeparator(local);
-    }
-    for (const auto &[base, below] : knownPlaces(places)) {
+    const QString registered = RegisteredGameFolder(places);
+    if (!registered.isEmpty() && QFileInfo(registered).isDir())
+        return withTrailingSeparator(registered);
+    for (const auto &[base, below] : KnownGamePlaces(places)) {
         // The folders' spelling varies between installers; match them without case.
         const QString local = resolveComponents(base, below.split(u'/', Qt::SkipEmptyParts));
         if (!local.isEmpty() && holdsClientIni(local))

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 bool IsInstalledProgram(const QString &appDirectory)
 {
@@ -13,4 +14,9 @@ bool IsInstalledProgram(const QString &appDirectory)
     Q_UNUSED(appDirectory);
     return false;
 #endif
+}
+
+QString UserConfigFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 }

@@ -101,7 +101,7 @@ QString TOptionsFile::DefaultPath(const QString &appDirectory, const QString &co
     if (appInfo.isDir() && appInfo.isWritable() && !IsInstalledProgram(app))
         return QDir(app).filePath(FileName);
     const QString config = configDirectory.isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+        ? UserConfigFolder()
         : configDirectory;
     return QDir(config).filePath(FileName);
 }
@@ -120,7 +120,7 @@ QString TOptionsFile::UsablePath(const QString &path, QString *problem, const QS
     if (reason.isEmpty())
         return path;
     const QString config = configDirectory.isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+        ? UserConfigFolder()
         : configDirectory;
     const QString fallback = QDir(config).filePath(FileName);
     if (QFileInfo(fallback).absoluteFilePath() == info.absoluteFilePath())

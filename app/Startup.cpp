@@ -2,6 +2,7 @@
 #include "Startup.h"
 
 #include "CommandLine.h"
+#include "Console.h"
 #include "SingleInstance.h"
 #include "frmMain.h"
 
@@ -14,7 +15,7 @@
 
 void PreparePalinorProcess()
 {
-    std::signal(SIGXFSZ, SIG_IGN);
+    palinor::PrepareProcess();
 }
 
 void ConnectHandOver(palinor::TSingleInstance &instance, TfrmMain &frmMain)

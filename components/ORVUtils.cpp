@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ORVUtils.h"
 
+#include "CNumber.h"
 #include "FormatSettings.h"
 #include "MessageBoxes.h"
 #include "ORVDefs.h"
@@ -15,7 +16,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 #include <optional>
 #include <string>
 
@@ -845,9 +845,8 @@ bool TextToExtended(QStringView s, QChar separator, long double &value)
         // Too small becomes a denormal or zero. libstdc++ 12 reports every denormal result as
         // out of range and gives no value (the evaluator's read-back tests of denormals fail
         // with it), so this rare case alone goes through strtold in the "C" locale.
-        static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
         ascii.append('\0');
-        result = strtold_l(ascii.constData(), nullptr, cLocale);
+        result = palinor::StrToLongDoubleC(ascii.constData());
     } else if (error != std::errc() || end != ascii.constData() + ascii.size()) {
         return false;
     }

@@ -17,6 +17,57 @@ QString &hivePathOverride()
     return path;
 }
 
+// HKEY_CURRENT_USER as a hive file: read afresh at each open, written back at each change.
+class THiveStore final : public TRegistry::TStore {
+public:
+    explicit THiveStore(QString fileName) : FFileName(std::move(fileName)) {}
+
+    bool KeyExists(const QString &key) const override
+    {
+        return TRegistryFile(FFileName).KeyExists(key);
+    }
+
+    bool Open(const QString &key, bool canCreate) override
+    {
+        FKey = key;
+        FHive = std::make_unique<TRegistryFile>(FFileName);
+        if (FHive->KeyExists(key))
+            return true;
+        if (!canCreate)
+            return false;
+        FHive->CreateKey(key);
+        try {
+            QDir().mkpath(QFileInfo(FFileName).absolutePath());
+            FHive->Save();
+        } catch (const Exception &) {
+            return false;
+        }
+        return true;
+    }
+
+    QStringList ValueNames() const override { return FHive->ValueNames(FKey); }
+
+    std::optional<TRegValue> ReadValue(const QString &name) const override
+    {
+        return FHive->ReadValue(FKey, name);
+    }
+
+    void WriteValue(const QString &name, const TRegValue &value) override
+    {
+        // Read afresh so that changes made since Open are kept.
+        TRegistryFile hive(FFileName);
+        hive.WriteValue(FKey, name, value);
+        QDir().mkpath(QFileInfo(hive.FileName()).absolutePath());
+        hive.Save();
+        FHive->WriteValue(FKey, name, value);
+    }
+
+private:
+    QString FFileName;
+    QString FKey;
+    std::unique_ptr<TRegistryFile> FHive;
+};
+
 } // namespace
 
 TRegistry::TRegistry() = default;
@@ -27,6 +78,8 @@ QString TRegistry::CurrentUserHivePath()
 {
     if (!hivePathOverride().isEmpty())
         return hivePathOverride();
+    if (NewSystemRegistryStore())
+        return QString();
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
         + QStringLiteral("/palinor/user.reg");
 }
@@ -36,31 +89,29 @@ void TRegistry::SetCurrentUserHivePath(const QString &path)
     hivePathOverride() = path;
 }
 
+std::unique_ptr<TRegistry::TStore> TRegistry::NewStore() const
+{
+    if (hivePathOverride().isEmpty())
+        if (auto system = NewSystemRegistryStore())
+            return system;
+    return std::make_unique<THiveStore>(CurrentUserHivePath());
+}
+
 bool TRegistry::OpenKey(const QString &key, bool canCreate)
 {
     CloseKey();
     const QString path = NormalizedKeyPath(key);
-    const QString fileName = CurrentUserHivePath();
-    auto hive = std::make_unique<TRegistryFile>(fileName);
-    if (!hive->KeyExists(path)) {
-        if (!canCreate)
-            return false;
-        hive->CreateKey(path);
-        try {
-            QDir().mkpath(QFileInfo(fileName).absolutePath());
-            hive->Save();
-        } catch (const Exception &) {
-            return false;
-        }
-    }
-    FHive = std::move(hive);
+    auto store = NewStore();
+    if (!store->Open(path, canCreate))
+        return false;
+    FStore = std::move(store);
     FCurrentPath = path;
     return true;
 }
 
 void TRegistry::CloseKey()
 {
-    FHive.reset();
+    FStore.reset();
     FCurrentPath.clear();
 }
 
@@ -71,24 +122,24 @@ QString TRegistry::CurrentPath() const
 
 bool TRegistry::KeyExists(const QString &key) const
 {
-    return TRegistryFile(CurrentUserHivePath()).KeyExists(key);
+    return NewStore()->KeyExists(NormalizedKeyPath(key));
 }
 
 bool TRegistry::ValueExists(const QString &name) const
 {
-    return FHive && FHive->ValueExists(FCurrentPath, name);
+    return FStore && FStore->ReadValue(name).has_value();
 }
 
 QStringList TRegistry::GetValueNames() const
 {
-    return FHive ? FHive->ValueNames(FCurrentPath) : QStringList();
+    return FStore ? FStore->ValueNames() : QStringList();
 }
 
 QString TRegistry::ReadString(const QString &name) const
 {
-    if (!FHive)
+    if (!FStore)
         return QString();
-    const std::optional<TRegValue> value = FHive->ReadValue(FCurrentPath, name);
+    const std::optional<TRegValue> value = FStore->ReadValue(name);
     if (!value)
         return QString();
     const TRegValueKind kind = value->Kind();
@@ -99,14 +150,9 @@ QString TRegistry::ReadString(const QString &name) const
 
 void TRegistry::WriteString(const QString &name, const QString &value)
 {
-    if (!FHive)
+    if (!FStore)
         throw Exception(QStringLiteral("Failed to set data for '%1'").arg(name));
-    // Read afresh so that changes made since OpenKey are kept.
-    TRegistryFile hive(CurrentUserHivePath());
-    hive.WriteValue(FCurrentPath, name, TRegValue::FromString(value));
-    QDir().mkpath(QFileInfo(hive.FileName()).absolutePath());
-    hive.Save();
-    FHive->WriteValue(FCurrentPath, name, TRegValue::FromString(value));
+    FStore->WriteValue(name, TRegValue::FromString(value));
 }
 
 } // namespace palinor

@@ -3,11 +3,12 @@
 // The current user's registry (HKEY_CURRENT_USER) as the library uses it: keys opened with full
 // access and created when missing, values read by name.
 //
-// On Linux the keys live in one hive file in the registry text format Wine uses for user.reg:
-// <GenericConfigLocation>/palinor/user.reg (~/.config/palinor/user.reg), shared by every program
-// built with the library, as HKEY_CURRENT_USER is. Each OpenKey reads the file afresh; reads
-// use what OpenKey read; a change (a created key, a written value) is written back at once,
-// atomically.
+// On Windows the keys are the real HKEY_CURRENT_USER. On Linux they live in one hive file in the
+// registry text format Wine uses for user.reg: <GenericConfigLocation>/palinor/user.reg
+// (~/.config/palinor/user.reg), shared by every program built with the library, as
+// HKEY_CURRENT_USER is. Each OpenKey reads the file afresh; reads use what OpenKey read; a
+// change (a created key, a written value) is written back at once, atomically. Tests can put a
+// hive file in the place of HKEY_CURRENT_USER on either system (SetCurrentUserHivePath).
 //
 // Key paths are given from the root, components separated by "\" ("Software\MyApp\System");
 // a leading or trailing backslash is ignored; names compare without letter case.
@@ -18,6 +19,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace palinor {
 
@@ -47,14 +49,37 @@ public:
     // when no key is open or the hive cannot be written.
     void WriteString(const QString &name, const QString &value);
 
-    // The hive file that stands for HKEY_CURRENT_USER.
+    // The hive file that stands for HKEY_CURRENT_USER; empty where the system's own registry
+    // is used (Windows, unless a file is set).
     static QString CurrentUserHivePath();
     // Uses another file for HKEY_CURRENT_USER (tests); an empty path restores the default.
     static void SetCurrentUserHivePath(const QString &path);
 
+    // Where the keys are kept: a hive file, or the system's registry.
+    class TStore {
+    public:
+        virtual ~TStore() = default;
+        virtual bool KeyExists(const QString &key) const = 0;
+        // Opens the key for the value calls below, creating it when canCreate is set.
+        virtual bool Open(const QString &key, bool canCreate) = 0;
+        virtual QStringList ValueNames() const = 0;
+        virtual std::optional<TRegValue> ReadValue(const QString &name) const = 0;
+        // Throws palinor::Exception when the value cannot be stored.
+        virtual void WriteValue(const QString &name, const TRegValue &value) = 0;
+    };
+
 private:
-    std::unique_ptr<TRegistryFile> FHive;
+    std::unique_ptr<TStore> NewStore() const;
+
+    std::unique_ptr<TStore> FStore;
     QString FCurrentPath;
 };
+
+// The system's own HKEY_CURRENT_USER, where there is one (Windows); null elsewhere.
+std::unique_ptr<TRegistry::TStore> NewSystemRegistryStore();
+
+// A value of the system's HKEY_LOCAL_MACHINE, read only (Windows: the 64-bit view, then the
+// 32-bit one); nothing where the key or value is missing or the system has no registry.
+std::optional<TRegValue> ReadMachineValue(const QString &key, const QString &name);
 
 } // namespace palinor

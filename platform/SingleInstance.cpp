@@ -206,8 +206,12 @@ int ConnectLocalSocket(const QString &path, int timeoutMs)
     return fd;
 }
 
+struct TSingleInstance::TData {
+};
+
 TSingleInstance::TSingleInstance()
     : FFolder(PrivateFolder())
+    , D(std::make_unique<TData>())
 {
 }
 
@@ -309,21 +313,6 @@ bool TSingleInstance::HandOver(const QString &fileName)
     }
     closeFd(FPeerFd);
     return accepted;
-}
-
-bool TSingleInstance::DecodeHandOver(const QByteArray &payload, QString &fileName)
-{
-    fileName.clear();
-    if (payload.isEmpty())
-        return true;
-    if (payload.size() > kMaxHandOverBytes || payload.contains('\0')
-        || !QByteArrayView(payload).isValidUtf8())
-        return false;
-    const QString name = QString::fromUtf8(payload);
-    if (!QDir::isAbsolutePath(name))
-        return false;
-    fileName = name;
-    return true;
 }
 
 bool TSingleInstance::Announce()

@@ -72,7 +72,9 @@ private:
     void AcceptPeers();
     void CloseServer();
 
+    struct TData; // what the system's implementation keeps
     QString FFolder;
+    std::unique_ptr<TData> D;
     int FLockFd = -1;
     int FPeerFd = -1;   // connection to the running copy found by OtherInstanceRunning
     int FServerFd = -1; // this copy's listening socket

@@ -7,3 +7,6 @@ cd "$(dirname "$0")"
 for size in 16 22 24 32 48 64 128 256; do
   rsvg-convert --width "$size" --height "$size" palinor.svg --output "palinor-$size.png"
 done
+# The Windows icon holds the usual sizes in one file (ImageMagick's convert).
+convert palinor-16.png palinor-24.png palinor-32.png palinor-48.png palinor-64.png \
+  palinor-128.png palinor-256.png palinor.ico
