@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 // The name of the uninstaller that the installer puts beside the program.
 static const QLatin1StringView kUninstaller("Uninstall Palinor.exe");
@@ -25,6 +26,9 @@ bool IsInstalledProgram(const QString &appDirectory)
 
 QString UserConfigFolder()
 {
+    // Tests never touch the user's real settings.
+    if (QStandardPaths::isTestModeEnabled())
+        return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QString appData = QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
     if (appData.isEmpty())
         appData = QDir::homePath() + QStringLiteral("/AppData/Roaming");

@@ -70,7 +70,7 @@ TDecimal toDecimal(long double x, int significant)
 long double fromChars(const std::string &text)
 {
     long double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    palinor::FromCharsLongDouble(text.data(), text.data() + text.size(), value);
     return value;
 }
 
@@ -835,7 +835,8 @@ bool TextToExtended(QStringView s, QChar separator, long double &value)
         return true;
     }
     long double result = 0;
-    const auto [end, error] = std::from_chars(ascii.constData(), ascii.constData() + ascii.size(), result);
+    const auto [end, error] =
+        palinor::FromCharsLongDouble(ascii.constData(), ascii.constData() + ascii.size(), result);
     if (error == std::errc::result_out_of_range) {
         // Too large fails.
         if (leadExponent + writtenExponent >= 0) {

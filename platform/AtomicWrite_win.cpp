@@ -174,6 +174,14 @@ bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes)
         ::SetLastError(error);
         return false;
     }
+    if (exists) {
+        // ReplaceFileW keeps them on Windows; some implementations of it (Wine's) do not.
+        const DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE
+            | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+        const DWORD now = ::GetFileAttributesW(wide(native(target)));
+        if (now != INVALID_FILE_ATTRIBUTES && (now & kept) != (existing.dwFileAttributes & kept))
+            ::SetFileAttributesW(wide(native(target)), (now & ~kept) | (existing.dwFileAttributes & kept));
+    }
     report(TAtomicWriteStep::Replaced, target);
     return true;
 }

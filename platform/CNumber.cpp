@@ -6,6 +6,11 @@
 
 namespace palinor {
 
+std::from_chars_result FromCharsLongDouble(const char *first, const char *last, long double &value)
+{
+    return std::from_chars(first, last, value);
+}
+
 long double StrToLongDoubleC(const char *text)
 {
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));

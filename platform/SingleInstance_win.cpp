@@ -126,9 +126,7 @@ public:
     {
         FNotifier.reset();
         FTimeout.reset();
-        ::CancelIo(FPipe.Get());
-        DWORD ignored = 0;
-        ::GetOverlappedResult(FPipe.Get(), &FOverlapped, &ignored, TRUE);
+        Settle();
     }
 
 private:
@@ -142,14 +140,18 @@ private:
         if (::ConnectNamedPipe(FPipe.Get(), &FOverlapped))
             return; // the event is set
         const DWORD error = ::GetLastError();
+        if (error != ERROR_IO_PENDING)
+            FPending = false;
         if (error == ERROR_PIPE_CONNECTED || error == ERROR_NO_DATA)
             ::SetEvent(FEvent.Get()); // connected (or already gone) before the call: Step decides
         else if (error != ERROR_IO_PENDING)
             FNotifier->setEnabled(false); // the pipe is unusable; this instance stays idle
     }
 
+    // Starts an overlapped operation; Step or Settle ends it.
     void Begin()
     {
+        FPending = true;
         ::ResetEvent(FEvent.Get());
         FOverlapped = OVERLAPPED{};
         FOverlapped.hEvent = FEvent.Get();
@@ -162,12 +164,15 @@ private:
         const DWORD want = DWORD(kHeaderBytes + TSingleInstance::kMaxHandOverBytes + 1 - FBuffer.size());
         FChunk.resize(int(want));
         if (!::ReadFile(FPipe.Get(), FChunk.data(), want, nullptr, &FOverlapped)
-            && ::GetLastError() != ERROR_IO_PENDING && ::GetLastError() != ERROR_MORE_DATA)
+            && ::GetLastError() != ERROR_IO_PENDING && ::GetLastError() != ERROR_MORE_DATA) {
+            FPending = false; // the other end is gone
             Restart();
+        }
     }
 
     void Step()
     {
+        FPending = false;
         DWORD transferred = 0;
         const bool ok = ::GetOverlappedResult(FPipe.Get(), &FOverlapped, &transferred, FALSE)
             || ::GetLastError() == ERROR_MORE_DATA;
@@ -211,8 +216,10 @@ private:
             FState = TState::Answering;
             Begin();
             if (!::WriteFile(FPipe.Get(), &kAccepted, 1, nullptr, &FOverlapped)
-                && ::GetLastError() != ERROR_IO_PENDING)
+                && ::GetLastError() != ERROR_IO_PENDING) {
+                FPending = false;
                 Restart();
+            }
             return;
         }
         case TState::Answering: {
@@ -227,12 +234,22 @@ private:
         }
     }
 
+    // Cancels the operation in flight, if any, and waits until the system lets go of its buffer.
+    void Settle()
+    {
+        if (!FPending)
+            return;
+        FPending = false;
+        if (::CancelIo(FPipe.Get())) {
+            DWORD ignored = 0;
+            ::GetOverlappedResult(FPipe.Get(), &FOverlapped, &ignored, TRUE);
+        }
+    }
+
     void Restart()
     {
         FTimeout->stop();
-        ::CancelIo(FPipe.Get());
-        DWORD ignored = 0;
-        ::GetOverlappedResult(FPipe.Get(), &FOverlapped, &ignored, TRUE);
+        Settle();
         ::DisconnectNamedPipe(FPipe.Get());
         Listen();
     }
@@ -243,6 +260,7 @@ private:
     std::unique_ptr<QWinEventNotifier> FNotifier;
     std::unique_ptr<QTimer> FTimeout;
     TState FState = TState::Listening;
+    bool FPending = false;
     QByteArray FChunk;
     QByteArray FBuffer;
     QString FAccepted;

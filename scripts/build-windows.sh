@@ -134,7 +134,7 @@ cmake --build "$build" --parallel "$jobs" >&2
 
 # ---- the program's folder, the portable zip and the installer -----------------------------------
 version="$(sed -n 's/^project(Palinor VERSION \([0-9.]*\).*/\1/p' "$here/CMakeLists.txt")"
-runtime_dir="/usr/lib/gcc/$triple/$(${triple}-g++-posix -dumpversion | cut -d. -f1)-posix"
+runtime_dir="$(dirname "$(${triple}-g++-posix -print-libgcc-file-name)")"
 package="$build/package"
 stage="$package/palinor"
 rm -rf "$stage"

@@ -321,9 +321,14 @@ void TestFrmMainDesktop::optionsOfInstalledProgram()
     const QString config = prefix.filePath(QStringLiteral("home/.config/Palinor/Palinor"));
     QVERIFY(QDir().mkpath(bin));
     if (withDesktopEntry) {
+#ifdef Q_OS_WIN
+        // The installer leaves its uninstaller beside the program.
+        QVERIFY(writeBytes(QDir(bin).filePath(QStringLiteral("Uninstall Palinor.exe")), "MZ"));
+#else
         const QString entry = prefix.filePath(QStringLiteral("share/applications/" PALINOR_APP_ID ".desktop"));
         QVERIFY(QDir().mkpath(QFileInfo(entry).absolutePath()));
         QVERIFY(writeBytes(entry, "[Desktop Entry]\n"));
+#endif
     }
     QCOMPARE(IsInstalledProgram(bin), withDesktopEntry);
     QCOMPARE(TOptionsFile::DefaultPath(bin, config),

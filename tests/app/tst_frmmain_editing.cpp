@@ -10,6 +10,7 @@
 #include "ORVLabel.h"
 #include "ProfileFile.h"
 #include "ScriptedModalHost.h"
+#include "InstalledProgram.h"
 #include "frmMain.h"
 
 #include <QAction>
@@ -482,7 +483,8 @@ void TestFrmMainEditing::importSelectedAndFailures()
     frm->mnoImport->trigger();
     QCOMPARE(host.Messages.size(), 1);
     QCOMPARE(host.Messages.first().Text,
-             QStringLiteral("%1 holds no chat colours: it has no [TextColors] section.").arg(none));
+             QStringLiteral("%1 holds no chat colours: it has no [TextColors] section.")
+                 .arg(QDir::toNativeSeparators(none)));
     QCOMPARE(colours(*frm), now);
     QCOMPARE(frm->Document().UndoStack().count(), 1);
 
@@ -517,7 +519,9 @@ void TestFrmMainEditing::recentFiles()
     QStringList texts;
     for (QAction *item : frm->mnoRecent->actions())
         texts << item->text();
-    QCOMPARE(texts, QStringList({"&1 " + a, "&2 " + QString(c).replace("&", "&&"), "&3 " + b}));
+    // The menu shows the system's own form of each name.
+    const auto shown = [](const QString &path) { return QDir::toNativeSeparators(path); };
+    QCOMPARE(texts, QStringList({"&1 " + shown(a), "&2 " + shown(c).replace("&", "&&"), "&3 " + shown(b)}));
 
     // A file that went away is dropped when the menu is shown.
     QVERIFY(QFile::remove(b));
@@ -527,7 +531,7 @@ void TestFrmMainEditing::recentFiles()
     // Choosing an entry opens it as Open does.
     frm->mnoRecent->actions().at(1)->trigger();
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - R&D.ini"));
-    QCOMPARE(frm->mnoRecent->actions().first()->text(), "&1 " + QString(c).replace("&", "&&"));
+    QCOMPARE(frm->mnoRecent->actions().first()->text(), "&1 " + shown(c).replace("&", "&&"));
 
     // One that went away between showing and choosing is reported and dropped.
     QAction *stale = frm->mnoRecent->actions().at(1);
@@ -536,7 +540,7 @@ void TestFrmMainEditing::recentFiles()
     stale->trigger();
     QCOMPARE(host.Messages.size(), 1);
     QCOMPARE(host.Messages.first().Text,
-             QStringLiteral("%1 no longer exists; it was removed from the recent files.").arg(a));
+             QStringLiteral("%1 no longer exists; it was removed from the recent files.").arg(shown(a)));
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - R&D.ini"));
     QCOMPARE(frm->Document().RecentFiles(), QStringList({c}));
 
@@ -545,14 +549,14 @@ void TestFrmMainEditing::recentFiles()
         QVERIFY(frm->OpenFile(ws.copy(QStringLiteral("sample-04.ini"),
                                       QStringLiteral("copy%1.ini").arg(i))));
     QCOMPARE(frm->mnoRecent->actions().size(), 8);
-    QCOMPARE(frm->mnoRecent->actions().first()->text(), "&1 " + ws.dir.filePath("copy9.ini"));
+    QCOMPARE(frm->mnoRecent->actions().first()->text(), "&1 " + shown(ws.dir.filePath("copy9.ini")));
     QVERIFY(host.Unexpected.isEmpty());
 }
 
 void TestFrmMainEditing::optionsFileIsFolder()
 {
     QStandardPaths::setTestModeEnabled(true);
-    const QString fallbackDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString fallbackDir = UserConfigFolder();
     QDir(fallbackDir).removeRecursively();
     const QString fallback = QDir(fallbackDir).filePath(QStringLiteral("PalinorOpts.cfg"));
 
@@ -564,9 +568,10 @@ void TestFrmMainEditing::optionsFileIsFolder()
     // Said once, at the start, naming the file that could not be used and the one used.
     QCOMPARE(host.Messages.size(), 1);
     QVERIFY2(host.Messages.first().Text.startsWith(
-                 QStringLiteral("The options file %1 cannot be used (it is a folder)").arg(ws.options())),
+                 QStringLiteral("The options file %1 cannot be used (it is a folder)")
+                     .arg(QDir::toNativeSeparators(ws.options()))),
              qPrintable(host.Messages.first().Text));
-    QVERIFY(host.Messages.first().Text.contains(fallback));
+    QVERIFY(host.Messages.first().Text.contains(QDir::toNativeSeparators(fallback)));
     QCOMPARE(frm->Options().OptionsFileName(), fallback);
 
     // The game file opens, changes are saved, and closing stores the texts in the other file.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Finding the game's directory: the App Paths entry of a Wine prefix, the known install folders,
-// the program's folder last. Every row builds a fake home folder.
+// Finding the game's directory: the App Paths entry (of a Wine prefix on Linux, of the system's
+// registry on Windows), the known install folders, the program's folder last. Every Linux row
+// builds a fake home folder.
 
 #include "Exception.h"
 #include "FileTestSupport.h"
@@ -10,6 +11,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -31,7 +36,20 @@ private slots:
     void invalidDataType_data();
     void invalidDataType();
     void otherDrives();
+    void windowsRegistry_data();
+    void windowsRegistry();
 };
+
+namespace {
+
+// The lookups through a Wine prefix are Linux's: Windows reads its own registry.
+#define SKIP_ON_WINDOWS()                                                                          \
+    do {                                                                                           \
+        if (QSysInfo::productType() == QLatin1String("windows"))                                   \
+            QSKIP("Linux looks through the Wine prefix; Windows reads its own registry (windowsRegistry)"); \
+    } while (false)
+
+} // namespace
 
 void TestGameDirectory::lookup_data()
 {
@@ -90,6 +108,7 @@ void TestGameDirectory::lookup_data()
 
 void TestGameDirectory::lookup()
 {
+    SKIP_ON_WINDOWS();
     QFETCH(QStringList, entries);
     QFETCH(QByteArray, registry);
     QFETCH(QString, expected);
@@ -120,6 +139,7 @@ void TestGameDirectory::invalidDataType_data()
 
 void TestGameDirectory::invalidDataType()
 {
+    SKIP_ON_WINDOWS();
     QFETCH(QByteArray, value);
     QTemporaryDir home;
     QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".wine/drive_c/EQ")));
@@ -135,6 +155,7 @@ void TestGameDirectory::invalidDataType()
 
 void TestGameDirectory::otherDrives()
 {
+    SKIP_ON_WINDOWS();
     QTemporaryDir home;
     QTemporaryDir elsewhere;
     const QString prefix = home.filePath(QStringLiteral(".wine"));
@@ -151,6 +172,41 @@ void TestGameDirectory::otherDrives()
     QVERIFY(WinePathToLocal(prefix, QStringLiteral("E:\\EQ")).isEmpty());
     QVERIFY(WinePathToLocal(prefix, QStringLiteral("\\\\server\\share")).isEmpty());
     QVERIFY(WinePathToLocal(prefix, QStringLiteral("C:EQ")).isEmpty());
+}
+
+void TestGameDirectory::windowsRegistry_data()
+{
+    QTest::addColumn<QString>("registered"); // "<folder>" stands for an existing folder
+    QTest::addColumn<bool>("found");
+    QTest::newRow("entry names a folder") << "<folder>" << true;
+    QTest::newRow("entry with a trailing backslash") << "<folder>\\" << true;
+    QTest::newRow("entry names no folder") << "<folder>\\missing" << false;
+}
+
+void TestGameDirectory::windowsRegistry()
+{
+#ifdef Q_OS_WIN
+    QFETCH(QString, registered);
+    QFETCH(bool, found);
+    QTemporaryDir game;
+    const QString folder = QDir::toNativeSeparators(game.path());
+    registered.replace(QStringLiteral("<folder>"), folder);
+    const wchar_t *key = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Everquest.exe";
+    HKEY handle = nullptr;
+    if (::RegCreateKeyExW(HKEY_LOCAL_MACHINE, key, 0, nullptr, 0, KEY_WRITE | KEY_WOW64_64KEY, nullptr,
+                          &handle, nullptr)
+        != ERROR_SUCCESS)
+        QSKIP("writing HKEY_LOCAL_MACHINE needs administrator rights");
+    const std::wstring value = registered.toStdWString();
+    ::RegSetValueExW(handle, L"Path", 0, REG_SZ, reinterpret_cast<const BYTE *>(value.c_str()),
+                     DWORD((value.size() + 1) * sizeof(wchar_t)));
+    ::RegCloseKey(handle);
+    const QString result = GameDirectory(TGameDirectoryPlaces::ForHome(game.path(), QStringLiteral("C:\\App\\")));
+    ::RegDeleteKeyExW(HKEY_LOCAL_MACHINE, key, KEY_WOW64_64KEY, 0);
+    QCOMPARE(result, found ? folder + u'\\' : QStringLiteral("C:\\App\\"));
+#else
+    QSKIP("Windows reads the App Paths entry from its own registry");
+#endif
 }
 
 QTEST_MAIN(TestGameDirectory)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Number texts, rounding and the full floating-point text form of ORVUtils.
 
+#include "CNumber.h"
 #include "FormatSettings.h"
 #include "ORVUtils.h"
 
@@ -38,7 +39,7 @@ long double parse(const QString &text)
 {
     const QByteArray bytes = text.toLatin1();
     long double value = 0;
-    std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), value);
+    palinor::FromCharsLongDouble(bytes.constData(), bytes.constData() + bytes.size(), value);
     return value;
 }
 

@@ -67,9 +67,14 @@ void TestRegistry::defaultHiveLocation()
 {
     TRegistry::SetCurrentUserHivePath(QString());
     QStandardPaths::setTestModeEnabled(true);
+#ifdef Q_OS_WIN
+    // Windows has its own HKEY_CURRENT_USER, and no file stands for it.
+    QCOMPARE(TRegistry::CurrentUserHivePath(), QString());
+#else
     QCOMPARE(TRegistry::CurrentUserHivePath(),
              QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                  + QStringLiteral("/palinor/user.reg"));
+#endif
     QStandardPaths::setTestModeEnabled(false);
 }
 

@@ -292,7 +292,7 @@ void TestRegistryFile::badFilesAreNeverOverwritten()
         hive.Save();
         QFAIL("saved over a file it could not read");
     } catch (const palinor::Exception &e) {
-        QCOMPARE(e.Message(), QStringLiteral("Unable to write to ") + path);
+        QCOMPARE(e.Message(), QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path));
     }
     if (!folder) {
         QFile f(path);
