@@ -86,9 +86,9 @@ xdotool key --window "$window" ctrl+s
 sleep 2
 import -window root "$shots/saved.png"
 cmp -s "$work/original.ini" "$work/game/eqclient.ini" && fail "the file did not change"
-changed="$(diff "$work/original.ini" "$work/game/eqclient.ini" | grep -E '^[<>]' || true)"
+changed="$(diff "$work/original.ini" "$work/game/eqclient.ini" | tr -d '\r' | grep -E '^[<>]' || true)"
 echo "$changed"
-others="$(echo "$changed" | grep -vE '^[<>] User_1_(Red|Green|Blue)=[0-9]+\r?$' || true)"
+others="$(echo "$changed" | grep -vE '^[<>] User_1_(Red|Green|Blue)=[0-9]+$' || true)"
 [ -z "$others" ] || fail "lines other than slot 1's values changed"
 
 step "a second start hands its file to the running copy"
@@ -103,7 +103,13 @@ import -window root "$shots/handed-over.png"
 case "$title" in *other.ini*) ;; *) fail "the running copy did not open the handed-over file" ;; esac
 
 step "quit and uninstall"
-xdotool key --window "$window" ctrl+q
+# The window goes at once: the key's release may find it gone.
+xdotool key --window "$window" ctrl+q 2>/dev/null || true
+for _ in $(seq 40); do
+  [ -z "$(xdotool search --onlyvisible --name 'Palinor' 2>/dev/null || true)" ] && break
+  sleep 0.5
+done
+[ -z "$(xdotool search --onlyvisible --name 'Palinor' 2>/dev/null || true)" ] || fail "Ctrl+Q left the window open"
 /usr/lib/wine/wineserver -w
 "$wine" "C:\\Program Files\\Palinor\\Uninstall Palinor.exe" /ALLUSERS /S
 /usr/lib/wine/wineserver -w
