@@ -374,8 +374,11 @@ bool TColorDocument::SaveAs()
     // A save that fails leaves the document with the file it had: the caption and Save keep
     // pointing at the file the user sees. The file chosen is taken as it is now; when it is the
     // document's own file, only the changed keys are written, as Save does.
-    const palinor::TFileIdentity there = palinor::FileIdentityOf(chosen);
-    if (!SaveColorsInto(chosen, there, there.SameFile(FIdentity)))
+    // The document's own name is saved as Save does: into the file that was opened, so that
+    // choosing it again after a refused save cannot write through what replaced it.
+    const bool ownName = QFileInfo(chosen).absoluteFilePath() == QFileInfo(FFileName).absoluteFilePath();
+    const palinor::TFileIdentity there = ownName ? FIdentity : palinor::FileIdentityOf(chosen);
+    if (!SaveColorsInto(chosen, there, ownName || there.SameFile(FIdentity)))
         return false;
     FOpenFileName = FFileName;
     RememberRecent(FFileName);

@@ -109,7 +109,8 @@ public:
     // "&Save": SaveColors, while a document is open and modified.
     void Save();
     // "Save &As...": the save dialog, then SaveColors into the chosen file, which becomes the
-    // document's file. True when saved.
+    // document's file: every channel key into another file, only the changed ones when the
+    // chosen file is the document's own. True when saved.
     bool SaveAs();
     // "Default &All Colors": asks, naming how many slots change, then sets slots 1 to 34 (the
     // slots the palettes hold colours for) to the palette's colours as one undo step; slots above

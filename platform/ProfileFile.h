@@ -23,7 +23,8 @@
 //
 // Disk: the object never re-reads the file. Save() writes the content computed from what was
 // read plus the writes, also when the file changed on disk in between (the last writer wins, as
-// with the Windows functions). A file that exists but could not be read is never written over.
+// with the Windows functions), unless it is told which file it must find (Save(expected)). A
+// file that exists but could not be read is never written over.
 
 #include "AtomicWrite.h"
 #include "Exception.h"

@@ -835,10 +835,12 @@ void TestColorDocument::replacedFileIsNotWritten_data()
 {
     QTest::addColumn<QString>("what");   // what stands behind the name at the save
     QTest::addColumn<bool>("saveAs");    // the answer to the offer of Save As
-    QTest::newRow("a link to the user's notes, declined") << "link" << false;
-    QTest::newRow("a link to the user's notes, saved as") << "link" << true;
-    QTest::newRow("another file, declined") << "file" << false;
-    QTest::newRow("a folder, declined") << "folder" << false;
+    QTest::addColumn<bool>("sameName");  // Save As to the name that was refused, then declined
+    QTest::newRow("a link to the user's notes, declined") << "link" << false << false;
+    QTest::newRow("a link to the user's notes, saved as") << "link" << true << false;
+    QTest::newRow("a link to the user's notes, saved as the same name") << "link" << true << true;
+    QTest::newRow("another file, declined") << "file" << false << false;
+    QTest::newRow("a folder, declined") << "folder" << false << false;
 }
 
 void TestColorDocument::replacedFileIsNotWritten()
@@ -848,6 +850,7 @@ void TestColorDocument::replacedFileIsNotWritten()
     // saves it elsewhere.
     QFETCH(QString, what);
     QFETCH(bool, saveAs);
+    QFETCH(bool, sameName);
     QVERIFY(setMode(FDir->path(), 0755));
     QVERIFY(QDir(FDir->path()).mkdir(QStringLiteral("game")) && QDir(FDir->path()).mkdir(QStringLiteral("home")));
     QVERIFY(setMode(path(QStringLiteral("game")), 0777));
@@ -881,9 +884,14 @@ void TestColorDocument::replacedFileIsNotWritten()
     const QString copy = path(QStringLiteral("copy.ini"));
     FHost->MessageAnswers.push_back(saveAs ? QMessageBox::Yes : QMessageBox::No);
     if (saveAs)
-        FHost->FileAnswers.push_back(copy);
+        FHost->FileAnswers.push_back(sameName ? file : copy);
+    if (sameName) // the same refusal again, declined
+        FHost->MessageAnswers.push_back(QMessageBox::No);
     FDoc->Save();
-    QCOMPARE(FHost->Messages.size(), 1);
+    QCOMPARE(FHost->Messages.size(), sameName ? 2 : 1);
+    if (sameName)
+        QCOMPARE(FHost->Messages.last().Text, FHost->Messages.first().Text);
+    saveAs = saveAs && !sameName;
     const QString text = FHost->Messages.first().Text;
     QVERIFY2(text.startsWith(file + QStringLiteral(" is no longer the file that was opened: the name now leads to ")),
              qPrintable(text));
