@@ -65,11 +65,6 @@ QByteArray colorKeys(int keyCount, int firstSlot = 1, const QByteArray &value = 
     return out;
 }
 
-bool isRoot()
-{
-    return ::geteuid() == 0;
-}
-
 void expectError(const std::function<void()> &operation, const QString &message)
 {
     try {
