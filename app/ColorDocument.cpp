@@ -81,29 +81,125 @@ bool TColorDocument::LoadColors()
         return false;
     FTable.FSlotCount = ini.NonEmptyKeyCount(SectionName) / 3;
     FOptions.LoadSlotTexts(FTable);
+    FSavedColors.clear();
     for (int n = 1; n <= FTable.FSlotCount; ++n) {
         const int green = ini.ReadInteger(SectionName, channelKey(n, "Green"), 0);
         const int blue = ini.ReadInteger(SectionName, channelKey(n, "Blue"), 0);
         const int red = ini.ReadInteger(SectionName, channelKey(n, "Red"), 0);
         FTable.SetSlotRGB(n, red, green, blue);
+        FSavedColors.append(FTable.SlotColor(n));
     }
+    FIdentity = ini.Identity();
     return true;
+}
+
+void TColorDocument::WriteColorKeys(palinor::TProfileFile &ini, bool onlyChanged) const
+{
+    // A key whose value the user did not change keeps its text: a hexadecimal value, leading
+    // zeros, or a value out of range that the list shows clamped still mean the same to the game.
+    for (int n = 1; n <= FTable.FSlotCount; ++n) {
+        const TColor color = FTable.SlotColor(n);
+        const bool known = onlyChanged && n <= FSavedColors.size();
+        const TColor saved = known ? FSavedColors[n - 1] : color;
+        if (!known || RedOf(color) != RedOf(saved))
+            ini.WriteInteger(SectionName, channelKey(n, "Red"), RedOf(color));
+        if (!known || GreenOf(color) != GreenOf(saved))
+            ini.WriteInteger(SectionName, channelKey(n, "Green"), GreenOf(color));
+        if (!known || BlueOf(color) != BlueOf(saved))
+            ini.WriteInteger(SectionName, channelKey(n, "Blue"), BlueOf(color));
+    }
 }
 
 bool TColorDocument::SaveColors()
 {
-    palinor::TProfileFile ini(FFileName);
-    for (int n = 1; n <= FTable.FSlotCount; ++n) {
-        const TColor color = FTable.SlotColor(n);
-        ini.WriteInteger(SectionName, channelKey(n, "Red"), RedOf(color));
-        ini.WriteInteger(SectionName, channelKey(n, "Green"), GreenOf(color));
-        ini.WriteInteger(SectionName, channelKey(n, "Blue"), BlueOf(color));
+    return SaveColorsInto(FFileName, FIdentity, true);
+}
+
+bool TColorDocument::SaveColorsInto(const QString &fileName, const palinor::TFileIdentity &expected,
+                                    bool onlyChanged)
+{
+    // A save that fails for want of descriptors must still show its message: the few kept back
+    // are given up for it.
+    palinor::KeepDescriptorReserve();
+    try {
+        return TrySaveColorsInto(fileName, expected, onlyChanged);
+    } catch (...) {
+        palinor::ReleaseDescriptorReserve();
+        throw;
     }
-    // All keys in one write: a failure leaves the file as it was, never half old, half new.
-    ini.Save();
+}
+
+bool TColorDocument::TrySaveColorsInto(const QString &fileName, const palinor::TFileIdentity &expected,
+                                       bool onlyChanged)
+{
+    palinor::TWriteResult refused;
+    {
+        palinor::TProfileFile ini(fileName);
+        // The bytes the keys go into must come from the file the document has: what the name
+        // leads to now is compared first, and the writer checks it again as it writes.
+        const palinor::TFileIdentity now = ini.WasRead() ? ini.Identity() : palinor::FileIdentityOf(fileName);
+        refused.Error = palinor::IdentityMismatch(expected, now);
+        if (refused.Error == palinor::TWriteError::Replaced)
+            refused.Detail = now.WasLink && !now.LinkTarget.isEmpty() ? now.LinkTarget : fileName;
+        if (refused.Ok()) {
+            WriteColorKeys(ini, onlyChanged);
+            try {
+                // All keys in one write: a failure leaves the file as it was, never half old, half new.
+                ini.Save(&expected);
+                SavedAs(fileName, ini.Identity());
+                return true;
+            } catch (const palinor::ESaveFailed &e) {
+                if (e.Result().Error != palinor::TWriteError::Replaced
+                    && e.Result().Error != palinor::TWriteError::Vanished)
+                    throw;
+                refused = e.Result();
+            }
+        }
+    }
+    if (refused.Error == palinor::TWriteError::Vanished)
+        return RecreateVanished(fileName);
+    // Another file stands behind the name: writing there could change a file the user never
+    // chose (a link planted into a shared folder), so nothing is written.
+    const QString question = palinor::WriteFailureMessage(fileName, refused) + QStringLiteral(".\n\n")
+        + TColorDocument::tr("Save the colours to another file?");
+    palinor::ReleaseDescriptorReserve();
+    if (palinor::Confirm(FDialogParent, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return false;
+    return SaveAs();
+}
+
+bool TColorDocument::RecreateVanished(const QString &fileName)
+{
+    const QString shown = QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
+    // Without its folder there is nothing to create it in.
+    if (!QFileInfo(QFileInfo(fileName).absolutePath()).isDir())
+        throw palinor::Exception(QStringLiteral("Unable to write to %1").arg(shown));
+    const QString question =
+        TColorDocument::tr("%1 no longer exists. Create it again with the colors only?").arg(shown);
+    palinor::ReleaseDescriptorReserve();
+    if (palinor::Confirm(FDialogParent, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return false;
+    palinor::TProfileFile ini(fileName);
+    WriteColorKeys(ini, false);
+    // Created only where nothing has come in the meantime.
+    const palinor::TFileIdentity none;
+    ini.Save(&none);
+    SavedAs(fileName, ini.Identity());
+    return true;
+}
+
+void TColorDocument::SavedAs(const QString &fileName, const palinor::TFileIdentity &identity)
+{
+    FIdentity = identity;
+    FSavedColors.clear();
+    for (int n = 1; n <= FTable.FSlotCount; ++n)
+        FSavedColors.append(FTable.SlotColor(n));
     SetModified(false);
     FUndoStack.setClean();
-    return true;
+    if (fileName != FFileName) {
+        FFileName = fileName;
+        SetCaption(documentCaption(fileName));
+    }
 }
 
 void TColorDocument::SetModified(bool value)
@@ -180,7 +276,8 @@ bool TColorDocument::CloseWithSavePrompt(bool windowClosing)
     if (FModified) {
         switch (AskSaveChanges()) {
         case QMessageBox::Yes:
-            SaveColors();
+            if (!SaveColors())
+                return false;
             break;
         case QMessageBox::No:
             break;
@@ -275,18 +372,16 @@ bool TColorDocument::SaveAs()
     if (chosen.isEmpty())
         return false;
     // A save that fails leaves the document with the file it had: the caption and Save keep
-    // pointing at the file the user sees.
-    const QString previous = FFileName;
-    FFileName = chosen;
-    try {
-        SaveColors();
-    } catch (...) {
-        FFileName = previous;
-        throw;
-    }
-    FOpenFileName = chosen;
-    SetCaption(documentCaption(chosen));
-    RememberRecent(chosen);
+    // pointing at the file the user sees. The file chosen is taken as it is now; when it is the
+    // document's own file, only the changed keys are written, as Save does.
+    // The document's own name is saved as Save does: into the file that was opened, so that
+    // choosing it again after a refused save cannot write through what replaced it.
+    const bool ownName = QFileInfo(chosen).absoluteFilePath() == QFileInfo(FFileName).absoluteFilePath();
+    const palinor::TFileIdentity there = ownName ? FIdentity : palinor::FileIdentityOf(chosen);
+    if (!SaveColorsInto(chosen, there, ownName || there.SameFile(FIdentity)))
+        return false;
+    FOpenFileName = FFileName;
+    RememberRecent(FFileName);
     return true;
 }
 

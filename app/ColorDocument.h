@@ -8,6 +8,7 @@
 // Dialogs and message boxes go through palinor::TModalHost. An operation that fails throws
 // palinor::Exception; the window's command handler shows it (GuardedCommand).
 
+#include "AtomicWrite.h"
 #include "ORVColor.h"
 
 #include <QList>
@@ -20,6 +21,9 @@
 
 class QWidget;
 class TOptionsFile;
+namespace palinor {
+class TProfileFile;
+}
 class TSlotTable;
 
 class TColorDocument : public QObject {
@@ -54,11 +58,17 @@ public:
     const QString &OpenFileName() const { return FOpenFileName; }
 
     // Reads [TextColors] of the document's file into the slot table; false (and nothing
-    // changed) when the section is missing or the file cannot be read.
+    // changed) when the section is missing or the file cannot be read. Remembers which file was
+    // read and the colours it held.
     bool LoadColors();
-    // Writes the three channel keys of every slot into the document's file in one atomic save,
-    // then clears the modified state. On failure ("Unable to write to <path>") the file is as
-    // it was and the document stays modified.
+    // Writes into the document's file, in one atomic save, the channel keys whose value changed
+    // since the file was opened or last saved; every other byte stays as it is. Then clears the
+    // modified state. The file must still be the one that was opened: when its name now leads to
+    // another file, nothing is written, the message names both and offers Save As; when it has
+    // vanished, the user is asked whether to create it again with the colours only. False when
+    // the user declined (the document stays modified). On failure ("Unable to write to <path>",
+    // with the reason where one is known) it throws, the file is as it was and the document stays
+    // modified.
     bool SaveColors();
     // The only way the modified state changes; keeps the caption's marker in step.
     void SetModified(bool value);
@@ -99,7 +109,8 @@ public:
     // "&Save": SaveColors, while a document is open and modified.
     void Save();
     // "Save &As...": the save dialog, then SaveColors into the chosen file, which becomes the
-    // document's file. True when saved.
+    // document's file: every channel key into another file, only the changed ones when the
+    // chosen file is the document's own. True when saved.
     bool SaveAs();
     // "Default &All Colors": asks, naming how many slots change, then sets slots 1 to 34 (the
     // slots the palettes hold colours for) to the palette's colours as one undo step; slots above
@@ -138,6 +149,14 @@ signals:
 
 private:
     bool CloseWithSavePrompt(bool windowClosing);
+    // Saves the colours into fileName, which the save must find as expected says: only the
+    // changed channel keys when it is the document's own file, all of them otherwise. On success
+    // fileName becomes the document's file.
+    bool SaveColorsInto(const QString &fileName, const palinor::TFileIdentity &expected, bool onlyChanged);
+    bool TrySaveColorsInto(const QString &fileName, const palinor::TFileIdentity &expected, bool onlyChanged);
+    bool RecreateVanished(const QString &fileName);
+    void WriteColorKeys(palinor::TProfileFile &ini, bool onlyChanged) const;
+    void SavedAs(const QString &fileName, const palinor::TFileIdentity &identity);
     void SetCaption(const QString &caption);
     void RememberRecent(const QString &fileName);
 
@@ -145,6 +164,8 @@ private:
     const TOptionsFile &FOptions;
     QPointer<QWidget> FDialogParent;
     QString FFileName;
+    palinor::TFileIdentity FIdentity; // the document's file as it was opened or last saved
+    QList<TColor> FSavedColors;       // slot n - 1: its colour as the file holds it
     QString FCaption;
     QString FInitialDir;
     QString FOpenFileName;

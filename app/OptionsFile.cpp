@@ -174,7 +174,7 @@ QString TOptionsFile::MakerPage() const
 }
 
 void TOptionsFile::LoadWindowSettings(TWindowSettings &settings, const QSize &screen,
-                                      const TWindowLimits &limits) const
+                                      const TWindowLimits &limits, QString *problem) const
 {
     TWindowSettings &s = settings;
     if (OptionsFileExists()) {
@@ -189,15 +189,34 @@ void TOptionsFile::LoadWindowSettings(TWindowSettings &settings, const QSize &sc
         if (!isExistingDir(dir))
             dir = game;
         s.DefaultDir = WithoutTrailingSeparator(dir);
-        s.Splitter = std::max(read("Splitter", s.Splitter), limits.MinSplitter);
-        s.FormHeight = std::max(read("FormHeight", s.FormHeight), limits.MinFormHeight);
-        s.FormWidth = std::max(read("FormWidth", s.FormWidth), limits.MinFormWidth);
-        s.FormTop = read("FormTop", CenteredTop(screen.height(), s.FormHeight));
-        s.FormLeft = read("FormLeft", CenteredLeft(screen.width(), s.FormWidth));
-        s.LblTop = read("LblTop", s.LblTop);
-        s.LblLeft = read("LblLeft", s.LblLeft);
-        s.LblHeight = std::max(read("LblHeight", s.LblHeight), limits.MinLblHeight);
-        s.LblWidth = std::max(read("LblWidth", s.LblWidth), limits.MinLblWidth);
+        // Sizes and places larger than the screen are clamped to it: a window of 32767 pixels is
+        // neither painted nor reachable. A size that had to be cut is named in problem.
+        QStringList cut;
+        const auto size = [&](const char *key, int def, int min, int max) {
+            const int value = read(key, def);
+            if (value > max)
+                cut.append(QStringLiteral("%1=%2").arg(QLatin1String(key)).arg(value));
+            return std::max(std::min(value, max), min);
+        };
+        const auto place = [&](const char *key, int def, int extent) {
+            return std::clamp(read(key, def), -extent, extent);
+        };
+        const int screenWidth = std::max(screen.width(), limits.MinFormWidth);
+        const int screenHeight = std::max(screen.height(), limits.MinFormHeight);
+        s.Splitter = size("Splitter", s.Splitter, limits.MinSplitter, screenWidth);
+        s.FormHeight = size("FormHeight", s.FormHeight, limits.MinFormHeight, screenHeight);
+        s.FormWidth = size("FormWidth", s.FormWidth, limits.MinFormWidth, screenWidth);
+        s.FormTop = place("FormTop", CenteredTop(screen.height(), s.FormHeight), screenHeight);
+        s.FormLeft = place("FormLeft", CenteredLeft(screen.width(), s.FormWidth), screenWidth);
+        s.LblTop = place("LblTop", s.LblTop, screenHeight);
+        s.LblLeft = place("LblLeft", s.LblLeft, screenWidth);
+        s.LblHeight = size("LblHeight", s.LblHeight, limits.MinLblHeight, screenHeight);
+        s.LblWidth = size("LblWidth", s.LblWidth, limits.MinLblWidth, screenWidth);
+        if (problem && !cut.isEmpty())
+            *problem = QCoreApplication::translate("TOptionsFile",
+                                                   "%1 holds sizes larger than the screen (%2); the screen's "
+                                                   "size was used instead")
+                           .arg(QDir::toNativeSeparators(FPath), cut.join(QStringLiteral(", ")));
     } else {
         s.Background = 2;
         s.DefaultDir = WithoutTrailingSeparator(GameDirectory());

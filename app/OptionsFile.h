@@ -98,8 +98,10 @@ public:
     // exist; then KeepOnScreen. Each value is stored as it is read, sizes pass through the
     // limits, the centred defaults use the size just read. When the game directory cannot be
     // read the exception leaves here and settings holds the values read before it.
+    // Sizes larger than the screen are cut to it, and places beyond it brought to its extent;
+    // problem (when given) then names the sizes that were cut.
     void LoadWindowSettings(TWindowSettings &settings, const QSize &screen,
-                            const TWindowLimits &limits = TWindowLimits()) const;
+                            const TWindowLimits &limits = TWindowLimits(), QString *problem = nullptr) const;
     // Stores everything the window keeps when it closes, in one save: EnsureOptionsFile, the 11
     // [Config] values of settings, then "Maximized" (left out while it is false and the file
     // never had a maximised window), then the chat settings. Throws palinor::Exception when the

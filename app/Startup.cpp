@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "Startup.h"
 
+#include "AtomicWrite.h"
 #include "CommandLine.h"
 #include "Console.h"
+#include "MessageBoxes.h"
 #include "SingleInstance.h"
 #include "frmMain.h"
 
@@ -12,6 +14,15 @@
 
 #include <csignal>
 #include <cstdio>
+
+QString NoPrivateFolderMessage()
+{
+    return QCoreApplication::translate(
+        "Startup",
+        "Palinor found no private folder for its start-up lock, so another copy "
+        "that is running can't be found, and this one can't be found by a later "
+        "one. Two copies may then edit the same file");
+}
 
 void PreparePalinorProcess()
 {
@@ -58,12 +69,18 @@ int RunPalinor(int argc, char *argv[], const TStartupHooks &hooks)
     app.setProperty("applicationTitle", QStringLiteral("Palinor"));
     instance.Announce();
     instance.ReleaseLock();
+    palinor::KeepDescriptorReserve();
+
+    if (hooks.Announced)
+        hooks.Announced(instance);
 
     TfrmMain frmMain;
     ConnectHandOver(instance, frmMain);
     if (hooks.BeforeShow)
         hooks.BeforeShow(frmMain);
     frmMain.show();
+    if (!instance.HasPrivateFolder())
+        palinor::ShowErrorBox(&frmMain, NoPrivateFolderMessage());
     if (!fileName.isEmpty())
         frmMain.OpenFile(fileName);
     return app.exec();

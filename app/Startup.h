@@ -2,6 +2,8 @@
 #pragma once
 // The program's start-up: one copy at a time, then the main window and its event loop.
 
+#include <QString>
+
 #include <functional>
 
 class TfrmMain;
@@ -14,7 +16,13 @@ struct TStartupHooks {
     std::function<int()> OtherInstance;
     // Called with the main window just before it is shown.
     std::function<void(TfrmMain &)> BeforeShow;
+    // Called with the single-instance server once this copy listens for later ones.
+    std::function<void(palinor::TSingleInstance &)> Announced;
 };
+
+// What a copy says at start when it has no private folder for its lock and socket: it cannot
+// find another running copy, nor be found by one.
+QString NoPrivateFolderMessage();
 
 // Process-wide settings that come before anything else: a write beyond the file-size limit
 // fails with EFBIG (and the save reports it) instead of ending the program by SIGXFSZ.

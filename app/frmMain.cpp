@@ -189,8 +189,12 @@ void TfrmMain::FormCreate()
     const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
     // When the game directory cannot be read, what was read before it (the background) still
     // applies and the window keeps its layout place.
-    const bool complete = palinor::GuardedCommand(this, [&] { FOptions.LoadWindowSettings(s, screenSize); });
+    QString unusable;
+    const bool complete = palinor::GuardedCommand(
+        this, [&] { FOptions.LoadWindowSettings(s, screenSize, TWindowLimits(), &unusable); });
     ApplySettings(s, complete);
+    if (!unusable.isEmpty())
+        palinor::ShowErrorBox(this, unusable);
     ApplyChatSettings(FOptions.ReadChatSettings());
     // A window that closed maximised opens maximised; its normal place is the one just set.
     if (complete && FOptions.ReadMaximized())

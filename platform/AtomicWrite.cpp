@@ -8,9 +8,14 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
+#include <vector>
+
 #include <dirent.h>
+#include <grp.h>
+#include <pwd.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,6 +44,46 @@ QString targetOf(const QString &fileName)
         return canonical.isEmpty() ? info.symLinkTarget() : canonical;
     }
     return info.absoluteFilePath();
+}
+
+QString systemText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The user and group that own a file, by name where the system knows them.
+QString ownerName(uid_t uid, gid_t gid)
+{
+    QString user = QString::number(uid);
+    QString groupName = QString::number(gid);
+    std::vector<char> buffer(16384);
+    passwd pw{};
+    passwd *pwFound = nullptr;
+    if (::getpwuid_r(uid, &pw, buffer.data(), buffer.size(), &pwFound) == 0 && pwFound)
+        user = QString::fromLocal8Bit(pwFound->pw_name);
+    struct group gr { };
+    struct group *grFound = nullptr;
+    if (::getgrgid_r(gid, &gr, buffer.data(), buffer.size(), &grFound) == 0 && grFound)
+        groupName = QString::fromLocal8Bit(grFound->gr_name);
+    return user + QLatin1Char(':') + groupName;
+}
+
+TWriteResult failure(TWriteError error, QString detail = {})
+{
+    TWriteResult result;
+    result.Error = error;
+    result.Detail = std::move(detail);
+    return result;
+}
+
+// A failed write of the data: a full volume and the size limit are told apart from the rest.
+TWriteResult writeFailure(int error)
+{
+    if (error == ENOSPC || error == EDQUOT)
+        return failure(TWriteError::DiskFull, systemText(error));
+    if (error == EFBIG)
+        return failure(TWriteError::SizeLimit, systemText(error));
+    return failure(TWriteError::Failed, systemText(error));
 }
 
 QByteArray prefixOf(const QString &target)
@@ -100,8 +145,10 @@ bool writeAll(int fd, const QByteArray &bytes)
                 continue;
             return false; // EFBIG, ENOSPC, EIO ...
         }
-        if (written == 0)
+        if (written == 0) {
+            errno = EIO;
             return false;
+        }
         p += written;
         left -= written;
     }
@@ -126,6 +173,124 @@ struct Fd {
 
 } // namespace
 
+TFileIdentity FileIdentityOf(const QString &fileName)
+{
+    TFileIdentity identity;
+    const QByteArray path = QFile::encodeName(fileName);
+    struct stat st;
+    if (path.isEmpty() || ::lstat(path.constData(), &st) != 0)
+        return identity;
+    if (S_ISLNK(st.st_mode)) {
+        identity.WasLink = true;
+        char *resolved = ::realpath(path.constData(), nullptr);
+        if (resolved) {
+            identity.LinkTarget = QFile::decodeName(resolved);
+            std::free(resolved);
+        }
+        if (::stat(path.constData(), &st) != 0)
+            return identity; // a link that leads nowhere
+    }
+    identity.Exists = true;
+    identity.IsFile = S_ISREG(st.st_mode);
+    identity.Device = quint64(st.st_dev);
+    identity.FileId = quint64(st.st_ino);
+    return identity;
+}
+
+TReadResult ReadRegularFile(const QString &fileName, qint64 maxSize)
+{
+    // Only a regular file is opened: opening a pipe for reading waits for a writer, and opening
+    // a device may do something. The descriptor is checked again, in case the name changed to
+    // something else in between; O_NONBLOCK keeps even that open from waiting.
+    TReadResult result;
+    const QByteArray path = QFile::encodeName(fileName);
+    struct stat st;
+    if (path.isEmpty() || ::stat(path.constData(), &st) != 0) {
+        result.Error = TReadError::Missing;
+        return result;
+    }
+    result.Error = TReadError::NotAFile;
+    if (!S_ISREG(st.st_mode))
+        return result;
+    result.Error = TReadError::TooLarge;
+    if (st.st_size > maxSize)
+        return result;
+    result.Error = TReadError::NoAccess;
+    TFileIdentity identity = FileIdentityOf(fileName);
+    Fd fd{::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (fd.fd < 0)
+        return result;
+    if (::fstat(fd.fd, &st) != 0)
+        return result;
+    if (!S_ISREG(st.st_mode)) {
+        result.Error = TReadError::NotAFile;
+        return result;
+    }
+    identity.Exists = true;
+    identity.IsFile = true;
+    identity.Device = quint64(st.st_dev);
+    identity.FileId = quint64(st.st_ino);
+    result.Identity = identity;
+    // The size read may change while reading: read to the end, one byte past the limit at most.
+    QByteArray &bytes = result.Bytes;
+    bytes.resize(qsizetype(qMin<qint64>(st.st_size, maxSize)) + 1);
+    qsizetype got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (got > maxSize)
+                break;
+            bytes.resize(qsizetype(qMin<qint64>(qint64(got) * 2, maxSize + 1)));
+        }
+        const ssize_t n = ::read(fd.fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            bytes.clear();
+            return result;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    bytes.truncate(got);
+    if (bytes.size() > maxSize) {
+        bytes.clear();
+        result.Error = TReadError::TooLarge;
+        return result;
+    }
+    result.Error = TReadError::None;
+    return result;
+}
+
+namespace {
+int g_reserve[kDescriptorReserve] = {-1, -1, -1, -1, -1, -1, -1, -1};
+}
+
+void KeepDescriptorReserve()
+{
+    for (int &fd : g_reserve) {
+        if (fd < 0)
+            fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    }
+}
+
+void ReleaseDescriptorReserve()
+{
+    for (int &fd : g_reserve) {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+}
+
+int DescriptorReserveHeld()
+{
+    int held = 0;
+    for (int fd : g_reserve)
+        held += fd >= 0 ? 1 : 0;
+    return held;
+}
+
 QString AtomicWriteTemporaryPrefix(const QString &fileName)
 {
     return QFile::decodeName(prefixOf(targetOf(fileName)));
@@ -138,25 +303,65 @@ TAtomicWriteObserver SetAtomicWriteObserver(TAtomicWriteObserver observer)
 
 bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes)
 {
-    const QString target = targetOf(fileName);
+    return WriteFileChecked(fileName, bytes).Ok();
+}
+
+TWriteResult WriteFileChecked(const QString &fileName, const QByteArray &bytes, const TFileIdentity *expected)
+{
+    // Where the name leads now, compared with where it led when the caller opened it.
+    const TFileIdentity current = FileIdentityOf(fileName);
+    const QString shownNow = current.WasLink && !current.LinkTarget.isEmpty()
+        ? current.LinkTarget
+        : QFileInfo(fileName).absoluteFilePath();
+    if (expected) {
+        const TWriteError mismatch = IdentityMismatch(*expected, current);
+        if (mismatch == TWriteError::Vanished)
+            return failure(mismatch);
+        if (mismatch != TWriteError::None)
+            return failure(mismatch, current.Exists ? shownNow : QFileInfo(fileName).symLinkTarget());
+    }
+
+    // The name is resolved once, above: a link leads to the file found then.
+    const QString target =
+        current.WasLink && !current.LinkTarget.isEmpty() ? current.LinkTarget : targetOf(fileName);
     const QFileInfo targetInfo(target);
     const QString folder = targetInfo.absolutePath();
     const QByteArray name = QFile::encodeName(targetInfo.fileName());
     const QByteArray prefix = prefixOf(target);
 
+    // The folder is opened once; every step below names the file relative to it.
     Fd dir{::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    if (dir.fd < 0)
-        return false;
+    if (dir.fd < 0) {
+        const int error = errno;
+        if (expected && expected->Exists && (error == ENOENT || error == ENOTDIR))
+            return failure(TWriteError::Vanished);
+        return failure(TWriteError::Failed, systemText(error));
+    }
     removeStale(dir.fd, folder, prefix);
 
     struct stat existing;
-    const bool exists = ::fstatat(dir.fd, name.constData(), &existing, 0) == 0;
-    // Nothing replaces what is not a plain file, nor a file its owner made read-only.
-    if (exists
-        && (!S_ISREG(existing.st_mode) || ::faccessat(dir.fd, name.constData(), W_OK, AT_EACCESS) != 0))
-        return false;
+    const bool exists = ::fstatat(dir.fd, name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
+    if (exists) {
+        // The name was resolved to a file above; a link here now was put there in between.
+        if (S_ISLNK(existing.st_mode))
+            return failure(TWriteError::Replaced, target);
+        if (!S_ISREG(existing.st_mode))
+            return failure(TWriteError::NotAFile);
+        if (expected
+            && (!expected->Exists || quint64(existing.st_dev) != expected->Device
+                || quint64(existing.st_ino) != expected->FileId))
+            return failure(TWriteError::Replaced, target);
+        // What its owner made read-only stays so, also for root, who passes every access check.
+        if ((existing.st_mode & 0222) == 0)
+            return failure(TWriteError::ReadOnly);
+        if (::faccessat(dir.fd, name.constData(), W_OK, AT_EACCESS) != 0)
+            return failure(TWriteError::NoPermission, systemText(errno));
+    } else if (expected && expected->Exists) {
+        return failure(TWriteError::Vanished);
+    }
 
-    // A fresh name: created here, never opened through a link or over another file.
+    // A fresh name: created here, never opened through a link or over another file. It is
+    // private until it has the owner and permissions of the file it replaces.
     QByteArray temporary;
     Fd file;
     for (int attempt = 0; attempt < 100 && file.fd < 0; ++attempt) {
@@ -164,37 +369,57 @@ bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes)
         for (int i = 0; i < SuffixLength; ++i)
             temporary += SuffixLetters[QRandomGenerator::global()->bounded(int(sizeof SuffixLetters - 1))];
         file.fd = ::openat(dir.fd, temporary.constData(),
-                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, exists ? 0600 : 0666);
         if (file.fd < 0 && errno != EEXIST)
-            return false;
+            return failure(TWriteError::Failed, systemText(errno));
     }
     if (file.fd < 0)
-        return false;
+        return failure(TWriteError::Failed, systemText(EEXIST));
     const QString temporaryPath = folder + QLatin1Char('/') + QFile::decodeName(temporary);
     report(TAtomicWriteStep::TemporaryCreated, temporaryPath);
-
-    // The target's permissions are set before any byte is written, so that the content is never
-    // readable by more people than the file it replaces.
-    const bool ok = (!exists || ::fchmod(file.fd, existing.st_mode & 07777) == 0) && writeAll(file.fd, bytes)
-        && ::fsync(file.fd) == 0 && ::close(file.release()) == 0;
-    if (!ok) {
+    auto drop = [&](TWriteResult result) {
         ::unlinkat(dir.fd, temporary.constData(), 0);
-        return false;
+        return result;
+    };
+
+    struct stat made;
+    if (::fstat(file.fd, &made) != 0)
+        return drop(failure(TWriteError::Failed, systemText(errno)));
+    if (exists) {
+        // Owner first: a change of owner clears the set-id bits that the mode then restores.
+        if ((made.st_uid != existing.st_uid || made.st_gid != existing.st_gid)
+            && ::fchown(file.fd, existing.st_uid, existing.st_gid) != 0)
+            return drop(failure(TWriteError::OwnerNotKept, ownerName(existing.st_uid, existing.st_gid)));
+        if (::fchmod(file.fd, existing.st_mode & 07777) != 0)
+            return drop(failure(TWriteError::Failed, systemText(errno)));
     }
+    if (!writeAll(file.fd, bytes) || ::fsync(file.fd) != 0)
+        return drop(writeFailure(errno));
+    if (::close(file.release()) != 0)
+        return drop(writeFailure(errno));
     report(TAtomicWriteStep::DataSynced, temporaryPath);
 
-    if (::renameat(dir.fd, temporary.constData(), dir.fd, name.constData()) != 0) {
-        ::unlinkat(dir.fd, temporary.constData(), 0);
-        return false;
-    }
+    if (::renameat(dir.fd, temporary.constData(), dir.fd, name.constData()) != 0)
+        return drop(failure(TWriteError::Failed, systemText(errno)));
     report(TAtomicWriteStep::Replaced, target);
+
+    TWriteResult result;
+    result.Written.Exists = true;
+    result.Written.IsFile = true;
+    result.Written.Device = quint64(made.st_dev);
+    result.Written.FileId = quint64(made.st_ino);
+    result.Written.WasLink = current.WasLink;
+    result.Written.LinkTarget = current.WasLink ? target : QString();
 
     // The rename lives in the folder: without this a power cut may bring back the old file.
     // File systems that cannot sync a folder say EINVAL; there is nothing more to do on them.
-    if (::fsync(dir.fd) != 0 && errno != EINVAL)
-        return false;
+    if (::fsync(dir.fd) != 0 && errno != EINVAL) {
+        result.Error = TWriteError::NotSynced;
+        result.Detail = systemText(errno);
+        return result;
+    }
     report(TAtomicWriteStep::FolderSynced, folder);
-    return true;
+    return result;
 }
 
 } // namespace palinor

@@ -1,23 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "ProfileFile.h"
 
+#include "AnsiText.h"
 #include "AtomicWrite.h"
 
 #include "Exception.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace palinor {
 
@@ -82,8 +79,8 @@ bool isAscii(QByteArrayView v)
     return true;
 }
 
-// Files written on old Windows systems hold ANSI text; anything that is not UTF-8 is taken as
-// Latin-1 so that every byte maps to some character and nothing is lost on reading.
+// Files written on old Windows systems hold ANSI text; anything that is not UTF-8 is read as that
+// (DecodeAnsiText), so that every byte maps to some character and nothing is lost on reading.
 QString decode(QByteArrayView v)
 {
     if (isAscii(v))
@@ -93,7 +90,7 @@ QString decode(QByteArrayView v)
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
         return utf8(v);
     }
-    return QString::fromLatin1(v);
+    return DecodeAnsiText(v);
 }
 
 // Names compare without case. A name's canonical bytes are its own bytes when it is ASCII
@@ -249,6 +246,58 @@ bool parseInteger(QByteArrayView v, qint32 &out)
 
 } // namespace
 
+ESaveFailed::ESaveFailed(const QString &fileName, TWriteResult result)
+    : Exception(WriteFailureMessage(fileName, result))
+    , FResult(std::move(result))
+{
+}
+
+QString WriteFailureMessage(const QString &fileName, const TWriteResult &result)
+{
+    const QString shown = QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
+    const QString unable = QCoreApplication::translate("palinor", "Unable to write to %1").arg(shown);
+    auto because = [&unable](const QString &reason) { return unable + QStringLiteral(": ") + reason; };
+    switch (result.Error) {
+    case TWriteError::Replaced:
+        return QCoreApplication::translate(
+                   "palinor",
+                   "%1 is no longer the file that was opened: the name now leads to %2. "
+                   "Nothing was written")
+            .arg(shown, QDir::toNativeSeparators(result.Detail.isEmpty() ? shown : result.Detail));
+    case TWriteError::Vanished:
+        return QCoreApplication::translate("palinor", "%1 no longer exists").arg(shown);
+    case TWriteError::ReadOnly:
+        return because(QCoreApplication::translate("palinor", "the file is read-only"));
+    case TWriteError::OwnerNotKept:
+        return because(QCoreApplication::translate("palinor",
+                                                   "it belongs to %1, and saving it would give it to another "
+                                                   "owner")
+                           .arg(result.Detail));
+    case TWriteError::DiskFull:
+        return because(QCoreApplication::translate("palinor", "the disk is full"));
+    case TWriteError::TooLarge:
+        if (!result.Detail.isEmpty())
+            return because(result.Detail);
+        return because(QCoreApplication::translate("palinor", "the file would be larger than %1 MB")
+                           .arg(TProfileFile::MaxFileSize / (1024 * 1024)));
+    case TWriteError::InUse:
+        return because(QCoreApplication::translate("palinor",
+                                                   "another program has it open (is the game running?). "
+                                                   "Close that program and save again"));
+    case TWriteError::SizeLimit:
+        return because(QCoreApplication::translate("palinor",
+                                                   "the file would pass the size limit set for "
+                                                   "this program"));
+    case TWriteError::None:
+    case TWriteError::Failed:
+    case TWriteError::NotAFile:
+    case TWriteError::NoPermission:
+    case TWriteError::NotSynced:
+        break;
+    }
+    return unable;
+}
+
 struct TProfileFile::Data {
     enum State { Missing, Unreadable, Read };
     using Status = TProfileFile::TReadStatus;
@@ -281,6 +330,7 @@ struct TProfileFile::Data {
     };
 
     QString fileName;
+    TFileIdentity identity;
     State state = Missing;
     Status status = Status::Missing;
     QByteArray original; // the bytes read; lines and names borrow from it
@@ -336,67 +386,35 @@ struct TProfileFile::Data {
     int keyLine(const QString &section, QStringView key) const;
     void write(QStringView section, QStringView key, const QByteArray &value);
     [[noreturn]] void fail() const;
+    [[noreturn]] void fail(TWriteError error, const QString &detail = QString()) const;
 };
 
 void TProfileFile::Data::load()
 {
-    // Only a regular file is opened: opening a pipe for reading waits for a writer, and opening
-    // a device may do something. The descriptor is checked again, in case the name changed to
-    // something else in between; O_NONBLOCK keeps even that open from waiting.
-    const QByteArray path = QFile::encodeName(fileName);
-    struct stat st;
-    if (::stat(path.constData(), &st) != 0) {
+    TReadResult read = ReadRegularFile(fileName, MaxFileSize);
+    identity = read.Identity;
+    switch (read.Error) {
+    case TReadError::None:
+        break;
+    case TReadError::Missing:
         state = Missing;
         status = Status::Missing;
         return;
-    }
-    state = Unreadable;
-    status = Status::NotAFile;
-    if (!S_ISREG(st.st_mode))
-        return;
-    status = Status::TooLarge;
-    if (st.st_size > MaxFileSize)
-        return;
-    status = Status::NoAccess;
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    QByteArray bytes;
-    bool ok = ::fstat(fd, &st) == 0;
-    if (ok && !S_ISREG(st.st_mode)) {
+    case TReadError::NotAFile:
+        state = Unreadable;
         status = Status::NotAFile;
-        ok = false;
-    }
-    if (ok) {
-        // The size read may change while reading: read to the end, one byte past the limit at most.
-        bytes.resize(qsizetype(qMin<qint64>(st.st_size, MaxFileSize)) + 1);
-        qsizetype got = 0;
-        for (;;) {
-            if (got == bytes.size()) {
-                if (got > MaxFileSize)
-                    break;
-                bytes.resize(qMin<qsizetype>(got * 2, MaxFileSize + 1));
-            }
-            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                ok = false;
-                break;
-            }
-            if (n == 0)
-                break;
-            got += n;
-        }
-        bytes.truncate(got);
-    }
-    ::close(fd);
-    if (!ok)
         return;
-    if (bytes.size() > MaxFileSize) {
+    case TReadError::TooLarge:
+        state = Unreadable;
         status = Status::TooLarge;
         return;
+    case TReadError::NoAccess:
+        state = Unreadable;
+        status = Status::NoAccess;
+        return;
     }
+    state = Unreadable;
+    QByteArray &bytes = read.Bytes;
     // UTF-16 text: a byte-order mark, or NUL bytes of ASCII text whose every other byte is NUL.
     const bool bom = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
     if (bom || bytes.contains('\0')) {
@@ -789,6 +807,14 @@ void TProfileFile::Data::write(QStringView section, QStringView key, const QByte
     dirty = true;
 }
 
+void TProfileFile::Data::fail(TWriteError error, const QString &detail) const
+{
+    TWriteResult result;
+    result.Error = error;
+    result.Detail = detail;
+    throw ESaveFailed(fileName, result);
+}
+
 void TProfileFile::Data::fail() const
 {
     throw Exception(QStringLiteral("Unable to write to %1")
@@ -826,6 +852,11 @@ QString TProfileFile::FileName() const
 TProfileFile::TReadStatus TProfileFile::ReadStatus() const
 {
     return d->status;
+}
+
+const TFileIdentity &TProfileFile::Identity() const
+{
+    return d->identity;
 }
 
 bool TProfileFile::WasRead() const
@@ -917,7 +948,7 @@ bool TProfileFile::IsModified() const
     return d->dirty && Content() != d->baseline;
 }
 
-void TProfileFile::Save()
+void TProfileFile::Save(const TFileIdentity *expected)
 {
     if (!d->dirty)
         return;
@@ -927,13 +958,18 @@ void TProfileFile::Save()
         return;
     }
     // What could not be read is not ours to replace.
-    if (d->state == Data::Unreadable || data.size() > MaxFileSize)
-        d->fail();
-    const QFileInfo target(d->fileName);
-    if (target.exists() && (!target.isFile() || !target.isWritable()))
-        d->fail();
-    if (!WriteFileAtomically(d->fileName, data))
-        d->fail();
+    if (d->state == Data::Unreadable && d->status == Data::Status::TooLarge)
+        d->fail(TWriteError::TooLarge,
+                QCoreApplication::translate("palinor", "the file is larger than %1 MB")
+                    .arg(MaxFileSize / (1024 * 1024)));
+    if (d->state == Data::Unreadable)
+        d->fail(TWriteError::Failed);
+    if (data.size() > MaxFileSize)
+        d->fail(TWriteError::TooLarge);
+    const TWriteResult result = WriteFileChecked(d->fileName, data, expected);
+    if (!result.Ok())
+        throw ESaveFailed(d->fileName, result);
+    d->identity = result.Written;
     d->baseline = data;
     d->state = Data::Read;
     d->dirty = false;

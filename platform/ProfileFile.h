@@ -23,7 +23,11 @@
 //
 // Disk: the object never re-reads the file. Save() writes the content computed from what was
 // read plus the writes, also when the file changed on disk in between (the last writer wins, as
-// with the Windows functions). A file that exists but could not be read is never written over.
+// with the Windows functions), unless it is told which file it must find (Save(expected)). A
+// file that exists but could not be read is never written over.
+
+#include "AtomicWrite.h"
+#include "Exception.h"
 
 #include <QByteArray>
 #include <QString>
@@ -32,6 +36,22 @@
 #include <memory>
 
 namespace palinor {
+
+// A save that did not happen (or did not complete), with the writer's reason. The message says
+// which file and why, as every error of the program does.
+class ESaveFailed : public Exception {
+public:
+    ESaveFailed(const QString &fileName, TWriteResult result);
+    const TWriteResult &Result() const { return FResult; }
+
+private:
+    TWriteResult FResult;
+};
+
+// The text of a write that failed for the given reason: "Unable to write to <full path>", with
+// what the user can act on after it ("the file is read-only", "the disk is full", ...). A file
+// that was replaced or has vanished is named with what stands there now.
+QString WriteFailureMessage(const QString &fileName, const TWriteResult &result);
 
 class TProfileFile {
 public:
@@ -59,6 +79,8 @@ public:
         Binary,   // holds NUL bytes
     };
     TReadStatus ReadStatus() const;
+    // The file that was read (or last saved): Exists is false when none was.
+    const TFileIdentity &Identity() const;
 
     // True when the section holds at least one key line.
     bool SectionExists(const QString &section) const;
@@ -88,11 +110,13 @@ public:
 
     // True when the content differs from what was read or last saved.
     bool IsModified() const;
-    // Writes the content to the file in one atomic step (following a symbolic link, keeping the
-    // target's permissions; a missing file is created). Does nothing when the content has not
-    // changed. Throws palinor::Exception with "Unable to write to <full path>" when that fails,
-    // and when the file exists but could not be read; the file is then left as it was.
-    void Save();
+    // Writes the content to the file in one atomic step (WriteFileChecked: following a symbolic
+    // link, keeping the target's owner and permissions; a missing file is created). Does nothing
+    // when the content has not changed. Throws ESaveFailed (WriteFailureMessage) when that fails,
+    // when the file exists but could not be read, and when the content would be larger than
+    // MaxFileSize; the file is then left as it was. With expected, the write happens only into
+    // that file (see WriteFileChecked).
+    void Save(const TFileIdentity *expected = nullptr);
 
     // The current content as bytes (what Save() writes).
     QByteArray Content() const;

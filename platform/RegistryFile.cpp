@@ -691,18 +691,19 @@ TRegistryFile::TRegistryFile(const QString &fileName)
     : d(std::make_unique<Data>())
 {
     d->fileName = fileName;
-    const QFileInfo info(fileName);
-    if (!info.exists()) {
+    // The same reader as every file from outside: a regular file only (a pipe put in its place
+    // is never opened, so nothing waits), and no larger than a hive can sensibly be.
+    const TReadResult read = ReadRegularFile(fileName, MaxFileSize);
+    if (read.Error == TReadError::Missing) {
         d->status = TStatus::Missing;
         d->preamble.append(kHeader + d->eol);
         return;
     }
-    QFile file(fileName);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
+    if (read.Error != TReadError::None) {
         d->status = TStatus::Unreadable;
         return;
     }
-    d->parse(file.readAll());
+    d->parse(read.Bytes);
 }
 
 TRegistryFile::TRegistryFile(const QString &fileName, const QByteArray &content)

@@ -80,12 +80,16 @@ public:
     enum class TStatus {
         Ok,         // read and parsed (also an empty file)
         Missing,    // no such file: starts empty, Save() creates it
-        Unreadable, // exists but cannot be read (a folder, no permission)
+        Unreadable, // exists but cannot be read (a folder, a pipe, no permission, too large)
         NotRegistry // does not start with "WINE REGISTRY Version 2"
     };
 
-    // Reads the file. Unreadable and NotRegistry files read as empty hives and refuse to be
-    // saved over, so nothing of them is lost.
+    // Hives larger than this are not read (Unreadable); a Wine prefix's system.reg is a few MB.
+    static constexpr qint64 MaxFileSize = 256 * 1024 * 1024;
+
+    // Reads the file (ReadRegularFile: a regular file only, at most MaxFileSize). Unreadable and
+    // NotRegistry files read as empty hives and refuse to be saved over, so nothing of them is
+    // lost.
     explicit TRegistryFile(const QString &fileName);
     // A hive parsed from bytes (tests, fuzzing); Save() writes it to fileName.
     TRegistryFile(const QString &fileName, const QByteArray &content);

@@ -340,20 +340,41 @@ bool TSingleInstance::Announce()
     return true;
 }
 
+void TSingleInstance::PauseAccepting()
+{
+    // The waiting connection stays in the queue and would wake the notifier at once, for ever:
+    // it is left alone for a moment, while the window goes on (and its saves can free or find
+    // descriptors).
+    if (!FServerNotifier || FAcceptPaused)
+        return;
+    FAcceptPaused = true;
+    FServerNotifier->setEnabled(false);
+    QTimer::singleShot(kAcceptPauseMs, FContext.get(), [this] {
+        FAcceptPaused = false;
+        if (FServerNotifier)
+            FServerNotifier->setEnabled(true);
+    });
+}
+
 void TSingleInstance::AcceptPeers()
 {
     for (;;) {
         int fd = ::accept4(FServerFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0) {
-            if (errno == EINTR)
+            if (errno == EINTR || errno == ECONNABORTED)
                 continue;
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+                PauseAccepting();
             return;
         }
-        if (!PeerIsSameUser(fd)) {
+        // A later copy needs one short exchange; more at once than a few is not a copy starting.
+        if (FPeerCount >= kMaxPeers || !PeerIsSameUser(fd)) {
             closeFd(fd);
             continue;
         }
         auto *peer = new TPeer(fd, FContext.get());
+        ++FPeerCount;
+        QObject::connect(peer, &QObject::destroyed, FContext.get(), [this] { --FPeerCount; });
         // A peer that connects and never finishes its message does not stay.
         QTimer::singleShot(kHandOverMs, peer, [peer] { peer->deleteLater(); });
         QObject::connect(&peer->Notifier(), &QSocketNotifier::activated, peer, [this, peer] {
@@ -378,6 +399,8 @@ void TSingleInstance::AcceptPeers()
 void TSingleInstance::CloseServer()
 {
     FContext.reset();
+    FPeerCount = 0;
+    FAcceptPaused = false;
     FServerNotifier = nullptr;
     closeFd(FServerFd);
     if (FListening && ownedByUs(ServerName(), S_IFSOCK))

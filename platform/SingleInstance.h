@@ -32,6 +32,12 @@ public:
     static constexpr int kWaitMs = 10000;
     // Longest file name that is handed over, in UTF-8 bytes.
     static constexpr int kMaxHandOverBytes = 4096;
+    // Connections of later copies served at once; any beyond are closed as they come, so that
+    // no number of connections can use up this copy's descriptors.
+    static constexpr int kMaxPeers = 4;
+    // How long the server stops accepting when the system has no descriptor left for a new
+    // connection, instead of being woken for it again and again.
+    static constexpr int kAcceptPauseMs = 250;
 
     TSingleInstance();
     ~TSingleInstance();
@@ -61,8 +67,15 @@ public:
     // runtime folder when it is a real folder of ours with mode 0700, else a folder palinor-<uid>
     // in the temporary folder, else in the user's cache folder (created 0700 and checked).
     static QString PrivateFolder();
+    // Whether this copy has a private folder; without one it can find no other copy.
+    bool HasPrivateFolder() const { return !FFolder.isEmpty(); }
     QString LockFilePath() const;
     QString ServerName() const;
+
+    // Connections of later copies being served now (at most kMaxPeers), and whether the server
+    // is pausing after running out of descriptors.
+    int PeerCount() const { return FPeerCount; }
+    bool AcceptPaused() const { return FAcceptPaused; }
 
     // Whether a message of a later copy is well formed: at most kMaxHandOverBytes of valid
     // UTF-8 without NUL, naming an absolute path (or empty). The decoded name goes to fileName.
@@ -70,6 +83,7 @@ public:
 
 private:
     void AcceptPeers();
+    void PauseAccepting();
     void CloseServer();
 
     struct TData; // what the system's implementation keeps
@@ -79,6 +93,8 @@ private:
     int FPeerFd = -1;   // connection to the running copy found by OtherInstanceRunning
     int FServerFd = -1; // this copy's listening socket
     bool FListening = false;
+    int FPeerCount = 0;
+    bool FAcceptPaused = false;
     std::unique_ptr<QObject> FContext; // owns the notifiers and timers of the server side
     QSocketNotifier *FServerNotifier = nullptr;
 };

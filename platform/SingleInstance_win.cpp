@@ -29,7 +29,6 @@ constexpr int kConnectMs = 2000;
 constexpr int kHandOverMs = 5000;
 constexpr char kAccepted = 'A';
 constexpr int kHeaderBytes = 4;
-constexpr int kPipeInstances = 4;
 
 const wchar_t *wide(const QString &text)
 {
@@ -110,8 +109,9 @@ bool finishOverlapped(HANDLE handle, OVERLAPPED &overlapped, BOOL started, DWORD
 // waits for the next one.
 class TPipeInstance {
 public:
-    TPipeInstance(HANDLE pipe, std::function<void(const QString &)> deliver)
-        : FPipe(pipe)
+    TPipeInstance(HANDLE pipe, int &peers, std::function<void(const QString &)> deliver)
+        : FPeers(peers)
+        , FPipe(pipe)
         , FEvent(::CreateEventW(nullptr, TRUE, FALSE, nullptr))
         , FNotifier(std::make_unique<QWinEventNotifier>(FEvent.Get()))
         , FTimeout(std::make_unique<QTimer>())
@@ -124,6 +124,8 @@ public:
     }
     ~TPipeInstance()
     {
+        if (FConnected)
+            --FPeers;
         FNotifier.reset();
         FTimeout.reset();
         Settle();
@@ -184,6 +186,8 @@ private:
                 return;
             }
             FTimeout->start(kHandOverMs);
+            FConnected = true;
+            ++FPeers;
             Read();
             return;
         }
@@ -249,11 +253,16 @@ private:
     void Restart()
     {
         FTimeout->stop();
+        if (FConnected)
+            --FPeers;
+        FConnected = false;
         Settle();
         ::DisconnectNamedPipe(FPipe.Get());
         Listen();
     }
 
+    int &FPeers;
+    bool FConnected = false;
     THandle FPipe;
     THandle FEvent;
     OVERLAPPED FOverlapped{};
@@ -391,16 +400,16 @@ bool TSingleInstance::Announce()
                 OnHandOver(fileName);
         });
     };
-    for (int i = 0; i < kPipeInstances; ++i) {
+    for (int i = 0; i < TSingleInstance::kMaxPeers; ++i) {
         DWORD mode = PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED;
         if (i == 0)
             mode |= FILE_FLAG_FIRST_PIPE_INSTANCE; // fails when someone else made the name first
         HANDLE pipe = ::CreateNamedPipeW(wide(ServerName()), mode,
                                          PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS,
-                                         kPipeInstances, 512, 8192, 0, &attributes);
+                                         TSingleInstance::kMaxPeers, 512, 8192, 0, &attributes);
         if (pipe == INVALID_HANDLE_VALUE)
             break;
-        D->Instances.push_back(std::make_unique<TPipeInstance>(pipe, deliver));
+        D->Instances.push_back(std::make_unique<TPipeInstance>(pipe, FPeerCount, deliver));
     }
     ::LocalFree(descriptor);
     if (D->Instances.empty()) {

@@ -13,8 +13,10 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:?built tree}" && pwd)"
 uid=65534
 
-# The tests that skip their permission rows for root are the ones that ask who runs them.
-mapfile -t tests < <(grep -rlE 'geteuid|getuid' "$here/tests" --include='tst_*.cpp' | sort)
+# The tests that skip their permission rows for root are the ones that ask who runs them, and
+# those that act as another user when root (tests/support/OtherUserSupport.h) and as themselves
+# otherwise.
+mapfile -t tests < <(grep -rlE 'geteuid|getuid|canActAsOtherUser' "$here/tests" --include='tst_*.cpp' | sort)
 [ ${#tests[@]} -gt 0 ] || { echo "no permission-dependent tests found under $here/tests" >&2; exit 1; }
 
 runner=()

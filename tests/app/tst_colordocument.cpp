@@ -8,6 +8,7 @@
 #include "ColorSetFile.h"
 #include "Exception.h"
 #include "FileTestSupport.h"
+#include "OtherUserSupport.h"
 #include "ORVUtils.h"
 #include "OptionsFile.h"
 #include "ProfileFile.h"
@@ -64,11 +65,6 @@ QByteArray colorKeys(int keyCount, int firstSlot = 1, const QByteArray &value = 
     return out;
 }
 
-bool isRoot()
-{
-    return ::geteuid() == 0;
-}
-
 void expectError(const std::function<void()> &operation, const QString &message)
 {
     try {
@@ -105,6 +101,13 @@ private slots:
     void unreadableFiles_data();
     void unreadableFiles();
     void saveAsFailureKeepsFile();
+    void unchangedValuesKeepTheirBytes_data();
+    void unchangedValuesKeepTheirBytes();
+    void replacedFileIsNotWritten_data();
+    void replacedFileIsNotWritten();
+    void vanishedFileAsks_data();
+    void vanishedFileAsks();
+    void sizeLimitIsNamed();
 
 private:
     std::unique_ptr<QTemporaryDir> FDir;
@@ -300,8 +303,7 @@ void TestColorDocument::loadColors()
 
 void TestColorDocument::saveColors()
 {
-    // Slot 35 has no keys and slot 5 no red key: a save adds them at the end of the section;
-    // 0x80 becomes 128; the rest of the file stays.
+    // Slot 35 has no keys and slot 5 no red key; slot 1's green is 0x80.
     const QString file = path(QStringLiteral("game.ini"));
     QByteArray content = "; top\n[Defaults]\nA=1\n[TextColors]\n" + colorKeys(102) + "X=1\nY=2\nZ=3\n[After]\nB=2\n";
     content.replace("User_5_Red=5\n", "").replace("User_1_Green=1\n", "User_1_Green=0x80\n");
@@ -312,9 +314,10 @@ void TestColorDocument::saveColors()
     QCOMPARE(FTable->SlotColor(5), TColor(0x050504));
     FTable->SetSlotRGB(5, 5, 5, 5);
     QVERIFY(FDoc->SaveColors());
+    // Only the key whose value changed is written: 0x80 and the missing keys of slot 35 and of
+    // slot 5's red (read as 0, unchanged) stay as they are.
     QByteArray expected = content;
-    expected.replace("User_1_Green=0x80\n", "User_1_Green=128\n").replace("User_5_Red=4\n", "User_5_Red=5\n");
-    expected.replace("[After]", "User_35_Red=0\nUser_35_Green=0\nUser_35_Blue=0\n[After]");
+    expected.replace("User_5_Red=4\n", "User_5_Red=5\n");
     QCOMPARE(readBytes(file), expected);
 
     // A document of 34 slots saved into a file with keys of slot 40 leaves those as they were.
@@ -331,16 +334,16 @@ void TestColorDocument::saveColors()
 void TestColorDocument::saveFailures_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("read-only file") << "read-only";
-    QTest::newRow("file replaced by a folder") << "folder";
-    QTest::newRow("folder removed") << "no folder";
+    QTest::addColumn<QString>("reason"); // after "Unable to write to <file>"
+    QTest::newRow("read-only file") << "read-only" << ": the file is read-only";
+    QTest::newRow("folder removed") << "no folder" << "";
 }
 
 void TestColorDocument::saveFailures()
 {
     QFETCH(QString, how);
-    if (how == QLatin1String("read-only") && isRoot())
-        QSKIP("file permissions do not bite for root");
+    QFETCH(QString, reason);
+    // A file its owner made read-only is refused also when root saves it.
     QVERIFY(QDir(FDir->path()).mkdir(QStringLiteral("sub")));
     const QString file = path(QStringLiteral("sub/eqclient.ini"));
     const QByteArray content = "[TextColors]\n" + colorKeys(6);
@@ -350,14 +353,11 @@ void TestColorDocument::saveFailures()
 
     if (how == QLatin1String("read-only")) {
         QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner));
-    } else if (how == QLatin1String("folder")) {
-        QVERIFY(QFile::remove(file));
-        QVERIFY(QDir(FDir->path()).mkpath(QStringLiteral("sub/eqclient.ini")));
     } else {
         QVERIFY(QDir(path(QStringLiteral("sub"))).removeRecursively());
     }
     QSignalSpy modified(FDoc.get(), &TColorDocument::ModifiedChanged);
-    expectError([this] { FDoc->Save(); }, QStringLiteral("Unable to write to ") + file);
+    expectError([this] { FDoc->Save(); }, QStringLiteral("Unable to write to ") + file + reason);
     QVERIFY(FDoc->IsModified());
     QCOMPARE(FDoc->Caption(), QStringLiteral("Palinor - eqclient.ini *modified"));
     QCOMPARE(modified.count(), 0);
@@ -366,7 +366,7 @@ void TestColorDocument::saveFailures()
 
     // The save prompt's Yes fails the same way: the document stays open and modified.
     FHost->MessageAnswers.push_back(QMessageBox::Yes);
-    expectError([this] { FDoc->CloseDocument(); }, QStringLiteral("Unable to write to ") + file);
+    expectError([this] { FDoc->CloseDocument(); }, QStringLiteral("Unable to write to ") + file + reason);
     QVERIFY(FDoc->State() == TColorDocument::TDocumentState::OpenModified);
     QCOMPARE(FTable->FSlotCount, 2);
     // no texts stored
@@ -764,6 +764,213 @@ void TestColorDocument::saveAsFailureKeepsFile()
     FDoc->Save();
     QCOMPARE(textColors(readBytes(file)).value("user_1_red"), QStringLiteral("86"));
     QVERIFY(!FDoc->IsModified());
+}
+
+void TestColorDocument::unchangedValuesKeepTheirBytes_data()
+{
+    // How slot 5's three values are written in the file; the list shows what they read as.
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("shown"); // each channel as the list shows it
+    QTest::newRow("hexadecimal 0x1F") << QByteArray("0x1F") << 31;
+    QTest::newRow("hexadecimal $80") << QByteArray("$80") << 128;
+    QTest::newRow("leading zeros 007") << QByteArray("007") << 7;
+    QTest::newRow("sign +7") << QByteArray("+7") << 7;
+    QTest::newRow("blanks around 12") << QByteArray("  12 ") << 12;
+    QTest::newRow("quoted '9'") << QByteArray("'9'") << 9;
+    QTest::newRow("negative -5") << QByteArray("-5") << 0;
+    QTest::newRow("above 255: 300") << QByteArray("300") << 255;
+    QTest::newRow("beyond 32 bits: 999999999999") << QByteArray("999999999999") << 0;
+    QTest::newRow("not a number") << QByteArray("abc") << 0;
+}
+
+void TestColorDocument::unchangedValuesKeepTheirBytes()
+{
+    // A save writes only the keys whose value the user changed: every other byte of the file
+    // stays, whatever form a value has and whatever the game makes of it.
+    QFETCH(QByteArray, value);
+    QFETCH(int, shown);
+    const QString file = path(QStringLiteral("eqclient.ini"));
+    QByteArray content = "[TextColors]\r\n" + colorKeys(18);
+    content.replace("\n", "\r\n");
+    for (const char *channel : {"Red", "Green", "Blue"})
+        content.replace(QByteArray("User_5_") + channel + "=5", QByteArray("User_5_") + channel + "=" + value);
+    QVERIFY(writeBytes(file, content));
+    QVERIFY(open(file));
+    QCOMPARE(FTable->FSlotCount, 6);
+    QCOMPARE(FTable->SlotColor(5), TColor(shown | shown << 8 | shown << 16));
+
+    // Slot 1 changes: its three keys change, and nothing else.
+    QVERIFY(FDoc->ChangeSlotColor(1, 0x30201F));
+    FDoc->Save();
+    QByteArray expected = content;
+    expected.replace("User_1_Red=1\r", "User_1_Red=31\r")
+        .replace("User_1_Green=1\r", "User_1_Green=32\r")
+        .replace("User_1_Blue=1\r", "User_1_Blue=48\r");
+    QCOMPARE(readBytes(file), expected);
+
+    // Only slot 5's green changes: its red and blue keep their text.
+    const TColor slot5 = FTable->SlotColor(5);
+    QVERIFY(FDoc->ChangeSlotColor(5, (slot5 & 0xFF00FF) | (shown == 100 ? 0x6500 : 0x6400)));
+    FDoc->Save();
+    // The new value takes the place of the old one's text; blanks around it stay.
+    QByteArray green = value;
+    green.replace(value.trimmed(), shown == 100 ? "101" : "100");
+    expected.replace("User_5_Green=" + value + "\r", "User_5_Green=" + green + "\r");
+    QCOMPARE(readBytes(file), expected);
+    QVERIFY(!FDoc->IsModified());
+
+    // Changed and changed back before a save: nothing to write, nothing written.
+    QVERIFY(FDoc->ChangeSlotColor(2, 0x123456));
+    QVERIFY(FDoc->ChangeSlotColor(2, 0x020202));
+    FDoc->Save();
+    QCOMPARE(readBytes(file), expected);
+}
+
+void TestColorDocument::replacedFileIsNotWritten_data()
+{
+    QTest::addColumn<QString>("what");   // what stands behind the name at the save
+    QTest::addColumn<bool>("saveAs");    // the answer to the offer of Save As
+    QTest::addColumn<bool>("sameName");  // Save As to the name that was refused, then declined
+    QTest::newRow("a link to the user's notes, declined") << "link" << false << false;
+    QTest::newRow("a link to the user's notes, saved as") << "link" << true << false;
+    QTest::newRow("a link to the user's notes, saved as the same name") << "link" << true << true;
+    QTest::newRow("another file, declined") << "file" << false << false;
+    QTest::newRow("a folder, declined") << "folder" << false << false;
+}
+
+void TestColorDocument::replacedFileIsNotWritten()
+{
+    // Whoever can write the game's folder replaces the file while it is open. The save writes
+    // nothing, names both files and offers Save As; the document stays modified unless the user
+    // saves it elsewhere.
+    QFETCH(QString, what);
+    QFETCH(bool, saveAs);
+    QFETCH(bool, sameName);
+    QVERIFY(setMode(FDir->path(), 0755));
+    QVERIFY(QDir(FDir->path()).mkdir(QStringLiteral("game")) && QDir(FDir->path()).mkdir(QStringLiteral("home")));
+    QVERIFY(setMode(path(QStringLiteral("game")), 0777));
+    const QString file = path(QStringLiteral("game/eqclient.ini"));
+    const QString notes = path(QStringLiteral("home/notes.txt"));
+    const QByteArray content = "[TextColors]\n" + colorKeys(6);
+    QVERIFY(writeBytes(file, content));
+    QVERIFY(writeBytes(notes, "my notes\n"));
+    QVERIFY(open(file));
+    QVERIFY(FDoc->ChangeSlotColor(1, 0xFFFFFF));
+
+    if (what == QLatin1String("link")) {
+        if (canActAsOtherUser()) {
+            QCOMPARE(runAsOtherUser(QStringLiteral("/bin/ln"), {QStringLiteral("-sfn"), notes, file}), 0);
+        } else {
+            QVERIFY(QFile::remove(file));
+            QVERIFY(QFile::link(notes, file));
+        }
+    } else if (what == QLatin1String("file")) {
+        // Made beside it and renamed over it, as editors save.
+        const QString other = path(QStringLiteral("game/other.ini"));
+        QVERIFY(writeBytes(other, content));
+        QCOMPARE(::rename(QFile::encodeName(other).constData(), QFile::encodeName(file).constData()), 0);
+    } else {
+        QVERIFY(QDir().mkdir(path(QStringLiteral("game/folder"))));
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().rename(path(QStringLiteral("game/folder")), file));
+    }
+    const QByteArray behind = what == QLatin1String("folder") ? QByteArray() : readBytes(file);
+
+    const QString copy = path(QStringLiteral("copy.ini"));
+    FHost->MessageAnswers.push_back(saveAs ? QMessageBox::Yes : QMessageBox::No);
+    if (saveAs)
+        FHost->FileAnswers.push_back(sameName ? file : copy);
+    if (sameName) // the same refusal again, declined
+        FHost->MessageAnswers.push_back(QMessageBox::No);
+    FDoc->Save();
+    QCOMPARE(FHost->Messages.size(), sameName ? 2 : 1);
+    if (sameName)
+        QCOMPARE(FHost->Messages.last().Text, FHost->Messages.first().Text);
+    saveAs = saveAs && !sameName;
+    const QString text = FHost->Messages.first().Text;
+    QVERIFY2(text.startsWith(file + QStringLiteral(" is no longer the file that was opened: the name now leads to ")),
+             qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("Nothing was written.\n\nSave the colours to another file?")),
+             qPrintable(text));
+    if (what == QLatin1String("link"))
+        QVERIFY2(text.contains(notes), qPrintable(text));
+    QCOMPARE(readBytes(notes), QByteArray("my notes\n"));
+    if (what != QLatin1String("folder"))
+        QCOMPARE(readBytes(file), behind);
+    QCOMPARE(QDir(path(QStringLiteral("game"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("eqclient.ini")});
+    if (saveAs) {
+        QVERIFY(!FDoc->IsModified());
+        QCOMPARE(FDoc->FileName(), copy);
+        QCOMPARE(FDoc->Caption(), QStringLiteral("Palinor - copy.ini"));
+        QCOMPARE(textColors(readBytes(copy)).value("user_1_red"), QStringLiteral("255"));
+    } else {
+        QVERIFY(FDoc->IsModified());
+        QCOMPARE(FDoc->FileName(), file);
+        QVERIFY(!QFileInfo::exists(copy));
+    }
+    FHost->MessageAnswers.push_back(QMessageBox::No); // the save prompt at cleanup
+}
+
+void TestColorDocument::vanishedFileAsks_data()
+{
+    QTest::addColumn<bool>("create");
+    QTest::newRow("created again") << true;
+    QTest::newRow("declined") << false;
+}
+
+void TestColorDocument::vanishedFileAsks()
+{
+    // A file deleted while it is open is not quietly made again: the user is asked, and a new
+    // file holds the colours only.
+    QFETCH(bool, create);
+    const QString file = path(QStringLiteral("eqclient.ini"));
+    QVERIFY(writeBytes(file, "[Other]\nA=1\n[TextColors]\n" + colorKeys(6)));
+    QVERIFY(open(file));
+    QVERIFY(FDoc->ChangeSlotColor(1, 0x0000FF));
+    QVERIFY(QFile::remove(file));
+
+    FHost->MessageAnswers.push_back(create ? QMessageBox::Yes : QMessageBox::No);
+    FDoc->Save();
+    QCOMPARE(FHost->Messages.size(), 1);
+    QCOMPARE(FHost->Messages.first().Text,
+             file + QStringLiteral(" no longer exists. Create it again with the colors only?"));
+    QCOMPARE(FHost->Messages.first().Buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(QFileInfo::exists(file), create);
+    QCOMPARE(FDoc->IsModified(), !create);
+    if (create) {
+        const palinor::TProfileFile made(file);
+        QCOMPARE(made.ReadSections(), QStringList(QStringLiteral("TextColors")));
+        QCOMPARE(made.ReadSection(QStringLiteral("TextColors")).size(), 6);
+        QCOMPARE(made.ReadInteger(QStringLiteral("TextColors"), QStringLiteral("User_1_Red"), -1), 255);
+        QCOMPARE(made.ReadInteger(QStringLiteral("TextColors"), QStringLiteral("User_2_Red"), -1), 2);
+        // From then on it is the document's file.
+        QVERIFY(FDoc->ChangeSlotColor(2, 0x000001));
+        FDoc->Save();
+        QCOMPARE(palinor::TProfileFile(file).ReadInteger(QStringLiteral("TextColors"), QStringLiteral("User_2_Red"), -1), 1);
+    } else {
+        FHost->MessageAnswers.push_back(QMessageBox::No); // the save prompt at cleanup
+    }
+}
+
+void TestColorDocument::sizeLimitIsNamed()
+{
+    // A save that would make the file larger than a settings file may be says so.
+    const QString file = path(QStringLiteral("eqclient.ini"));
+    QByteArray content = "[TextColors]\n" + colorKeys(3);
+    const QByteArray line(99, ';');
+    while (content.size() + 100 <= palinor::TProfileFile::MaxFileSize)
+        content += line + '\n';
+    content += QByteArray(int(palinor::TProfileFile::MaxFileSize - content.size()) - 1, ';') + '\n';
+    QCOMPARE(qint64(content.size()), qint64(palinor::TProfileFile::MaxFileSize));
+    QVERIFY(writeBytes(file, content));
+    QVERIFY(open(file));
+    QVERIFY(FDoc->ChangeSlotColor(1, 0xFFFFFF));
+    expectError([this] { FDoc->Save(); },
+                QStringLiteral("Unable to write to %1: the file would be larger than 16 MB").arg(file));
+    QCOMPARE(readBytes(file).size(), content.size());
+    QVERIFY(FDoc->IsModified());
+    FHost->MessageAnswers.push_back(QMessageBox::No); // the save prompt at cleanup
 }
 
 QTEST_MAIN(TestColorDocument)

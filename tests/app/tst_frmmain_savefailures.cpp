@@ -3,6 +3,7 @@
 // every byte, the document stays modified and the program goes on.
 
 #include "TestPaths.h"
+#include "OtherUserSupport.h"
 #include "ScriptedModalHost.h"
 #include "frmMain.h"
 
@@ -56,13 +57,14 @@ private slots:
     void saveFails_data();
     void saveFails();
     void saveAsFailsKeepsFile();
+    void fileReplacedWhileOpen_data();
+    void fileReplacedWhileOpen();
 };
 
 void TestFrmMainSaveFailures::saveFails_data()
 {
     QTest::addColumn<QString>("failure");
     QTest::newRow("full disk") << "fullDisk";
-    QTest::newRow("file replaced by a folder") << "folder";
     QTest::newRow("read-only file") << "readOnly";
     QTest::newRow("folder without write permission") << "lockedFolder";
 }
@@ -70,7 +72,8 @@ void TestFrmMainSaveFailures::saveFails_data()
 void TestFrmMainSaveFailures::saveFails()
 {
     QFETCH(QString, failure);
-    if ((failure == "readOnly" || failure == "lockedFolder") && ::geteuid() == 0)
+    // A read-only file is refused whoever saves it; a locked folder stops only other users.
+    if (failure == "lockedFolder" && ::geteuid() == 0)
         QSKIP("permission bits do not stop root");
 
     TScriptedModalHost host;
@@ -95,9 +98,6 @@ void TestFrmMainSaveFailures::saveFails()
     std::unique_ptr<TFileSizeLimit> limit;
     if (failure == "fullDisk") {
         limit = std::make_unique<TFileSizeLimit>(1024);
-    } else if (failure == "folder") {
-        QVERIFY(QFile::rename(path, path + ".moved"));
-        QVERIFY(QDir().mkdir(path));
     } else if (failure == "readOnly") {
         QFile::setPermissions(path, QFile::ReadOwner);
     } else if (failure == "lockedFolder") {
@@ -116,19 +116,10 @@ void TestFrmMainSaveFailures::saveFails()
     QVERIFY(frm.mnoSave->isEnabled());
 
     QFile::setPermissions(gameDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (failure == "folder") {
-        QVERIFY(QFileInfo(path).isDir());
-        QCOMPARE(readAll(path + ".moved"), before);
-    } else {
-        QCOMPARE(readAll(path), before);
-        QCOMPARE(QDir(gameDir).entryList(QDir::Files), QStringList{"eqclient.ini"}); // no leftovers
-    }
+    QCOMPARE(readAll(path), before);
+    QCOMPARE(QDir(gameDir).entryList(QDir::Files), QStringList{"eqclient.ini"}); // no leftovers
 
     // Once the cause is gone, Save works and the document becomes clean.
-    if (failure == "folder") {
-        QVERIFY(QDir().rmdir(path));
-        QVERIFY(QFile::rename(path + ".moved", path));
-    }
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     frm.mnoSave->trigger();
     QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini"));
@@ -169,6 +160,95 @@ void TestFrmMainSaveFailures::saveAsFailsKeepsFile()
     host.FileAnswers.push_back(QString());
     frm.mnoSaveAs->trigger();
     QCOMPARE(host.SaveRequests.last().FileName, path);
+    QVERIFY(host.Unexpected.isEmpty());
+}
+
+void TestFrmMainSaveFailures::fileReplacedWhileOpen_data()
+{
+    QTest::addColumn<QString>("what");    // what stands behind the name when Ctrl+S is pressed
+    QTest::addColumn<bool>("yes");        // the answer to the question
+    QTest::newRow("a planted link, saved elsewhere") << "link" << true;
+    QTest::newRow("a planted link, declined") << "link" << false;
+    QTest::newRow("a folder, declined") << "folder" << false;
+    QTest::newRow("deleted, created again") << "deleted" << true;
+    QTest::newRow("deleted, declined") << "deleted" << false;
+}
+
+void TestFrmMainSaveFailures::fileReplacedWhileOpen()
+{
+    // The game folder is shared: while the window has the file open, someone else replaces it
+    // (by a link to the player's notes, by a folder) or deletes it. Ctrl+S writes nothing behind
+    // the name; the window asks, and does what the answer says.
+    QFETCH(QString, what);
+    QFETCH(bool, yes);
+    TScriptedModalHost host;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(setMode(dir.path(), 0755));
+    const QString gameDir = dir.filePath("game");
+    QVERIFY(QDir().mkpath(gameDir) && QDir().mkpath(dir.filePath("home")));
+    QVERIFY(setMode(gameDir, 0777));
+    const QString path = gameDir + "/eqclient.ini";
+    const QString notes = dir.filePath("home/notes.txt");
+    QVERIFY(QFile::copy(PALINOR_REAL_FIXTURES "/eqclient/sample-12.ini", path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile notesFile(notes);
+    QVERIFY(notesFile.open(QIODevice::WriteOnly) && notesFile.write("notes\n") == 6);
+    notesFile.close();
+
+    TfrmMain frm(dir.filePath("PalinorOpts.cfg"), [gameDir] { return gameDir + '/'; });
+    frm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frm));
+    host.FileAnswers.push_back(path);
+    frm.mnpOpen->trigger();
+    frm.N1Red1->trigger();
+    QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini *modified"));
+
+    if (what == "link") {
+        if (canActAsOtherUser())
+            QCOMPARE(runAsOtherUser("/bin/ln", {"-sfn", notes, path}), 0);
+        else
+            QVERIFY(QFile::remove(path) && QFile::link(notes, path));
+    } else if (what == "folder") {
+        QVERIFY(QFile::remove(path) && QDir().mkdir(path));
+    } else {
+        QVERIFY(QFile::remove(path));
+    }
+    const QString copy = dir.filePath("copy.ini");
+    host.MessageAnswers.push_back(yes ? QMessageBox::Yes : QMessageBox::No);
+    if (yes && what != "deleted")
+        host.FileAnswers.push_back(copy);
+    frm.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frm));
+    QTest::keyClick(&frm, Qt::Key_S, Qt::ControlModifier);
+
+    QCOMPARE(host.Messages.size(), 1);
+    QCOMPARE(host.Messages.first().Title, QStringLiteral("Confirm"));
+    QCOMPARE(host.Messages.first().Icon, palinor::TMsgIcon::Question);
+    const QString text = host.Messages.first().Text;
+    if (what == "deleted") {
+        QCOMPARE(text, path + " no longer exists. Create it again with the colors only?");
+    } else {
+        QVERIFY2(text.startsWith(path + " is no longer the file that was opened: the name now leads to "),
+                 qPrintable(text));
+        QVERIFY2(text.endsWith("Save the colours to another file?"), qPrintable(text));
+    }
+    QCOMPARE(readAll(notes), QByteArray("notes\n"));
+    if (!yes) {
+        QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini *modified"));
+        QVERIFY(!QFileInfo::exists(copy));
+        QCOMPARE(QFileInfo::exists(path) || QFileInfo(path).isSymLink(), what != "deleted");
+        host.MessageAnswers.push_back(QMessageBox::No); // the save prompt when the window goes
+    } else if (what == "deleted") {
+        QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini"));
+        QVERIFY(readAll(path).startsWith("[TextColors]"));
+    } else {
+        QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - copy.ini"));
+        QVERIFY(readAll(copy).startsWith("[TextColors]"));
+    }
+    QCOMPARE(QDir(gameDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).filter(".palinor-"),
+             QStringList());
+    frm.close();
     QVERIFY(host.Unexpected.isEmpty());
 }
 

@@ -47,6 +47,8 @@ private slots:
     void withoutTrailingSeparator();
     void loadWindowSettings_data();
     void loadWindowSettings();
+    void sizesBeyondTheScreen_data();
+    void sizesBeyondTheScreen();
     void loadWhenGameDirectoryFails_data();
     void loadWhenGameDirectoryFails();
     void storeWindowSettings();
@@ -215,6 +217,59 @@ void TestOptionsFile::loadWindowSettings()
              QRect(expected.LblLeft, expected.LblTop, expected.LblWidth, expected.LblHeight));
     // Reading never writes.
     QCOMPARE(QFileInfo::exists(optionsPath()), !content.isNull());
+}
+
+void TestOptionsFile::sizesBeyondTheScreen_data()
+{
+    // [Config] values and the window and label they give on a 1024 x 768 screen; the sizes that
+    // had to be cut are named.
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QRect>("label");
+    QTest::addColumn<int>("splitter");
+    QTest::addColumn<QString>("named"); // what the problem names; empty: no problem
+    const QRect label(146, 337, 339, 132);
+    QTest::newRow("FormWidth 100000") << QByteArray("[Config]\nFormWidth=100000\nFormLeft=5\nFormTop=5\n")
+                                      << QRect(0, 5, 1024, 530) << label << 145 << "FormWidth=100000";
+    QTest::newRow("FormWidth and FormHeight 100000")
+        << QByteArray("[Config]\nFormWidth=100000\nFormHeight=100000\n") << QRect(0, 0, 1024, 768) << label << 145
+        << "FormHeight=100000, FormWidth=100000";
+    QTest::newRow("largest integers everywhere")
+        << QByteArray("[Config]\nSplitter=2147483647\nFormHeight=2147483647\nFormWidth=2147483647\n"
+                      "FormTop=2147483647\nFormLeft=2147483647\nLblTop=2147483647\nLblLeft=2147483647\n"
+                      "LblHeight=2147483647\nLblWidth=2147483647\n")
+        << QRect(0, 0, 1024, 768) << QRect(1024, 768, 1024, 768) << 1024
+        << "Splitter=2147483647, FormHeight=2147483647, FormWidth=2147483647, LblHeight=2147483647, "
+           "LblWidth=2147483647";
+    QTest::newRow("places far off, sizes fine")
+        << QByteArray("[Config]\nFormTop=-2147483648\nFormLeft=2147483647\nLblTop=-99999\nLblLeft=0x7FFFFFFF\n")
+        << QRect(223, 0, 800, 530) << QRect(1024, -768, 339, 132) << 145 << "";
+    QTest::newRow("exactly the screen") << QByteArray("[Config]\nFormWidth=1024\nFormHeight=768\n")
+                                        << QRect(0, 0, 1024, 768) << label << 145 << "";
+}
+
+void TestOptionsFile::sizesBeyondTheScreen()
+{
+    // Sizes and places are clamped to the screen: a window of 32767 pixels is neither painted
+    // nor reachable. What had to be cut is told once.
+    QFETCH(QByteArray, content);
+    QFETCH(QRect, window);
+    QFETCH(QRect, label);
+    QFETCH(int, splitter);
+    QFETCH(QString, named);
+    QVERIFY(writeBytes(optionsPath(), content));
+    TWindowSettings settings;
+    QString problem;
+    options().LoadWindowSettings(settings, kScreen, TWindowLimits(), &problem);
+    QCOMPARE(QRect(settings.FormLeft, settings.FormTop, settings.FormWidth, settings.FormHeight), window);
+    QCOMPARE(QRect(settings.LblLeft, settings.LblTop, settings.LblWidth, settings.LblHeight), label);
+    QCOMPARE(settings.Splitter, splitter);
+    if (named.isEmpty()) {
+        QCOMPARE(problem, QString());
+    } else {
+        QCOMPARE(problem, QStringLiteral("%1 holds sizes larger than the screen (%2); the screen's size was used instead")
+                              .arg(QDir::toNativeSeparators(optionsPath()), named));
+    }
 }
 
 void TestOptionsFile::loadWhenGameDirectoryFails_data()

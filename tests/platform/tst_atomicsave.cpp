@@ -4,14 +4,20 @@
 //
 // The kill harness runs PALINOR_KILL_TRIALS trials (300 unless set), each killing the child at a
 // random moment up to PALINOR_KILL_MAX_DELAY_US microseconds (4000 unless set) after its first
-// save began.
+// save began; then PALINOR_WINDOW_KILL_TRIALS trials (20 unless set) of a child that edits and
+// saves through the main window.
 
 #include "TestPaths.h"
 #include "FileTestSupport.h"
+#include "OtherUserSupport.h"
+#include "ScriptedModalHost.h"
 #include "AtomicWrite.h"
 #include "Exception.h"
 #include "ProfileFile.h"
+#include "frmMain.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -38,6 +44,8 @@ namespace {
 
 const QString kTextColors = QStringLiteral("TextColors");
 const char *const kChildSwitch = "--save-loop";
+const char *const kWindowChildSwitch = "--window-save-loop";
+const char *const kSaveOnceSwitch = "--save-once";
 
 // Everything in the folder, hidden entries included.
 QStringList entries(const QString &folder)
@@ -80,6 +88,49 @@ int saveLoop(const QString &path)
     }
 }
 
+// The child that edits through the main window: opens the file in the window, then changes slot 1
+// by the colour commands of its menu, alternating two colours, and saves with "&Save", over and
+// over. Before each save it says the version and the colour being saved.
+int windowSaveLoop(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TScriptedModalHost host;
+    const QString path = QFile::decodeName(argv[2]);
+    const QString folder = QFileInfo(path).absolutePath();
+    TfrmMain frm(QDir(folder).filePath(QStringLiteral("PalinorOpts.cfg")), [folder] { return folder + '/'; });
+    frm.show();
+    if (!frm.OpenFile(path))
+        return 3;
+    QAction *const colours[] = {frm.N1Red1, frm.N2Orange1};
+    for (int v = 2;; ++v) {
+        colours[v % 2]->trigger();
+        const TColor c = frm.SlotColor(1);
+        char line[64];
+        const int n = std::snprintf(line, sizeof line, "%d %d %d %d\n", v, int(c & 0xFF), int((c >> 8) & 0xFF),
+                                    int((c >> 16) & 0xFF));
+        if (::write(STDOUT_FILENO, line, size_t(n)) != n)
+            return 1;
+        frm.mnoSave->trigger();
+        if (!host.Messages.isEmpty() || frm.Document().IsModified())
+            return 2;
+    }
+}
+
+// The child that saves once as the user it runs as: sets User_1_Red of the file to 200 and
+// prints the error message, or "saved".
+int saveOnce(const QString &path)
+{
+    TProfileFile p(path);
+    p.WriteInteger(kTextColors, QStringLiteral("User_1_Red"), 200);
+    try {
+        p.Save();
+        std::printf("saved\n");
+    } catch (const palinor::Exception &e) {
+        std::printf("%s\n", qPrintable(e.Message()));
+    }
+    return 0;
+}
+
 struct Step {
     TAtomicWriteStep step;
     QString path;
@@ -109,7 +160,12 @@ private slots:
     void staleTemporaries_data();
     void staleTemporaries();
     void failedWriteLeavesNothing();
+    void identityChecked_data();
+    void identityChecked();
+    void ownerAndModeKept_data();
+    void ownerAndModeKept();
     void killedSaves();
+    void killedWindowSaves();
 };
 
 void TestAtomicSave::cleanup()
@@ -280,6 +336,181 @@ void TestAtomicSave::failedWriteLeavesNothing()
     QCOMPARE(readBytes(path), p.Content());
 }
 
+void TestAtomicSave::identityChecked_data()
+{
+    // How the name changes between open and save, whether it was a link when opened, and what
+    // the save then does.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("linkAtOpen");
+    QTest::addColumn<palinor::TWriteError>("error");
+    using E = palinor::TWriteError;
+    QTest::newRow("nothing changed") << "none" << false << E::None;
+    QTest::newRow("nothing changed, link kept") << "none" << true << E::None;
+    QTest::newRow("a link to the user's notes planted") << "plant" << false << E::Replaced;
+    QTest::newRow("the link turned to the user's notes") << "retarget" << true << E::Replaced;
+    QTest::newRow("the link replaced by a plain file") << "unlink" << true << E::Replaced;
+    QTest::newRow("another file renamed over it") << "rename" << false << E::Replaced;
+    QTest::newRow("the file deleted") << "delete" << false << E::Vanished;
+    QTest::newRow("the link's file deleted") << "delete" << true << E::Vanished;
+    QTest::newRow("new file: still missing") << "none-new" << false << E::None;
+    QTest::newRow("new file: a link planted in its place") << "plant-new" << false << E::Replaced;
+}
+
+void TestAtomicSave::identityChecked()
+{
+    // A save writes only into the file that was opened: whatever stands behind the name when it
+    // is another file (above all a link planted by whoever can write the folder) is left as it
+    // is, and so is the user's file that such a link leads to.
+    QFETCH(QString, change);
+    QFETCH(bool, linkAtOpen);
+    QFETCH(palinor::TWriteError, error);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(setMode(dir.path(), 0755));
+    const QString root = QFileInfo(dir.path()).canonicalFilePath();
+    // A shared game folder that another user may write, and the player's own folder.
+    QVERIFY(QDir(root).mkdir("game") && QDir(root).mkdir("real") && QDir(root).mkdir("home"));
+    QVERIFY(setMode(root + "/game", 0777));
+    const QString path = root + "/game/eqclient.ini";
+    const QString real = root + "/real/eqclient.ini";
+    const QString notes = root + "/home/notes.txt";
+    const QByteArray text = "[TextColors]\r\nUser_1_Red=1\r\n";
+    const QByteArray notesText = "shopping list\n";
+    QVERIFY(writeBytes(notes, notesText));
+    const bool fresh = change.endsWith("-new");
+    if (linkAtOpen) {
+        QVERIFY(writeBytes(real, text));
+        QVERIFY(QFile::link(real, path));
+    } else if (!fresh) {
+        QVERIFY(writeBytes(path, text));
+    }
+
+    TProfileFile p(path);
+    const palinor::TFileIdentity opened = p.Identity();
+    QCOMPARE(opened.Exists, !fresh);
+    QCOMPARE(opened.WasLink, linkAtOpen);
+
+    // The other user does the planting where root can act as one.
+    auto plantLink = [&](const QString &target) {
+        if (canActAsOtherUser())
+            return runAsOtherUser("/bin/ln", {"-sfn", target, path}) == 0;
+        QFile::remove(path);
+        return QFile::link(target, path);
+    };
+    if (change == "plant" || change == "plant-new" || change == "retarget") {
+        QVERIFY(plantLink(notes));
+    } else if (change == "unlink") {
+        QVERIFY(QFile::remove(path));
+        QVERIFY(writeBytes(path, text));
+    } else if (change == "rename") {
+        QVERIFY(writeBytes(root + "/game/other.ini", text));
+        QCOMPARE(::rename(QFile::encodeName(root + "/game/other.ini").constData(), QFile::encodeName(path).constData()),
+                 0);
+    } else if (change == "delete") {
+        QVERIFY(QFile::remove(linkAtOpen ? real : path));
+    }
+    const QByteArray before = readBytes(linkAtOpen && change == "none" ? real : path);
+
+    p.WriteInteger(kTextColors, "User_1_Red", 2);
+    palinor::TWriteError got = palinor::TWriteError::None;
+    QString message;
+    try {
+        p.Save(&opened);
+    } catch (const palinor::ESaveFailed &e) {
+        got = e.Result().Error;
+        message = e.Message();
+    }
+    QCOMPARE(int(got), int(error));
+    QCOMPARE(readBytes(notes), notesText);
+    if (error == palinor::TWriteError::None) {
+        QCOMPARE(TProfileFile(path).ReadInteger(kTextColors, "User_1_Red", -1), 2);
+        QCOMPARE(QFileInfo(path).isSymLink(), linkAtOpen);
+        QVERIFY(p.Identity().SameFile(palinor::FileIdentityOf(path)));
+        // The next save finds the file it wrote.
+        p.WriteInteger(kTextColors, "User_1_Red", 3);
+        const palinor::TFileIdentity written = p.Identity();
+        p.Save(&written);
+        QCOMPARE(TProfileFile(path).ReadInteger(kTextColors, "User_1_Red", -1), 3);
+    } else {
+        if (QFileInfo::exists(path))
+            QCOMPARE(readBytes(path), before);
+        QCOMPARE(entries(root + "/game").filter(".palinor-"), QStringList());
+        if (error == palinor::TWriteError::Replaced) {
+            // The message names the file opened and the one behind the name now.
+            QVERIFY2(message.contains(path), qPrintable(message));
+            if (change == "plant" || change == "retarget")
+                QVERIFY2(message.contains(notes), qPrintable(message));
+        }
+    }
+}
+
+void TestAtomicSave::ownerAndModeKept_data()
+{
+    QTest::addColumn<QString>("owner");  // self, other: who owns the file
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("saver");  // self, other: who saves it
+    QTest::addColumn<QString>("result"); // saved, or the reason in the message
+    QTest::newRow("own file, 0640") << "self" << 0640 << "self" << "saved";
+    QTest::newRow("own file, 0604") << "self" << 0604 << "self" << "saved";
+    QTest::newRow("own file, 0600") << "self" << 0600 << "self" << "saved";
+    QTest::newRow("own file made read-only, 0444") << "self" << 0444 << "self" << "the file is read-only";
+    QTest::newRow("own file made read-only, 0400") << "self" << 0400 << "self" << "the file is read-only";
+    QTest::newRow("another user's file saved by root") << "other" << 0644 << "self" << "saved";
+    QTest::newRow("another user's read-only file, root") << "other" << 0444 << "self" << "the file is read-only";
+    QTest::newRow("root's file writable to all, saved by another user") << "self" << 0666 << "other"
+                                                                          << "saving it would give it to another owner";
+}
+
+void TestAtomicSave::ownerAndModeKept()
+{
+    // The new file gets the owner, group and permissions of the one it replaces before any byte
+    // is written; a save that cannot keep the owner is refused, and so is a file that nobody may
+    // write, root included.
+    QFETCH(QString, owner);
+    QFETCH(int, mode);
+    QFETCH(QString, saver);
+    QFETCH(QString, result);
+    if (owner == "other" && ::geteuid() != 0)
+        QSKIP("only root can give a file to another user");
+    if (saver == "other" && !canActAsOtherUser())
+        QSKIP("only root can run the save as another user (through setpriv)");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(setMode(dir.path(), 0777));
+    const QString path = dir.filePath("eqclient.ini");
+    const QByteArray before = "[TextColors]\r\nUser_1_Red=1\r\n";
+    QVERIFY(writeBytes(path, before));
+    if (owner == "other")
+        QVERIFY(giveToOtherUser(path));
+    QVERIFY(setMode(path, mode_t(mode)));
+    const TOwnerAndMode was = ownerAndMode(path);
+
+    QString said;
+    if (saver == "other") {
+        QByteArray out;
+        QCOMPARE(runAsOtherUser(QCoreApplication::applicationFilePath(), {kSaveOnceSwitch, path}, &out), 0);
+        said = QString::fromUtf8(out).trimmed();
+    } else {
+        TProfileFile p(path);
+        p.WriteInteger(kTextColors, "User_1_Red", 200);
+        try {
+            p.Save();
+            said = "saved";
+        } catch (const palinor::Exception &e) {
+            said = e.Message();
+        }
+    }
+    QCOMPARE(ownerAndMode(path), was);
+    if (result == "saved") {
+        QCOMPARE(said, QStringLiteral("saved"));
+        QCOMPARE(TProfileFile(path).ReadInteger(kTextColors, "User_1_Red", -1), 200);
+    } else {
+        QVERIFY2(said.startsWith("Unable to write to " + path) && said.contains(result), qPrintable(said));
+        QCOMPARE(readBytes(path), before);
+    }
+    QCOMPARE(entries(dir.path()), QStringList{"eqclient.ini"});
+}
+
 void TestAtomicSave::killedSaves()
 {
     // A child process saves new versions of a real game file in a loop and is killed with SIGKILL
@@ -360,10 +591,81 @@ void TestAtomicSave::killedSaves()
     QCOMPARE(oldCount + newCount, trials);
 }
 
+void TestAtomicSave::killedWindowSaves()
+{
+    // The same, with a child that edits slot 1 through the main window's colour commands and
+    // saves with "&Save": the file is then the game file with slot 1 in the colour being saved or
+    // in the one before, every other byte as it was.
+    const int trials = envCount("PALINOR_WINDOW_KILL_TRIALS", 20);
+    const int maxDelayUs = envCount("PALINOR_KILL_MAX_DELAY_US", 4000);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir("game"));
+    const QString path = dir.filePath("game/eqclient.ini");
+    const QString base = QStringLiteral(PALINOR_REAL_FIXTURES "/eqclient/sample-11.ini");
+    auto withSlot1 = [&base](int r, int g, int b) {
+        TProfileFile p(base);
+        p.WriteInteger(kTextColors, "User_1_Red", r);
+        p.WriteInteger(kTextColors, "User_1_Green", g);
+        p.WriteInteger(kTextColors, "User_1_Blue", b);
+        return p.Content();
+    };
+    QList<int> colour{1, 2, 3};
+    QVERIFY(writeBytes(path, withSlot1(colour[0], colour[1], colour[2])));
+
+    int oldCount = 0;
+    int newCount = 0;
+    for (int trial = 0; trial < trials; ++trial) {
+        QProcess child;
+        child.setProgram(QCoreApplication::applicationFilePath());
+        child.setArguments({QString::fromLatin1(kWindowChildSwitch), path});
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start();
+        QVERIFY(child.waitForStarted());
+        QVERIFY2(child.waitForReadyRead(30000), "the child never began to save");
+        const int delay = int(QRandomGenerator::global()->bounded(maxDelayUs + 1));
+        std::this_thread::sleep_for(std::chrono::microseconds(delay));
+        QCOMPARE(::kill(pid_t(child.processId()), SIGKILL), 0);
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        const QList<QByteArray> said = child.readAllStandardOutput().trimmed().split('\n');
+        const QList<QByteArray> last = said.last().split(' ');
+        QCOMPARE(last.size(), 4);
+        const QList<int> saving{last[1].toInt(), last[2].toInt(), last[3].toInt()};
+        QList<int> previous = colour;
+        if (said.size() > 1) {
+            const QList<QByteArray> before = said[said.size() - 2].split(' ');
+            previous = {before[1].toInt(), before[2].toInt(), before[3].toInt()};
+        }
+        const QByteArray bytes = readBytes(path);
+        if (bytes == withSlot1(saving[0], saving[1], saving[2])) {
+            ++newCount;
+            colour = saving;
+        } else if (bytes == withSlot1(previous[0], previous[1], previous[2])) {
+            ++oldCount;
+            colour = previous;
+        } else {
+            QFAIL(qPrintable(QStringLiteral("trial %1: the file holds neither the colour saved nor the one before")
+                                 .arg(trial)));
+        }
+        for (const QString &name : entries(dir.filePath("game"))) {
+            if (name != QLatin1String("eqclient.ini") && name != QLatin1String("PalinorOpts.cfg"))
+                QVERIFY2(name.startsWith(palinor::AtomicWriteTemporaryPrefix(path)), qPrintable(name));
+        }
+    }
+    qInfo("%d kills of saves through the window: %d left the old colour, %d the new one", trials, oldCount,
+          newCount);
+    QCOMPARE(oldCount + newCount, trials);
+}
+
 int main(int argc, char **argv)
 {
     if (argc == 3 && qstrcmp(argv[1], kChildSwitch) == 0)
         return saveLoop(QFile::decodeName(argv[2]));
+    if (argc == 3 && qstrcmp(argv[1], kWindowChildSwitch) == 0)
+        return windowSaveLoop(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], kSaveOnceSwitch) == 0)
+        return saveOnce(QFile::decodeName(argv[2]));
     QCoreApplication app(argc, argv);
     TestAtomicSave test;
     QTEST_SET_MAIN_SOURCE_PATH

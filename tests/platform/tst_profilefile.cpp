@@ -543,17 +543,19 @@ void TestProfileFile::realFiles()
 void TestProfileFile::badFiles_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("read-only file") << "readonly";
-    QTest::newRow("folder without write permission") << "lockedfolder";
-    QTest::newRow("directory") << "directory";
-    QTest::newRow("binary") << "binary";
-    QTest::newRow("huge") << "huge";
-    QTest::newRow("unreadable") << "unreadable";
+    QTest::addColumn<QString>("reason"); // after "Unable to write to <path>"
+    QTest::newRow("read-only file") << "readonly" << ": the file is read-only";
+    QTest::newRow("folder without write permission") << "lockedfolder" << "";
+    QTest::newRow("directory") << "directory" << "";
+    QTest::newRow("binary") << "binary" << "";
+    QTest::newRow("huge") << "huge" << ": the file is larger than 16 MB";
+    QTest::newRow("unreadable") << "unreadable" << "";
 }
 
 void TestProfileFile::badFiles()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, reason);
     const bool root = ::geteuid() == 0;
     const QByteArray text("[TextColors]\r\nUser_1_Red=1\r\n");
     QTemporaryDir dir;
@@ -561,8 +563,7 @@ void TestProfileFile::badFiles()
     QString path = dir.filePath("eqclient.ini");
     bool readable = false;
     if (kind == "readonly") {
-        if (root)
-            QSKIP("permission bits do not stop root");
+        // Nobody may write it: not even root replaces it.
         QVERIFY(writeBytes(path, text));
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
         readable = true;
@@ -601,7 +602,7 @@ void TestProfileFile::badFiles()
         p.Save();
         QFAIL("no error");
     } catch (const palinor::Exception &e) {
-        QCOMPARE(e.Message(), "Unable to write to " + fullPath(path));
+        QCOMPARE(e.Message(), "Unable to write to " + fullPath(path) + reason);
     }
     if (kind == "directory") {
         QVERIFY(QFileInfo(path).isDir());

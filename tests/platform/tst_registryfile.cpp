@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using palinor::RegType::Binary;
 using palinor::TRegistryFile;
 using palinor::TRegValue;
@@ -62,6 +64,8 @@ private slots:
     void saveCreatesAndReplaces();
     void badFilesAreNeverOverwritten_data();
     void badFilesAreNeverOverwritten();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
     void stringBytes_data();
     void stringBytes();
     void stringFromBytes_data();
@@ -299,6 +303,47 @@ void TestRegistryFile::badFilesAreNeverOverwritten()
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), content);
     }
+}
+
+void TestRegistryFile::onlyRegularFilesAreRead_data()
+{
+    // What stands at the hive's name; the hive is read through the same reader as game files.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("status");
+    QTest::newRow("a pipe: never opened, nothing waits") << "fifo" << int(TRegistryFile::TStatus::Unreadable);
+    QTest::newRow("larger than the limit") << "huge" << int(TRegistryFile::TStatus::Unreadable);
+    QTest::newRow("a link to a hive") << "link" << int(TRegistryFile::TStatus::Ok);
+    QTest::newRow("a link that leads nowhere") << "dangling" << int(TRegistryFile::TStatus::Missing);
+}
+
+void TestRegistryFile::onlyRegularFilesAreRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, status);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("system.reg"));
+    const QString real = dir.filePath(QStringLiteral("real.reg"));
+    const QByteArray hiveText = "WINE REGISTRY Version 2\n\n[Software\\\\X] 1\n\"A\"=\"b\"\n";
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("huge")) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(hiveText);
+        QVERIFY(f.resize(TRegistryFile::MaxFileSize + 1)); // sparse: no disk space taken
+    } else {
+        QFile f(real);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(hiveText);
+        f.close();
+        if (kind == QLatin1String("dangling"))
+            QVERIFY(f.remove());
+        QVERIFY(QFile::link(real, path));
+    }
+    const TRegistryFile hive(path);
+    QCOMPARE(int(hive.Status()), status);
+    QCOMPARE(hive.KeyExists(QStringLiteral("Software\\X")), status == int(TRegistryFile::TStatus::Ok));
 }
 
 // A string value's bytes are the text's UTF-16 code units, little endian, and a null: nothing
