@@ -139,8 +139,8 @@ bool TColorDocument::TrySaveColorsInto(const QString &fileName, const palinor::T
         // leads to now is compared first, and the writer checks it again as it writes.
         const palinor::TFileIdentity now = ini.WasRead() ? ini.Identity() : palinor::FileIdentityOf(fileName);
         refused.Error = palinor::IdentityMismatch(expected, now);
-        if (refused.Error == palinor::TWriteError::Replaced)
-            refused.Detail = now.WasLink && !now.LinkTarget.isEmpty() ? now.LinkTarget : fileName;
+        if (refused.Error == palinor::TWriteError::Replaced && now.WasLink)
+            refused.Detail = now.LinkTarget;
         if (refused.Ok()) {
             WriteColorKeys(ini, onlyChanged);
             try {
@@ -372,10 +372,10 @@ bool TColorDocument::SaveAs()
     if (chosen.isEmpty())
         return false;
     // A save that fails leaves the document with the file it had: the caption and Save keep
-    // pointing at the file the user sees. The file chosen is taken as it is now; when it is the
-    // document's own file, only the changed keys are written, as Save does.
-    // The document's own name is saved as Save does: into the file that was opened, so that
-    // choosing it again after a refused save cannot write through what replaced it.
+    // pointing at the file the user sees. Another file is taken as it is now and gets every key;
+    // the document's own file gets only the changed ones, as Save does. The document's own name
+    // must still lead to the file that was opened, so that choosing it again after a refused
+    // save cannot write through what replaced it.
     const bool ownName = QFileInfo(chosen).absoluteFilePath() == QFileInfo(FFileName).absoluteFilePath();
     const palinor::TFileIdentity there = ownName ? FIdentity : palinor::FileIdentityOf(chosen);
     if (!SaveColorsInto(chosen, there, ownName || there.SameFile(FIdentity)))

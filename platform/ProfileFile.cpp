@@ -258,12 +258,20 @@ QString WriteFailureMessage(const QString &fileName, const TWriteResult &result)
     const QString unable = QCoreApplication::translate("palinor", "Unable to write to %1").arg(shown);
     auto because = [&unable](const QString &reason) { return unable + QStringLiteral(": ") + reason; };
     switch (result.Error) {
-    case TWriteError::Replaced:
-        return QCoreApplication::translate(
-                   "palinor",
-                   "%1 is no longer the file that was opened: the name now leads to %2. "
-                   "Nothing was written")
-            .arg(shown, QDir::toNativeSeparators(result.Detail.isEmpty() ? shown : result.Detail));
+    case TWriteError::Replaced: {
+        const QString now = result.Detail.isEmpty()
+            ? QString()
+            : QDir::toNativeSeparators(QFileInfo(result.Detail).absoluteFilePath());
+        if (now.isEmpty() || now == shown)
+            return QCoreApplication::translate("palinor",
+                                               "%1 is no longer the file that was opened: another "
+                                               "file has taken its place. Nothing was written")
+                .arg(shown);
+        return QCoreApplication::translate("palinor",
+                                           "%1 is no longer the file that was opened: the name now "
+                                           "leads to %2. Nothing was written")
+            .arg(shown, now);
+    }
     case TWriteError::Vanished:
         return QCoreApplication::translate("palinor", "%1 no longer exists").arg(shown);
     case TWriteError::ReadOnly:

@@ -888,12 +888,14 @@ void TestColorDocument::replacedFileIsNotWritten()
         QCOMPARE(FHost->Messages.last().Text, FHost->Messages.first().Text);
     saveAs = saveAs && !sameName;
     const QString text = FHost->Messages.first().Text;
-    QVERIFY2(text.startsWith(file + QStringLiteral(" is no longer the file that was opened: the name now leads to ")),
+    QVERIFY2(text.startsWith(file + QStringLiteral(" is no longer the file that was opened: ")),
              qPrintable(text));
     QVERIFY2(text.endsWith(QStringLiteral("Nothing was written.\n\nSave the colours to another file?")),
              qPrintable(text));
     if (what == QLatin1String("link"))
-        QVERIFY2(text.contains(notes), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("the name now leads to ") + notes), qPrintable(text));
+    else
+        QVERIFY2(text.contains(QStringLiteral("another file has taken its place")), qPrintable(text));
     QCOMPARE(readBytes(notes), QByteArray("my notes\n"));
     if (what != QLatin1String("folder"))
         QCOMPARE(readBytes(file), behind);

@@ -229,7 +229,7 @@ void TestFrmMainSaveFailures::fileReplacedWhileOpen()
     if (what == "deleted") {
         QCOMPARE(text, path + " no longer exists. Create it again with the colors only?");
     } else {
-        QVERIFY2(text.startsWith(path + " is no longer the file that was opened: the name now leads to "),
+        QVERIFY2(text.startsWith(path + " is no longer the file that was opened: "),
                  qPrintable(text));
         QVERIFY2(text.endsWith("Save the colours to another file?"), qPrintable(text));
     }
