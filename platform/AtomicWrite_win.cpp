@@ -208,6 +208,10 @@ TFileIdentity FileIdentityOf(const QString &fileName)
 TReadResult ReadRegularFile(const QString &fileName, qint64 maxSize)
 {
     TReadResult result;
+    if (isDevicePath(fileName)) {
+        result.Error = TReadError::NotAFile;
+        return result;
+    }
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (fileName.isEmpty() || !::GetFileAttributesExW(wide(native(fileName)), GetFileExInfoStandard, &data)) {
         result.Error = TReadError::Missing;

@@ -9,6 +9,7 @@
 #include "Exception.h"
 #include "FileTestSupport.h"
 #include "OtherUserSupport.h"
+#include "SystemTestSupport.h"
 #include "ORVUtils.h"
 #include "OptionsFile.h"
 #include "ProfileFile.h"
@@ -24,8 +25,6 @@
 #include <QUndoStack>
 
 #include <functional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -71,7 +70,8 @@ void expectError(const std::function<void()> &operation, const QString &message)
         operation();
         QFAIL("no error");
     } catch (const palinor::Exception &e) {
-        QCOMPARE(e.Message(), message);
+        // Messages name files in the system's own form.
+        QCOMPARE(QDir::fromNativeSeparators(e.Message()), QDir::fromNativeSeparators(message));
     }
 }
 
@@ -180,7 +180,7 @@ void TestColorDocument::realFiles()
             error = e.Message();
         }
         QCOMPARE(error, NoTextColorsMessage(file));
-        QVERIFY(error.contains(file));
+        QVERIFY(error.contains(QDir::toNativeSeparators(file)));
         QVERIFY(FDoc->State() == TColorDocument::TDocumentState::NoDocument);
         QCOMPARE(FDoc->Caption(), QStringLiteral("Palinor"));
         QCOMPARE(readBytes(file), original);
@@ -715,7 +715,8 @@ void TestColorDocument::unreadableFiles()
     if (kind == "folder") {
         QVERIFY(QDir().mkdir(bad));
     } else if (kind == "fifo") {
-        QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
+        SKIP_ON_WINDOWS(NO_FIFOS_ON_WINDOWS);
+        QVERIFY(makeFifo(bad));
     } else if (kind == "large") {
         QFile f(bad);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -858,6 +859,7 @@ void TestColorDocument::replacedFileIsNotWritten()
     QVERIFY(FDoc->ChangeSlotColor(1, 0xFFFFFF));
 
     if (what == QLatin1String("link")) {
+        SKIP_ON_WINDOWS(NO_LINKS_ON_WINDOWS);
         if (canActAsOtherUser()) {
             QCOMPARE(runAsOtherUser(QStringLiteral("/bin/ln"), {QStringLiteral("-sfn"), notes, file}), 0);
         } else {
@@ -868,7 +870,7 @@ void TestColorDocument::replacedFileIsNotWritten()
         // Made beside it and renamed over it, as editors save.
         const QString other = path(QStringLiteral("game/other.ini"));
         QVERIFY(writeBytes(other, content));
-        QCOMPARE(::rename(QFile::encodeName(other).constData(), QFile::encodeName(file).constData()), 0);
+        QVERIFY(renameOver(other, file));
     } else {
         QVERIFY(QDir().mkdir(path(QStringLiteral("game/folder"))));
         QVERIFY(QFile::remove(file));
@@ -888,7 +890,7 @@ void TestColorDocument::replacedFileIsNotWritten()
         QCOMPARE(FHost->Messages.last().Text, FHost->Messages.first().Text);
     saveAs = saveAs && !sameName;
     const QString text = FHost->Messages.first().Text;
-    QVERIFY2(text.startsWith(file + QStringLiteral(" is no longer the file that was opened: ")),
+    QVERIFY2(text.startsWith(QDir::toNativeSeparators(file) + QStringLiteral(" is no longer the file that was opened: ")),
              qPrintable(text));
     QVERIFY2(text.endsWith(QStringLiteral("Nothing was written.\n\nSave the colours to another file?")),
              qPrintable(text));
@@ -936,7 +938,7 @@ void TestColorDocument::vanishedFileAsks()
     FDoc->Save();
     QCOMPARE(FHost->Messages.size(), 1);
     QCOMPARE(FHost->Messages.first().Text,
-             file + QStringLiteral(" no longer exists. Create it again with the colors only?"));
+             QDir::toNativeSeparators(file) + QStringLiteral(" no longer exists. Create it again with the colors only?"));
     QCOMPARE(FHost->Messages.first().Buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(QFileInfo::exists(file), create);
     QCOMPARE(FDoc->IsModified(), !create);

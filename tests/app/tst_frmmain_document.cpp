@@ -10,6 +10,7 @@
 #include "ORVLabel.h"
 #include "ProfileFile.h"
 #include "ScriptedModalHost.h"
+#include "SystemTestSupport.h"
 #include "frmMain.h"
 
 #include <QAction>
@@ -19,7 +20,6 @@
 #include <QTest>
 
 #include <memory>
-#include <sys/stat.h>
 
 namespace {
 
@@ -190,7 +190,8 @@ void TestFrmMainDocument::openWithoutTextColors()
     openThroughMenu(*frm, host, none);
     QCOMPARE(host.Messages.size(), 1);
     QCOMPARE(host.Messages.first().Text,
-             QStringLiteral("%1 holds no chat colours: it has no [TextColors] section.").arg(none));
+             QStringLiteral("%1 holds no chat colours: it has no [TextColors] section.")
+                 .arg(QDir::toNativeSeparators(none)));
     QCOMPARE(host.Messages.first().Icon, palinor::TMsgIcon::Error);
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - sample-06.ini"));
     QCOMPARE(frm->lbx->count(), 86);
@@ -256,9 +257,14 @@ void TestFrmMainDocument::unreadableFiles()
     if (kind == "folder") {
         QVERIFY(QDir().mkdir(bad));
     } else if (kind == "fifo") {
-        QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
+        SKIP_ON_WINDOWS(NO_FIFOS_ON_WINDOWS);
+        QVERIFY(makeFifo(bad));
     } else if (kind == "device") {
+#ifdef Q_OS_WIN
+        bad = QStringLiteral("\\\\.\\NUL");
+#else
         bad = QStringLiteral("/dev/null");
+#endif
     } else if (kind == "large") {
         write("[TextColors]\r\nUser_1_Red=1\r\n");
         QVERIFY(QFile(bad).resize(16 * 1024 * 1024 + 1));
@@ -278,7 +284,7 @@ void TestFrmMainDocument::unreadableFiles()
     else
         QVERIFY(!frm->OpenFile(bad));
     QCOMPARE(host.Messages.size(), 1);
-    QCOMPARE(host.Messages.first().Text, palinor::ErrorBoxText(message.arg(bad)));
+    QCOMPARE(host.Messages.first().Text, palinor::ErrorBoxText(message.arg(QDir::toNativeSeparators(bad))));
     QCOMPARE(host.Messages.first().Title, QStringLiteral("Palinor"));
     // The modified document stays, unasked; the file is not touched.
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - sample-06.ini *modified"));
@@ -410,7 +416,7 @@ void TestFrmMainDocument::commandLineFile()
     QCOMPARE(frm->Document().IsOpen(), opened);
     QCOMPARE(host.Messages.size(), messages);
     if (messages)
-        QVERIFY2(host.Messages.first().Text.startsWith(path + QLatin1Char(' ')),
+        QVERIFY2(host.Messages.first().Text.startsWith(QDir::toNativeSeparators(path) + QLatin1Char(' ')),
                  qPrintable(host.Messages.first().Text));
     QVERIFY(host.OpenRequests.isEmpty());
 

@@ -4,6 +4,7 @@
 
 #include "TestPaths.h"
 #include "OtherUserSupport.h"
+#include "SystemTestSupport.h"
 #include "ScriptedModalHost.h"
 #include "frmMain.h"
 
@@ -13,10 +14,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <memory>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <csignal>
 #include <sys/resource.h>
-#include <unistd.h>
+#endif
 
 namespace {
 
@@ -26,6 +30,7 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+#ifndef Q_OS_WIN
 // A full disk, as far as this process sees it: no file may grow beyond a few bytes while it
 // lives. Writing past the limit fails with EFBIG (the signal it would raise is ignored).
 class TFileSizeLimit {
@@ -48,6 +53,7 @@ private:
     rlimit FSaved{};
     void (*FHandler)(int) = nullptr;
 };
+#endif
 
 } // namespace
 
@@ -67,14 +73,24 @@ void TestFrmMainSaveFailures::saveFails_data()
     QTest::newRow("full disk") << "fullDisk";
     QTest::newRow("read-only file") << "readOnly";
     QTest::newRow("folder without write permission") << "lockedFolder";
+    QTest::newRow("held open by the game") << "inUse";
 }
 
 void TestFrmMainSaveFailures::saveFails()
 {
     QFETCH(QString, failure);
     // A read-only file is refused whoever saves it; a locked folder stops only other users.
-    if (failure == "lockedFolder" && ::geteuid() == 0)
+    if (failure == "lockedFolder" && runsAsRoot())
         QSKIP("permission bits do not stop root");
+#ifdef Q_OS_WIN
+    if (failure == "fullDisk")
+        QSKIP("a full disk is made with the process's file size limit, which Windows lacks");
+    if (failure == "lockedFolder")
+        QSKIP(NO_PERMISSION_BITS_ON_WINDOWS);
+#else
+    if (failure == "inUse")
+        QSKIP("a file held open keeps nobody from replacing it on POSIX systems");
+#endif
 
     TScriptedModalHost host;
     QTemporaryDir dir;
@@ -95,17 +111,33 @@ void TestFrmMainSaveFailures::saveFails()
     frm.N1Red1->trigger();
     QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini *modified"));
 
+#ifdef Q_OS_WIN
+    // The game opens its file without delete sharing while it runs.
+    HANDLE held = INVALID_HANDLE_VALUE;
+    if (failure == "inUse")
+        held = ::CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()), GENERIC_READ,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+#else
     std::unique_ptr<TFileSizeLimit> limit;
-    if (failure == "fullDisk") {
+    if (failure == "fullDisk")
         limit = std::make_unique<TFileSizeLimit>(1024);
-    } else if (failure == "readOnly") {
+#endif
+    if (failure == "readOnly") {
         QFile::setPermissions(path, QFile::ReadOwner);
     } else if (failure == "lockedFolder") {
         QFile::setPermissions(gameDir, QFile::ReadOwner | QFile::ExeOwner);
     }
 
     frm.mnoSave->trigger();
+#ifdef Q_OS_WIN
+    if (failure == "inUse") {
+        QVERIFY2(!host.Messages.isEmpty() && host.Messages.first().Text.contains("another program has it open"),
+                 qPrintable(host.Messages.value(0).Text));
+        ::CloseHandle(held);
+    }
+#else
     limit.reset();
+#endif
 
     QCOMPARE(host.Messages.size(), 1);
     QCOMPARE(host.Messages.first().Title, QStringLiteral("Palinor"));
@@ -149,7 +181,7 @@ void TestFrmMainSaveFailures::saveAsFailsKeepsFile()
     host.MessageAnswers.push_back(QMessageBox::Ok);
     frm.mnoSaveAs->trigger();
     QCOMPARE(host.Messages.size(), 1);
-    QCOMPARE(host.Messages.first().Text, QStringLiteral("Unable to write to %1.").arg(taken));
+    QCOMPARE(host.Messages.first().Text, QStringLiteral("Unable to write to %1.").arg(QDir::toNativeSeparators(taken)));
     QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini *modified"));
     QVERIFY(QFileInfo(taken).isDir());
 
@@ -205,6 +237,7 @@ void TestFrmMainSaveFailures::fileReplacedWhileOpen()
     QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini *modified"));
 
     if (what == "link") {
+        SKIP_ON_WINDOWS(NO_LINKS_ON_WINDOWS);
         if (canActAsOtherUser())
             QCOMPARE(runAsOtherUser("/bin/ln", {"-sfn", notes, path}), 0);
         else
@@ -227,9 +260,9 @@ void TestFrmMainSaveFailures::fileReplacedWhileOpen()
     QCOMPARE(host.Messages.first().Icon, palinor::TMsgIcon::Question);
     const QString text = host.Messages.first().Text;
     if (what == "deleted") {
-        QCOMPARE(text, path + " no longer exists. Create it again with the colors only?");
+        QCOMPARE(text, QDir::toNativeSeparators(path) + " no longer exists. Create it again with the colors only?");
     } else {
-        QVERIFY2(text.startsWith(path + " is no longer the file that was opened: "),
+        QVERIFY2(text.startsWith(QDir::toNativeSeparators(path) + " is no longer the file that was opened: "),
                  qPrintable(text));
         QVERIFY2(text.endsWith("Save the colours to another file?"), qPrintable(text));
     }

@@ -8,13 +8,13 @@
 #include "OptionsFile.h"
 #include "ProfileFile.h"
 #include "SlotTable.h"
+#include "SystemTestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <unistd.h>
 
 namespace {
 
@@ -411,7 +411,8 @@ void TestOptionsFile::fileLocation()
     file.EnsureOptionsFile();
     QVERIFY(file.OptionsFileExists());
 
-    if (::geteuid() == 0)
+    SKIP_ON_WINDOWS(NO_PERMISSION_BITS_ON_WINDOWS);
+    if (runsAsRoot())
         QSKIP("folder permissions do not bite for root");
     const QString locked = FDir.filePath(QStringLiteral("locked"));
     QVERIFY(QDir().mkpath(locked));
@@ -441,7 +442,8 @@ void TestOptionsFile::creationErrors()
         QVERIFY(writeBytes(FDir.filePath(QStringLiteral("plain")), "x"));
         path = FDir.filePath(QStringLiteral("plain/PalinorOpts.cfg"));
     } else {
-        if (::geteuid() == 0)
+        SKIP_ON_WINDOWS(NO_PERMISSION_BITS_ON_WINDOWS);
+        if (runsAsRoot())
             QSKIP("folder permissions do not bite for root");
         const QString locked = FDir.filePath(QStringLiteral("ro"));
         QVERIFY(QDir().mkpath(locked));

@@ -5,18 +5,19 @@
 #include "FileTestSupport.h"
 #include "Exception.h"
 #include "ProfileFile.h"
+#include "SystemTestSupport.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#ifndef Q_OS_WIN
 #include <QLocalServer>
+#endif
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 using palinor::TProfileFile;
 
@@ -556,7 +557,7 @@ void TestProfileFile::badFiles()
 {
     QFETCH(QString, kind);
     QFETCH(QString, reason);
-    const bool root = ::geteuid() == 0;
+    const bool root = runsAsRoot();
     const QByteArray text("[TextColors]\r\nUser_1_Red=1\r\n");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -568,6 +569,7 @@ void TestProfileFile::badFiles()
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
         readable = true;
     } else if (kind == "lockedfolder") {
+        SKIP_ON_WINDOWS(NO_PERMISSION_BITS_ON_WINDOWS);
         if (root)
             QSKIP("permission bits do not stop root");
         QVERIFY(QDir(dir.path()).mkdir("locked"));
@@ -587,6 +589,7 @@ void TestProfileFile::badFiles()
             big += filler;
         QVERIFY(writeBytes(path, big));
     } else if (kind == "unreadable") {
+        SKIP_ON_WINDOWS(NO_PERMISSION_BITS_ON_WINDOWS);
         if (root)
             QSKIP("permission bits do not stop root");
         QVERIFY(writeBytes(path, text));
@@ -618,6 +621,7 @@ void TestProfileFile::badFiles()
 
 void TestProfileFile::symlinkWrittenThrough()
 {
+    SKIP_ON_WINDOWS(NO_LINKS_ON_WINDOWS);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString target = dir.filePath("real.ini");
@@ -678,29 +682,42 @@ void TestProfileFile::readStatus()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QString path = dir.filePath("eqclient.ini");
+#ifndef Q_OS_WIN
     QLocalServer server;
+#endif
     if (kind == "file" || kind == "unreadable") {
         QVERIFY(writeBytes(path, bytes));
         if (kind == "unreadable") {
-            if (::geteuid() == 0)
+            SKIP_ON_WINDOWS(NO_PERMISSION_BITS_ON_WINDOWS);
+            if (runsAsRoot())
                 QSKIP("permission bits do not stop root");
             QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
         }
     } else if (kind == "dangling") {
+        SKIP_ON_WINDOWS(NO_LINKS_ON_WINDOWS);
         QVERIFY(QFile::link(dir.filePath("gone.ini"), path));
     } else if (kind == "folder") {
         QVERIFY(QDir(dir.path()).mkdir("eqclient.ini"));
     } else if (kind == "fifo" || kind == "fifolink") {
+        SKIP_ON_WINDOWS(NO_FIFOS_ON_WINDOWS);
         const QString fifo = dir.filePath("fifo");
-        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(makeFifo(fifo));
         if (kind == "fifo")
             path = fifo;
         else
             QVERIFY(QFile::link(fifo, path));
     } else if (kind == "socket") {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no local sockets among the files of a folder");
+#else
         QVERIFY(server.listen(path));
+#endif
     } else if (kind == "device") {
+#ifdef Q_OS_WIN
+        path = QStringLiteral("\\\\.\\NUL");
+#else
         path = QStringLiteral("/dev/null");
+#endif
     } else if (kind == "sparse") {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));

@@ -4,13 +4,13 @@
 
 #include "Exception.h"
 #include "RegistryFile.h"
+#include "SystemTestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
 
 using palinor::RegType::Binary;
 using palinor::TRegistryFile;
@@ -326,13 +326,15 @@ void TestRegistryFile::onlyRegularFilesAreRead()
     const QString real = dir.filePath(QStringLiteral("real.reg"));
     const QByteArray hiveText = "WINE REGISTRY Version 2\n\n[Software\\\\X] 1\n\"A\"=\"b\"\n";
     if (kind == QLatin1String("fifo")) {
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        SKIP_ON_WINDOWS(NO_FIFOS_ON_WINDOWS);
+        QVERIFY(makeFifo(path));
     } else if (kind == QLatin1String("huge")) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(hiveText);
         QVERIFY(f.resize(TRegistryFile::MaxFileSize + 1)); // sparse: no disk space taken
     } else {
+        SKIP_ON_WINDOWS(NO_LINKS_ON_WINDOWS);
         QFile f(real);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(hiveText);
