@@ -606,9 +606,8 @@ void TfrmMain::lbxDrawItem(QPainter &Canvas, int Index, const QRect &Rect, TOwne
     const int height = Rect.height() - 1;
     int x = Rect.left() + 2;
     const int mark = std::min(10, Rect.height() - 4);
-    if (line.HardToRead)
-        DrawHardToReadMark(Canvas, QRect(x, Rect.top() + (Rect.height() - mark) / 2, mark, mark));
-    x += mark + 2;
+    x += DrawSlotMarks(Canvas, QRect(x, Rect.top() + (Rect.height() - mark) / 2, mark, mark), line,
+                       FColorVision != TColorVision::Normal);
     QFont small = lbx->font();
     small.setBold(false);
     const QFontMetrics smallMetrics(small);
@@ -650,8 +649,8 @@ void TfrmMain::lbxMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X
 TColor TfrmMain::DisplayColor(TColor Color) const
 {
     if (Color == 0 && FBackColor == DarkBackColor)
-        return 0x00FFFFFF;
-    return Color;
+        return SeenColor(0x00FFFFFF);
+    return SeenColor(Color);
 }
 
 void TfrmMain::ShowSlotCommands(bool Visible)
@@ -786,7 +785,7 @@ void TfrmMain::BkgClick(QAction *Sender)
     img->setVisible(FBackground == 2);
     lbx->SetColor(FBackColor);
     ApplyListBackground();
-    pnl->SetColor(FBackColor);
+    pnl->SetColor(SeenColor(FBackColor));
     RepaintList();
     if (pumColors)
         pumColors->update();
