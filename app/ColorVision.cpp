@@ -15,6 +15,7 @@ namespace {
 using TMatrix = std::array<std::array<double, 3>, 3>;
 
 // Machado, Oliveira and Fernandes (2009), severity 1.0, for linear RGB.
+// clang-format off
 constexpr TMatrix kProtanopia = {{{0.152286, 1.052583, -0.204868},
                                   {0.114503, 0.786281, 0.099216},
                                   {-0.003882, -0.048116, 1.051998}}};
@@ -24,6 +25,7 @@ constexpr TMatrix kDeuteranopia = {{{0.367322, 0.860646, -0.227968},
 constexpr TMatrix kTritanopia = {{{1.255528, -0.076749, -0.178779},
                                   {-0.078411, 0.930809, 0.147602},
                                   {0.004733, 0.691367, 0.303900}}};
+// clang-format on
 
 double toLinear(int channel)
 {
@@ -105,7 +107,8 @@ double rad(double degrees)
 
 TColor fromHsl(double h, double s, double l)
 {
-    return FromQColor(QColor::fromHslF(float(h), float(std::clamp(s, 0.0, 1.0)), float(std::clamp(l, 0.0, 1.0))));
+    return FromQColor(
+        QColor::fromHslF(float(h), float(std::clamp(s, 0.0, 1.0)), float(std::clamp(l, 0.0, 1.0))));
 }
 
 } // namespace
@@ -227,7 +230,7 @@ double DeltaE2000(const TLab &lab1, const TLab &lab2)
             hMean = hMean < 360.0 ? (hMean + 360.0) / 2.0 : (hMean - 360.0) / 2.0;
     }
     const double t = 1.0 - 0.17 * std::cos(rad(hMean - 30.0)) + 0.24 * std::cos(rad(2.0 * hMean))
-                     + 0.32 * std::cos(rad(3.0 * hMean + 6.0)) - 0.20 * std::cos(rad(4.0 * hMean - 63.0));
+        + 0.32 * std::cos(rad(3.0 * hMean + 6.0)) - 0.20 * std::cos(rad(4.0 * hMean - 63.0));
     const double dTheta = 30.0 * std::exp(-std::pow((hMean - 275.0) / 25.0, 2.0));
     const double cpMean7 = std::pow(cpMean, 7.0);
     const double rC = 2.0 * std::sqrt(cpMean7 / (cpMean7 + std::pow(25.0, 7.0)));

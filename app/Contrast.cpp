@@ -41,8 +41,8 @@ TColor TChatWindowBack::Reference() const
     const QColor scene = ToQColor(SceneColor);
     const double a = Alpha() / 255.0;
     auto over = [a](int f, int s) { return int(std::lround(f * a + s * (1.0 - a))); };
-    return FromQColor(
-        QColor(over(fill.red(), scene.red()), over(fill.green(), scene.green()), over(fill.blue(), scene.blue())));
+    return FromQColor(QColor(over(fill.red(), scene.red()), over(fill.green(), scene.green()),
+                             over(fill.blue(), scene.blue())));
 }
 
 namespace Contrast {

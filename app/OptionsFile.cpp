@@ -291,7 +291,9 @@ TChatSettings TOptionsFile::ReadChatSettings() const
     s.ChatView = read("ChatView", s.ChatView);
     s.ChatGameWindow = read("ChatGameWindow", s.ChatGameWindow);
     s.ListOnPreviewBackground = read("ListOnPreviewBackground", s.ListOnPreviewBackground);
-    const auto readInt = [&ini](const char *key, int def) { return ini.ReadInteger(kConfig, QLatin1String(key), def); };
+    const auto readInt = [&ini](const char *key, int def) {
+        return ini.ReadInteger(kConfig, QLatin1String(key), def);
+    };
     const int color = readInt("ChatBackColor", int(s.ChatBackColor));
     if (color >= 0 && color <= 0xFFFFFF)
         s.ChatBackColor = TColor(color);

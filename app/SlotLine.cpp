@@ -48,7 +48,8 @@ TSlotLine MakeSlotLine(int n, const QString &description, TColor color, TColor r
         if (lookAlikes.size() > shown)
             names << trSlotLine("%1 more").arg(lookAlikes.size() - shown);
         const QString last = names.takeLast();
-        const QString list = names.isEmpty() ? last : trSlotLine("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
+        const QString list =
+            names.isEmpty() ? last : trSlotLine("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
         looksLike = trSlotLine("Looks like %1 with %2").arg(list, visionName);
     }
 

@@ -111,5 +111,6 @@ void TfrmChatBackground::ShowValue()
     lblOpacity->setText(tr("%1%").arg(FValue.Opacity));
     const QColor result = ToQColor(FValue.Reference());
     lblResult->setPixmap(swatch(result, size + 4));
-    lblResultText->setText(tr("red %1, green %2, blue %3").arg(result.red()).arg(result.green()).arg(result.blue()));
+    lblResultText->setText(
+        tr("red %1, green %2, blue %3").arg(result.red()).arg(result.green()).arg(result.blue()));
 }

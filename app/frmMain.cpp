@@ -737,7 +737,7 @@ void TfrmMain::mnoDefColorAdvancedDrawItem(QAction *, QPainter &ACanvas, const Q
     // Drawn the same whether highlighted or not: the word shows the colour the slot would get
     // on the current background.
     ACanvas.save();
-    ACanvas.fillRect(ARect, ToQColor(FBackColor));
+    ACanvas.fillRect(ARect, ToQColor(SeenColor(FBackColor)));
     QFont font = ACanvas.font();
     font.setBold(true);
     ACanvas.setFont(font);

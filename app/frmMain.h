@@ -180,9 +180,9 @@ public:
     // The View menu and the chat view's entries; the readable-colour commands at the end of
     // the Tools menu (hidden with the other slot commands).
     QMenu *mnuView = nullptr;
-    QAction *mnoChatView = nullptr, *mnoChatGameWindow = nullptr, *N8 = nullptr, *mnoListPreviewBack = nullptr,
-            *N9 = nullptr, *mnoMakeReadable = nullptr, *mnoMakeAllReadable = nullptr, *mnoMakeDistinct = nullptr,
-            *mnoChatBackground = nullptr;
+    QAction *mnoChatView = nullptr, *mnoChatGameWindow = nullptr, *N8 = nullptr,
+            *mnoListPreviewBack = nullptr, *N9 = nullptr, *mnoMakeReadable = nullptr,
+            *mnoMakeAllReadable = nullptr, *mnoMakeDistinct = nullptr, *mnoChatBackground = nullptr;
     // View > "Colour Vision": one entry per TColorVision, in its order.
     QMenu *mnoColorVision = nullptr;
     QList<QAction *> mnoVisions;

@@ -199,7 +199,8 @@ QList<int> TfrmMain::LookAlikesOf(int n) const
     for (int m = 1; m <= count; ++m)
         colors.append(FSlotTable.SlotColor(m));
     if (colors != FLookAlikeColors || FColorVision != FLookAlikeVision) {
-        FLookAlikes = ColorVision::LookAlikes(count, [&colors](int m) { return colors[m - 1]; }, FColorVision);
+        FLookAlikes =
+            ColorVision::LookAlikes(count, [&colors](int m) { return colors[m - 1]; }, FColorVision);
         FLookAlikeColors = colors;
         FLookAlikeVision = FColorVision;
     }
@@ -211,8 +212,8 @@ TSlotLine TfrmMain::SlotLine(int n, TSlotLineTip tip) const
     QStringList lookAlikes;
     for (int m : LookAlikesOf(n))
         lookAlikes << SlotReference(m, FSlotTable.SlotDescription(m));
-    return MakeSlotLine(n, FSlotTable.SlotDescription(n), FSlotTable.SlotColor(n), ReadingBackColor(), lookAlikes,
-                        ColorVision::Name(FColorVision), tip);
+    return MakeSlotLine(n, FSlotTable.SlotDescription(n), FSlotTable.SlotColor(n), ReadingBackColor(),
+                        lookAlikes, ColorVision::Name(FColorVision), tip);
 }
 
 QList<int> TfrmMain::HardToReadSlots() const
@@ -365,9 +366,9 @@ void TfrmMain::mnoMakeAllReadableClick()
                              tr("Every colour is readable in the game's chat window."));
         return;
     }
-    const QString question = marked.size() == 1
-                                 ? tr("Make 1 colour readable in the game's chat window?")
-                                 : tr("Make %1 colours readable in the game's chat window?").arg(marked.size());
+    const QString question =
+        marked.size() == 1 ? tr("Make 1 colour readable in the game's chat window?")
+                           : tr("Make %1 colours readable in the game's chat window?").arg(marked.size());
     if (palinor::Confirm(this, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     MakeReadable(marked);
