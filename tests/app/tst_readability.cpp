@@ -71,6 +71,9 @@ private slots:
     void lookAlikePairs();
     void makeDistinct_data();
     void makeDistinct();
+    void makeDistinctNothingToDo_data();
+    void makeDistinctNothingToDo();
+    void lookAlikeMarkDrawn();
 };
 
 void TestReadability::sameVerdictsInEveryMode_data()
@@ -314,6 +317,65 @@ void TestReadability::makeDistinct()
         frm.Document().UndoStack().undo();
         QCOMPARE(w.colors(), before);
     }
+}
+
+void TestReadability::makeDistinctNothingToDo_data()
+{
+    QTest::addColumn<TColorVision>("vision");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("normal vision") << TColorVision::Normal << 2
+                                   << "Choose a colour vision under View > Colour Vision first: Make Distinct tells "
+                                      "apart the slots it mistakes for each other.";
+    QTest::newRow("no look-alike selected") << TColorVision::Deuteranopia << 1
+                                            << "No selected slot looks like another slot with deuteranopia.";
+}
+
+void TestReadability::makeDistinctNothingToDo()
+{
+    QFETCH(TColorVision, vision);
+    QFETCH(int, slot);
+    QFETCH(QString, message);
+    TWindow w(QStringLiteral("sample-01.ini"));
+    TfrmMain &frm = *w.frm;
+    frm.SetColorVision(vision);
+    frm.lbx->SetItemIndex(slot - 1);
+    const QList<TColor> before = w.colors();
+    TScriptedModalHost host;
+    host.MessageAnswers = {QMessageBox::Ok};
+    frm.mnoMakeDistinct->trigger();
+    QCOMPARE(host.Messages.size(), 1);
+    QCOMPARE(host.Messages.first().Text, message);
+    QCOMPARE(w.colors(), before);
+    QCOMPARE(frm.Document().UndoStack().count(), 0);
+}
+
+void TestReadability::lookAlikeMarkDrawn()
+{
+    // sample-01: slot 2's orange and slot 35's tan are one colour with deuteranopia; slot 1 is
+    // no look-alike. The mark stands in its own column after the hard-to-read one.
+    TWindow w(QStringLiteral("sample-01.ini"));
+    TfrmMain &frm = *w.frm;
+    frm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frm));
+    auto markPixels = [&](int n) {
+        frm.lbx->clearFocus();
+        QImage image = frm.lbx->viewport()->grab().toImage();
+        image.setDevicePixelRatio(1);
+        int count = 0;
+        for (int y = (n - 1) * 16; y < n * 16; ++y)
+            for (int x = 12; x < 28; ++x)
+                if (qBlue(image.pixel(x, y)) > 180 && qRed(image.pixel(x, y)) < 120) // the blue disc
+                    ++count;
+        return count;
+    };
+    QCOMPARE(markPixels(2), 0);
+    frm.SetColorVision(TColorVision::Deuteranopia);
+    QVERIFY(frm.LookAlikesOf(2).contains(35));
+    QVERIFY(frm.SlotLine(2).ToolTip.contains(QStringLiteral("with deuteranopia")));
+    QVERIFY(frm.SlotLine(2).AccessibleText.contains(QStringLiteral("looks like slot 35")));
+    QVERIFY(markPixels(2) > 3);
+    QCOMPARE(markPixels(1), 0);
 }
 
 QTEST_MAIN(TestReadability)
