@@ -21,7 +21,7 @@ constexpr int kInnerMargin = 6; // between the chat window's edge and the text
 
 QColor TChatView::GameChatFill()
 {
-    return QColor(10, 10, 12, 224);
+    return TChatWindowBack().Fill();
 }
 
 TChatView::TChatView(QWidget *parent)
@@ -49,6 +49,15 @@ void TChatView::SetGameWindow(bool on)
     FGameWindow = on;
     viewport()->update();
     emit GameWindowChanged(on);
+}
+
+void TChatView::SetWindowFill(const QColor &fill, TColor readOn)
+{
+    if (fill == FWindowFill && readOn == FWindowReadOn)
+        return;
+    FWindowFill = fill;
+    FWindowReadOn = readOn;
+    viewport()->update();
 }
 
 void TChatView::SetBackColor(TColor color)
@@ -168,7 +177,7 @@ void TChatView::paintEvent(QPaintEvent *)
     if (FGameWindow) {
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(QPen(QColor(90, 90, 100, 200), 1));
-        p.setBrush(GameChatFill());
+        p.setBrush(FWindowFill);
         p.drawRoundedRect(QRectF(w).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
         p.setRenderHint(QPainter::Antialiasing, false);
     }
@@ -188,7 +197,7 @@ void TChatView::paintEvent(QPaintEvent *)
                    fontMetrics().elidedText(text, Qt::ElideRight, textRect.width()));
         if (n == FCurrentSlot) {
             // An outline that shows on the window or the background: light on dark, dark on light.
-            const TColor behind = FGameWindow ? GameChatBackColor : FBackColor;
+            const TColor behind = FGameWindow ? FWindowReadOn : FBackColor;
             const bool darkBehind = Contrast::RelativeLuminance(behind) < 0.2;
             QColor edge = darkBehind ? QColor(255, 255, 255) : QColor(0, 0, 0);
             edge.setAlpha(hasFocus() ? 220 : 110);

@@ -18,10 +18,10 @@ class TChatView : public QAbstractScrollArea {
     Q_PROPERTY(bool GameWindow READ GameWindow WRITE SetGameWindow NOTIFY GameWindowChanged)
     Q_PROPERTY(int CurrentSlot READ CurrentSlot WRITE SetCurrentSlot NOTIFY CurrentSlotChanged)
 public:
-    // The game's chat window as text is read on it: its near-black fill over a typical scene.
-    // Contrast in the game window is measured against this colour.
+    // The game's chat window as text is read on it by default: its near-black fill over a
+    // typical scene (TChatWindowBack's default reference).
     static constexpr TColor GameChatBackColor = 0x00141212; // red 18, green 18, blue 20
-    // The fill drawn over the scene: near-black and slightly translucent.
+    // The default fill drawn over the scene: near-black and slightly translucent.
     static QColor GameChatFill();
 
     // Follows its parent's size: it covers the parent's whole area.
@@ -38,6 +38,10 @@ public:
     // The colour behind the view when it is not in game-window mode (for the current line's
     // outline only; the background itself shows through).
     void SetBackColor(TColor color);
+
+    // The chat window's fill (colour and alpha) and the colour its text is read on.
+    QColor WindowFill() const { return FWindowFill; }
+    void SetWindowFill(const QColor &fill, TColor readOn);
 
     // The current slot (0: none): outlined and kept in view.
     int CurrentSlot() const { return FCurrentSlot; }
@@ -75,5 +79,7 @@ private:
 
     bool FGameWindow = true;
     TColor FBackColor = 0;
+    QColor FWindowFill = GameChatFill();
+    TColor FWindowReadOn = GameChatBackColor;
     int FCurrentSlot = 0;
 };

@@ -22,6 +22,29 @@ TColor fromHsl(double h, double s, double l)
 
 } // namespace
 
+int TChatWindowBack::Alpha() const
+{
+    return int(std::lround(std::clamp(Opacity, 0, 100) * 255 / 100.0));
+}
+
+QColor TChatWindowBack::Fill() const
+{
+    QColor c = ToQColor(Color);
+    c.setAlpha(Alpha());
+    return c;
+}
+
+TColor TChatWindowBack::Reference() const
+{
+    // Source-over in 8-bit sRGB, as the chat view's painter lays the fill over what is behind.
+    const QColor fill = ToQColor(Color);
+    const QColor scene = ToQColor(SceneColor);
+    const double a = Alpha() / 255.0;
+    auto over = [a](int f, int s) { return int(std::lround(f * a + s * (1.0 - a))); };
+    return FromQColor(QColor(over(fill.red(), scene.red()), over(fill.green(), scene.green()),
+                             over(fill.blue(), scene.blue())));
+}
+
 namespace Contrast {
 
 double RelativeLuminance(TColor color)

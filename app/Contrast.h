@@ -6,6 +6,30 @@
 
 #include "ORVColor.h"
 
+#include <QColor>
+
+// The player's chat window in the game, where chat colours are read: a fill colour laid at an
+// opacity over the game's scene. Every readability verdict is made against Reference().
+struct TChatWindowBack {
+    // The game's dark chat window at its usual opacity.
+    static constexpr TColor DefaultColor = 0x000C0A0A; // red 10, green 10, blue 12
+    static constexpr int DefaultOpacity = 88;          // percent
+    // A typical scene behind the window: a dim, slightly blue grey.
+    static constexpr TColor SceneColor = 0x004E4C4C; // red 76, green 76, blue 78
+
+    TColor Color = DefaultColor;
+    int Opacity = DefaultOpacity; // 0 (clear) to 100 (solid)
+
+    // The opacity as an alpha value, 0 to 255.
+    int Alpha() const;
+    // The fill as it is drawn: Color with Alpha().
+    QColor Fill() const;
+    // What text is read on: the fill over the scene.
+    TColor Reference() const;
+
+    bool operator==(const TChatWindowBack &) const = default;
+};
+
 namespace Contrast {
 
 // Below this ratio a slot is marked as hard to read.

@@ -252,7 +252,10 @@ void TOptionsFile::StoreWindowSettings(const TWindowSettings &settings, bool max
         write("Maximized", maximized ? 1 : 0);
     write("ChatView", chat.ChatView ? 1 : 0);
     write("ChatGameWindow", chat.ChatGameWindow ? 1 : 0);
-    write("ListOnGameBackground", chat.ListOnGameBackground ? 1 : 0);
+    write("ListOnPreviewBackground", chat.ListOnPreviewBackground ? 1 : 0);
+    write("ChatBackColor", int(chat.ChatBackColor));
+    write("ChatOpacity", chat.ChatOpacity);
+    write("ColorVision", chat.ColorVision);
     ini.Save();
 }
 
@@ -306,7 +309,17 @@ TChatSettings TOptionsFile::ReadChatSettings() const
     };
     s.ChatView = read("ChatView", s.ChatView);
     s.ChatGameWindow = read("ChatGameWindow", s.ChatGameWindow);
-    s.ListOnGameBackground = read("ListOnGameBackground", s.ListOnGameBackground);
+    s.ListOnPreviewBackground = read("ListOnPreviewBackground", s.ListOnPreviewBackground);
+    const auto readInt = [&ini](const char *key, int def) {
+        return ini.ReadInteger(kConfig, QLatin1String(key), def);
+    };
+    const int color = readInt("ChatBackColor", int(s.ChatBackColor));
+    if (color >= 0 && color <= 0xFFFFFF)
+        s.ChatBackColor = TColor(color);
+    s.ChatOpacity = std::clamp(readInt("ChatOpacity", s.ChatOpacity), 0, 100);
+    const int vision = readInt("ColorVision", s.ColorVision);
+    if (vision >= 0 && vision <= 4)
+        s.ColorVision = vision;
     return s;
 }
 

@@ -5,6 +5,8 @@
 // [Examples]. Each operation opens the file, uses it and releases it; a change is written in
 // one atomic save.
 
+#include "ORVColor.h"
+
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -52,13 +54,21 @@ QRect KeepOnScreen(const QRect &window, const QSize &screen);
 // "C:\").
 QString WithoutTrailingSeparator(const QString &dir);
 
-// The chat view and list settings kept in [Config]: whether the chat view is shown
-// ("ChatView"), whether it draws the game's chat window ("ChatGameWindow"), and whether the
-// slot list is drawn on the game's chat background ("ListOnGameBackground"); each 0 or 1.
+// The chat view, list and readability settings kept in [Config]: whether the chat view is
+// shown ("ChatView"), whether it draws the game's chat window ("ChatGameWindow"), whether the
+// slot list is drawn on the preview's background instead of the chat window's
+// ("ListOnPreviewBackground"), each 0 or 1; the player's chat window in the game, its colour
+// ("ChatBackColor", 0x00BBGGRR) and opacity ("ChatOpacity", percent); and the simulated
+// colour vision ("ColorVision": 0 normal, 1 protanopia, 2 deuteranopia, 3 tritanopia,
+// 4 achromatopsia). A colour that is no colour or a vision out of range reads as the default,
+// an opacity out of range as the nearest end.
 struct TChatSettings {
     bool ChatView = false;
     bool ChatGameWindow = true;
-    bool ListOnGameBackground = false;
+    bool ListOnPreviewBackground = false;
+    TColor ChatBackColor = 0x000C0A0A;
+    int ChatOpacity = 88;
+    int ColorVision = 0;
 
     bool operator==(const TChatSettings &) const = default;
 };

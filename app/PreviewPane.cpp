@@ -90,14 +90,30 @@ void TPictureBox::SetPicture(const QImage &picture)
     update();
 }
 
+void TPictureBox::SetColorVision(TColorVision vision)
+{
+    if (vision == FVision)
+        return;
+    FVision = vision;
+    update();
+}
+
 void TPictureBox::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    if (FPicture.isNull()) {
-        p.drawImage(QPoint(0, 0), Artwork::BackgroundPicture(devicePixelRatioF()));
-    } else {
-        p.drawImage(QPoint(0, 0), FPicture);
+    const QImage picture = FPicture.isNull() ? Artwork::BackgroundPicture(devicePixelRatioF()) : FPicture;
+    if (FVision == TColorVision::Normal) {
+        p.drawImage(QPoint(0, 0), picture);
+        return;
     }
+    // The simulation is worked out once per picture and vision, not on every paint.
+    if (FSeen.isNull() || FSeenFrom != picture.cacheKey() || FSeenVision != FVision) {
+        FSeen = ColorVision::SimulateImage(picture, FVision);
+        FSeen.setDevicePixelRatio(picture.devicePixelRatio());
+        FSeenFrom = picture.cacheKey();
+        FSeenVision = FVision;
+    }
+    p.drawImage(QPoint(0, 0), FSeen);
 }
 
 void TPictureBox::mouseDoubleClickEvent(QMouseEvent *event)

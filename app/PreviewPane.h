@@ -3,6 +3,7 @@
 // The preview pane of the main window: a panel with a 2-pixel sunken border whose inner area
 // holds the background picture and the example label, and the picture control itself.
 
+#include "ColorVision.h"
 #include "ORVColor.h"
 
 #include <QFrame>
@@ -67,6 +68,9 @@ public:
     QImage Picture() const { return FPicture; }
     void SetPicture(const QImage &picture);
     bool HasBuiltinPicture() const { return FPicture.isNull(); }
+    // The picture is shown as this colour vision sees it.
+    TColorVision ColorVision() const { return FVision; }
+    void SetColorVision(TColorVision vision);
 
 signals:
     void OnDblClick();
@@ -77,4 +81,9 @@ protected:
 
 private:
     QImage FPicture;
+    TColorVision FVision = TColorVision::Normal;
+    // The last picture shown through the simulation, and what it was made from.
+    mutable QImage FSeen;
+    mutable qint64 FSeenFrom = 0;
+    mutable TColorVision FSeenVision = TColorVision::Normal;
 };

@@ -21,14 +21,13 @@ QString trSlotLine(const char *text)
 
 } // namespace
 
-QString BackgroundText(TColor backColor, const QString &backName)
+QString SlotReference(int n, const QString &description)
 {
-    const QColor c = ToQColor(backColor);
-    return QStringLiteral("%1 (%2, %3, %4)").arg(backName).arg(c.red()).arg(c.green()).arg(c.blue());
+    return trSlotLine("slot %1 %2").arg(n).arg(GameChannels::DisplayDescription(n, description));
 }
 
-TSlotLine MakeSlotLine(int n, const QString &description, TColor color, TColor backColor,
-                       const QString &backName, TSlotLineTip withTip)
+TSlotLine MakeSlotLine(int n, const QString &description, TColor color, TColor reference,
+                       const QStringList &lookAlikes, const QString &visionName, TSlotLineTip withTip)
 {
     TSlotLine line;
     line.N = n;
@@ -37,14 +36,30 @@ TSlotLine MakeSlotLine(int n, const QString &description, TColor color, TColor b
     const QString channel = GameChannels::ChannelName(n);
     if (line.Name.compare(channel, Qt::CaseInsensitive) != 0)
         line.Channel = channel;
-    line.Ratio = Contrast::Ratio(color, backColor);
+    line.Ratio = Contrast::Ratio(color, reference);
     line.HardToRead = line.Ratio < Contrast::MarkBelow;
+    line.LookAlike = !lookAlikes.isEmpty();
+
+    // "Looks like slot 19 Guild and slot 23 Say with deuteranopia"; a long list is cut short.
+    QString looksLike;
+    if (line.LookAlike) {
+        constexpr int shown = 4;
+        QStringList names = lookAlikes.mid(0, shown);
+        if (lookAlikes.size() > shown)
+            names << trSlotLine("%1 more").arg(lookAlikes.size() - shown);
+        const QString last = names.takeLast();
+        const QString list =
+            names.isEmpty() ? last : trSlotLine("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
+        looksLike = trSlotLine("Looks like %1 with %2").arg(list, visionName);
+    }
 
     line.AccessibleText = trSlotLine("Slot %1, %2").arg(n).arg(line.Name);
     if (!line.Channel.isEmpty())
         line.AccessibleText += QStringLiteral(" (%1)").arg(line.Channel);
     if (line.HardToRead)
         line.AccessibleText += trSlotLine(", hard to read");
+    if (line.LookAlike)
+        line.AccessibleText += QStringLiteral(", ") + looksLike.left(1).toLower() + looksLike.mid(1);
     if (withTip == TSlotLineTip::Without)
         return line;
 
@@ -54,11 +69,12 @@ TSlotLine MakeSlotLine(int n, const QString &description, TColor color, TColor b
     if (!line.Channel.isEmpty())
         tip << trSlotLine("Game channel: %1").arg(channel);
     tip << trSlotLine("Colour: red %1, green %2, blue %3").arg(c.red()).arg(c.green()).arg(c.blue());
-    tip << trSlotLine("Contrast %1 against %2")
-               .arg(Contrast::RatioText(line.Ratio), BackgroundText(backColor, backName));
+    tip << trSlotLine("Contrast %1 in the game's chat window").arg(Contrast::RatioText(line.Ratio));
     if (line.HardToRead)
         tip << trSlotLine("Hard to read (below %1): Tools > Make Readable fixes it.")
                    .arg(Contrast::RatioText(Contrast::MarkBelow));
+    if (line.LookAlike)
+        tip << looksLike << trSlotLine("Tools > Make Distinct tells them apart.");
     line.ToolTip = tip.join(u'\n');
     return line;
 }
@@ -88,4 +104,35 @@ void DrawHardToReadMark(QPainter &painter, const QRect &box)
     painter.drawLine(QPointF(cx, r.top() + r.height() * 0.35), QPointF(cx, r.top() + r.height() * 0.68));
     painter.drawPoint(QPointF(cx, r.top() + r.height() * 0.84));
     painter.restore();
+}
+
+void DrawLookAlikeMark(QPainter &painter, const QRect &box)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF r = QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal d = r.height() * 0.72;
+    const QRectF left(r.left(), r.center().y() - d / 2, d, d);
+    const QRectF right(r.right() - d, r.center().y() - d / 2, d, d);
+    painter.setPen(QPen(QColor(0, 0, 0), 1));
+    painter.setBrush(QColor(0, 170, 255));
+    painter.drawEllipse(left);
+    painter.setBrush(QColor(255, 255, 255, 220));
+    painter.drawEllipse(right);
+    painter.restore();
+}
+
+int DrawSlotMarks(QPainter &painter, const QRect &box, const TSlotLine &line, bool lookAlikeColumn)
+{
+    const int size = box.height();
+    int x = box.left();
+    if (line.HardToRead)
+        DrawHardToReadMark(painter, QRect(x, box.top(), size, size));
+    x += size + 2;
+    if (lookAlikeColumn) {
+        if (line.LookAlike)
+            DrawLookAlikeMark(painter, QRect(x, box.top(), size, size));
+        x += size + 2;
+    }
+    return x - box.left();
 }

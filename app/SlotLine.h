@@ -3,11 +3,13 @@
 // What one line of the slot list shows: the slot's number, the name it is shown under (the
 // user's description, or the game channel's name where the description is still the built-in
 // placeholder), the channel's name beside it when that differs, and how readable the slot's
-// colour is on the background it will be read on.
+// colour is in the game's chat window, and which slots it is mistaken for under a simulated
+// colour vision.
 
 #include "ORVColor.h"
 
 #include <QString>
+#include <QStringList>
 
 struct TSlotLine {
     int N = 0;
@@ -16,19 +18,22 @@ struct TSlotLine {
     QString Channel; // the game's channel, when the name does not already say it; else empty
     double Ratio = 21;
     bool HardToRead = false; // below Contrast::MarkBelow
+    bool LookAlike = false;  // mistaken for another slot under the simulated vision
     QString ToolTip;        // built only when asked for (see MakeSlotLine)
     QString AccessibleText; // "Slot 36, Chat channel 1"
 };
 
 // What a line of the list shows: the slot's texts are built for every line, the tooltip only when
 // withToolTip (drawing and filling the list leave it out: it is the most of the line's cost).
-// backName says in words which background backColor is ("the light background").
+// reference is the colour of the game's chat window the slot is read on; lookAlikes names the
+// slots it is mistaken for ("slot 19 Guild") with the vision named by visionName.
 enum class TSlotLineTip { Without, With };
-TSlotLine MakeSlotLine(int n, const QString &description, TColor color, TColor backColor,
-                       const QString &backName, TSlotLineTip tip = TSlotLineTip::With);
+TSlotLine MakeSlotLine(int n, const QString &description, TColor color, TColor reference,
+                       const QStringList &lookAlikes = {}, const QString &visionName = {},
+                       TSlotLineTip tip = TSlotLineTip::With);
 
-// The whole background description for tooltips: "<backName> (red, green, blue)".
-QString BackgroundText(TColor backColor, const QString &backName);
+// How a slot is named where another slot's texts mention it: "slot 19 Guild".
+QString SlotReference(int n, const QString &description);
 
 class QPainter;
 class QColor;
@@ -38,3 +43,8 @@ class QRect;
 QColor MutedTextColor(TColor backColor);
 // The hard-to-read mark: a small warning triangle with an exclamation mark, within box.
 void DrawHardToReadMark(QPainter &painter, const QRect &box);
+// The look-alike mark: two overlapping circles, within box.
+void DrawLookAlikeMark(QPainter &painter, const QRect &box);
+// Draws the line's marks from box's left edge (square boxes of box's height, the look-alike mark
+// only where lookAlikeColumn) and returns the width they take, drawn or not.
+int DrawSlotMarks(QPainter &painter, const QRect &box, const TSlotLine &line, bool lookAlikeColumn);

@@ -610,9 +610,8 @@ void TfrmMain::lbxDrawItem(QPainter &Canvas, int Index, const QRect &Rect, TOwne
     const int height = Rect.height() - 1;
     int x = Rect.left() + 2;
     const int mark = std::min(10, Rect.height() - 4);
-    if (line.HardToRead)
-        DrawHardToReadMark(Canvas, QRect(x, Rect.top() + (Rect.height() - mark) / 2, mark, mark));
-    x += mark + 2;
+    x += DrawSlotMarks(Canvas, QRect(x, Rect.top() + (Rect.height() - mark) / 2, mark, mark), line,
+                       FColorVision != TColorVision::Normal);
     QFont small = lbx->font();
     small.setBold(false);
     const QFontMetrics smallMetrics(small);
@@ -654,8 +653,8 @@ void TfrmMain::lbxMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X
 TColor TfrmMain::DisplayColor(TColor Color) const
 {
     if (Color == 0 && FBackColor == DarkBackColor)
-        return 0x00FFFFFF;
-    return Color;
+        return SeenColor(0x00FFFFFF);
+    return SeenColor(Color);
 }
 
 void TfrmMain::ShowSlotCommands(bool Visible)
@@ -742,7 +741,7 @@ void TfrmMain::mnoDefColorAdvancedDrawItem(QAction *, QPainter &ACanvas, const Q
     // Drawn the same whether highlighted or not: the word shows the colour the slot would get
     // on the current background.
     ACanvas.save();
-    ACanvas.fillRect(ARect, ToQColor(FBackColor));
+    ACanvas.fillRect(ARect, ToQColor(SeenColor(FBackColor)));
     QFont font = ACanvas.font();
     font.setBold(true);
     ACanvas.setFont(font);
@@ -790,7 +789,7 @@ void TfrmMain::BkgClick(QAction *Sender)
     img->setVisible(FBackground == 2);
     lbx->SetColor(FBackColor);
     ApplyListBackground();
-    pnl->SetColor(FBackColor);
+    pnl->SetColor(SeenColor(FBackColor));
     RepaintList();
     if (pumColors)
         pumColors->update();

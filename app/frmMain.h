@@ -5,6 +5,8 @@
 // popup menu. The window owns the slot table and the preview state for its whole life.
 
 #include "ColorDocument.h"
+#include "ColorVision.h"
+#include "Contrast.h"
 #include "ModalHost.h"
 #include "OptionsFile.h"
 #include "PreviewPane.h"
@@ -175,11 +177,15 @@ public slots:
 
 public:
     // --- Game channels, chat view and readable colours ---
-    // The View menu and the chat view's entries; the two readable-colour commands at the end
-    // of the Tools menu (hidden with the other slot commands).
+    // The View menu and the chat view's entries; the readable-colour commands at the end of
+    // the Tools menu (hidden with the other slot commands).
     QMenu *mnuView = nullptr;
-    QAction *mnoChatView = nullptr, *mnoChatGameWindow = nullptr, *N8 = nullptr, *mnoListGameBack = nullptr,
-            *N9 = nullptr, *mnoMakeReadable = nullptr, *mnoMakeAllReadable = nullptr;
+    QAction *mnoChatView = nullptr, *mnoChatGameWindow = nullptr, *N8 = nullptr,
+            *mnoListPreviewBack = nullptr, *N9 = nullptr, *mnoMakeReadable = nullptr,
+            *mnoMakeAllReadable = nullptr, *mnoMakeDistinct = nullptr, *mnoChatBackground = nullptr;
+    // View > "Colour Vision": one entry per TColorVision, in its order.
+    QMenu *mnoColorVision = nullptr;
+    QList<QAction *> mnoVisions;
     TChatView *ChatView() const { return FChatView; }
     // The selected slot's number, channel and contrast above the example.
     QLabel *lblSlotInfo = nullptr;
@@ -188,23 +194,37 @@ public:
     TSlotLine SlotLine(int n, TSlotLineTip tip = TSlotLineTip::With) const;
     // The example the preview and the chat view show for slot n.
     QString DisplayExample(int n) const;
-    // The background slot colours are read on: the game's chat window while the chat view
-    // shows it, else the preview's background colour; and its name in words.
-    TColor ReadingBackColor() const;
-    QString ReadingBackName() const;
+    // The player's chat window in the game and the colour text is read on there: every
+    // readability verdict is made against it, whatever the list or the preview shows.
+    const TChatWindowBack &ChatWindowBack() const { return FChatWindow; }
+    void SetChatWindowBack(const TChatWindowBack &value);
+    TColor ReadingBackColor() const { return FChatWindow.Reference(); }
     // The slots whose colour is marked as hard to read.
     QList<int> HardToReadSlots() const;
-    // Gives each slot the nearest colour of its hue that is readable on ReadingBackColor(),
-    // through the document's colour change; true when a colour changed.
+    // Gives each of the slots that is marked hard to read the nearest colour of its hue that is
+    // readable in the game's chat window, as one undo step; true when a colour changed.
     bool MakeReadable(const QList<int> &slotNumbers);
+    // The simulated colour vision that the list, the preview and the chat view show.
+    TColorVision ColorVision() const { return FColorVision; }
+    void SetColorVision(TColorVision vision);
+    // A colour as the chosen vision sees it.
+    TColor SeenColor(TColor color) const { return ColorVision::Simulate(color, FColorVision); }
+    // The slots slot n is mistaken for under the chosen vision.
+    QList<int> LookAlikesOf(int n) const;
+    // Moves the colours of the given slots that have look-alikes until they are told apart under
+    // the chosen vision and stay readable, as one undo step. Returns the slots it could not
+    // separate.
+    QList<int> MakeDistinct(const QList<int> &slotNumbers);
     TChatSettings CurrentChatSettings() const;
 
 public slots:
     void mnoChatViewClick();
     void mnoChatGameWindowClick();
-    void mnoListGameBackClick();
+    void mnoListPreviewBackClick();
     void mnoMakeReadableClick();
     void mnoMakeAllReadableClick();
+    void mnoMakeDistinctClick();
+    void mnoChatBackgroundClick();
 
 protected:
     // The close query (FormCloseQuery), then, when the window may close, FormDestroy.
@@ -240,6 +260,8 @@ private:
     void UpdateSlotInfo();
     void ApplyListBackground();
     TColor ListTextColor(TColor Color) const;
+    // The list's marks and the chat view follow the chat window and the vision.
+    void ApplyReadingSettings();
 
     TSlotTable FSlotTable;
     TOptionsFile FOptions;
@@ -250,6 +272,13 @@ private:
     QMargins FNormalFrame;
     TFormClient *FClientArea = nullptr;
     TChatView *FChatView = nullptr;
+    TChatWindowBack FChatWindow;
+    TColorVision FColorVision = TColorVision::Normal;
+    // Look-alike partners of every slot, worked out for the colours and vision they were
+    // found with.
+    mutable QList<QList<int>> FLookAlikes;
+    mutable QList<TColor> FLookAlikeColors;
+    mutable TColorVision FLookAlikeVision = TColorVision::Normal;
 
     int FStartWidth = 0;
     int FStartHeight = 0;

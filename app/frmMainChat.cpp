@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The main window's game-channel features: the list lines with number, channel and readability
-// mark, the chat view, the slot information above the example, the list's game background and
-// the readable-colour commands.
+// The main window's game-channel features: the list lines with number, channel, readability and
+// look-alike marks, the chat view, the slot information above the example, the list's
+// background, the player's chat window that readability is judged in, the simulated colour
+// vision, and the readable-colour and distinct-colour commands.
 
 #include "frmMain.h"
 
@@ -11,11 +12,18 @@
 #include "FormControls.h"
 #include "GameChannels.h"
 #include "ORVLabel.h"
+#include "MessageBoxes.h"
+#include "ModalHost.h"
+#include "PreviewPane.h"
+#include "frmChatBackground.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <algorithm>
 
 void TfrmMain::CreateChatControls()
 {
@@ -40,7 +48,7 @@ void TfrmMain::CreateChatControls()
     FChatView->setFont(FormFont(12));
     FChatView->SlotCount = [this] { return FSlotTable.FSlotCount; };
     FChatView->SlotText = [this](int n) { return DisplayExample(n); };
-    FChatView->SlotColor = [this](int n) { return FSlotTable.SlotColor(n); };
+    FChatView->SlotColor = [this](int n) { return SeenColor(FSlotTable.SlotColor(n)); };
     FChatView->hide();
     connect(FChatView, &TChatView::SlotActivated, this, [this](int n) { lbx->SetItemIndex(n - 1); });
 
@@ -63,26 +71,54 @@ void TfrmMain::CreateChatMenus()
     mnoChatGameWindow->setCheckable(true);
     mnoChatGameWindow->setChecked(true);
     N8 = AddSeparator(mnuView, "N8");
-    mnoListGameBack = AddItem(mnuView, "mnoListGameBack", tr("&List on Game Chat Background"));
-    mnoListGameBack->setCheckable(true);
+    mnoListPreviewBack = AddItem(mnuView, "mnoListPreviewBack", tr("&List on Preview Background"));
+    mnoListPreviewBack->setCheckable(true);
+    mnoColorVision = AddSubmenu(mnuView, "mnoColorVision", tr("Colour &Vision"));
+    auto *visions = new QActionGroup(mnoColorVision);
+    const struct {
+        const char *Name;
+        const char *Caption;
+    } visionItems[ColorVision::Count] = {
+        {"mnoVisionNormal", QT_TR_NOOP("&Normal")},
+        {"mnoVisionProtanopia", QT_TR_NOOP("&Protanopia")},
+        {"mnoVisionDeuteranopia", QT_TR_NOOP("&Deuteranopia")},
+        {"mnoVisionTritanopia", QT_TR_NOOP("&Tritanopia")},
+        {"mnoVisionAchromatopsia", QT_TR_NOOP("&Achromatopsia")},
+    };
+    for (int i = 0; i < ColorVision::Count; ++i) {
+        QAction *item = AddItem(mnoColorVision, visionItems[i].Name, tr(visionItems[i].Caption));
+        item->setCheckable(true);
+        item->setChecked(i == 0);
+        visions->addAction(item);
+        mnoVisions.append(item);
+        connect(item, &QAction::triggered, this, [this, i] { SetColorVision(ColorVision::FromIndex(i)); });
+    }
     mnuView->setSeparatorsCollapsible(true);
     connect(mnoChatView, &QAction::triggered, this, &TfrmMain::mnoChatViewClick);
     connect(mnoChatGameWindow, &QAction::triggered, this, &TfrmMain::mnoChatGameWindowClick);
-    connect(mnoListGameBack, &QAction::triggered, this, &TfrmMain::mnoListGameBackClick);
+    connect(mnoListPreviewBack, &QAction::triggered, this, &TfrmMain::mnoListPreviewBackClick);
+
+    // The chat window's background stands with the preview's entries, before the slot commands.
+    mnoChatBackground = new QAction(tr("C&hat Window Background..."), Tools1);
+    mnoChatBackground->setObjectName(QStringLiteral("mnoChatBackground"));
+    Tools1->insertAction(N2, mnoChatBackground);
+    connect(mnoChatBackground, &QAction::triggered, this, &TfrmMain::mnoChatBackgroundClick);
 
     N9 = AddSeparator(Tools1, "N9");
     mnoMakeReadable =
         AddItem(Tools1, "mnoMakeReadable", tr("Make &Readable"), QKeySequence(Qt::CTRL | Qt::Key_R));
     mnoMakeAllReadable = AddItem(Tools1, "mnoMakeAllReadable", tr("Make All Marked Rea&dable"),
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    mnoMakeDistinct = AddItem(Tools1, "mnoMakeDistinct", tr("Make Di&stinct"));
     connect(mnoMakeReadable, &QAction::triggered, this, &TfrmMain::mnoMakeReadableClick);
     connect(mnoMakeAllReadable, &QAction::triggered, this, &TfrmMain::mnoMakeAllReadableClick);
+    connect(mnoMakeDistinct, &QAction::triggered, this, &TfrmMain::mnoMakeDistinctClick);
     ShowChatCommands(false);
 }
 
 void TfrmMain::ShowChatCommands(bool Visible)
 {
-    for (QAction *item : {N9, mnoMakeReadable, mnoMakeAllReadable})
+    for (QAction *item : {N9, mnoMakeReadable, mnoMakeAllReadable, mnoMakeDistinct})
         if (item)
             item->setVisible(Visible);
 }
@@ -91,10 +127,14 @@ void TfrmMain::ApplyChatSettings(const TChatSettings &s)
 {
     mnoChatGameWindow->setChecked(s.ChatGameWindow);
     FChatView->SetGameWindow(s.ChatGameWindow);
-    mnoListGameBack->setChecked(s.ListOnGameBackground);
+    mnoListPreviewBack->setChecked(s.ListOnPreviewBackground);
     mnoChatView->setChecked(s.ChatView);
+    FChatWindow.Color = s.ChatBackColor;
+    FChatWindow.Opacity = s.ChatOpacity;
+    FColorVision = ColorVision::FromIndex(s.ColorVision);
+    mnoVisions.value(ColorVision::Index(FColorVision))->setChecked(true);
     mnoChatViewClick();
-    ApplyListBackground();
+    ApplyReadingSettings();
 }
 
 TChatSettings TfrmMain::CurrentChatSettings() const
@@ -102,7 +142,10 @@ TChatSettings TfrmMain::CurrentChatSettings() const
     TChatSettings s;
     s.ChatView = mnoChatView->isChecked();
     s.ChatGameWindow = mnoChatGameWindow->isChecked();
-    s.ListOnGameBackground = mnoListGameBack->isChecked();
+    s.ListOnPreviewBackground = mnoListPreviewBack->isChecked();
+    s.ChatBackColor = FChatWindow.Color;
+    s.ChatOpacity = FChatWindow.Opacity;
+    s.ColorVision = ColorVision::Index(FColorVision);
     return s;
 }
 
@@ -113,31 +156,64 @@ QString TfrmMain::DisplayExample(int n) const
     return GameChannels::DisplayExample(n, FSlotTable.SlotExample(n));
 }
 
-TColor TfrmMain::ReadingBackColor() const
+void TfrmMain::SetChatWindowBack(const TChatWindowBack &value)
 {
-    if (mnoChatView && mnoChatView->isChecked() && FChatView->GameWindow())
-        return TChatView::GameChatBackColor;
-    return FBackColor;
+    TChatWindowBack v = value;
+    v.Opacity = std::clamp(v.Opacity, 0, 100);
+    if (v == FChatWindow)
+        return;
+    FChatWindow = v;
+    ApplyReadingSettings();
 }
 
-QString TfrmMain::ReadingBackName() const
+void TfrmMain::SetColorVision(TColorVision vision)
 {
-    if (ReadingBackColor() == TChatView::GameChatBackColor)
-        return tr("the game's chat window");
-    switch (FBackground) {
-    case 1:
-        return tr("the dark background");
-    case 2:
-        return tr("the light background of picture mode");
-    default:
-        return tr("the light background");
+    if (QAction *item = mnoVisions.value(ColorVision::Index(vision)))
+        item->setChecked(true);
+    if (vision == FColorVision)
+        return;
+    FColorVision = vision;
+    ApplyReadingSettings();
+}
+
+void TfrmMain::ApplyReadingSettings()
+{
+    img->SetColorVision(FColorVision);
+    pnl->SetColor(SeenColor(FBackColor));
+    QColor fill = ToQColor(SeenColor(FChatWindow.Color));
+    fill.setAlpha(FChatWindow.Alpha());
+    FChatView->SetWindowFill(fill, SeenColor(ReadingBackColor()));
+    ApplyListBackground();
+    RepaintList();
+    if (pumColors)
+        pumColors->update();
+}
+
+QList<int> TfrmMain::LookAlikesOf(int n) const
+{
+    const int count = FSlotTable.FSlotCount;
+    if (FColorVision == TColorVision::Normal || n < 1 || n > count)
+        return {};
+    QList<TColor> colors;
+    colors.reserve(count);
+    for (int m = 1; m <= count; ++m)
+        colors.append(FSlotTable.SlotColor(m));
+    if (colors != FLookAlikeColors || FColorVision != FLookAlikeVision) {
+        FLookAlikes =
+            ColorVision::LookAlikes(count, [&colors](int m) { return colors[m - 1]; }, FColorVision);
+        FLookAlikeColors = colors;
+        FLookAlikeVision = FColorVision;
     }
+    return FLookAlikes.value(n);
 }
 
 TSlotLine TfrmMain::SlotLine(int n, TSlotLineTip tip) const
 {
+    QStringList lookAlikes;
+    for (int m : LookAlikesOf(n))
+        lookAlikes << SlotReference(m, FSlotTable.SlotDescription(m));
     return MakeSlotLine(n, FSlotTable.SlotDescription(n), FSlotTable.SlotColor(n), ReadingBackColor(),
-                        ReadingBackName(), tip);
+                        lookAlikes, ColorVision::Name(FColorVision), tip);
 }
 
 QList<int> TfrmMain::HardToReadSlots() const
@@ -172,7 +248,7 @@ void TfrmMain::ChatViewChanged()
 {
     for (int n = 1; n <= FSlotTable.FSlotCount; ++n)
         UpdateListLine(n);
-    FChatView->SetBackColor(FBackColor);
+    FChatView->SetBackColor(SeenColor(FBackColor));
     FChatView->Refresh();
     UpdateSlotInfo();
 }
@@ -190,9 +266,17 @@ void TfrmMain::UpdateSlotInfo()
     QString text = tr("Slot %1 \u00b7 %2").arg(n).arg(line.Name);
     if (!line.Channel.isEmpty())
         text += QStringLiteral(" (%1)").arg(line.Channel);
-    text += tr("\nContrast %1 on %2").arg(Contrast::RatioText(line.Ratio), ReadingBackName());
+    text += tr("\nContrast %1 in the game's chat window").arg(Contrast::RatioText(line.Ratio));
     if (line.HardToRead)
         text += tr(" \u2013 hard to read");
+    if (line.LookAlike) {
+        const QList<int> partners = LookAlikesOf(n);
+        text += tr("\nLooks like %1 with %2")
+                    .arg(SlotReference(partners.first(), FSlotTable.SlotDescription(partners.first())),
+                         ColorVision::Name(FColorVision));
+        if (partners.size() > 1)
+            text += tr(" (and %1 more)").arg(partners.size() - 1);
+    }
     lblSlotInfo->setText(text);
     lblSlotInfo->setToolTip(line.ToolTip);
     lblSlotInfo->adjustSize();
@@ -202,16 +286,16 @@ void TfrmMain::UpdateSlotInfo()
 
 void TfrmMain::ApplyListBackground()
 {
-    if (!mnoListGameBack)
+    if (!mnoListPreviewBack)
         return;
-    lbx->SetColor(mnoListGameBack->isChecked() ? TChatView::GameChatBackColor : FBackColor);
+    lbx->SetColor(SeenColor(mnoListPreviewBack->isChecked() ? FBackColor : ReadingBackColor()));
 }
 
 TColor TfrmMain::ListTextColor(TColor Color) const
 {
-    // On the game's chat background the list keeps the dark background's rule: black shows white.
-    if (Color == 0 && lbx->Color() == TChatView::GameChatBackColor)
-        return 0x00FFFFFF;
+    // On the chat window's background the list shows each colour as the game draws it there.
+    if (!mnoListPreviewBack || !mnoListPreviewBack->isChecked())
+        return SeenColor(Color);
     return DisplayColor(Color);
 }
 
@@ -223,7 +307,6 @@ void TfrmMain::mnoChatViewClick()
     FChatView->setVisible(on);
     FChatView->raise();
     lbl->setVisible(!on);
-    // Readability is measured on what the player looks at: it may have changed.
     RepaintList();
 }
 
@@ -233,21 +316,31 @@ void TfrmMain::mnoChatGameWindowClick()
     RepaintList();
 }
 
-void TfrmMain::mnoListGameBackClick()
+void TfrmMain::mnoListPreviewBackClick()
 {
     ApplyListBackground();
     RepaintList();
 }
 
+void TfrmMain::mnoChatBackgroundClick()
+{
+    TfrmChatBackground dialog(FChatWindow, this);
+    if (palinor::TModalHost::Instance().Exec(dialog) != QDialog::Accepted)
+        return;
+    SetChatWindowBack(dialog.Value());
+}
+
 bool TfrmMain::MakeReadable(const QList<int> &slotNumbers)
 {
-    // One undo step for every slot it changes.
+    // One undo step for every slot it changes; a colour that is not marked stays as it is.
     const TColor back = ReadingBackColor();
     QList<QPair<int, TColor>> colors;
     for (int n : slotNumbers) {
         if (n < 1 || n > FSlotTable.FSlotCount)
             continue;
-        colors.append({n, Contrast::NearestReadable(FSlotTable.SlotColor(n), back)});
+        const TColor color = FSlotTable.SlotColor(n);
+        if (Contrast::Ratio(color, back) < Contrast::MarkBelow)
+            colors.append({n, Contrast::NearestReadable(color, back)});
     }
     const bool changed = FDocument.ChangeSlotColors(colors, tr("Make readable"));
     if (changed)
@@ -267,5 +360,106 @@ void TfrmMain::mnoMakeAllReadableClick()
 {
     if (!mnoMakeAllReadable->isVisible())
         return;
-    MakeReadable(HardToReadSlots());
+    const QList<int> marked = HardToReadSlots();
+    if (marked.isEmpty()) {
+        palinor::ShowMessage(this, QStringLiteral("Palinor"),
+                             tr("Every colour is readable in the game's chat window."));
+        return;
+    }
+    const QString question =
+        marked.size() == 1 ? tr("Make 1 colour readable in the game's chat window?")
+                           : tr("Make %1 colours readable in the game's chat window?").arg(marked.size());
+    if (palinor::Confirm(this, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    MakeReadable(marked);
+}
+
+QList<int> TfrmMain::MakeDistinct(const QList<int> &slotNumbers)
+{
+    const int count = FSlotTable.FSlotCount;
+    QList<TColor> colors;
+    for (int n = 1; n <= count; ++n)
+        colors.append(FSlotTable.SlotColor(n));
+    const TColor back = ReadingBackColor();
+    const auto readable = [back](TColor c) { return Contrast::Ratio(c, back) >= Contrast::MarkBelow; };
+    QList<int> chosen;
+    for (int n : slotNumbers)
+        if (n >= 1 && n <= count && !chosen.contains(n))
+            chosen.append(n);
+    QList<int> done;
+    QList<int> left;
+    for (int n : chosen) {
+        if (done.contains(n))
+            continue;
+        // The chosen slots of one colour keep sharing it: the player gave it to them.
+        QList<int> group;
+        for (int m : chosen)
+            if (colors[m - 1] == colors[n - 1])
+                group.append(m - 1);
+        for (int i : group)
+            done.append(i + 1);
+        bool marked = false;
+        for (int j = 0; j < count && !marked; ++j)
+            marked = !group.contains(j) && ColorVision::LookAlike(colors[n - 1], colors[j], FColorVision);
+        if (!marked)
+            continue;
+        TColor result;
+        if (ColorVision::MakeDistinct(colors, group, FColorVision, readable, result)) {
+            for (int i : group)
+                colors[i] = result;
+        } else {
+            for (int i : group)
+                left.append(i + 1);
+        }
+    }
+    // A slot given up on may have been freed by its partners' changes after it.
+    left.removeIf([&](int n) {
+        for (int j = 0; j < count; ++j)
+            if (ColorVision::LookAlike(colors[n - 1], colors[j], FColorVision))
+                return false;
+        return true;
+    });
+    QList<QPair<int, TColor>> changes;
+    for (int n : chosen)
+        changes.append({n, colors[n - 1]});
+    if (FDocument.ChangeSlotColors(changes, tr("Make distinct")))
+        RepaintList();
+    std::sort(left.begin(), left.end());
+    return left;
+}
+
+void TfrmMain::mnoMakeDistinctClick()
+{
+    if (!mnoMakeDistinct->isVisible())
+        return;
+    if (FColorVision == TColorVision::Normal) {
+        palinor::ShowMessage(this, QStringLiteral("Palinor"),
+                             tr("Choose a colour vision under View > Colour Vision first: Make Distinct "
+                                "tells apart the slots it mistakes for each other."));
+        return;
+    }
+    const QList<int> chosen = SelectedSlots();
+    bool anyMarked = false;
+    for (int n : chosen)
+        anyMarked = anyMarked || !LookAlikesOf(n).isEmpty();
+    const QString vision = ColorVision::Name(FColorVision);
+    if (!anyMarked) {
+        palinor::ShowMessage(this, QStringLiteral("Palinor"),
+                             tr("No selected slot looks like another slot with %1.").arg(vision));
+        return;
+    }
+    const QList<int> left = MakeDistinct(chosen);
+    if (left.isEmpty())
+        return;
+    // A long list is cut short: the marks show the rest.
+    constexpr int shown = 10;
+    QStringList names;
+    for (int n : left.mid(0, shown))
+        names << SlotReference(n, FSlotTable.SlotDescription(n));
+    if (left.size() > shown)
+        names << tr("and %1 more").arg(left.size() - shown);
+    palinor::ShowMessage(this, QStringLiteral("Palinor"),
+                         tr("Make Distinct could not tell these slots apart from the others with %1 while "
+                            "keeping them readable: %2.")
+                             .arg(vision, names.join(QStringLiteral(", "))));
 }

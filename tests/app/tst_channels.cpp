@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The game's channels in the window: the channel data, what every list line reads for the real
-// game files, the slot numbers, the hard-to-read mark and its tooltip, and "Make Readable".
+// game files, the slot numbers, the hard-to-read mark and its tooltip, and "Make Readable", all
+// judged in the game's chat window.
 
 #include "TestPaths.h"
 #include "BuiltinTables.h"
@@ -221,12 +222,13 @@ void TestChannels::numberAndMarkAreDrawn()
     w.show();
     frm.BkgLight->trigger();
     frm.lbx->clearFocus();
-    frm.SetSlotColor(2, 0x00000000);  // black on the tan: 9:1, no mark
-    frm.SetSlotColor(3, 0x0000FF00);  // lime on the tan: 1.7:1, marked
+    // Judged in the game's chat window, whatever the preview shows.
+    frm.SetSlotColor(2, 0x0000FF00); // lime: 13:1, no mark (1.7:1 on the tan)
+    frm.SetSlotColor(3, 0x00800080); // violet: 1.9:1, marked
     frm.RepaintList();
     QVERIFY(!frm.SlotLine(2).HardToRead);
     QVERIFY(frm.SlotLine(3).HardToRead);
-    QVERIFY(frm.SlotLine(3).ToolTip.contains(QStringLiteral("Contrast 1.7:1 against the light background (184, 168, 136)")));
+    QVERIFY(frm.SlotLine(3).ToolTip.contains(QStringLiteral("Contrast 1.9:1 in the game's chat window")));
 
     const QImage image = grabList(frm);
     const QRgb mark = qRgb(255, 204, 0);
@@ -250,17 +252,17 @@ void TestChannels::numberAndMarkAreDrawn()
         QVERIFY2(ink > 3, qPrintable(QString::number(line)));
     }
     // The name in the slot's colour comes after the number.
-    QVERIFY(countColour(image, QRect(markWidth + 20, 32, image.width() - markWidth - 20, 16), 0x00FF00) > 5);
+    QVERIFY(countColour(image, QRect(markWidth + 20, 16, image.width() - markWidth - 20, 16), 0x00FF00) > 5);
 }
 
 void TestChannels::makeReadable_data()
 {
-    QTest::addColumn<int>("background"); // 0 light, 1 dark, 3 the chat view's game window
+    QTest::addColumn<int>("background"); // 0 light, 1 dark, 2 picture, 3 the chat view's game window
     QTest::addColumn<TColor>("color");
-    QTest::newRow("lime on the light background") << 0 << TColor(0x0000FF00);
-    QTest::newRow("orange-brown on the light background") << 0 << TColor(0x00429AD7);
-    QTest::newRow("dark blue on the dark background") << 1 << TColor(0x003F0000);
-    QTest::newRow("violet in the game's chat window") << 3 << TColor(0x00800080);
+    QTest::newRow("dark blue, light preview") << 0 << TColor(0x003F0000);
+    QTest::newRow("dark red, picture preview") << 2 << TColor(0x00000080);
+    QTest::newRow("dark blue, dark preview") << 1 << TColor(0x003F0000);
+    QTest::newRow("violet, chat view") << 3 << TColor(0x00800080);
 }
 
 void TestChannels::makeReadable()
@@ -276,8 +278,9 @@ void TestChannels::makeReadable()
         QVERIFY(frm.ChatView()->GameWindow());
         QCOMPARE(frm.ReadingBackColor(), TChatView::GameChatBackColor);
     } else {
-        (background == 1 ? frm.BkgDark : frm.BkgLight)->trigger();
+        (background == 1 ? frm.BkgDark : background == 2 ? frm.BkgImage : frm.BkgLight)->trigger();
     }
+    QCOMPARE(frm.ReadingBackColor(), TChatView::GameChatBackColor);
     frm.SetSlotColor(5, color);
     frm.RepaintList();
     frm.lbx->SetItemIndex(4);
@@ -303,11 +306,16 @@ void TestChannels::makeAllReadable()
     TfrmMain &frm = *w.frm;
     frm.BkgLight->trigger();
     const QList<int> marked = frm.HardToReadSlots();
-    QVERIFY(marked.size() > 100); // the figure: 127 of 128 on the tan
+    QVERIFY(!marked.isEmpty());
     QList<TColor> before;
     for (int n = 1; n <= frm.SlotCount(); ++n)
         before << frm.SlotColor(n);
+    TScriptedModalHost host;
+    host.MessageAnswers = {QMessageBox::Yes};
     frm.mnoMakeAllReadable->trigger();
+    QCOMPARE(host.Messages.size(), 1);
+    QCOMPARE(host.Messages.first().Text,
+             QStringLiteral("Make %1 colours readable in the game's chat window?").arg(marked.size()));
     QVERIFY(frm.HardToReadSlots().isEmpty());
     // The example shows the selected slot's new colour.
     QCOMPARE(frm.lbl->FontColor(), frm.SlotColor(frm.SelectedSlot()));
@@ -316,7 +324,7 @@ void TestChannels::makeAllReadable()
         if (!marked.contains(n)) {
             QCOMPARE(frm.SlotColor(n), before.at(n - 1)); // readable slotCount are left alone
         } else {
-            QVERIFY(Contrast::Ratio(frm.SlotColor(n), TfrmMain::LightBackColor) >= 4.5);
+            QVERIFY(Contrast::Ratio(frm.SlotColor(n), frm.ReadingBackColor()) >= 4.5);
         }
     }
     // Saved, the file holds the new colours.

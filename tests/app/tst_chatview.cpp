@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The chat view: a line per slot in the slot's colour, over the picked background or the game's
 // chat window; it follows colour changes at once, a click or the arrow keys select the slot in
-// the list, and its settings are kept in the options file.
+// the list, and its settings are kept in the options file; the player's chat window that
+// readability is judged in, and the simulated colour vision on the list, preview and view.
 
 #include "ChatView.h"
+#include "ColorVision.h"
+#include "Contrast.h"
+#include "ScriptedModalHost.h"
+#include "frmChatBackground.h"
 #include "BuiltinTables.h"
 #include "ProfileFile.h"
 #include "ORVLabel.h"
@@ -13,7 +18,10 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QFile>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSlider>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,7 +101,14 @@ private slots:
     void backgrounds_data();
     void backgrounds();
     void settingsKept();
+    void readingSettingsRead_data();
+    void readingSettingsRead();
+    void chatBackgroundDialog_data();
+    void chatBackgroundDialog();
+    void colorVisionShown();
 };
+
+Q_DECLARE_METATYPE(TColorVision)
 
 void TestChatView::toggles()
 {
@@ -230,12 +245,12 @@ void TestChatView::backgrounds()
     if (gameWindow) {
         QVERIFY(gap != dark);
         QVERIFY(qGray(gap) < 20);
-        QCOMPARE(frm.ReadingBackColor(), TChatView::GameChatBackColor);
-        QVERIFY(frm.SlotLine(1).ToolTip.contains(QStringLiteral("the game's chat window")));
     } else {
         QCOMPARE(gap, dark);
-        QCOMPARE(frm.ReadingBackColor(), TfrmMain::DarkBackColor);
     }
+    // Readability is judged in the game's chat window either way.
+    QCOMPARE(frm.ReadingBackColor(), TChatView::GameChatBackColor);
+    QVERIFY(frm.SlotLine(1).ToolTip.contains(QStringLiteral("in the game's chat window")));
 }
 
 void TestChatView::settingsKept()
@@ -248,27 +263,177 @@ void TestChatView::settingsKept()
         QVERIFY(QTest::qWaitForWindowExposed(&frm));
         frm.mnoChatView->trigger();
         frm.mnoChatGameWindow->trigger();
-        frm.mnoListGameBack->trigger();
+        // The list starts on the chat window's background; the preview's is one entry away.
         QCOMPARE(frm.lbx->Color(), TChatView::GameChatBackColor);
+        frm.BkgLight->trigger();
+        frm.mnoListPreviewBack->trigger();
+        QCOMPARE(frm.lbx->Color(), TfrmMain::LightBackColor);
         frm.close();
     }
     const palinor::TProfileFile ini(options);
     QCOMPARE(ini.ReadInteger(QStringLiteral("Config"), QStringLiteral("ChatView"), -1), 1);
     QCOMPARE(ini.ReadInteger(QStringLiteral("Config"), QStringLiteral("ChatGameWindow"), -1), 0);
-    QCOMPARE(ini.ReadInteger(QStringLiteral("Config"), QStringLiteral("ListOnGameBackground"), -1), 1);
+    QCOMPARE(ini.ReadInteger(QStringLiteral("Config"), QStringLiteral("ListOnPreviewBackground"), -1), 1);
     TfrmMain again(options, [] { return QString(); });
     again.show();
     QVERIFY(QTest::qWaitForWindowExposed(&again));
     QVERIFY(again.mnoChatView->isChecked());
     QVERIFY(again.ChatView()->isVisible());
     QVERIFY(!again.ChatView()->GameWindow());
-    QVERIFY(again.mnoListGameBack->isChecked());
-    QCOMPARE(again.lbx->Color(), TChatView::GameChatBackColor);
-    // The background commands keep the list on the game's chat background.
-    again.BkgLight->trigger();
-    QCOMPARE(again.lbx->Color(), TChatView::GameChatBackColor);
-    again.mnoListGameBack->trigger();
+    QVERIFY(again.mnoListPreviewBack->isChecked());
     QCOMPARE(again.lbx->Color(), TfrmMain::LightBackColor);
+    // The background commands keep the list on the preview's background.
+    again.BkgDark->trigger();
+    QCOMPARE(again.lbx->Color(), TfrmMain::DarkBackColor);
+    again.mnoListPreviewBack->trigger();
+    QCOMPARE(again.lbx->Color(), TChatView::GameChatBackColor);
+}
+
+void TestChatView::readingSettingsRead_data()
+{
+    QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<TColor>("color");
+    QTest::addColumn<int>("opacity");
+    QTest::addColumn<TColorVision>("vision");
+    QTest::addColumn<bool>("previewBack");
+    const TColor def = TChatWindowBack::DefaultColor;
+    QTest::newRow("none: the game's usual window, the list on it") << QByteArray() << def << 88
+                                                                   << TColorVision::Normal << false;
+    QTest::newRow("kept") << QByteArray("ChatBackColor=255\nChatOpacity=50\nColorVision=2\nListOnPreviewBackground=1\n")
+                          << TColor(255) << 50 << TColorVision::Deuteranopia << true;
+    QTest::newRow("hexadecimal colour") << QByteArray("ChatBackColor=0x00400000\n") << TColor(0x00400000) << 88
+                                        << TColorVision::Normal << false;
+    QTest::newRow("out of range") << QByteArray("ChatBackColor=16777216\nChatOpacity=150\nColorVision=7\n") << def
+                                  << 100 << TColorVision::Normal << false;
+    QTest::newRow("below range") << QByteArray("ChatBackColor=-1\nChatOpacity=-5\nColorVision=-1\n") << def << 0
+                                 << TColorVision::Normal << false;
+    QTest::newRow("not numbers") << QByteArray("ChatBackColor=black\nChatOpacity=half\nColorVision=x\n") << def
+                                 << 88 << TColorVision::Normal << false;
+    // Every earlier version wrote 0 here at exit: it says nothing about the new list background.
+    QTest::newRow("earlier list key") << QByteArray("ListOnGameBackground=0\n") << def << 88 << TColorVision::Normal
+                                      << false;
+}
+
+void TestChatView::readingSettingsRead()
+{
+    QFETCH(QByteArray, config);
+    QFETCH(TColor, color);
+    QFETCH(int, opacity);
+    QFETCH(TColorVision, vision);
+    QFETCH(bool, previewBack);
+    QTemporaryDir dir;
+    const QString options = dir.filePath(QStringLiteral("PalinorOpts.cfg"));
+    {
+        QFile f(options);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Config]\n" + config);
+    }
+    {
+        TfrmMain frm(options, [] { return QString(); });
+        QCOMPARE(frm.ChatWindowBack().Color, color);
+        QCOMPARE(frm.ChatWindowBack().Opacity, opacity);
+        QCOMPARE(frm.ColorVision(), vision);
+        QVERIFY(frm.mnoVisions.at(ColorVision::Index(vision))->isChecked());
+        QCOMPARE(frm.mnoListPreviewBack->isChecked(), previewBack);
+        QCOMPARE(frm.ReadingBackColor(), (TChatWindowBack{color, opacity}.Reference()));
+        frm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frm));
+        frm.close();
+    }
+    // Written back as used.
+    const palinor::TProfileFile ini(options);
+    QCOMPARE(ini.ReadInteger(QStringLiteral("Config"), QStringLiteral("ChatBackColor"), -2), int(color));
+    QCOMPARE(ini.ReadInteger(QStringLiteral("Config"), QStringLiteral("ChatOpacity"), -2), opacity);
+    QCOMPARE(ini.ReadInteger(QStringLiteral("Config"), QStringLiteral("ColorVision"), -2), ColorVision::Index(vision));
+}
+
+void TestChatView::chatBackgroundDialog_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Cancel") << false;
+}
+
+void TestChatView::chatBackgroundDialog()
+{
+    QFETCH(bool, accept);
+    TWindow w;
+    TfrmMain &frm = *w.frm;
+    frm.mnoChatView->trigger();
+    frm.SetSlotColor(1, 0x00808080); // grey: readable on the dark window, not on a light one
+    frm.RepaintList();
+    QVERIFY(!frm.SlotLine(1).HardToRead);
+    TScriptedModalHost host;
+    host.ColorAnswers = {QColor(255, 255, 255)};
+    QString shownResult;
+    host.DialogScripts.push_back([&](QDialog &dialog) {
+        auto *form = qobject_cast<TfrmChatBackground *>(&dialog);
+        if (!form)
+            return int(QDialog::Rejected);
+        // The dialog opens with the window's values and shows what text is read on.
+        if (form->sldOpacity->value() != 88 || form->lblResultText->text() != QStringLiteral("red 18, green 18, blue 20"))
+            return int(QDialog::Rejected);
+        QTest::mouseClick(form->btnColor, Qt::LeftButton);
+        form->sldOpacity->setValue(50);
+        shownResult = form->lblResultText->text();
+        return int(accept ? QDialog::Accepted : QDialog::Rejected);
+    });
+    frm.mnoChatBackground->trigger();
+    QVERIFY(host.Unexpected.isEmpty());
+    QCOMPARE(host.DialogTitles, QStringList(QStringLiteral("Chat Window Background")));
+    QCOMPARE(shownResult, QStringLiteral("red 166, green 166, blue 167"));
+    if (!accept) {
+        QCOMPARE(frm.ChatWindowBack(), TChatWindowBack());
+        QVERIFY(!frm.SlotLine(1).HardToRead);
+        return;
+    }
+    QCOMPARE(frm.ChatWindowBack(), (TChatWindowBack{0x00FFFFFF, 50}));
+    QCOMPARE(frm.ReadingBackColor(), TColor(0x00A7A6A6));
+    // The marks follow at once; the chat view and the list draw the new window.
+    QVERIFY(frm.SlotLine(1).HardToRead);
+    QVERIFY(frm.SlotLine(1).ToolTip.contains(QStringLiteral("in the game's chat window")));
+    QCOMPARE(w.view()->WindowFill(), QColor(255, 255, 255, 128));
+    QCOMPARE(frm.lbx->Color(), TColor(0x00A7A6A6));
+}
+
+void TestChatView::colorVisionShown()
+{
+    TWindow w;
+    TfrmMain &frm = *w.frm;
+    frm.SetSlotColor(1, 0x000000FF); // red
+    frm.lbx->SetItemIndex(0);
+    frm.BkgImage->trigger();
+    const QRgb red = qRgb(255, 0, 0);
+    const QColor seen = ToQColor(ColorVision::Simulate(0x000000FF, TColorVision::Deuteranopia));
+    auto listImage = [&] {
+        frm.lbx->clearFocus();
+        QImage image = frm.lbx->viewport()->grab().toImage();
+        image.setDevicePixelRatio(1);
+        return image;
+    };
+    QVERIFY(countNear(listImage(), QRect(0, 0, frm.lbx->viewport()->width(), 16), red) > 5);
+
+    QAction *deut = frm.mnoVisions.at(ColorVision::Index(TColorVision::Deuteranopia));
+    deut->trigger();
+    QVERIFY(deut->isChecked());
+    QCOMPARE(frm.ColorVision(), TColorVision::Deuteranopia);
+    // The list, the example, the picture, the pane and the chat view.
+    QImage image = listImage();
+    QCOMPARE(countNear(image, QRect(0, 0, image.width(), 16), red), 0);
+    QVERIFY(countNear(image, QRect(0, 0, image.width(), 16), seen.rgb()) > 5);
+    QCOMPARE(frm.lbl->FontColor(), FromQColor(seen));
+    QCOMPARE(frm.img->ColorVision(), TColorVision::Deuteranopia);
+    QCOMPARE(frm.pnl->Color(), ColorVision::Simulate(TfrmMain::LightBackColor, TColorVision::Deuteranopia));
+    frm.mnoChatView->trigger();
+    const QRect line = w.view()->LineRect(1);
+    QCOMPARE(countNear(w.grab(), line, red), 0);
+    QVERIFY(countNear(w.grab(), line, seen.rgb()) > 5);
+    // The stored colours and the verdicts stay what they are.
+    QCOMPARE(frm.SlotColor(1), TColor(0x000000FF));
+
+    frm.mnoVisions.first()->trigger();
+    QVERIFY(countNear(w.grab(), line, red) > 5);
+    QCOMPARE(frm.img->ColorVision(), TColorVision::Normal);
 }
 
 QTEST_MAIN(TestChatView)

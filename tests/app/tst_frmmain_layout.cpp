@@ -220,9 +220,14 @@ void TestFrmMainLayout::menuEntries_data()
     row("mnuView", "&View", none, -1, 0, true);
     row("mnoChatView", "&Chat View", QKeySequence(Qt::Key_F7), -1, 0, true);
     row("mnoChatGameWindow", "&Game Chat Window", QKeySequence(Qt::SHIFT | Qt::Key_F7), -1, 0, true);
-    row("mnoListGameBack", "&List on Game Chat Background", none, -1, 0, true);
+    row("mnoListPreviewBack", "&List on Preview Background", none, -1, 0, true);
+    row("mnoColorVision", "Colour &Vision", none, -1, 0, true);
+    row("mnoVisionNormal", "&Normal", none, -1, 0, true);
+    row("mnoVisionAchromatopsia", "&Achromatopsia", none, -1, 0, true);
+    row("mnoChatBackground", "C&hat Window Background...", none, -1, 0, true);
     row("mnoMakeReadable", "Make &Readable", QKeySequence(Qt::CTRL | Qt::Key_R), -1, 0, false);
     row("mnoMakeAllReadable", "Make All Marked Rea&dable", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), -1, 0, false);
+    row("mnoMakeDistinct", "Make Di&stinct", none, -1, 0, false);
     row("Help1", "&Help", none, -1, 0, true);
     row("mnoAbout", "&About...", none, -1, 0, true);
     row("mnoDefColor", "&Default", none, -1, 0, true);
@@ -270,12 +275,13 @@ void TestFrmMainLayout::menuEntries()
 void TestFrmMainLayout::separatorsAndSlotCommands()
 {
     TfrmMain frm;
-    const QStringList toolsAtStart = {QStringLiteral("Background1"), QStringLiteral("mnoPosLbl")};
+    const QStringList toolsAtStart = {QStringLiteral("Background1"), QStringLiteral("mnoPosLbl"),
+                                      QStringLiteral("mnoChatBackground")};
     const QStringList toolsWithFile = {
-        QStringLiteral("Background1"), QStringLiteral("mnoPosLbl"), QStringLiteral("N2"),
+        QStringLiteral("Background1"), QStringLiteral("mnoPosLbl"), QStringLiteral("mnoChatBackground"), QStringLiteral("N2"),
         QStringLiteral("mnoColors"), QStringLiteral("mnoDefaultColor"), QStringLiteral("mnoRestore"),
         QStringLiteral("N3"), QStringLiteral("mnoEditDescription"), QStringLiteral("N9"),
-        QStringLiteral("mnoMakeReadable"), QStringLiteral("mnoMakeAllReadable")};
+        QStringLiteral("mnoMakeReadable"), QStringLiteral("mnoMakeAllReadable"), QStringLiteral("mnoMakeDistinct")};
     // N3 is shown, but with nothing after it the menu suppresses it.
     QCOMPARE(shownEntries(frm.Tools1), toolsAtStart);
     QCOMPARE(shownEntries(frm.File1),
@@ -339,7 +345,7 @@ void TestFrmMainLayout::listLinesDrawn()
     QCOMPARE(frm.lbx->visualItemRect(frm.lbx->item(1)).top(), 16);
     QVERIFY(frm.lbx->hasFocus());
 
-    const QRgb back = rgbOf(TfrmMain::LightBackColor);
+    const QRgb back = rgbOf(frm.lbx->Color()); // the list's own colour
     const QRgb highlight = rgbOf(clHighlight);
     const int w = frm.lbx->viewport()->width();
     // Focused: line 0 is the highlight, exactly its 16 rows; line 1 shows its own colour.
@@ -367,8 +373,9 @@ void TestFrmMainLayout::listLinesDrawn()
     // The example label still shows the selected slot.
     QCOMPARE(frm.lbl->Caption(), DefaultSlotExample(1));
 
-    // On the dark background a black slot is listed in white.
+    // With the list on the preview's dark background a black slot is listed in white.
     frm.BkgDark->trigger();
+    frm.mnoListPreviewBack->trigger();
     frm.SetSlotColor(2, 0);
     frm.RepaintList();
     image = frm.lbx->viewport()->grab().toImage();

@@ -7,6 +7,7 @@
 #include "BuiltinTables.h"
 #include "ORVLabel.h"
 #include "ScriptedModalHost.h"
+#include "ChatView.h"
 #include "frmMain.h"
 
 #include <QAction>
@@ -113,6 +114,10 @@ void TestFrmMainPreview::backgrounds()
     // Start from another mode so that the change shows.
     (mode == 1 ? frm.BkgLight : frm.BkgDark)->trigger();
     frm.findChild<QAction *>(entry)->trigger();
+    // The list stands on the game's chat window whatever the mode; on the preview's background
+    // one entry away.
+    QCOMPARE(pixelOf(frm.lbx->viewport(), QPoint(10, 3 * 16 + 10)), rgbOf(TChatView::GameChatBackColor));
+    frm.mnoListPreviewBack->trigger();
     QCOMPARE(frm.Background(), mode);
     QCOMPARE(frm.BackColor(), backColor);
     QCOMPARE(frm.img->isVisible(), mode == 2);

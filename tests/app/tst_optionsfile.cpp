@@ -330,7 +330,8 @@ void TestOptionsFile::storeWindowSettings()
     QCOMPARE(written.ReadSection(QStringLiteral("Config")),
              QStringList({"Background", "DefaultDir", "Splitter", "FormHeight", "FormWidth", "FormTop",
                           "FormLeft", "LblHeight", "LblWidth", "LblTop", "LblLeft", "ChatView",
-                          "ChatGameWindow", "ListOnGameBackground"}));
+                          "ChatGameWindow", "ListOnPreviewBackground", "ChatBackColor", "ChatOpacity",
+                          "ColorVision"}));
     QCOMPARE(written.ReadString(QStringLiteral("Config"), QStringLiteral("DefaultDir"), QString()),
              FDir.path());
 
@@ -347,15 +348,16 @@ void TestOptionsFile::storeWindowSettings()
     options().StoreWindowSettings(s, false, chat);
     const QByteArray after = readBytes(optionsPath());
     QVERIFY(after.startsWith("; mine\r\n[Descriptions]\r\n1=Talk\r\n[CONFIG]\r\nsplitter=150\r\nOther=x\r\nBackground=1\r\n"));
-    QVERIFY(after.endsWith("LblLeft=6\r\nChatView=1\r\nChatGameWindow=0\r\nListOnGameBackground=0\r\n"));
-    QCOMPARE(after.count("\r\n"), 19);
+    QVERIFY(after.endsWith("LblLeft=6\r\nChatView=1\r\nChatGameWindow=0\r\nListOnPreviewBackground=0\r\n"
+                           "ChatBackColor=789002\r\nChatOpacity=88\r\nColorVision=0\r\n"));
+    QCOMPARE(after.count("\r\n"), 22);
 
     // Maximised once, the key is kept from then on: 1 while maximised, 0 after.
     options().StoreWindowSettings(s, true, chat);
-    QVERIFY(readBytes(optionsPath()).endsWith("ListOnGameBackground=0\r\nMaximized=1\r\n"));
+    QVERIFY(readBytes(optionsPath()).endsWith("ColorVision=0\r\nMaximized=1\r\n"));
     QVERIFY(options().ReadMaximized());
     options().StoreWindowSettings(s, false, chat);
-    QVERIFY(readBytes(optionsPath()).endsWith("ListOnGameBackground=0\r\nMaximized=0\r\n"));
+    QVERIFY(readBytes(optionsPath()).endsWith("ColorVision=0\r\nMaximized=0\r\n"));
     QVERIFY(!options().ReadMaximized());
 }
 

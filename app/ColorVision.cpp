@@ -1,0 +1,379 @@
+// SPDX-License-Identifier: MIT
+#include "ColorVision.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QImage>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using TMatrix = std::array<std::array<double, 3>, 3>;
+
+// Machado, Oliveira and Fernandes (2009), severity 1.0, for linear RGB.
+// clang-format off
+constexpr TMatrix kProtanopia = {{{0.152286, 1.052583, -0.204868},
+                                  {0.114503, 0.786281, 0.099216},
+                                  {-0.003882, -0.048116, 1.051998}}};
+constexpr TMatrix kDeuteranopia = {{{0.367322, 0.860646, -0.227968},
+                                    {0.280085, 0.672501, 0.047413},
+                                    {-0.011820, 0.042940, 0.968881}}};
+constexpr TMatrix kTritanopia = {{{1.255528, -0.076749, -0.178779},
+                                  {-0.078411, 0.930809, 0.147602},
+                                  {0.004733, 0.691367, 0.303900}}};
+// clang-format on
+
+double toLinear(int channel)
+{
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+int fromLinear(double v)
+{
+    v = std::clamp(v, 0.0, 1.0);
+    const double c = v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1.0 / 2.4) - 0.055;
+    return int(std::lround(c * 255.0));
+}
+
+// The 256 linear values of the 8-bit channel values.
+const std::array<double, 256> &linearTable()
+{
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> t{};
+        for (int i = 0; i < 256; ++i)
+            t[i] = toLinear(i);
+        return t;
+    }();
+    return table;
+}
+
+// 8-bit channel values of linear values in 4096 steps: fine enough that a picture's colours
+// round as Simulate rounds them but for a step at most.
+const std::array<quint8, 4097> &encodeTable()
+{
+    static const std::array<quint8, 4097> table = [] {
+        std::array<quint8, 4097> t{};
+        for (int i = 0; i <= 4096; ++i)
+            t[i] = quint8(fromLinear(i / 4096.0));
+        return t;
+    }();
+    return table;
+}
+
+const TMatrix *matrixOf(TColorVision vision)
+{
+    switch (vision) {
+    case TColorVision::Protanopia:
+        return &kProtanopia;
+    case TColorVision::Deuteranopia:
+        return &kDeuteranopia;
+    case TColorVision::Tritanopia:
+        return &kTritanopia;
+    default:
+        return nullptr;
+    }
+}
+
+// Linear RGB of the vision, each 0 to 1.
+std::array<double, 3> simulateLinear(const std::array<double, 3> &rgb, TColorVision vision)
+{
+    if (vision == TColorVision::Achromatopsia) {
+        const double y = 0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2];
+        return {y, y, y};
+    }
+    const TMatrix *m = matrixOf(vision);
+    if (!m)
+        return rgb;
+    std::array<double, 3> out{};
+    for (int i = 0; i < 3; ++i)
+        out[i] = std::clamp((*m)[i][0] * rgb[0] + (*m)[i][1] * rgb[1] + (*m)[i][2] * rgb[2], 0.0, 1.0);
+    return out;
+}
+
+double deg(double rad)
+{
+    return rad * 180.0 / std::numbers::pi;
+}
+
+double rad(double degrees)
+{
+    return degrees * std::numbers::pi / 180.0;
+}
+
+TColor fromHsl(double h, double s, double l)
+{
+    return FromQColor(
+        QColor::fromHslF(float(h), float(std::clamp(s, 0.0, 1.0)), float(std::clamp(l, 0.0, 1.0))));
+}
+
+} // namespace
+
+namespace ColorVision {
+
+TColorVision FromIndex(int i)
+{
+    return i >= 0 && i < Count ? TColorVision(i) : TColorVision::Normal;
+}
+
+int Index(TColorVision vision)
+{
+    return int(vision);
+}
+
+QString Name(TColorVision vision)
+{
+    switch (vision) {
+    case TColorVision::Protanopia:
+        return QCoreApplication::translate("ColorVision", "protanopia");
+    case TColorVision::Deuteranopia:
+        return QCoreApplication::translate("ColorVision", "deuteranopia");
+    case TColorVision::Tritanopia:
+        return QCoreApplication::translate("ColorVision", "tritanopia");
+    case TColorVision::Achromatopsia:
+        return QCoreApplication::translate("ColorVision", "achromatopsia");
+    default:
+        return QCoreApplication::translate("ColorVision", "normal colour vision");
+    }
+}
+
+TColor Simulate(TColor color, TColorVision vision)
+{
+    if (vision == TColorVision::Normal)
+        return color;
+    const QColor c = ToQColor(color);
+    const auto &lin = linearTable();
+    const auto out = simulateLinear({lin[c.red()], lin[c.green()], lin[c.blue()]}, vision);
+    return FromQColor(QColor(fromLinear(out[0]), fromLinear(out[1]), fromLinear(out[2])));
+}
+
+QImage SimulateImage(const QImage &image, TColorVision vision)
+{
+    if (vision == TColorVision::Normal || image.isNull())
+        return image;
+    QImage out = image.convertToFormat(QImage::Format_ARGB32);
+    const auto &lin = linearTable();
+    const auto &enc = encodeTable();
+    auto encode = [&enc](double v) { return enc[size_t(std::lround(std::clamp(v, 0.0, 1.0) * 4096.0))]; };
+    for (int y = 0; y < out.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb p = line[x];
+            const auto s = simulateLinear({lin[qRed(p)], lin[qGreen(p)], lin[qBlue(p)]}, vision);
+            line[x] = qRgba(encode(s[0]), encode(s[1]), encode(s[2]), qAlpha(p));
+        }
+    }
+    return out;
+}
+
+TLab ToLab(TColor color)
+{
+    const QColor c = ToQColor(color);
+    const auto &lin = linearTable();
+    const double r = lin[c.red()], g = lin[c.green()], b = lin[c.blue()];
+    // sRGB to XYZ (IEC 61966-2-1), relative to the D65 white.
+    const double x = (0.4124564 * r + 0.3575761 * g + 0.1804375 * b) / 0.95047;
+    const double y = 0.2126729 * r + 0.7151522 * g + 0.0721750 * b;
+    const double z = (0.0193339 * r + 0.1191920 * g + 0.9503041 * b) / 1.08883;
+    auto f = [](double t) {
+        constexpr double e = 216.0 / 24389.0;
+        constexpr double k = 24389.0 / 27.0;
+        return t > e ? std::cbrt(t) : (k * t + 16.0) / 116.0;
+    };
+    const double fx = f(x), fy = f(y), fz = f(z);
+    return {116.0 * fy - 16.0, 500.0 * (fx - fy), 200.0 * (fy - fz)};
+}
+
+double DeltaE2000(const TLab &lab1, const TLab &lab2)
+{
+    const double c1 = std::hypot(lab1.A, lab1.B);
+    const double c2 = std::hypot(lab2.A, lab2.B);
+    const double cMean = (c1 + c2) / 2.0;
+    const double cMean7 = std::pow(cMean, 7.0);
+    const double g = 0.5 * (1.0 - std::sqrt(cMean7 / (cMean7 + std::pow(25.0, 7.0))));
+    const double a1 = (1.0 + g) * lab1.A;
+    const double a2 = (1.0 + g) * lab2.A;
+    const double cp1 = std::hypot(a1, lab1.B);
+    const double cp2 = std::hypot(a2, lab2.B);
+    auto hueOf = [](double b, double a) {
+        if (a == 0.0 && b == 0.0)
+            return 0.0;
+        const double h = deg(std::atan2(b, a));
+        return h < 0.0 ? h + 360.0 : h;
+    };
+    const double hp1 = hueOf(lab1.B, a1);
+    const double hp2 = hueOf(lab2.B, a2);
+
+    const double dL = lab2.L - lab1.L;
+    const double dC = cp2 - cp1;
+    double dh = 0.0;
+    if (cp1 * cp2 != 0.0) {
+        dh = hp2 - hp1;
+        if (dh > 180.0)
+            dh -= 360.0;
+        else if (dh < -180.0)
+            dh += 360.0;
+    }
+    const double dH = 2.0 * std::sqrt(cp1 * cp2) * std::sin(rad(dh / 2.0));
+
+    const double lMean = (lab1.L + lab2.L) / 2.0;
+    const double cpMean = (cp1 + cp2) / 2.0;
+    double hMean = hp1 + hp2;
+    if (cp1 * cp2 != 0.0) {
+        if (std::abs(hp1 - hp2) <= 180.0)
+            hMean /= 2.0;
+        else
+            hMean = hMean < 360.0 ? (hMean + 360.0) / 2.0 : (hMean - 360.0) / 2.0;
+    }
+    const double t = 1.0 - 0.17 * std::cos(rad(hMean - 30.0)) + 0.24 * std::cos(rad(2.0 * hMean))
+        + 0.32 * std::cos(rad(3.0 * hMean + 6.0)) - 0.20 * std::cos(rad(4.0 * hMean - 63.0));
+    const double dTheta = 30.0 * std::exp(-std::pow((hMean - 275.0) / 25.0, 2.0));
+    const double cpMean7 = std::pow(cpMean, 7.0);
+    const double rC = 2.0 * std::sqrt(cpMean7 / (cpMean7 + std::pow(25.0, 7.0)));
+    const double l50 = (lMean - 50.0) * (lMean - 50.0);
+    const double sL = 1.0 + 0.015 * l50 / std::sqrt(20.0 + l50);
+    const double sC = 1.0 + 0.045 * cpMean;
+    const double sH = 1.0 + 0.015 * cpMean * t;
+    const double rT = -std::sin(rad(2.0 * dTheta)) * rC;
+    const double l = dL / sL, c = dC / sC, h = dH / sH;
+    return std::sqrt(l * l + c * c + h * h + rT * c * h);
+}
+
+double DeltaE2000(TColor a, TColor b)
+{
+    return DeltaE2000(ToLab(a), ToLab(b));
+}
+
+namespace {
+
+// The two colours' Labs under normal vision and under the simulation.
+struct TSeen {
+    TLab Normal;
+    TLab Simulated;
+};
+
+TSeen seen(TColor color, TColorVision vision)
+{
+    return {ToLab(color), ToLab(Simulate(color, vision))};
+}
+
+bool lookAlike(TColor a, const TSeen &sa, TColor b, const TSeen &sb)
+{
+    if (a == b)
+        return false;
+    return DeltaE2000(sa.Simulated, sb.Simulated) < TooCloseSimulated
+        && DeltaE2000(sa.Normal, sb.Normal) >= DistinctNormal;
+}
+
+} // namespace
+
+bool LookAlike(TColor a, TColor b, TColorVision vision)
+{
+    if (vision == TColorVision::Normal)
+        return false;
+    return lookAlike(a, seen(a, vision), b, seen(b, vision));
+}
+
+QList<QList<int>> LookAlikes(int count, const std::function<TColor(int)> &colorOf, TColorVision vision)
+{
+    QList<QList<int>> partners(std::max(0, count) + 1);
+    if (vision == TColorVision::Normal || count < 2)
+        return partners;
+    QList<TColor> colors(count + 1);
+    QList<TSeen> views(count + 1);
+    for (int n = 1; n <= count; ++n) {
+        colors[n] = colorOf(n);
+        views[n] = seen(colors[n], vision);
+    }
+    for (int i = 1; i <= count; ++i)
+        for (int j = i + 1; j <= count; ++j)
+            if (lookAlike(colors[i], views[i], colors[j], views[j])) {
+                partners[i].append(j);
+                partners[j].append(i);
+            }
+    for (QList<int> &p : partners)
+        std::sort(p.begin(), p.end());
+    return partners;
+}
+
+bool MakeDistinct(const QList<TColor> &colors, const QList<int> &group, TColorVision vision,
+                  const std::function<bool(TColor)> &acceptable, TColor &result)
+{
+    const TColor original = group.isEmpty() ? TColor(0) : colors.value(group.first());
+    result = original;
+    if (vision == TColorVision::Normal || group.isEmpty())
+        return false;
+    QList<TColor> others;
+    QList<TSeen> otherViews;
+    for (int j = 0; j < colors.size(); ++j)
+        if (!group.contains(j) && !others.contains(colors[j])) {
+            others.append(colors[j]);
+            otherViews.append(seen(colors[j], vision));
+        }
+    auto distinct = [&](TColor c) {
+        if (acceptable && !acceptable(c))
+            return false;
+        const TSeen sc = seen(c, vision);
+        for (int j = 0; j < others.size(); ++j)
+            if (lookAlike(c, sc, others[j], otherViews[j]))
+                return false;
+        return true;
+    };
+
+    if (distinct(original))
+        return true;
+
+    const QColor hsl = ToQColor(original).toHsl();
+    const bool grey = hsl.hslHueF() < 0;
+    const double h0 = grey ? 0.0 : hsl.hslHueF();
+    const double s0 = grey ? 0.0 : hsl.hslSaturationF();
+    const TLab lab0 = ToLab(original);
+
+    // Each round offers candidates of one kind of change; the nearest distinct one (by
+    // CIEDE2000 under normal vision) wins, so a change of lightness alone is taken when one
+    // serves, and the hue moves only when none does.
+    auto tryRound = [&](const QList<TColor> &candidates) {
+        QList<QPair<double, TColor>> ranked;
+        ranked.reserve(candidates.size());
+        for (TColor c : candidates)
+            if (c != original)
+                ranked.append({DeltaE2000(lab0, ToLab(c)), c});
+        std::sort(ranked.begin(), ranked.end(),
+                  [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (const auto &[distance, c] : ranked)
+            if (distinct(c)) {
+                result = c;
+                return true;
+            }
+        return false;
+    };
+
+    QList<TColor> round;
+    for (int l = 0; l <= 200; ++l)
+        round.append(fromHsl(h0, s0, l / 200.0));
+    if (tryRound(round))
+        return true;
+
+    // The grids are coarse enough that a colour that cannot be separated is given up on in a
+    // fraction of a second.
+    round.clear();
+    if (!grey)
+        for (int dh = -180; dh < 180; dh += 6)
+            for (int l = 0; l <= 50; ++l)
+                round.append(fromHsl(std::fmod(h0 + dh / 360.0 + 1.0, 1.0), s0, l / 50.0));
+    if (tryRound(round))
+        return true;
+
+    round.clear();
+    for (int s = 0; s <= 5; ++s)
+        for (int dh = 0; dh < 360; dh += 15)
+            for (int l = 0; l <= 25; ++l)
+                round.append(fromHsl(std::fmod(h0 + dh / 360.0, 1.0), s / 5.0, l / 25.0));
+    return tryRound(round);
+}
+
+} // namespace ColorVision

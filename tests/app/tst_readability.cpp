@@ -1,0 +1,382 @@
+// SPDX-License-Identifier: MIT
+// Readability in the game's chat window and look-alike colours, over the real game files:
+// the verdicts of the list, the plate, the tooltips and both "Make Readable" commands in every
+// preview mode; "Make All Marked Readable"; the look-alike pairs each simulated colour vision
+// finds; "Make Distinct".
+
+#include "TestPaths.h"
+#include "ChatView.h"
+#include "ColorVision.h"
+#include "Contrast.h"
+#include "ScriptedModalHost.h"
+#include "frmMain.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include <memory>
+
+namespace {
+
+// A window over a copy of a real game file, with its own options file.
+struct TWindow {
+    explicit TWindow(const QString &sample)
+    {
+        path = dir.filePath(QStringLiteral("eqclient.ini"));
+        QFile::copy(QStringLiteral(PALINOR_REAL_FIXTURES "/eqclient/") + sample, path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        const QString game = dir.path() + QLatin1Char('/');
+        frm = std::make_unique<TfrmMain>(dir.filePath(QStringLiteral("PalinorOpts.cfg")), [game] { return game; });
+        frm->OpenFile(path);
+    }
+    QList<TColor> colors() const
+    {
+        QList<TColor> c;
+        for (int n = 1; n <= frm->SlotCount(); ++n)
+            c.append(frm->SlotColor(n));
+        return c;
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    std::unique_ptr<TfrmMain> frm;
+};
+
+QStringList realFiles()
+{
+    return QDir(QStringLiteral(PALINOR_REAL_FIXTURES "/eqclient"))
+        .entryList({QStringLiteral("sample-*.ini")}, QDir::Files, QDir::Name);
+}
+
+const TColorVision kSimulations[] = {TColorVision::Protanopia, TColorVision::Deuteranopia,
+                                     TColorVision::Tritanopia, TColorVision::Achromatopsia};
+
+} // namespace
+
+Q_DECLARE_METATYPE(TColorVision)
+
+class TestReadability : public QObject {
+    Q_OBJECT
+private slots:
+    void sameVerdictsInEveryMode_data();
+    void sameVerdictsInEveryMode();
+    void makeAllMarkedReadable_data();
+    void makeAllMarkedReadable();
+    void lookAlikePairs_data();
+    void lookAlikePairs();
+    void makeDistinct_data();
+    void makeDistinct();
+    void makeDistinctNothingToDo_data();
+    void makeDistinctNothingToDo();
+    void lookAlikeMarkDrawn();
+};
+
+void TestReadability::sameVerdictsInEveryMode_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const QString &file : realFiles())
+        QTest::newRow(qPrintable(file)) << file;
+}
+
+void TestReadability::sameVerdictsInEveryMode()
+{
+    // The list, the tooltips, the plate and Make Readable judge in the game's chat window, whatever
+    // the preview shows or the list is drawn on.
+    QFETCH(QString, file);
+    TWindow w(file);
+    TfrmMain &frm = *w.frm;
+    const TColor reference = frm.ReadingBackColor();
+    QCOMPARE(reference, TChatView::GameChatBackColor);
+    QList<int> expected;
+    for (int n = 1; n <= frm.SlotCount(); ++n)
+        if (Contrast::Ratio(frm.SlotColor(n), reference) < Contrast::MarkBelow)
+            expected.append(n);
+    const QList<TColor> before = w.colors();
+    for (QAction *mode : {frm.BkgLight, frm.BkgDark, frm.BkgImage}) {
+        for (bool previewBack : {false, true}) {
+            mode->trigger();
+            frm.mnoListPreviewBack->setChecked(previewBack);
+            frm.mnoListPreviewBackClick();
+            const QString where = mode->objectName() + (previewBack ? " on preview" : " on chat window");
+            QCOMPARE(frm.ReadingBackColor(), reference);
+            QCOMPARE(frm.HardToReadSlots(), expected);
+            for (int n = 1; n <= frm.SlotCount(); ++n) {
+                const TSlotLine line = frm.SlotLine(n);
+                QVERIFY2(line.HardToRead == expected.contains(n), qPrintable(where));
+                const QString contrast = QStringLiteral("Contrast %1 in the game's chat window")
+                                             .arg(Contrast::RatioText(Contrast::Ratio(frm.SlotColor(n), reference)));
+                QVERIFY2(line.ToolTip.contains(contrast), qPrintable(where));
+            }
+            // The plate of the selected slot says the same.
+            const int n = expected.isEmpty() ? 1 : expected.last();
+            frm.lbx->SetItemIndex(n - 1);
+            QVERIFY(frm.lblSlotInfo->text().contains(
+                QStringLiteral("in the game's chat window")));
+            QCOMPARE(frm.lblSlotInfo->text().contains(QStringLiteral("hard to read")), expected.contains(n));
+        }
+        // Make Readable on every slot changes exactly the marked ones; undone, all is as it was.
+        frm.lbx->selectAll();
+        const bool changed = frm.MakeReadable(frm.SelectedSlots());
+        QCOMPARE(changed, !expected.isEmpty());
+        for (int n = 1; n <= frm.SlotCount(); ++n)
+            QCOMPARE(frm.SlotColor(n) != before.at(n - 1), expected.contains(n));
+        if (changed)
+            frm.Document().UndoStack().undo();
+        QCOMPARE(w.colors(), before);
+    }
+}
+
+void TestReadability::makeAllMarkedReadable_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("mode"); // 0 light, 1 dark, 2 picture
+    for (const QString &file : realFiles())
+        for (int mode : {0, 1, 2})
+            QTest::addRow("%s, %s", qPrintable(file), mode == 0 ? "light" : mode == 1 ? "dark" : "picture")
+                << file << mode;
+}
+
+void TestReadability::makeAllMarkedReadable()
+{
+    QFETCH(QString, file);
+    QFETCH(int, mode);
+    TWindow w(file);
+    TfrmMain &frm = *w.frm;
+    (mode == 0 ? frm.BkgLight : mode == 1 ? frm.BkgDark : frm.BkgImage)->trigger();
+    const TColor reference = frm.ReadingBackColor();
+    const QList<TColor> before = w.colors();
+    const QList<int> marked = frm.HardToReadSlots();
+    TScriptedModalHost host;
+    host.MessageAnswers = {QMessageBox::Yes};
+    frm.mnoMakeAllReadable->trigger();
+    QCOMPARE(host.Messages.size(), 1);
+    if (marked.isEmpty()) {
+        QCOMPARE(host.Messages.first().Text, QStringLiteral("Every colour is readable in the game's chat window."));
+        QCOMPARE(w.colors(), before);
+        return;
+    }
+    QCOMPARE(host.Messages.first().Text,
+             marked.size() == 1 ? QStringLiteral("Make 1 colour readable in the game's chat window?")
+                                : QStringLiteral("Make %1 colours readable in the game's chat window?").arg(marked.size()));
+    QCOMPARE(frm.Document().UndoStack().count(), 1);
+    for (int n = 1; n <= frm.SlotCount(); ++n) {
+        const TColor old = before.at(n - 1);
+        const TColor now = frm.SlotColor(n);
+        if (!marked.contains(n)) {
+            QCOMPARE(now, old); // already readable: left alone
+            continue;
+        }
+        QVERIFY2(Contrast::Ratio(now, reference) >= Contrast::Readable, qPrintable(QString::number(n)));
+        // On the dark chat window a colour gets lighter in its own hue.
+        QVERIFY(Contrast::RelativeLuminance(now) > Contrast::RelativeLuminance(old));
+        const QColor o = ToQColor(old).toHsl();
+        const QColor c = ToQColor(now).toHsl();
+        if (o.hslHue() >= 0 && o.hslSaturation() > 40 && o.lightness() > 20) {
+            const int dh = qAbs(c.hslHue() - o.hslHue());
+            QVERIFY2(qMin(dh, 360 - dh) <= 6, qPrintable(QString::number(n)));
+        }
+    }
+    QVERIFY(frm.HardToReadSlots().isEmpty());
+    // One undo step takes every colour back.
+    frm.Document().UndoStack().undo();
+    QCOMPARE(w.colors(), before);
+
+    // Answered No, nothing changes.
+    host.MessageAnswers = {QMessageBox::No};
+    frm.mnoMakeAllReadable->trigger();
+    QCOMPARE(w.colors(), before);
+}
+
+void TestReadability::lookAlikePairs_data()
+{
+    // The pairs of slots each simulation mistakes for each other, per real file (thresholds:
+    // ColorVision::DistinctNormal and TooCloseSimulated). Files 06/07, 09/10 and 11/12 share
+    // their colours.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QList<int>>("pairs"); // protanopia, deuteranopia, tritanopia, achromatopsia
+    const QList<QPair<const char *, QList<int>>> rows = {
+        {"sample-01.ini", {3, 11, 0, 166}},   {"sample-02.ini", {3, 0, 5, 155}},
+        {"sample-03.ini", {35, 44, 5, 391}},  {"sample-04.ini", {46, 24, 2, 398}},
+        {"sample-05.ini", {45, 35, 4, 390}},  {"sample-06.ini", {10, 0, 0, 396}},
+        {"sample-07.ini", {10, 0, 0, 396}},   {"sample-08.ini", {50, 24, 2, 418}},
+        {"sample-09.ini", {87, 41, 2, 873}},  {"sample-10.ini", {87, 41, 2, 873}},
+        {"sample-11.ini", {108, 43, 3, 925}}, {"sample-12.ini", {108, 43, 3, 925}},
+    };
+    for (const auto &[file, pairs] : rows)
+        QTest::newRow(file) << QString::fromLatin1(file) << pairs;
+}
+
+void TestReadability::lookAlikePairs()
+{
+    QFETCH(QString, file);
+    QFETCH(QList<int>, pairs);
+    TWindow w(file);
+    TfrmMain &frm = *w.frm;
+    QList<int> found;
+    for (int i = 0; i < 4; ++i) {
+        const TColorVision vision = kSimulations[i];
+        frm.mnoVisions.at(ColorVision::Index(vision))->trigger();
+        QCOMPARE(frm.ColorVision(), vision);
+        int ends = 0;
+        for (int n = 1; n <= frm.SlotCount(); ++n) {
+            const QList<int> partners = frm.LookAlikesOf(n);
+            ends += int(partners.size());
+            const TSlotLine line = frm.SlotLine(n);
+            QCOMPARE(line.LookAlike, !partners.isEmpty());
+            for (int m : partners) {
+                // Never a colour given twice on purpose; always both ways.
+                QVERIFY(frm.SlotColor(m) != frm.SlotColor(n));
+                QVERIFY(frm.LookAlikesOf(m).contains(n));
+            }
+            if (!partners.isEmpty())
+                QVERIFY2(line.ToolTip.contains(QStringLiteral("Looks like slot %1 %2")
+                                                   .arg(partners.first())
+                                                   .arg(frm.SlotLine(partners.first()).Name)),
+                         qPrintable(line.ToolTip));
+        }
+        found << ends / 2;
+    }
+    qInfo().noquote() << QStringLiteral("%1: look-alike pairs: protanopia %2, deuteranopia %3, tritanopia %4, "
+                                        "achromatopsia %5")
+                             .arg(file)
+                             .arg(found[0])
+                             .arg(found[1])
+                             .arg(found[2])
+                             .arg(found[3]);
+    QCOMPARE(found, pairs);
+    // Normal vision sees no look-alikes.
+    frm.mnoVisions.first()->trigger();
+    for (int n = 1; n <= frm.SlotCount(); ++n)
+        QVERIFY(!frm.SlotLine(n).LookAlike);
+}
+
+void TestReadability::makeDistinct_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<TColorVision>("vision");
+    for (const char *file : {"sample-01.ini", "sample-03.ini", "sample-09.ini", "sample-11.ini"})
+        for (TColorVision v : kSimulations)
+            QTest::addRow("%s, %s", file, qPrintable(ColorVision::Name(v))) << QString::fromLatin1(file) << v;
+}
+
+void TestReadability::makeDistinct()
+{
+    QFETCH(QString, file);
+    QFETCH(TColorVision, vision);
+    TWindow w(file);
+    TfrmMain &frm = *w.frm;
+    frm.show();
+    frm.mnoVisions.at(ColorVision::Index(vision))->trigger();
+    // Every marked slot selected.
+    QList<int> marked;
+    frm.lbx->clearSelection();
+    for (int n = 1; n <= frm.SlotCount(); ++n)
+        if (!frm.LookAlikesOf(n).isEmpty()) {
+            marked.append(n);
+            frm.lbx->item(n - 1)->setSelected(true);
+        }
+    if (marked.isEmpty())
+        QSKIP("no look-alikes in this file with this vision");
+    const QList<TColor> before = w.colors();
+    TScriptedModalHost host;
+    host.MessageAnswers = {QMessageBox::Ok};
+    frm.mnoMakeDistinct->trigger();
+    QList<int> left;
+    for (int n : marked)
+        if (!frm.LookAlikesOf(n).isEmpty())
+            left.append(n);
+    // Every selected slot still marked is named in the message; without one, no message.
+    if (left.isEmpty()) {
+        QCOMPARE(host.Messages.size(), 0);
+    } else {
+        QCOMPARE(host.Messages.size(), 1);
+        // The first ten by name, the rest counted.
+        const QString text = host.Messages.first().Text;
+        for (int n : left.mid(0, 10))
+            QVERIFY2(text.contains(QStringLiteral("slot %1 %2").arg(n).arg(frm.SlotLine(n).Name)),
+                     qPrintable(QString::number(n)));
+        if (left.size() > 10)
+            QVERIFY2(text.contains(QStringLiteral("and %1 more").arg(left.size() - 10)), qPrintable(text));
+    }
+    // Only selected slots changed, each readable still; one undo step takes it all back.
+    const TColor reference = frm.ReadingBackColor();
+    for (int n = 1; n <= frm.SlotCount(); ++n) {
+        if (!marked.contains(n))
+            QCOMPARE(frm.SlotColor(n), before.at(n - 1));
+        else if (frm.SlotColor(n) != before.at(n - 1))
+            QVERIFY(Contrast::Ratio(frm.SlotColor(n), reference) >= Contrast::MarkBelow);
+    }
+    qInfo().noquote() << QStringLiteral("%1, %2: %3 marked, %4 left").arg(file, ColorVision::Name(vision)).arg(marked.size()).arg(left.size());
+    if (w.colors() != before) {
+        QCOMPARE(frm.Document().UndoStack().count(), 1);
+        frm.Document().UndoStack().undo();
+        QCOMPARE(w.colors(), before);
+    }
+}
+
+void TestReadability::makeDistinctNothingToDo_data()
+{
+    QTest::addColumn<TColorVision>("vision");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("normal vision") << TColorVision::Normal << 2
+                                   << "Choose a colour vision under View > Colour Vision first: Make Distinct tells "
+                                      "apart the slots it mistakes for each other.";
+    QTest::newRow("no look-alike selected") << TColorVision::Deuteranopia << 1
+                                            << "No selected slot looks like another slot with deuteranopia.";
+}
+
+void TestReadability::makeDistinctNothingToDo()
+{
+    QFETCH(TColorVision, vision);
+    QFETCH(int, slot);
+    QFETCH(QString, message);
+    TWindow w(QStringLiteral("sample-01.ini"));
+    TfrmMain &frm = *w.frm;
+    frm.SetColorVision(vision);
+    frm.lbx->SetItemIndex(slot - 1);
+    const QList<TColor> before = w.colors();
+    TScriptedModalHost host;
+    host.MessageAnswers = {QMessageBox::Ok};
+    frm.mnoMakeDistinct->trigger();
+    QCOMPARE(host.Messages.size(), 1);
+    QCOMPARE(host.Messages.first().Text, message);
+    QCOMPARE(w.colors(), before);
+    QCOMPARE(frm.Document().UndoStack().count(), 0);
+}
+
+void TestReadability::lookAlikeMarkDrawn()
+{
+    // sample-01: slot 2's orange and slot 35's tan are one colour with deuteranopia; slot 1 is
+    // no look-alike. The mark stands in its own column after the hard-to-read one.
+    TWindow w(QStringLiteral("sample-01.ini"));
+    TfrmMain &frm = *w.frm;
+    frm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frm));
+    auto markPixels = [&](int n) {
+        frm.lbx->clearFocus();
+        QImage image = frm.lbx->viewport()->grab().toImage();
+        image.setDevicePixelRatio(1);
+        int count = 0;
+        for (int y = (n - 1) * 16; y < n * 16; ++y)
+            for (int x = 12; x < 28; ++x)
+                if (qBlue(image.pixel(x, y)) > 180 && qRed(image.pixel(x, y)) < 120) // the blue disc
+                    ++count;
+        return count;
+    };
+    QCOMPARE(markPixels(2), 0);
+    frm.SetColorVision(TColorVision::Deuteranopia);
+    QVERIFY(frm.LookAlikesOf(2).contains(35));
+    QVERIFY(frm.SlotLine(2).ToolTip.contains(QStringLiteral("with deuteranopia")));
+    QVERIFY(frm.SlotLine(2).AccessibleText.contains(QStringLiteral("looks like slot 35")));
+    QVERIFY(markPixels(2) > 3);
+    QCOMPARE(markPixels(1), 0);
+}
+
+QTEST_MAIN(TestReadability)
+#include "tst_readability.moc"
