@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 
 #include "Console.h"
+#include "Language.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -27,6 +28,18 @@ const char *const kToolkitOptionsWithValue[] = {
 };
 const char *const kToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
+// The usage in the user's language. The answer comes before the application object exists: a
+// short-lived one carries the catalogues for it.
+QString TranslatedUsage(const QString &language)
+{
+    int argc = 1;
+    char name[] = "palinor";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    InstallTranslations(language);
+    return CommandLineUsage();
+}
+
 } // namespace
 
 TCommandLine ParseCommandLine(const QStringList &arguments)
@@ -37,8 +50,10 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
     const QCommandLineOption help(
         QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption lang(QStringLiteral("lang"), QString(), QStringLiteral("language"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(lang);
     for (const char *name : kToolkitOptionsWithValue)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
     for (const char *name : kToolkitFlags)
@@ -52,6 +67,7 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
         result.ErrorText = parser.errorText();
         return result;
     }
+    result.Language = parser.value(lang);
     if (parser.isSet(help)) {
         result.Action = TCommandLine::TAction::ShowHelp;
         return result;
@@ -84,6 +100,8 @@ QString CommandLineUsage()
                          "Options:\n"
                          "  -h, --help     Show this help and exit.\n"
                          "  -v, --version  Show the program's name and version and exit.\n"
+                         "  --lang <lang>  Show the program in this language: de (German), fr (French) or\n"
+                         "                 en (English). Without it the system's language is used.\n"
                          "\n"
                          "Arguments:\n"
                          "  file           A game settings file (eqclient.ini) to open at start.\n");
@@ -96,13 +114,14 @@ std::optional<int> HandleCommandLine(int argc, char *argv[])
     case TCommandLine::TAction::Run:
         return std::nullopt;
     case TCommandLine::TAction::ShowHelp:
-        WriteConsoleText(CommandLineUsage(), false);
+        WriteConsoleText(TranslatedUsage(line.Language), false);
         return 0;
     case TCommandLine::TAction::ShowVersion:
         WriteConsoleText(VersionText(), false);
         return 0;
     case TCommandLine::TAction::Error:
-        WriteConsoleText(QStringLiteral("palinor: %1\n").arg(line.ErrorText) + CommandLineUsage(), true);
+        WriteConsoleText(QStringLiteral("palinor: %1\n").arg(line.ErrorText) + TranslatedUsage(line.Language),
+                         true);
         return 2;
     }
     return std::nullopt;

@@ -3,6 +3,7 @@
 
 #include "BuiltinTables.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 
@@ -58,9 +59,13 @@ const TChannelData &data()
     return d;
 }
 
+// The data's English text, translated at each call (the language can change after the data is
+// read). scripts/update-translations.sh hands the data's texts to lupdate in this context.
 QString at(const QStringList &list, int n)
 {
-    return n >= 1 && n < list.size() ? list.at(n) : QString();
+    if (n < 1 || n >= list.size() || list.at(n).isEmpty())
+        return QString();
+    return QCoreApplication::translate("GameChannels", list.at(n).toUtf8().constData());
 }
 
 } // namespace
@@ -75,7 +80,7 @@ int ChannelCount()
 QString ChannelName(int n)
 {
     const QString name = at(data().Names, n);
-    return name.isEmpty() ? QStringLiteral("Slot %1").arg(n) : name;
+    return name.isEmpty() ? QCoreApplication::translate("GameChannels", "Slot %1").arg(n) : name;
 }
 
 QString ChannelExample(int n)
@@ -105,7 +110,9 @@ QString DisplayExample(int n, const QString &example)
     if (!IsPlaceholderExample(n, example))
         return example;
     const QString channel = ChannelExample(n);
-    return channel.isEmpty() ? QStringLiteral("Text in the colour of slot %1.").arg(n) : channel;
+    return channel.isEmpty()
+        ? QCoreApplication::translate("GameChannels", "Text in the colour of slot %1.").arg(n)
+        : channel;
 }
 
 } // namespace GameChannels

@@ -3,6 +3,7 @@
 
 #include "CommandLine.h"
 #include "Console.h"
+#include "Language.h"
 #include "SingleInstance.h"
 #include "frmMain.h"
 
@@ -43,6 +44,7 @@ int RunPalinor(int argc, char *argv[], const TStartupHooks &hooks)
 
     // QApplication has taken its own options out of the arguments by now.
     const QString fileName = palinor::ParseCommandLine(QApplication::arguments()).File;
+    palinor::InstallTranslations(palinor::ParseCommandLine(QApplication::arguments()).Language);
 
     palinor::TSingleInstance instance;
     if (instance.OtherInstanceRunning()) {

@@ -1,0 +1,284 @@
+// SPDX-License-Identifier: MIT
+// The program in German and French: every menu entry of the window translated (but for the
+// words a language shares with English, listed), the game channels' names and example lines,
+// Qt's own texts, the language chosen from the system or the command line, and the example
+// plate holding every translated example line.
+
+#include "FormControls.h"
+#include "GameChannels.h"
+#include "Language.h"
+#include "ORVLabel.h"
+#include "TestPaths.h"
+#include "WindowTestSupport.h"
+#include "frmMain.h"
+
+#include <QFile>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Every entry of every menu of the window (menu bar, submenus, popup and chat menus), keyed by
+// its object name, or its menu's name and place where it has none.
+QMap<QString, QString> menuTexts(TfrmMain &frm)
+{
+    QMap<QString, QString> texts;
+    for (QAction *a : frm.menuBar()->actions())
+        texts.insert(QStringLiteral("bar/") + a->menu()->objectName(), a->text());
+    for (QMenu *menu : frm.findChildren<QMenu *>()) {
+        const QList<QAction *> entries = menu->actions();
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            QAction *a = entries[i];
+            if (a->isSeparator() || a->text().isEmpty())
+                continue;
+            const QString key = a->objectName().isEmpty()
+                                    ? menu->objectName() + QLatin1Char('/') + QString::number(i)
+                                    : a->objectName();
+            texts.insert(key, a->text());
+        }
+    }
+    return texts;
+}
+
+// The window's menu texts for a language, from a window made after the catalogues are in.
+QMap<QString, QString> windowMenuTexts(const QString &language)
+{
+    palinor::InstallTranslations(language);
+    QTemporaryDir dir;
+    TfrmMain frm(dir.filePath(QStringLiteral("PalinorOpts.cfg")), [] { return QString(); });
+    return menuTexts(frm);
+}
+
+// Words the languages share with English, kept on purpose: menu captions and channel names.
+const QMap<QString, QStringList> kSameInLanguage = {
+    {QStringLiteral("de"), {QStringLiteral("&2 Orange"), QStringLiteral("OOC"), QStringLiteral("Emote")}},
+    {QStringLiteral("fr"),
+     {QStringLiteral("&2 Orange"), QStringLiteral("&8 Violet"), QStringLiteral("&Image"), QStringLiteral("Emote")}},
+};
+
+} // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void everyMenuEntryTranslated_data();
+    void everyMenuEntryTranslated();
+    void gameChannelsTranslated_data();
+    void gameChannelsTranslated();
+    void qtCatalogueBeside_data();
+    void qtCatalogueBeside();
+    void chosenLanguage_data();
+    void chosenLanguage();
+    void programFollowsSystemAndCommandLine_data();
+    void programFollowsSystemAndCommandLine();
+    void plateHoldsEveryExample_data();
+    void plateHoldsEveryExample();
+};
+
+void TestTranslations::cleanup()
+{
+    palinor::InstallTranslations(QStringLiteral("en"));
+}
+
+void TestTranslations::everyMenuEntryTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << "de";
+    QTest::newRow("French") << "fr";
+}
+
+void TestTranslations::everyMenuEntryTranslated()
+{
+    QFETCH(QString, language);
+    const QMap<QString, QString> english = windowMenuTexts(QStringLiteral("en"));
+    const QMap<QString, QString> translated = windowMenuTexts(language);
+    QCOMPARE(translated.keys(), english.keys());
+    QVERIFY(english.size() > 50);
+    QStringList untranslated;
+    for (auto it = english.cbegin(); it != english.cend(); ++it) {
+        if (translated.value(it.key()) == it.value() && !kSameInLanguage.value(language).contains(it.value()))
+            untranslated << it.key() + QStringLiteral(": ") + it.value();
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral(", "))));
+    // The menus' own access keys stay unique within each menu of the translated window.
+    palinor::InstallTranslations(language);
+    TfrmMain frm;
+    for (QMenu *menu : frm.findChildren<QMenu *>()) {
+        QStringList keys;
+        for (QAction *a : menu->actions()) {
+            const qsizetype amp = a->text().indexOf(QLatin1Char('&'));
+            if (a->isSeparator() || amp < 0 || amp + 1 >= a->text().size())
+                continue;
+            const QString key = a->text().mid(amp + 1, 1).toLower();
+            QVERIFY2(!keys.contains(key), qPrintable(menu->objectName() + QStringLiteral(": ") + a->text()));
+            keys << key;
+        }
+    }
+}
+
+void TestTranslations::gameChannelsTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("say");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("raidSay");
+    QTest::newRow("German") << "de" << "Sagen" << "Gruppe" << "Schlachtzug sagen";
+    QTest::newRow("French") << "fr" << "Dire" << "Groupe" << "Dire au raid";
+}
+
+void TestTranslations::gameChannelsTranslated()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, say);
+    QFETCH(QString, group);
+    QFETCH(QString, raidSay);
+    const int count = GameChannels::ChannelCount();
+    QCOMPARE(count, 134);
+    QStringList englishNames, englishExamples;
+    for (int n = 1; n <= count; ++n) {
+        englishNames << GameChannels::ChannelName(n);
+        englishExamples << GameChannels::ChannelExample(n);
+    }
+    QCOMPARE(palinor::InstallTranslations(language), language);
+    QCOMPARE(GameChannels::ChannelName(1), say);
+    QCOMPARE(GameChannels::ChannelName(3), group);
+    QCOMPARE(GameChannels::ChannelName(72), raidSay);
+    QStringList untranslated;
+    for (int n = 1; n <= count; ++n) {
+        const QString name = GameChannels::ChannelName(n);
+        if (name == englishNames[n - 1] && !kSameInLanguage.value(language).contains(name))
+            untranslated << QString::number(n) + QStringLiteral(" name: ") + name;
+        if (GameChannels::ChannelExample(n) == englishExamples[n - 1])
+            untranslated << QString::number(n) + QStringLiteral(" example: ") + englishExamples[n - 1];
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral(", "))));
+    // Slots the game does not know, and the placeholder's stand-in, are shown translated too.
+    QVERIFY(GameChannels::ChannelName(135).endsWith(QStringLiteral(" 135")));
+    QVERIFY(GameChannels::ChannelName(135) != QStringLiteral("Slot 135") || language == QStringLiteral("de"));
+    QVERIFY(GameChannels::DisplayExample(135, QStringLiteral("Sample text for 135"))
+            != QStringLiteral("Text in the colour of slot 135."));
+    // A text the user typed is shown as typed.
+    QCOMPARE(GameChannels::DisplayDescription(1, QStringLiteral("Say")), QStringLiteral("Say"));
+}
+
+void TestTranslations::qtCatalogueBeside_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("German") << "de" << "Abbrechen";
+    QTest::newRow("French") << "fr" << "Annuler";
+    QTest::newRow("English") << "en" << "Cancel";
+}
+
+void TestTranslations::qtCatalogueBeside()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, cancel);
+    palinor::InstallTranslations(language);
+    // The message boxes' and dialogs' buttons come from Qt's own catalogue.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+}
+
+void TestTranslations::chosenLanguage_data()
+{
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("de") << "de" << "de";
+    QTest::newRow("fr") << "fr" << "fr";
+    QTest::newRow("a region falls back to its language") << "de_AT" << "de";
+    QTest::newRow("BCP 47 form") << "fr-CA" << "fr";
+    QTest::newRow("English") << "en" << "en";
+    QTest::newRow("a language without a catalogue") << "it" << "en";
+    QTest::newRow("nonsense") << "xx" << "en";
+}
+
+void TestTranslations::chosenLanguage()
+{
+    QFETCH(QString, asked);
+    QFETCH(QString, shown);
+    QCOMPARE(palinor::InstallTranslations(asked), shown);
+    const bool english = shown == QStringLiteral("en");
+    QCOMPARE(QCoreApplication::translate("TfrmMain", "&File") == QStringLiteral("&File"), english);
+}
+
+void TestTranslations::programFollowsSystemAndCommandLine_data()
+{
+    QTest::addColumn<QString>("language"); // LANGUAGE; "-" leaves it unset
+    QTest::addColumn<QString>("lang");     // LANG with LC_ALL unset; empty keeps LC_ALL=C.UTF-8
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("firstWord");
+    const QStringList help{QStringLiteral("--help")};
+    QTest::newRow("no preference") << "-" << "" << help << "Usage:";
+    QTest::newRow("LANGUAGE=de") << "de" << "" << help << "Aufruf:";
+    QTest::newRow("LANGUAGE=fr") << "fr" << "" << help << "Usage :";
+    QTest::newRow("LANGUAGE=de_AT") << "de_AT" << "" << help << "Aufruf:";
+    QTest::newRow("English before German") << "en:de" << "" << help << "Usage:";
+    QTest::newRow("untranslated before German") << "it:de" << "" << help << "Aufruf:";
+    QTest::newRow("LANG=fr_FR.UTF-8") << "-" << "fr_FR.UTF-8" << help << "Usage :";
+    QTest::newRow("--lang de beats LANGUAGE") << "fr" << "" << QStringList{"--lang", "de", "--help"} << "Aufruf:";
+    QTest::newRow("--lang en beats LANGUAGE") << "de" << "" << QStringList{"--help", "--lang=en"} << "Usage:";
+    QTest::newRow("wrong command line") << "de" << "" << QStringList{"--bogus"} << "palinor:";
+}
+
+void TestTranslations::programFollowsSystemAndCommandLine()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, lang);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, firstWord);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LANGUAGE"));
+    if (language != QStringLiteral("-"))
+        env.insert(QStringLiteral("LANGUAGE"), language);
+    if (!lang.isEmpty()) {
+        env.remove(QStringLiteral("LC_ALL"));
+        env.remove(QStringLiteral("LC_MESSAGES"));
+        env.insert(QStringLiteral("LANG"), lang);
+    }
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(PALINOR_EXECUTABLE), arguments);
+    QVERIFY(program.waitForFinished(30000));
+    const QString out = QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError());
+    QVERIFY2(out.startsWith(firstWord), qPrintable(out.left(80)));
+    if (firstWord == QStringLiteral("palinor:")) {
+        // The usage after the complaint is in the system's language.
+        QVERIFY2(out.contains(QStringLiteral("Aufruf: palinor")), qPrintable(out));
+    } else {
+        QVERIFY2(out.contains(QStringLiteral("--lang")), qPrintable(out));
+    }
+}
+
+void TestTranslations::plateHoldsEveryExample_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("German") << "de";
+    QTest::newRow("French") << "fr";
+}
+
+void TestTranslations::plateHoldsEveryExample()
+{
+    QFETCH(QString, language);
+    palinor::InstallTranslations(language);
+    QTemporaryDir dir;
+    TfrmMain frm(dir.filePath(QStringLiteral("PalinorOpts.cfg")), [] { return QString(); });
+    showActive(frm);
+    // The plate wraps its text and keeps it to the bottom: the longest line of chat must fit.
+    const QFontMetrics fm(frm.lbl->font());
+    for (int n = 1; n <= GameChannels::ChannelCount(); ++n) {
+        const QString example = GameChannels::ChannelExample(n);
+        const QRect needed = fm.boundingRect(QRect(0, 0, frm.lbl->width(), 10000), Qt::TextWordWrap, example);
+        QVERIFY2(needed.height() <= frm.lbl->height() && needed.width() <= frm.lbl->width(),
+                 qPrintable(QStringLiteral("slot %1: %2").arg(n).arg(example)));
+    }
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
