@@ -100,15 +100,24 @@ bool IsPlaceholderExample(int n, const QString &example)
     return example == QStringLiteral("Sample text for %1").arg(n) && example == DefaultSlotExample(n);
 }
 
+// A text that is still the built-in one of its slot is shown in the user's language; the stored
+// text stays the English one.
+static QString shownBuiltin(const QString &text, const QString &builtin)
+{
+    return text == builtin ? QCoreApplication::translate("BuiltinTables", text.toUtf8().constData()) : text;
+}
+
 QString DisplayDescription(int n, const QString &description)
 {
-    return IsPlaceholderDescription(n, description) ? ChannelName(n) : description;
+    if (IsPlaceholderDescription(n, description))
+        return ChannelName(n);
+    return shownBuiltin(description, DefaultSlotDescription(n));
 }
 
 QString DisplayExample(int n, const QString &example)
 {
     if (!IsPlaceholderExample(n, example))
-        return example;
+        return shownBuiltin(example, DefaultSlotExample(n));
     const QString channel = ChannelExample(n);
     return channel.isEmpty()
         ? QCoreApplication::translate("GameChannels", "Text in the colour of slot %1.").arg(n)

@@ -7,7 +7,8 @@
 //
 // The Display* functions decide what the window shows for a slot: a text the user typed wins;
 // a description that is still the built-in placeholder ("Unknown<n>") gives way to the
-// channel's name, an example that is still "Sample text for <n>" to the channel's example.
+// channel's name, an example that is still "Sample text for <n>" to the channel's example; a
+// text that is still the built-in one of slots 1 to 34 is shown in the user's language.
 
 #include <QString>
 

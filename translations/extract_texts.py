@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: MIT
 """Writes the texts that lupdate cannot find by itself as QT_TRANSLATE_NOOP lines for it to read.
 
-Two kinds:
+Three kinds:
   * the game channels' names and example lines, which are data (app/data/*.tsv) translated at
     run time in the context "GameChannels";
+  * the built-in descriptions and examples of slots 1 to 34 (app/BuiltinTables.cpp), shown
+    translated while a slot still has them (context "BuiltinTables");
   * texts passed to a file's own translation helper, a function of the form
         QString trSomething(const char *text) { return QCoreApplication::translate("Ctx", text); }
     whose literal arguments lupdate does not see as translatable.
@@ -38,6 +40,19 @@ def slot_texts(path):
         number, tab, text = line.partition("\t")
         if tab and number.isdigit() and text.strip():
             texts.append((int(number), text.strip()))
+    return texts
+
+
+def builtin_slot_texts(path):
+    """The description and example of each built-in slot, but the numbered placeholders."""
+    source = path.read_text(encoding="utf-8")
+    table = source[source.index("kSlots["):]
+    table = table[:table.index("};")]
+    texts = []
+    for entry in re.finditer(r'\{\s*(%s)\s*,\s*(%s)' % (LITERAL.pattern, LITERAL.pattern), table):
+        for literal in entry.groups():
+            if not re.fullmatch(r'"(Unknown\d+|Sample text for \d+)"', literal):
+                texts.append(literal)
     return texts
 
 
@@ -80,6 +95,9 @@ def main():
             seen.add(text)
             out.append("    //: Game chat channel %s, slot %d" % (kind, number))
             out.append('    QT_TRANSLATE_NOOP("GameChannels", %s),' % c_literal(text))
+    out += ["};", "", "static const char *const builtinSlotTexts[] = {"]
+    for literal in builtin_slot_texts(root / "app" / "BuiltinTables.cpp"):
+        out.append('    QT_TRANSLATE_NOOP("BuiltinTables", %s),' % literal)
     out += ["};", "", "static const char *const helperTexts[] = {"]
     for directory in SOURCE_DIRS:
         for path in sorted((root / directory).rglob("*.cpp")):

@@ -2,49 +2,292 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>ColorSetFile</name>
+    <name>BuiltinTables</name>
+    <message>
+        <location filename="extracted_texts.cpp" line="545"/>
+        <source>Say</source>
+        <translation>Sagen</translation>
+    </message>
     <message>
         <location filename="extracted_texts.cpp" line="546"/>
+        <source>Tarv says, &apos;What a glorious day.&apos;</source>
+        <translation>Tarv sagt: &apos;Was für ein herrlicher Tag.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="547"/>
+        <source>Tell</source>
+        <translation>Flüstern</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="548"/>
+        <source>Tarv tells you, &apos;I found your corpse!&apos;</source>
+        <translation>Tarv flüstert dir zu: &apos;Ich habe deine Leiche gefunden!&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="549"/>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="550"/>
+        <source>Tarv says to group, &apos;Buff me!&apos;</source>
+        <translation>Tarv sagt der Gruppe: &apos;Bufft mich!&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="551"/>
+        <source>Guild</source>
+        <translation>Gilde</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="552"/>
+        <source>Tarv says to the guild, &apos;Uh, when did I join this guild?&apos;</source>
+        <translation>Tarv sagt der Gilde: &apos;Äh, wann bin ich eigentlich dieser Gilde beigetreten?&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="553"/>
+        <source>OOC</source>
+        <translation>OOC</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="554"/>
+        <source>Tarv says out of character, &apos;Everquest sure is addictive.&apos;</source>
+        <translation>Tarv sagt (OOC): &apos;Everquest macht echt süchtig.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="555"/>
+        <source>Auction</source>
+        <translation>Auktion</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="556"/>
+        <source>Tarv auctions, &apos;WTS bone chips, 3pp a stack.&apos;</source>
+        <translation>Tarv versteigert: &apos;VK Knochensplitter, 3pp der Stapel.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="557"/>
+        <source>Shout</source>
+        <translation>Rufen</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="558"/>
+        <source>Tarv shouts, &apos;Train coming through!!&apos;</source>
+        <translation>Tarv ruft: &apos;Zug kommt durch!!&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="559"/>
+        <source>Emote</source>
+        <translation>Emote</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="560"/>
+        <source>Tarv bows before Wembik.</source>
+        <translation>Tarv verbeugt sich vor Wembik.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="561"/>
+        <source>Spells</source>
+        <translation>Zauber</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="562"/>
+        <source>Memorizing, casting, recovering, etc.</source>
+        <translation>Einprägen, Wirken, Erholen usw.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="563"/>
+        <source>Damage Other</source>
+        <translation>Schaden an anderen</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="564"/>
+        <source>You slash a goblin for 10 damage!</source>
+        <translation>Du schlitzt einen Goblin für 10 Schaden!</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="565"/>
+        <source>Damaged by Other</source>
+        <translation>Schaden durch andere</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="566"/>
+        <source>A goblin bashes you for 1 damage.</source>
+        <translation>Ein Goblin schlägt dich für 1 Schaden.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="567"/>
+        <source>Miss Other</source>
+        <translation>Andere verfehlt</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="568"/>
+        <source>You try to slash a goblin, but miss.</source>
+        <translation>Du versuchst, einen Goblin zu schlitzen, aber verfehlst.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="569"/>
+        <source>Dodged Other</source>
+        <translation>Ausgewichen</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="570"/>
+        <source>A goblin tried to bash you, but missed.</source>
+        <translation>Ein Goblin versuchte, dich zu schlagen, verfehlte aber.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="571"/>
+        <source>Broadcasts</source>
+        <translation>Meldungen</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="572"/>
+        <source>Some broadcasts, duels....</source>
+        <translation>Meldungen, Duelle....</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="573"/>
+        <source>Skills</source>
+        <translation>Fertigkeiten</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="574"/>
+        <source>You have gotten better at swimming (55).</source>
+        <translation>Du bist besser im Schwimmen geworden (55).</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="575"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="576"/>
+        <source>Default text, stuff you type...</source>
+        <translation>Standardtext, was du tippst...</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="577"/>
+        <source>Offer Price</source>
+        <translation>Angebotspreis</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="578"/>
+        <source>Merchant says, &apos;I will pay you absolutely nothing for that broken short sword.&apos;</source>
+        <translation>Der Händler sagt: &apos;Für dieses zerbrochene Kurzschwert zahle ich dir überhaupt nichts.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="579"/>
+        <source>Buy/Sell</source>
+        <translation>Kauf/Verkauf</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="580"/>
+        <source>You receive 2 gold, 3 silver for selling a cracked staff.</source>
+        <translation>Du erhältst 2 Gold, 3 Silber für den Verkauf eines gesprungenen Stabs.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="581"/>
+        <source>Death</source>
+        <translation>Tod</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="582"/>
+        <source>You have been slain.</source>
+        <translation>Du wurdest getötet.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="583"/>
+        <source>Other Death</source>
+        <translation>Tod anderer</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="584"/>
+        <source>You have slain an elder dragon.</source>
+        <translation>Du hast einen uralten Drachen getötet.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="585"/>
+        <source>Other Damage Other</source>
+        <translation>Andere schaden anderen</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="586"/>
+        <source>Wembik slashed a gnoll for 27 damage.</source>
+        <translation>Wembik schlitzte einen Gnoll für 27 Schaden.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="587"/>
+        <source>Other Miss Other</source>
+        <translation>Andere verfehlen andere</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="588"/>
+        <source>Wembik tried to slash a gnoll, but missed.</source>
+        <translation>Wembik versuchte, einen Gnoll zu schlitzen, verfehlte aber.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="589"/>
+        <source>Who</source>
+        <translation>Wer</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="590"/>
+        <source>List of everyone in the zone.</source>
+        <translation>Liste aller in der Zone.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="591"/>
+        <source>Loot</source>
+        <translation>Beute</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="592"/>
+        <source>You received 4 silver, 9 copper as your split.</source>
+        <translation>Du hast 4 Silber, 9 Kupfer als deinen Anteil erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSetFile</name>
+    <message>
+        <location filename="extracted_texts.cpp" line="597"/>
         <source>%1 does not exist</source>
         <translation>%1 existiert nicht</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="548"/>
+        <location filename="extracted_texts.cpp" line="599"/>
         <source>%1 is a folder, not a text settings file</source>
         <translation>%1 ist ein Ordner, keine Textdatei mit Einstellungen</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="550"/>
+        <location filename="extracted_texts.cpp" line="601"/>
         <source>%1 is not a file (it is a device, a pipe or a socket)</source>
         <translation>%1 ist keine Datei (sondern ein Gerät, eine Pipe oder ein Socket)</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="552"/>
+        <location filename="extracted_texts.cpp" line="603"/>
         <source>%1 cannot be read: access denied</source>
         <translation>%1 kann nicht gelesen werden: Zugriff verweigert</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="554"/>
+        <location filename="extracted_texts.cpp" line="605"/>
         <source>%1 is too large for a text settings file (more than %2 MB)</source>
         <translation>%1 ist zu groß für eine Textdatei mit Einstellungen (mehr als %2 MB)</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="556"/>
+        <location filename="extracted_texts.cpp" line="607"/>
         <source>%1 uses UTF-16 text; save it as ANSI or UTF-8 text and open it again</source>
         <translation>%1 ist UTF-16-Text; speichere die Datei als ANSI- oder UTF-8-Text und öffne sie erneut</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="558"/>
+        <location filename="extracted_texts.cpp" line="609"/>
         <source>%1 is not a text settings file</source>
         <translation>%1 ist keine Textdatei mit Einstellungen</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="560"/>
+        <location filename="extracted_texts.cpp" line="611"/>
         <source>%1 cannot be read</source>
         <translation>%1 kann nicht gelesen werden</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="562"/>
+        <location filename="extracted_texts.cpp" line="613"/>
         <source>%1 holds no chat colours: it has no [TextColors] section</source>
         <translation>%1 enthält keine Chatfarben: Es gibt keinen Abschnitt [TextColors]</translation>
     </message>
@@ -52,12 +295,12 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="extracted_texts.cpp" line="564"/>
+        <location filename="extracted_texts.cpp" line="615"/>
         <source>Too many arguments: only one file can be opened.</source>
         <translation>Zu viele Argumente: Es kann nur eine Datei geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="566"/>
+        <location filename="extracted_texts.cpp" line="617"/>
         <source>Usage: palinor [options] [file]
 Edit the chat text colours ([TextColors]) of the Everquest client&apos;s eqclient.ini.
 
@@ -92,7 +335,7 @@ Argumente:
         <translation>Slot %1</translation>
     </message>
     <message>
-        <location filename="../app/GameChannels.cpp" line="114"/>
+        <location filename="../app/GameChannels.cpp" line="123"/>
         <source>Text in the colour of slot %1.</source>
         <translation>Text in der Farbe von Slot %1.</translation>
     </message>
@@ -1708,7 +1951,7 @@ Argumente:
 <context>
     <name>GameDirectory</name>
     <message>
-        <location filename="extracted_texts.cpp" line="568"/>
+        <location filename="extracted_texts.cpp" line="619"/>
         <source>Invalid data type for &apos;Path&apos;</source>
         <translation>Ungültiger Datentyp für &apos;Path&apos;</translation>
     </message>
@@ -1759,37 +2002,37 @@ Argumente:
 <context>
     <name>SlotLine</name>
     <message>
-        <location filename="extracted_texts.cpp" line="580"/>
+        <location filename="extracted_texts.cpp" line="631"/>
         <source>Slot %1, %2</source>
         <translation>Slot %1, %2</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="582"/>
+        <location filename="extracted_texts.cpp" line="633"/>
         <source>, hard to read</source>
         <translation>, schwer lesbar</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="584"/>
+        <location filename="extracted_texts.cpp" line="635"/>
         <source>Slot %1: %2</source>
         <translation>Slot %1: %2</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="586"/>
+        <location filename="extracted_texts.cpp" line="637"/>
         <source>Game channel: %1</source>
         <translation>Spiel-Chatkanal: %1</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="588"/>
+        <location filename="extracted_texts.cpp" line="639"/>
         <source>Colour: red %1, green %2, blue %3</source>
         <translation>Farbe: Rot %1, Grün %2, Blau %3</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="590"/>
+        <location filename="extracted_texts.cpp" line="641"/>
         <source>Contrast %1 against %2</source>
         <translation>Kontrast %1 gegenüber %2</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="592"/>
+        <location filename="extracted_texts.cpp" line="643"/>
         <source>Hard to read (below %1): Tools &gt; Make Readable fixes it.</source>
         <translation>Schwer lesbar (unter %1): Extras &gt; Lesbar machen behebt das.</translation>
     </message>
@@ -2028,27 +2271,27 @@ Argumente:
 <context>
     <name>TOptionsFile</name>
     <message>
-        <location filename="extracted_texts.cpp" line="570"/>
+        <location filename="extracted_texts.cpp" line="621"/>
         <source>Path not found</source>
         <translation>Pfad nicht gefunden</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="572"/>
+        <location filename="extracted_texts.cpp" line="623"/>
         <source>File access denied</source>
         <translation>Zugriff auf die Datei verweigert</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="574"/>
+        <location filename="extracted_texts.cpp" line="625"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="576"/>
+        <location filename="extracted_texts.cpp" line="627"/>
         <source>it cannot be read</source>
         <translation>sie kann nicht gelesen werden</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="578"/>
+        <location filename="extracted_texts.cpp" line="629"/>
         <source>The options file %1 cannot be used (%2); the options are kept in %3 instead</source>
         <translation>Die Optionsdatei %1 kann nicht verwendet werden (%2); die Optionen werden stattdessen in %3 gespeichert</translation>
     </message>

@@ -2,49 +2,292 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>ColorSetFile</name>
+    <name>BuiltinTables</name>
+    <message>
+        <location filename="extracted_texts.cpp" line="545"/>
+        <source>Say</source>
+        <translation>Dire</translation>
+    </message>
     <message>
         <location filename="extracted_texts.cpp" line="546"/>
+        <source>Tarv says, &apos;What a glorious day.&apos;</source>
+        <translation>Tarv dit : &apos;Quelle journée magnifique.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="547"/>
+        <source>Tell</source>
+        <translation>Chuchoter</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="548"/>
+        <source>Tarv tells you, &apos;I found your corpse!&apos;</source>
+        <translation>Tarv vous chuchote : &apos;J&apos;ai trouvé ton cadavre !&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="549"/>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="550"/>
+        <source>Tarv says to group, &apos;Buff me!&apos;</source>
+        <translation>Tarv dit au groupe : &apos;Buffez-moi !&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="551"/>
+        <source>Guild</source>
+        <translation>Guilde</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="552"/>
+        <source>Tarv says to the guild, &apos;Uh, when did I join this guild?&apos;</source>
+        <translation>Tarv dit à la guilde : &apos;Euh, depuis quand je suis dans cette guilde ?&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="553"/>
+        <source>OOC</source>
+        <translation>HRP</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="554"/>
+        <source>Tarv says out of character, &apos;Everquest sure is addictive.&apos;</source>
+        <translation>Tarv dit (HRP) : &apos;Everquest, c&apos;est vraiment addictif.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="555"/>
+        <source>Auction</source>
+        <translation>Enchères</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="556"/>
+        <source>Tarv auctions, &apos;WTS bone chips, 3pp a stack.&apos;</source>
+        <translation>Tarv met aux enchères : &apos;VDS éclats d&apos;os, 3pp la pile.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="557"/>
+        <source>Shout</source>
+        <translation>Crier</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="558"/>
+        <source>Tarv shouts, &apos;Train coming through!!&apos;</source>
+        <translation>Tarv crie : &apos;Train qui arrive !!&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="559"/>
+        <source>Emote</source>
+        <translation>Emote</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="560"/>
+        <source>Tarv bows before Wembik.</source>
+        <translation>Tarv s&apos;incline devant Wembik.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="561"/>
+        <source>Spells</source>
+        <translation>Sorts</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="562"/>
+        <source>Memorizing, casting, recovering, etc.</source>
+        <translation>Mémorisation, incantation, récupération, etc.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="563"/>
+        <source>Damage Other</source>
+        <translation>Dégâts infligés</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="564"/>
+        <source>You slash a goblin for 10 damage!</source>
+        <translation>Vous tailladez un gobelin et infligez 10 points de dégâts !</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="565"/>
+        <source>Damaged by Other</source>
+        <translation>Dégâts subis</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="566"/>
+        <source>A goblin bashes you for 1 damage.</source>
+        <translation>Un gobelin vous frappe et inflige 1 point de dégâts.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="567"/>
+        <source>Miss Other</source>
+        <translation>Coup raté</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="568"/>
+        <source>You try to slash a goblin, but miss.</source>
+        <translation>Vous essayez de taillader un gobelin, mais vous le ratez.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="569"/>
+        <source>Dodged Other</source>
+        <translation>Coup esquivé</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="570"/>
+        <source>A goblin tried to bash you, but missed.</source>
+        <translation>Un gobelin a essayé de vous frapper, mais vous a raté.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="571"/>
+        <source>Broadcasts</source>
+        <translation>Annonces</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="572"/>
+        <source>Some broadcasts, duels....</source>
+        <translation>Annonces, duels....</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="573"/>
+        <source>Skills</source>
+        <translation>Compétences</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="574"/>
+        <source>You have gotten better at swimming (55).</source>
+        <translation>Vous vous êtes amélioré en natation (55).</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="575"/>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="576"/>
+        <source>Default text, stuff you type...</source>
+        <translation>Texte par défaut, ce que vous tapez...</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="577"/>
+        <source>Offer Price</source>
+        <translation>Prix proposé</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="578"/>
+        <source>Merchant says, &apos;I will pay you absolutely nothing for that broken short sword.&apos;</source>
+        <translation>Le marchand dit : &apos;Je ne vous donnerai absolument rien pour cette épée courte cassée.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="579"/>
+        <source>Buy/Sell</source>
+        <translation>Achat/vente</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="580"/>
+        <source>You receive 2 gold, 3 silver for selling a cracked staff.</source>
+        <translation>Vous recevez 2 or, 3 argent pour la vente d&apos;un bâton fêlé.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="581"/>
+        <source>Death</source>
+        <translation>Mort</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="582"/>
+        <source>You have been slain.</source>
+        <translation>Vous avez été tué.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="583"/>
+        <source>Other Death</source>
+        <translation>Mort des autres</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="584"/>
+        <source>You have slain an elder dragon.</source>
+        <translation>Vous avez tué un dragon ancien.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="585"/>
+        <source>Other Damage Other</source>
+        <translation>Dégâts entre autres</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="586"/>
+        <source>Wembik slashed a gnoll for 27 damage.</source>
+        <translation>Wembik a tailladé un gnoll et infligé 27 points de dégâts.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="587"/>
+        <source>Other Miss Other</source>
+        <translation>Coups ratés entre autres</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="588"/>
+        <source>Wembik tried to slash a gnoll, but missed.</source>
+        <translation>Wembik a essayé de taillader un gnoll, mais l&apos;a raté.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="589"/>
+        <source>Who</source>
+        <translation>Qui</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="590"/>
+        <source>List of everyone in the zone.</source>
+        <translation>Liste de tous ceux qui sont dans la zone.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="591"/>
+        <source>Loot</source>
+        <translation>Butin</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="592"/>
+        <source>You received 4 silver, 9 copper as your split.</source>
+        <translation>Vous avez reçu 4 argent, 9 cuivre comme part.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSetFile</name>
+    <message>
+        <location filename="extracted_texts.cpp" line="597"/>
         <source>%1 does not exist</source>
         <translation>%1 n&apos;existe pas</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="548"/>
+        <location filename="extracted_texts.cpp" line="599"/>
         <source>%1 is a folder, not a text settings file</source>
         <translation>%1 est un dossier, pas un fichier de réglages texte</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="550"/>
+        <location filename="extracted_texts.cpp" line="601"/>
         <source>%1 is not a file (it is a device, a pipe or a socket)</source>
         <translation>%1 n&apos;est pas un fichier (c&apos;est un périphérique, un tube ou un socket)</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="552"/>
+        <location filename="extracted_texts.cpp" line="603"/>
         <source>%1 cannot be read: access denied</source>
         <translation>%1 ne peut pas être lu : accès refusé</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="554"/>
+        <location filename="extracted_texts.cpp" line="605"/>
         <source>%1 is too large for a text settings file (more than %2 MB)</source>
         <translation>%1 est trop gros pour un fichier de réglages texte (plus de %2 Mo)</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="556"/>
+        <location filename="extracted_texts.cpp" line="607"/>
         <source>%1 uses UTF-16 text; save it as ANSI or UTF-8 text and open it again</source>
         <translation>%1 est en texte UTF-16 ; enregistrez-le en texte ANSI ou UTF-8 puis rouvrez-le</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="558"/>
+        <location filename="extracted_texts.cpp" line="609"/>
         <source>%1 is not a text settings file</source>
         <translation>%1 n&apos;est pas un fichier de réglages texte</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="560"/>
+        <location filename="extracted_texts.cpp" line="611"/>
         <source>%1 cannot be read</source>
         <translation>%1 ne peut pas être lu</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="562"/>
+        <location filename="extracted_texts.cpp" line="613"/>
         <source>%1 holds no chat colours: it has no [TextColors] section</source>
         <translation>%1 ne contient aucune couleur de chat : il n&apos;a pas de section [TextColors]</translation>
     </message>
@@ -52,12 +295,12 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="extracted_texts.cpp" line="564"/>
+        <location filename="extracted_texts.cpp" line="615"/>
         <source>Too many arguments: only one file can be opened.</source>
         <translation>Trop d&apos;arguments : un seul fichier peut être ouvert.</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="566"/>
+        <location filename="extracted_texts.cpp" line="617"/>
         <source>Usage: palinor [options] [file]
 Edit the chat text colours ([TextColors]) of the Everquest client&apos;s eqclient.ini.
 
@@ -92,7 +335,7 @@ Arguments :
         <translation>Emplacement %1</translation>
     </message>
     <message>
-        <location filename="../app/GameChannels.cpp" line="114"/>
+        <location filename="../app/GameChannels.cpp" line="123"/>
         <source>Text in the colour of slot %1.</source>
         <translation>Texte dans la couleur de l&apos;emplacement %1.</translation>
     </message>
@@ -1708,7 +1951,7 @@ Arguments :
 <context>
     <name>GameDirectory</name>
     <message>
-        <location filename="extracted_texts.cpp" line="568"/>
+        <location filename="extracted_texts.cpp" line="619"/>
         <source>Invalid data type for &apos;Path&apos;</source>
         <translation>Type de données non valide pour &apos;Path&apos;</translation>
     </message>
@@ -1759,37 +2002,37 @@ Arguments :
 <context>
     <name>SlotLine</name>
     <message>
-        <location filename="extracted_texts.cpp" line="580"/>
+        <location filename="extracted_texts.cpp" line="631"/>
         <source>Slot %1, %2</source>
         <translation>Emplacement %1, %2</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="582"/>
+        <location filename="extracted_texts.cpp" line="633"/>
         <source>, hard to read</source>
         <translation>, difficile à lire</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="584"/>
+        <location filename="extracted_texts.cpp" line="635"/>
         <source>Slot %1: %2</source>
         <translation>Emplacement %1 : %2</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="586"/>
+        <location filename="extracted_texts.cpp" line="637"/>
         <source>Game channel: %1</source>
         <translation>Canal du jeu : %1</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="588"/>
+        <location filename="extracted_texts.cpp" line="639"/>
         <source>Colour: red %1, green %2, blue %3</source>
         <translation>Couleur : rouge %1, vert %2, bleu %3</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="590"/>
+        <location filename="extracted_texts.cpp" line="641"/>
         <source>Contrast %1 against %2</source>
         <translation>Contraste %1 sur %2</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="592"/>
+        <location filename="extracted_texts.cpp" line="643"/>
         <source>Hard to read (below %1): Tools &gt; Make Readable fixes it.</source>
         <translation>Difficile à lire (sous %1) : Outils &gt; Rendre lisible corrige cela.</translation>
     </message>
@@ -2028,27 +2271,27 @@ Arguments :
 <context>
     <name>TOptionsFile</name>
     <message>
-        <location filename="extracted_texts.cpp" line="570"/>
+        <location filename="extracted_texts.cpp" line="621"/>
         <source>Path not found</source>
         <translation>Chemin introuvable</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="572"/>
+        <location filename="extracted_texts.cpp" line="623"/>
         <source>File access denied</source>
         <translation>Accès au fichier refusé</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="574"/>
+        <location filename="extracted_texts.cpp" line="625"/>
         <source>it is a folder</source>
         <translation>c&apos;est un dossier</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="576"/>
+        <location filename="extracted_texts.cpp" line="627"/>
         <source>it cannot be read</source>
         <translation>il ne peut pas être lu</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="578"/>
+        <location filename="extracted_texts.cpp" line="629"/>
         <source>The options file %1 cannot be used (%2); the options are kept in %3 instead</source>
         <translation>Le fichier d&apos;options %1 ne peut pas être utilisé (%2) ; les options sont conservées dans %3 à la place</translation>
     </message>

@@ -386,7 +386,7 @@ void TestFrmMainLayout::listLinesDrawn()
     QVERIFY(countColour(image, QRect(0, 0, w, 16), rgbOf(0x0000FF)) > 5);
     QCOMPARE(countColour(image, QRect(0, 0, w, 16), highlight), 0);
     // The example label still shows the selected slot.
-    QCOMPARE(frm.lbl->Caption(), DefaultSlotExample(1));
+    QCOMPARE(frm.lbl->Caption(), frm.DisplayExample(1));
 
     // On the dark background a black slot is listed in white.
     frm.BkgDark->trigger();

@@ -4,6 +4,7 @@
 // Qt's own texts, the language chosen from the system or the command line, and the example
 // plate holding every translated example line.
 
+#include "BuiltinTables.h"
 #include "FormControls.h"
 #include "GameChannels.h"
 #include "Language.h"
@@ -163,8 +164,11 @@ void TestTranslations::gameChannelsTranslated()
     QVERIFY(GameChannels::ChannelName(135) != QStringLiteral("Slot 135") || language == QStringLiteral("de"));
     QVERIFY(GameChannels::DisplayExample(135, QStringLiteral("Sample text for 135"))
             != QStringLiteral("Text in the colour of slot 135."));
-    // A text the user typed is shown as typed.
-    QCOMPARE(GameChannels::DisplayDescription(1, QStringLiteral("Say")), QStringLiteral("Say"));
+    // A slot's built-in texts are shown translated, a text the user typed as typed.
+    QCOMPARE(GameChannels::DisplayDescription(1, DefaultSlotDescription(1)), say);
+    QVERIFY(GameChannels::DisplayExample(10, DefaultSlotExample(10)) != DefaultSlotExample(10));
+    QCOMPARE(GameChannels::DisplayDescription(1, QStringLiteral("Hail")), QStringLiteral("Hail"));
+    QCOMPARE(GameChannels::DisplayExample(1, QStringLiteral("Tarv says hi")), QStringLiteral("Tarv says hi"));
 }
 
 void TestTranslations::qtCatalogueBeside_data()
