@@ -6,13 +6,17 @@
 
 #include "BuiltinTables.h"
 #include "FormControls.h"
+#include "Guide.h"
 #include "GameChannels.h"
 #include "Language.h"
 #include "ORVLabel.h"
+#include "ScriptedModalHost.h"
 #include "TestPaths.h"
 #include "WindowTestSupport.h"
 #include "frmMain.h"
 
+#include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QMenu>
@@ -21,6 +25,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 namespace {
 
@@ -80,6 +85,8 @@ private slots:
     void programFollowsSystemAndCommandLine();
     void plateHoldsEveryExample_data();
     void plateHoldsEveryExample();
+    void guideFromHelpMenu_data();
+    void guideFromHelpMenu();
 };
 
 void TestTranslations::cleanup()
@@ -282,6 +289,56 @@ void TestTranslations::plateHoldsEveryExample()
         QVERIFY2(needed.height() <= frm.lbl->height() && needed.width() <= frm.lbl->width(),
                  qPrintable(QStringLiteral("slot %1: %2").arg(n).arg(example)));
     }
+}
+
+void TestTranslations::guideFromHelpMenu_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("English") << "en" << "Palinor Guide";
+    QTest::newRow("German") << "de" << "Palinor-Anleitung";
+}
+
+void TestTranslations::guideFromHelpMenu()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    if (!palinor::InstalledGuidePath().isEmpty())
+        QSKIP("a guide is installed beside the test program");
+    palinor::InstallTranslations(language);
+    TScriptedModalHost host;
+    TfrmMain frm;
+    QAction *entry = frm.findChild<QAction *>(QStringLiteral("mnoGuide"));
+    QVERIFY(entry);
+    QVERIFY(frm.Help1->actions().contains(entry));
+
+    // Not installed: the window says where it looked.
+    host.MessageAnswers.push_back(QMessageBox::Ok);
+    entry->trigger();
+    QCOMPARE(host.Messages.size(), 1);
+    QCOMPARE(host.Messages.constFirst().Title, title);
+    QVERIFY(host.Messages.constFirst().Text.contains(QStringLiteral("guide.md")));
+
+    // Installed in the program's folder (the Windows place): shown read-only, pictures beside it.
+    const QString place = palinor::GuideCandidates().constLast();
+    const QDir folder = QFileInfo(place).dir();
+    const bool made = !folder.exists();
+    QVERIFY(QDir().mkpath(folder.path()));
+    QFile guide(place);
+    QVERIFY(guide.open(QIODevice::WriteOnly));
+    guide.write("# Palinor Guide\n\nOpen your file.\n");
+    guide.close();
+    entry->trigger();
+    QTextBrowser *text = nullptr;
+    QTRY_VERIFY((text = frm.findChild<QTextBrowser *>(QStringLiteral("GuideText"))) != nullptr);
+    QVERIFY(text->isReadOnly());
+    QVERIFY(text->toPlainText().contains(QStringLiteral("Open your file.")));
+    QCOMPARE(text->window()->windowTitle(), title);
+    QCOMPARE(host.Messages.size(), 1);
+    text->window()->close();
+    QFile::remove(place);
+    if (made)
+        QDir().rmdir(folder.path());
 }
 
 QTEST_MAIN(TestTranslations)
