@@ -62,12 +62,14 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
     TCommandLine result;
     // An empty list still has a program name to skip.
     const QStringList args = arguments.isEmpty() ? QStringList(QStringLiteral("palinor")) : arguments;
-    if (!parser.parse(args)) {
+    const bool parsed = parser.parse(args);
+    // The language is known also for a wrong command line, whose usage is shown in it.
+    result.Language = parser.value(lang);
+    if (!parsed) {
         result.Action = TCommandLine::TAction::Error;
         result.ErrorText = parser.errorText();
         return result;
     }
-    result.Language = parser.value(lang);
     if (parser.isSet(help)) {
         result.Action = TCommandLine::TAction::ShowHelp;
         return result;

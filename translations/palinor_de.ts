@@ -323,7 +323,7 @@ Optionen:
                  oder en (Englisch). Ohne diese Option gilt die Sprache des Systems.
 
 Argumente:
-  file           Eine Einstellungsdatei des Spiels (eqclient.ini), die beim Start geöffnet wird.
+  Datei          Eine Einstellungsdatei des Spiels (eqclient.ini), die beim Start geöffnet wird.
 </translation>
     </message>
 </context>

@@ -323,7 +323,7 @@ Options :
                  ou en (anglais). Sans elle, la langue du système est utilisée.
 
 Arguments :
-  file           Un fichier de réglages du jeu (eqclient.ini) à ouvrir au démarrage.
+  fichier        Un fichier de réglages du jeu (eqclient.ini) à ouvrir au démarrage.
 </translation>
     </message>
 </context>

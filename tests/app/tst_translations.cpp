@@ -224,17 +224,22 @@ void TestTranslations::programFollowsSystemAndCommandLine_data()
     QTest::addColumn<QString>("lang");     // LANG with LC_ALL unset; empty keeps LC_ALL=C.UTF-8
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("firstWord");
+    QTest::addColumn<QString>("usage");
     const QStringList help{QStringLiteral("--help")};
-    QTest::newRow("no preference") << "-" << "" << help << "Usage:";
-    QTest::newRow("LANGUAGE=de") << "de" << "" << help << "Aufruf:";
-    QTest::newRow("LANGUAGE=fr") << "fr" << "" << help << "Usage :";
-    QTest::newRow("LANGUAGE=de_AT") << "de_AT" << "" << help << "Aufruf:";
-    QTest::newRow("English before German") << "en:de" << "" << help << "Usage:";
-    QTest::newRow("untranslated before German") << "it:de" << "" << help << "Aufruf:";
-    QTest::newRow("LANG=fr_FR.UTF-8") << "-" << "fr_FR.UTF-8" << help << "Usage :";
-    QTest::newRow("--lang de beats LANGUAGE") << "fr" << "" << QStringList{"--lang", "de", "--help"} << "Aufruf:";
-    QTest::newRow("--lang en beats LANGUAGE") << "de" << "" << QStringList{"--help", "--lang=en"} << "Usage:";
-    QTest::newRow("wrong command line") << "de" << "" << QStringList{"--bogus"} << "palinor:";
+    const QString en = QStringLiteral("Usage: palinor [options] [file]");
+    const QString de = QStringLiteral("Aufruf: palinor [Optionen] [Datei]");
+    const QString fr = QStringLiteral("Usage : palinor [options] [fichier]");
+    QTest::newRow("no preference") << "-" << "" << help << "Usage:" << en;
+    QTest::newRow("LANGUAGE=de") << "de" << "" << help << "Aufruf:" << de;
+    QTest::newRow("LANGUAGE=fr") << "fr" << "" << help << "Usage :" << fr;
+    QTest::newRow("LANGUAGE=de_AT") << "de_AT" << "" << help << "Aufruf:" << de;
+    QTest::newRow("English before German") << "en:de" << "" << help << "Usage:" << en;
+    QTest::newRow("untranslated before German") << "it:de" << "" << help << "Aufruf:" << de;
+    QTest::newRow("LANG=fr_FR.UTF-8") << "-" << "fr_FR.UTF-8" << help << "Usage :" << fr;
+    QTest::newRow("--lang de beats LANGUAGE") << "fr" << "" << QStringList{"--lang", "de", "--help"} << "Aufruf:" << de;
+    QTest::newRow("--lang en beats LANGUAGE") << "de" << "" << QStringList{"--help", "--lang=en"} << "Usage:" << en;
+    QTest::newRow("wrong command line") << "de" << "" << QStringList{"--bogus"} << "palinor:" << de;
+    QTest::newRow("wrong command line, --lang") << "de" << "" << QStringList{"--lang", "fr", "--bogus"} << "palinor:" << fr;
 }
 
 void TestTranslations::programFollowsSystemAndCommandLine()
@@ -243,6 +248,7 @@ void TestTranslations::programFollowsSystemAndCommandLine()
     QFETCH(QString, lang);
     QFETCH(QStringList, arguments);
     QFETCH(QString, firstWord);
+    QFETCH(QString, usage);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("LANGUAGE"));
     if (language != QStringLiteral("-"))
@@ -258,12 +264,8 @@ void TestTranslations::programFollowsSystemAndCommandLine()
     QVERIFY(program.waitForFinished(30000));
     const QString out = QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError());
     QVERIFY2(out.startsWith(firstWord), qPrintable(out.left(80)));
-    if (firstWord == QStringLiteral("palinor:")) {
-        // The usage after the complaint is in the system's language.
-        QVERIFY2(out.contains(QStringLiteral("Aufruf: palinor")), qPrintable(out));
-    } else {
-        QVERIFY2(out.contains(QStringLiteral("--lang")), qPrintable(out));
-    }
+    QVERIFY2(out.contains(usage + QLatin1Char('\n')), qPrintable(out));
+    QVERIFY2(out.contains(QStringLiteral("--lang <lang>")), qPrintable(out));
 }
 
 void TestTranslations::plateHoldsEveryExample_data()
@@ -323,9 +325,9 @@ void TestTranslations::guideFromHelpMenu()
     const QString place = palinor::GuideCandidates().constLast();
     const QDir folder = QFileInfo(place).dir();
     const bool made = !folder.exists();
-    QVERIFY(QDir().mkpath(folder.path()));
     QFile guide(place);
-    QVERIFY(guide.open(QIODevice::WriteOnly));
+    if (!QDir().mkpath(folder.path()) || !guide.open(QIODevice::WriteOnly))
+        QSKIP("the test program's folder cannot be written");
     guide.write("# Palinor Guide\n\nOpen your file.\n");
     guide.close();
     entry->trigger();
