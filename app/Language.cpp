@@ -37,8 +37,13 @@ QStringList TranslatedLanguages()
 QString InstallTranslations(const QString &language)
 {
     removeInstalled();
-    // For the system locale, LANGUAGE's list (in the user's order) comes first.
-    const QStringList wanted = language.isEmpty() ? QLocale::system().uiLanguages() : QStringList{language};
+    // Without a choice: LANGUAGE's list in the user's order (read here too, as Qt reads it only on
+    // Unix), then the system's languages.
+    QStringList wanted{language};
+    if (language.isEmpty()) {
+        wanted = qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+        wanted += QLocale::system().uiLanguages();
+    }
     for (const QString &name : wanted) {
         const QLocale::Language spoken = QLocale(name).language();
         // The program's own English, where the user puts it before any translated language.

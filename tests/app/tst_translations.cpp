@@ -235,7 +235,10 @@ void TestTranslations::programFollowsSystemAndCommandLine_data()
     QTest::newRow("LANGUAGE=de_AT") << "de_AT" << "" << help << "Aufruf:" << de;
     QTest::newRow("English before German") << "en:de" << "" << help << "Usage:" << en;
     QTest::newRow("untranslated before German") << "it:de" << "" << help << "Aufruf:" << de;
+#ifndef Q_OS_WIN
+    // Windows takes its languages from the system's settings, not from LANG.
     QTest::newRow("LANG=fr_FR.UTF-8") << "-" << "fr_FR.UTF-8" << help << "Usage :" << fr;
+#endif
     QTest::newRow("--lang de beats LANGUAGE") << "fr" << "" << QStringList{"--lang", "de", "--help"} << "Aufruf:" << de;
     QTest::newRow("--lang en beats LANGUAGE") << "de" << "" << QStringList{"--help", "--lang=en"} << "Usage:" << en;
     QTest::newRow("wrong command line") << "de" << "" << QStringList{"--bogus"} << "palinor:" << de;
