@@ -28,16 +28,17 @@ const char *const kToolkitOptionsWithValue[] = {
 };
 const char *const kToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
-// The usage in the user's language. The answer comes before the application object exists: a
+// An answer in the user's language. It comes before the application object exists: a
 // short-lived one carries the catalogues for it.
-QString TranslatedUsage(const QString &language)
+template <typename F>
+QString InLanguage(const QString &language, F &&text)
 {
     int argc = 1;
     char name[] = "palinor";
     char *argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
     InstallTranslations(language);
-    return CommandLineUsage();
+    return text();
 }
 
 } // namespace
@@ -111,19 +112,26 @@ QString CommandLineUsage()
 
 std::optional<int> HandleCommandLine(int argc, char *argv[])
 {
-    const TCommandLine line = ParseCommandLine(ProcessArguments(argc, argv));
+    const QStringList arguments = ProcessArguments(argc, argv);
+    const TCommandLine line = ParseCommandLine(arguments);
     switch (line.Action) {
     case TCommandLine::TAction::Run:
         return std::nullopt;
     case TCommandLine::TAction::ShowHelp:
-        WriteConsoleText(TranslatedUsage(line.Language), false);
+        WriteConsoleText(InLanguage(line.Language, [] { return CommandLineUsage(); }), false);
         return 0;
     case TCommandLine::TAction::ShowVersion:
         WriteConsoleText(VersionText(), false);
         return 0;
     case TCommandLine::TAction::Error:
-        WriteConsoleText(QStringLiteral("palinor: %1\n").arg(line.ErrorText) + TranslatedUsage(line.Language),
-                         true);
+        // Parsed again with the catalogues in: the parser's complaint is Qt's own text.
+        WriteConsoleText(
+            InLanguage(line.Language,
+                       [&arguments] {
+                           return QStringLiteral("palinor: %1\n").arg(ParseCommandLine(arguments).ErrorText)
+                               + CommandLineUsage();
+                       }),
+            true);
         return 2;
     }
     return std::nullopt;

@@ -611,9 +611,9 @@ static const char *const helperTexts[] = {
     QT_TRANSLATE_NOOP("ColorSetFile", "%1 cannot be read"),
     // app/ColorSetFile.cpp:63
     QT_TRANSLATE_NOOP("ColorSetFile", "%1 holds no chat colours: it has no [TextColors] section"),
-    // app/CommandLine.cpp:84
+    // app/CommandLine.cpp:85
     QT_TRANSLATE_NOOP("CommandLine", "Too many arguments: only one file can be opened."),
-    // app/CommandLine.cpp:99
+    // app/CommandLine.cpp:100
     QT_TRANSLATE_NOOP("CommandLine", "Usage: palinor [options] [file]\n" "Edit the chat text colours ([TextColors]) of the Everquest client's eqclient.ini.\n" "\n" "Options:\n" "  -h, --help     Show this help and exit.\n" "  -v, --version  Show the program's name and version and exit.\n" "  --lang <lang>  Show the program in this language: de (German), fr (French) or\n" "                 en (English). Without it the system's language is used.\n" "\n" "Arguments:\n" "  file           A game settings file (eqclient.ini) to open at start.\n"),
     // app/GameDirectory.cpp:34
     QT_TRANSLATE_NOOP("GameDirectory", "Invalid data type for 'Path'"),

@@ -269,6 +269,9 @@ void TestTranslations::programFollowsSystemAndCommandLine()
     QVERIFY2(out.startsWith(firstWord), qPrintable(out.left(80)));
     QVERIFY2(out.contains(usage + QLatin1Char('\n')), qPrintable(out));
     QVERIFY2(out.contains(QStringLiteral("--lang <lang>")), qPrintable(out));
+    // The parser's complaint comes from Qt's own catalogue.
+    if (firstWord == QStringLiteral("palinor:"))
+        QVERIFY2(!out.contains(QStringLiteral("Unknown option")), qPrintable(out));
 }
 
 void TestTranslations::plateHoldsEveryExample_data()
