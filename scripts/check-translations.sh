@@ -21,9 +21,11 @@ python3 translations/extract_texts.py . "$tmp/extracted_texts.cpp"
 "$lupdate" -silent "${translation_sources[@]}" "$tmp/extracted_texts.cpp" -ts "${copies[@]}"
 
 python3 - "${copies[@]}" <<'PY'
+import signal
 import sys
 import xml.etree.ElementTree as ET
 
+signal.signal(signal.SIGPIPE, signal.SIG_DFL)
 SHOWN = 5
 failed = False
 for path in sys.argv[1:]:

@@ -2303,6 +2303,16 @@ Argumente:
         <source>About Palinor</source>
         <translation>Über Palinor</translation>
     </message>
+    <message>
+        <location filename="../app/frmAbout.cpp" line="57"/>
+        <source>An editor for the chat text colours of the Everquest client: it lists the colours of [TextColors] in eqclient.ini, previews them and writes them back.</source>
+        <translation>Ein Editor für die Chat-Textfarben des Everquest-Clients: Er listet die Farben von [TextColors] in der eqclient.ini auf, zeigt sie in einer Vorschau und schreibt sie zurück.</translation>
+    </message>
+    <message>
+        <location filename="../app/frmAbout.cpp" line="60"/>
+        <source>Released under the MIT licence.</source>
+        <translation>Veröffentlicht unter der MIT-Lizenz.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmDesc</name>

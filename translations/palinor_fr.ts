@@ -2303,6 +2303,16 @@ Arguments :
         <source>About Palinor</source>
         <translation>À propos de Palinor</translation>
     </message>
+    <message>
+        <location filename="../app/frmAbout.cpp" line="57"/>
+        <source>An editor for the chat text colours of the Everquest client: it lists the colours of [TextColors] in eqclient.ini, previews them and writes them back.</source>
+        <translation>Un éditeur des couleurs du texte du chat du client Everquest : il liste les couleurs de [TextColors] dans eqclient.ini, les prévisualise et les réécrit.</translation>
+    </message>
+    <message>
+        <location filename="../app/frmAbout.cpp" line="60"/>
+        <source>Released under the MIT licence.</source>
+        <translation>Publié sous la licence MIT.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmDesc</name>

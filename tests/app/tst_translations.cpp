@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The program in German and French: every menu entry of the window translated (but for the
 // words a language shares with English, listed), the game channels' names and example lines,
-// Qt's own texts, the language chosen from the system or the command line, and the example
-// plate holding every translated example line.
+// Qt's own texts, the language chosen from the system or the command line, the example plate
+// and the About window holding the translated texts, and the guide from the Help menu.
 
 #include "BuiltinTables.h"
 #include "FormControls.h"
@@ -13,6 +13,7 @@
 #include "ScriptedModalHost.h"
 #include "TestPaths.h"
 #include "WindowTestSupport.h"
+#include "frmAbout.h"
 #include "frmMain.h"
 
 #include <QDialog>
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QScrollBar>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,6 +87,8 @@ private slots:
     void programFollowsSystemAndCommandLine();
     void plateHoldsEveryExample_data();
     void plateHoldsEveryExample();
+    void aboutWindow_data();
+    void aboutWindow();
     void guideFromHelpMenu_data();
     void guideFromHelpMenu();
 };
@@ -297,6 +301,43 @@ void TestTranslations::plateHoldsEveryExample()
         QVERIFY2(needed.height() <= frm.lbl->height() && needed.width() <= frm.lbl->width(),
                  qPrintable(QStringLiteral("slot %1: %2").arg(n).arg(example)));
     }
+}
+
+void TestTranslations::aboutWindow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("licence");
+    QTest::newRow("English") << "en" << "About Palinor" << "Released under the MIT licence.";
+    QTest::newRow("German") << "de" << QString::fromUtf8("Über Palinor") << QString::fromUtf8("Veröffentlicht unter der MIT-Lizenz.");
+    QTest::newRow("French") << "fr" << QString::fromUtf8("À propos de Palinor") << QString::fromUtf8("Publié sous la licence MIT.");
+}
+
+void TestTranslations::aboutWindow()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, licence);
+    // The page needs no more scrolling in the language than in English (none, on the design's
+    // face): the window keeps its size.
+    const auto scrolling = [] {
+        TfrmAbout english(QStringLiteral("https://example.org/maker/"));
+        english.show();
+        return QTest::qWaitForWindowExposed(&english) ? english.web->verticalScrollBar()->maximum() : -1;
+    };
+    palinor::InstallTranslations(QStringLiteral("en"));
+    const int englishScrolling = scrolling();
+    QVERIFY(englishScrolling >= 0);
+    palinor::InstallTranslations(language);
+    TfrmAbout about(QStringLiteral("https://example.org/maker/"));
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QCOMPARE(about.windowTitle(), title);
+    const QString text = about.web->toPlainText();
+    QVERIFY2(text.contains(licence), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("eqclient.ini")));
+    QVERIFY(text.contains(QStringLiteral("https://example.org/maker/")));
+    QVERIFY(about.web->verticalScrollBar()->maximum() <= englishScrolling);
 }
 
 void TestTranslations::guideFromHelpMenu_data()
