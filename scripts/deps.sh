@@ -25,8 +25,10 @@ case "${1:-}" in
       "${translation_tools[@]}" "${fonts[@]}") ;;
   --packaging)
     # dpkg-shlibdeps; desktop-file-validate; appstreamcli; the man page check; icon sizes and
-    # stripping; the installed program's window under a virtual display.
-    packages=(dpkg-dev desktop-file-utils appstream groff-base file xvfb xauth xdotool) ;;
+    # stripping; the installed program's window under a virtual display; the screenshots
+    # (packaging/screenshots/take.sh: a window manager, xwininfo, ImageMagick).
+    packages=(dpkg-dev desktop-file-utils appstream groff-base file xvfb xauth xdotool
+      openbox x11-utils imagemagick) ;;
 esac
 
 missing=()

@@ -3,8 +3,8 @@
 # Takes the pictures of the real window: the AppStream screenshot (palinor-main-window.png here)
 # and the guide's (docs/guide/*.png): the main window, the Tools menu open and the text editor,
 # in English, German and French. The built program (build/bin/palinor, or the program given)
-# runs under Xvfb with openbox and a real game settings file open. Needs Xvfb, openbox, xdotool
-# and ImageMagick (scripts/deps-packaging.sh and scripts/deps.sh install them).
+# runs under Xvfb with openbox and a real game settings file open. Needs Xvfb, openbox, xdotool,
+# xwininfo and ImageMagick (bash scripts/deps.sh --packaging installs them).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
