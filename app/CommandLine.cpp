@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 
 #include "Console.h"
+#include "Language.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -27,6 +28,19 @@ const char *const kToolkitOptionsWithValue[] = {
 };
 const char *const kToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
+// An answer in the user's language. It comes before the application object exists: a
+// short-lived one carries the catalogues for it.
+template <typename F>
+QString InLanguage(const QString &language, F &&text)
+{
+    int argc = 1;
+    char name[] = "palinor";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    InstallTranslations(language);
+    return text();
+}
+
 } // namespace
 
 TCommandLine ParseCommandLine(const QStringList &arguments)
@@ -37,8 +51,10 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
     const QCommandLineOption help(
         QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption lang(QStringLiteral("lang"), QString(), QStringLiteral("language"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(lang);
     for (const char *name : kToolkitOptionsWithValue)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
     for (const char *name : kToolkitFlags)
@@ -47,7 +63,10 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
     TCommandLine result;
     // An empty list still has a program name to skip.
     const QStringList args = arguments.isEmpty() ? QStringList(QStringLiteral("palinor")) : arguments;
-    if (!parser.parse(args)) {
+    const bool parsed = parser.parse(args);
+    // The language is known also for a wrong command line, whose usage is shown in it.
+    result.Language = parser.value(lang);
+    if (!parsed) {
         result.Action = TCommandLine::TAction::Error;
         result.ErrorText = parser.errorText();
         return result;
@@ -84,6 +103,8 @@ QString CommandLineUsage()
                          "Options:\n"
                          "  -h, --help     Show this help and exit.\n"
                          "  -v, --version  Show the program's name and version and exit.\n"
+                         "  --lang <lang>  Show the program in this language: de (German), fr (French) or\n"
+                         "                 en (English). Without it the system's language is used.\n"
                          "\n"
                          "Arguments:\n"
                          "  file           A game settings file (eqclient.ini) to open at start.\n");
@@ -91,18 +112,26 @@ QString CommandLineUsage()
 
 std::optional<int> HandleCommandLine(int argc, char *argv[])
 {
-    const TCommandLine line = ParseCommandLine(ProcessArguments(argc, argv));
+    const QStringList arguments = ProcessArguments(argc, argv);
+    const TCommandLine line = ParseCommandLine(arguments);
     switch (line.Action) {
     case TCommandLine::TAction::Run:
         return std::nullopt;
     case TCommandLine::TAction::ShowHelp:
-        WriteConsoleText(CommandLineUsage(), false);
+        WriteConsoleText(InLanguage(line.Language, [] { return CommandLineUsage(); }), false);
         return 0;
     case TCommandLine::TAction::ShowVersion:
         WriteConsoleText(VersionText(), false);
         return 0;
     case TCommandLine::TAction::Error:
-        WriteConsoleText(QStringLiteral("palinor: %1\n").arg(line.ErrorText) + CommandLineUsage(), true);
+        // Parsed again with the catalogues in: the parser's complaint is Qt's own text.
+        WriteConsoleText(
+            InLanguage(line.Language,
+                       [&arguments] {
+                           return QStringLiteral("palinor: %1\n").arg(ParseCommandLine(arguments).ErrorText)
+                               + CommandLineUsage();
+                       }),
+            true);
         return 2;
     }
     return std::nullopt;

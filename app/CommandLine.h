@@ -17,6 +17,8 @@ struct TCommandLine {
     TAction Action = TAction::Run;
     // The game settings file to open at start; empty when none was given.
     QString File;
+    // The language asked for with --lang ("de", "fr", "en"...); empty when the system decides.
+    QString Language;
     // What was wrong (Action Error), one line without the program's name.
     QString ErrorText;
 };

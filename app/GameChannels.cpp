@@ -3,6 +3,7 @@
 
 #include "BuiltinTables.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 
@@ -58,9 +59,13 @@ const TChannelData &data()
     return d;
 }
 
+// The data's English text, translated at each call (the language can change after the data is
+// read). scripts/update-translations.sh hands the data's texts to lupdate in this context.
 QString at(const QStringList &list, int n)
 {
-    return n >= 1 && n < list.size() ? list.at(n) : QString();
+    if (n < 1 || n >= list.size() || list.at(n).isEmpty())
+        return QString();
+    return QCoreApplication::translate("GameChannels", list.at(n).toUtf8().constData());
 }
 
 } // namespace
@@ -75,7 +80,7 @@ int ChannelCount()
 QString ChannelName(int n)
 {
     const QString name = at(data().Names, n);
-    return name.isEmpty() ? QStringLiteral("Slot %1").arg(n) : name;
+    return name.isEmpty() ? QCoreApplication::translate("GameChannels", "Slot %1").arg(n) : name;
 }
 
 QString ChannelExample(int n)
@@ -95,17 +100,28 @@ bool IsPlaceholderExample(int n, const QString &example)
     return example == QStringLiteral("Sample text for %1").arg(n) && example == DefaultSlotExample(n);
 }
 
+// A text that is still the built-in one of its slot is shown in the user's language; the stored
+// text stays the English one.
+static QString shownBuiltin(const QString &text, const QString &builtin)
+{
+    return text == builtin ? QCoreApplication::translate("BuiltinTables", text.toUtf8().constData()) : text;
+}
+
 QString DisplayDescription(int n, const QString &description)
 {
-    return IsPlaceholderDescription(n, description) ? ChannelName(n) : description;
+    if (IsPlaceholderDescription(n, description))
+        return ChannelName(n);
+    return shownBuiltin(description, DefaultSlotDescription(n));
 }
 
 QString DisplayExample(int n, const QString &example)
 {
     if (!IsPlaceholderExample(n, example))
-        return example;
+        return shownBuiltin(example, DefaultSlotExample(n));
     const QString channel = ChannelExample(n);
-    return channel.isEmpty() ? QStringLiteral("Text in the colour of slot %1.").arg(n) : channel;
+    return channel.isEmpty()
+        ? QCoreApplication::translate("GameChannels", "Text in the colour of slot %1.").arg(n)
+        : channel;
 }
 
 } // namespace GameChannels

@@ -2,11 +2,13 @@
 #pragma once
 // What the game client colours with each slot of [TextColors]: the channel's name and an
 // example line of chat in the game's own words, for slots 1 to ChannelCount(). Both lists are
-// data in the program's resources, read once on first use (not at start-up).
+// data in the program's resources, read once on first use (not at start-up), and shown in the
+// user's language (translation context "GameChannels").
 //
 // The Display* functions decide what the window shows for a slot: a text the user typed wins;
 // a description that is still the built-in placeholder ("Unknown<n>") gives way to the
-// channel's name, an example that is still "Sample text for <n>" to the channel's example.
+// channel's name, an example that is still "Sample text for <n>" to the channel's example; a
+// text that is still the built-in one of slots 1 to 34 is shown in the user's language.
 
 #include <QString>
 

@@ -4,6 +4,7 @@
 #include "AtomicWrite.h"
 #include "CommandLine.h"
 #include "Console.h"
+#include "Language.h"
 #include "MessageBoxes.h"
 #include "SingleInstance.h"
 #include "frmMain.h"
@@ -54,6 +55,7 @@ int RunPalinor(int argc, char *argv[], const TStartupHooks &hooks)
 
     // QApplication has taken its own options out of the arguments by now.
     const QString fileName = palinor::ParseCommandLine(QApplication::arguments()).File;
+    palinor::InstallTranslations(palinor::ParseCommandLine(QApplication::arguments()).Language);
 
     palinor::TSingleInstance instance;
     if (instance.OtherInstanceRunning()) {

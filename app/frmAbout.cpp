@@ -49,12 +49,15 @@ QString TfrmAbout::AboutPage(const QString &makerPage)
     const QString link = makerPage.toHtmlEscaped();
     return QStringLiteral("<html><body style=\"color:#000000; background-color:#ffffff;\">"
                           "<p><b>Palinor</b> %1</p>"
-                          "<p>An editor for the chat text colours of the Everquest client: it lists the "
-                          "colours of [TextColors] in eqclient.ini, previews them and writes them back.</p>"
-                          "<p>Released under the MIT licence.</p>"
+                          "<p>%3</p>"
+                          "<p>%4</p>"
                           "<p><a href=\"%2\">%2</a></p>"
                           "</body></html>")
-        .arg(QStringLiteral(PALINOR_VERSION).toHtmlEscaped(), link);
+        .arg(QStringLiteral(PALINOR_VERSION).toHtmlEscaped(), link,
+             tr("An editor for the chat text colours of the Everquest client: it lists the colours of "
+                "[TextColors] in eqclient.ini, previews them and writes them back.")
+                 .toHtmlEscaped(),
+             tr("Released under the MIT licence.").toHtmlEscaped());
 }
 
 void TfrmAbout::showEvent(QShowEvent *event)

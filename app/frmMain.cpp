@@ -8,6 +8,7 @@
 #include "FormControls.h"
 #include "MessageBoxes.h"
 #include "GameDirectory.h"
+#include "Guide.h"
 #include "ORVLabel.h"
 #include "frmAbout.h"
 #include "frmDesc.h"
@@ -466,6 +467,8 @@ void TfrmMain::CreateMenus()
     N3->setVisible(true);
 
     Help1 = AddSubmenu(mnuMain, "Help1", tr("&Help"));
+    QAction *mnoGuide = AddItem(Help1, "mnoGuide", tr("Palinor &Guide"));
+    connect(mnoGuide, &QAction::triggered, this, [this] { palinor::ShowGuide(this); });
     mnoAbout = AddItem(Help1, "mnoAbout", tr("&About..."));
     connect(mnoAbout, &QAction::triggered, this, &TfrmMain::mnoAboutClick);
 

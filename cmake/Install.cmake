@@ -65,6 +65,12 @@ install(FILES "${_generated}/palinor.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/
   COMPONENT palinor)
 install(FILES "${_packaging}/copyright" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/palinor"
   COMPONENT palinor)
+# The player's guide with its screenshots; Help > Palinor Guide shows this copy.
+install(FILES "${CMAKE_CURRENT_LIST_DIR}/../docs/guide.md"
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/palinor" COMPONENT palinor)
+install(DIRECTORY "${CMAKE_CURRENT_LIST_DIR}/../docs/guide/"
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/palinor/guide" COMPONENT palinor
+  FILES_MATCHING PATTERN "*.png")
 
 # --- Debian package: palinor_<version>_<arch>.deb ---
 set(CPACK_GENERATOR "DEB")

@@ -31,6 +31,7 @@ sudo=""
 packages=(
   cmake ninja-build pkg-config dpkg-dev xz-utils zip
   qt6-base-dev qt6-base-dev-tools   # the host Qt: moc, rcc, uic and its CMake files
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n   # lupdate, lrelease; Qt's catalogues
   g++-mingw-w64-x86-64-posix mingw-w64-tools
   nsis wine64
   fonts-urw-base35 fonts-dejavu-core

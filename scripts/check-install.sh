@@ -41,7 +41,7 @@ cmake --install "$build_dir" --prefix "$prefix" --component palinor
 share="$prefix/share"
 for f in bin/palinor "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
          "share/icons/hicolor/scalable/apps/$app_id.svg" share/man/man1/palinor.1.gz \
-         share/doc/palinor/copyright; do
+         share/doc/palinor/copyright share/doc/palinor/guide.md; do
   [ -f "$prefix/$f" ] || fail "missing in the install tree: $f"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -84,6 +84,16 @@ expected="$(cat <<LIST | sort
 ./usr/bin/palinor
 ./usr/share/applications/$app_id.desktop
 ./usr/share/doc/palinor/copyright
+./usr/share/doc/palinor/guide.md
+./usr/share/doc/palinor/guide/main-window-en.png
+./usr/share/doc/palinor/guide/main-window-de.png
+./usr/share/doc/palinor/guide/main-window-fr.png
+./usr/share/doc/palinor/guide/tools-menu-en.png
+./usr/share/doc/palinor/guide/tools-menu-de.png
+./usr/share/doc/palinor/guide/tools-menu-fr.png
+./usr/share/doc/palinor/guide/text-editor-en.png
+./usr/share/doc/palinor/guide/text-editor-de.png
+./usr/share/doc/palinor/guide/text-editor-fr.png
 ./usr/share/icons/hicolor/128x128/apps/$app_id.png
 ./usr/share/icons/hicolor/16x16/apps/$app_id.png
 ./usr/share/icons/hicolor/22x22/apps/$app_id.png

@@ -8,20 +8,27 @@ set -euo pipefail
 # The windows ask for "MS Sans Serif" and fall back to Nimbus Sans (fonts-urw-base35), the
 # nearest free face of its proportions; DejaVu is the last resort.
 fonts=(fonts-urw-base35 fonts-dejavu-core)
+# lupdate and lrelease (with their CMake package) for the program's catalogues, and Qt's own
+# catalogues, which the program embeds beside them.
+translation_tools=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  "${translation_tools[@]}" python3
   libbenchmark-dev libinih-dev libmuparser-dev
   clang libclang-rt-14-dev
   xvfb xauth imagemagick hyperfine jq doxygen "${fonts[@]}"
 )
 case "${1:-}" in
   --runtime)
-    packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev "${fonts[@]}") ;;
+    packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
+      "${translation_tools[@]}" "${fonts[@]}") ;;
   --packaging)
     # dpkg-shlibdeps; desktop-file-validate; appstreamcli; the man page check; icon sizes and
-    # stripping; the installed program's window under a virtual display.
-    packages=(dpkg-dev desktop-file-utils appstream groff-base file xvfb xauth xdotool) ;;
+    # stripping; the installed program's window under a virtual display; the screenshots
+    # (packaging/screenshots/take.sh: a window manager, xwininfo, ImageMagick).
+    packages=(dpkg-dev desktop-file-utils appstream groff-base file xvfb xauth xdotool
+      openbox x11-utils imagemagick) ;;
 esac
 
 missing=()

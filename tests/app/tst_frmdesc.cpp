@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The slot text editor, driven with the keyboard as a user drives it.
 
+#include "Language.h"
 #include "ORVLabel.h"
 #include "ScriptedModalHost.h"
 #include "frmDesc.h"
@@ -19,6 +20,8 @@ private slots:
     void layout();
     void layoutFollowsTheText_data();
     void layoutFollowsTheText();
+    void layoutFollowsTheTextInGerman_data();
+    void layoutFollowsTheTextInGerman();
     void keys_data();
     void keys();
     void otherKeysEdit();
@@ -169,6 +172,22 @@ void TestFrmDesc::layoutFollowsTheText()
         QCOMPARE(d.edtDesc->geometry(), QRect(8, 48, 209, 21));
         QCOMPARE(d.edtEx->geometry(), QRect(8, 88, 209, 21));
     }
+}
+
+// The same layouts with the German captions, which run longer than the English.
+void TestFrmDesc::layoutFollowsTheTextInGerman_data()
+{
+    layoutFollowsTheText_data();
+}
+
+void TestFrmDesc::layoutFollowsTheTextInGerman()
+{
+    struct TGerman {
+        TGerman() { palinor::InstallTranslations(QStringLiteral("de")); }
+        ~TGerman() { palinor::InstallTranslations(QStringLiteral("en")); }
+    } german;
+    QCOMPARE(TfrmDesc().windowTitle(), QStringLiteral("Beschreibung & Beispiel"));
+    layoutFollowsTheText();
 }
 
 void TestFrmDesc::keys_data()

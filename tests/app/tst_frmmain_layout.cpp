@@ -5,6 +5,7 @@
 #include "BuiltinTables.h"
 #include "WindowTestSupport.h"
 #include "FormControls.h"
+#include "Language.h"
 #include "ORVLabel.h"
 #include "ScriptedModalHost.h"
 #include "frmMain.h"
@@ -68,6 +69,7 @@ class TestFrmMainLayout : public QObject {
 private slots:
     void init();
     void layoutOfControls();
+    void layoutOfControlsInGerman();
     void splitterKeepsMinimumWidths_data();
     void splitterKeepsMinimumWidths();
     void menuEntries_data();
@@ -76,6 +78,7 @@ private slots:
     void displayColor_data();
     void displayColor();
     void listLinesDrawn();
+    void listLinesDrawnInGerman();
     void exampleFollowsSelection();
     void rightClickSelects();
     void popupShortcuts_data();
@@ -143,6 +146,24 @@ void TestFrmMainLayout::layoutOfControls()
 
     // No popup menu while no file is open.
     QCOMPARE(frm.lbx->PopupMenu(), nullptr);
+}
+
+namespace {
+
+// The German catalogues while it lives.
+struct TGerman {
+    TGerman() { palinor::InstallTranslations(QStringLiteral("de")); }
+    ~TGerman() { palinor::InstallTranslations(QStringLiteral("en")); }
+};
+
+} // namespace
+
+// The same places with the German captions, which run longer than the English.
+void TestFrmMainLayout::layoutOfControlsInGerman()
+{
+    TGerman german;
+    QCOMPARE(TfrmMain().Tools1->title(), QStringLiteral("E&xtras"));
+    layoutOfControls();
 }
 
 void TestFrmMainLayout::splitterKeepsMinimumWidths_data()
@@ -371,7 +392,7 @@ void TestFrmMainLayout::listLinesDrawn()
     QVERIFY(countColour(image, QRect(0, 0, w, 16), rgbOf(0x0000FF)) > 5);
     QCOMPARE(countColour(image, QRect(0, 0, w, 16), highlight), 0);
     // The example label still shows the selected slot.
-    QCOMPARE(frm.lbl->Caption(), DefaultSlotExample(1));
+    QCOMPARE(frm.lbl->Caption(), frm.DisplayExample(1));
 
     // With the list on the preview's dark background a black slot is listed in white.
     frm.BkgDark->trigger();
@@ -382,6 +403,13 @@ void TestFrmMainLayout::listLinesDrawn()
     image.setDevicePixelRatio(1);
     QCOMPARE(image.pixel(w - 4, 20) & 0xFFFFFF, rgbOf(TfrmMain::DarkBackColor) & 0xFFFFFF);
     QVERIFY(countColour(image, QRect(0, 16, w, 16), 0xFFFFFF) > 5);
+}
+
+// The list's lines with the German channel names.
+void TestFrmMainLayout::listLinesDrawnInGerman()
+{
+    TGerman german;
+    listLinesDrawn();
 }
 
 void TestFrmMainLayout::exampleFollowsSelection()

@@ -1,0 +1,2657 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>BuiltinTables</name>
+    <message>
+        <location filename="extracted_texts.cpp" line="545"/>
+        <source>Say</source>
+        <translation>Dire</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="546"/>
+        <source>Tarv says, &apos;What a glorious day.&apos;</source>
+        <translation>Tarv dit : &apos;Quelle journée magnifique.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="547"/>
+        <source>Tell</source>
+        <translation>Chuchoter</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="548"/>
+        <source>Tarv tells you, &apos;I found your corpse!&apos;</source>
+        <translation>Tarv vous chuchote : &apos;J&apos;ai trouvé ton cadavre !&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="549"/>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="550"/>
+        <source>Tarv says to group, &apos;Buff me!&apos;</source>
+        <translation>Tarv dit au groupe : &apos;Buffez-moi !&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="551"/>
+        <source>Guild</source>
+        <translation>Guilde</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="552"/>
+        <source>Tarv says to the guild, &apos;Uh, when did I join this guild?&apos;</source>
+        <translation>Tarv dit à la guilde : &apos;Euh, depuis quand je suis dans cette guilde ?&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="553"/>
+        <source>OOC</source>
+        <translation>HRP</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="554"/>
+        <source>Tarv says out of character, &apos;Everquest sure is addictive.&apos;</source>
+        <translation>Tarv dit (HRP) : &apos;Everquest, c&apos;est vraiment addictif.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="555"/>
+        <source>Auction</source>
+        <translation>Enchères</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="556"/>
+        <source>Tarv auctions, &apos;WTS bone chips, 3pp a stack.&apos;</source>
+        <translation>Tarv met aux enchères : &apos;VDS éclats d&apos;os, 3pp la pile.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="557"/>
+        <source>Shout</source>
+        <translation>Crier</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="558"/>
+        <source>Tarv shouts, &apos;Train coming through!!&apos;</source>
+        <translation>Tarv crie : &apos;Train qui arrive !!&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="559"/>
+        <source>Emote</source>
+        <translation>Emote</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="560"/>
+        <source>Tarv bows before Wembik.</source>
+        <translation>Tarv s&apos;incline devant Wembik.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="561"/>
+        <source>Spells</source>
+        <translation>Sorts</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="562"/>
+        <source>Memorizing, casting, recovering, etc.</source>
+        <translation>Mémorisation, incantation, récupération, etc.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="563"/>
+        <source>Damage Other</source>
+        <translation>Dégâts infligés</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="564"/>
+        <source>You slash a goblin for 10 damage!</source>
+        <translation>Vous tailladez un gobelin et infligez 10 points de dégâts !</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="565"/>
+        <source>Damaged by Other</source>
+        <translation>Dégâts subis</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="566"/>
+        <source>A goblin bashes you for 1 damage.</source>
+        <translation>Un gobelin vous frappe et inflige 1 point de dégâts.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="567"/>
+        <source>Miss Other</source>
+        <translation>Coup raté</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="568"/>
+        <source>You try to slash a goblin, but miss.</source>
+        <translation>Vous essayez de taillader un gobelin, mais vous le ratez.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="569"/>
+        <source>Dodged Other</source>
+        <translation>Coup esquivé</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="570"/>
+        <source>A goblin tried to bash you, but missed.</source>
+        <translation>Un gobelin a essayé de vous frapper, mais vous a raté.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="571"/>
+        <source>Broadcasts</source>
+        <translation>Annonces</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="572"/>
+        <source>Some broadcasts, duels....</source>
+        <translation>Annonces, duels....</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="573"/>
+        <source>Skills</source>
+        <translation>Compétences</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="574"/>
+        <source>You have gotten better at swimming (55).</source>
+        <translation>Vous vous êtes amélioré en natation (55).</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="575"/>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="576"/>
+        <source>Default text, stuff you type...</source>
+        <translation>Texte par défaut, ce que vous tapez...</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="577"/>
+        <source>Offer Price</source>
+        <translation>Prix proposé</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="578"/>
+        <source>Merchant says, &apos;I will pay you absolutely nothing for that broken short sword.&apos;</source>
+        <translation>Le marchand dit : &apos;Je ne vous donnerai absolument rien pour cette épée courte cassée.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="579"/>
+        <source>Buy/Sell</source>
+        <translation>Achat/vente</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="580"/>
+        <source>You receive 2 gold, 3 silver for selling a cracked staff.</source>
+        <translation>Vous recevez 2 or, 3 argent pour la vente d&apos;un bâton fêlé.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="581"/>
+        <source>Death</source>
+        <translation>Mort</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="582"/>
+        <source>You have been slain.</source>
+        <translation>Vous avez été tué.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="583"/>
+        <source>Other Death</source>
+        <translation>Mort des autres</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="584"/>
+        <source>You have slain an elder dragon.</source>
+        <translation>Vous avez tué un dragon ancien.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="585"/>
+        <source>Other Damage Other</source>
+        <translation>Dégâts entre autres</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="586"/>
+        <source>Wembik slashed a gnoll for 27 damage.</source>
+        <translation>Wembik a tailladé un gnoll et infligé 27 points de dégâts.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="587"/>
+        <source>Other Miss Other</source>
+        <translation>Coups ratés entre autres</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="588"/>
+        <source>Wembik tried to slash a gnoll, but missed.</source>
+        <translation>Wembik a essayé de taillader un gnoll, mais l&apos;a raté.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="589"/>
+        <source>Who</source>
+        <translation>Qui</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="590"/>
+        <source>List of everyone in the zone.</source>
+        <translation>Liste de tous ceux qui sont dans la zone.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="591"/>
+        <source>Loot</source>
+        <translation>Butin</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="592"/>
+        <source>You received 4 silver, 9 copper as your split.</source>
+        <translation>Vous avez reçu 4 argent, 9 cuivre comme part.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSetFile</name>
+    <message>
+        <location filename="extracted_texts.cpp" line="597"/>
+        <source>%1 does not exist</source>
+        <translation>%1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="599"/>
+        <source>%1 is a folder, not a text settings file</source>
+        <translation>%1 est un dossier, pas un fichier de réglages texte</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="601"/>
+        <source>%1 is not a file (it is a device, a pipe or a socket)</source>
+        <translation>%1 n&apos;est pas un fichier (c&apos;est un périphérique, un tube ou un socket)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="603"/>
+        <source>%1 cannot be read: access denied</source>
+        <translation>%1 ne peut pas être lu : accès refusé</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="605"/>
+        <source>%1 is too large for a text settings file (more than %2 MB)</source>
+        <translation>%1 est trop gros pour un fichier de réglages texte (plus de %2 Mo)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="607"/>
+        <source>%1 uses UTF-16 text; save it as ANSI or UTF-8 text and open it again</source>
+        <translation>%1 est en texte UTF-16 ; enregistrez-le en texte ANSI ou UTF-8 puis rouvrez-le</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="609"/>
+        <source>%1 is not a text settings file</source>
+        <translation>%1 n&apos;est pas un fichier de réglages texte</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="611"/>
+        <source>%1 cannot be read</source>
+        <translation>%1 ne peut pas être lu</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="613"/>
+        <source>%1 holds no chat colours: it has no [TextColors] section</source>
+        <translation>%1 ne contient aucune couleur de chat : il n&apos;a pas de section [TextColors]</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="extracted_texts.cpp" line="615"/>
+        <source>Too many arguments: only one file can be opened.</source>
+        <translation>Trop d&apos;arguments : un seul fichier peut être ouvert.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="617"/>
+        <source>Usage: palinor [options] [file]
+Edit the chat text colours ([TextColors]) of the Everquest client&apos;s eqclient.ini.
+
+Options:
+  -h, --help     Show this help and exit.
+  -v, --version  Show the program&apos;s name and version and exit.
+  --lang &lt;lang&gt;  Show the program in this language: de (German), fr (French) or
+                 en (English). Without it the system&apos;s language is used.
+
+Arguments:
+  file           A game settings file (eqclient.ini) to open at start.
+</source>
+        <translation>Usage : palinor [options] [fichier]
+Modifie les couleurs du texte du chat ([TextColors]) du fichier eqclient.ini du client Everquest.
+
+Options :
+  -h, --help     Affiche cette aide et quitte.
+  -v, --version  Affiche le nom et la version du programme et quitte.
+  --lang &lt;lang&gt;  Affiche le programme dans cette langue : de (allemand), fr (français)
+                 ou en (anglais). Sans elle, la langue du système est utilisée.
+
+Arguments :
+  fichier        Un fichier de réglages du jeu (eqclient.ini) à ouvrir au démarrage.
+</translation>
+    </message>
+</context>
+<context>
+    <name>GameChannels</name>
+    <message>
+        <location filename="../app/GameChannels.cpp" line="83"/>
+        <source>Slot %1</source>
+        <translation>Emplacement %1</translation>
+    </message>
+    <message>
+        <location filename="../app/GameChannels.cpp" line="123"/>
+        <source>Text in the colour of slot %1.</source>
+        <translation>Texte dans la couleur de l&apos;emplacement %1.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="7"/>
+        <source>Say</source>
+        <extracomment>Game chat channel name, slot 1</extracomment>
+        <translation>Dire</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="9"/>
+        <source>Tell</source>
+        <extracomment>Game chat channel name, slot 2</extracomment>
+        <translation>Chuchoter</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="11"/>
+        <source>Group</source>
+        <extracomment>Game chat channel name, slot 3</extracomment>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="13"/>
+        <source>Guild</source>
+        <extracomment>Game chat channel name, slot 4</extracomment>
+        <translation>Guilde</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="15"/>
+        <source>OOC</source>
+        <extracomment>Game chat channel name, slot 5</extracomment>
+        <translation>HRP</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="17"/>
+        <source>Auction</source>
+        <extracomment>Game chat channel name, slot 6</extracomment>
+        <translation>Enchères</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="19"/>
+        <source>Shout</source>
+        <extracomment>Game chat channel name, slot 7</extracomment>
+        <translation>Crier</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="21"/>
+        <source>Emote</source>
+        <extracomment>Game chat channel name, slot 8</extracomment>
+        <translation>Emote</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="23"/>
+        <source>Spells (memorising, scribing, casting)</source>
+        <extracomment>Game chat channel name, slot 9</extracomment>
+        <translation>Sorts (mémorisation, copie, incantation)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="25"/>
+        <source>You hit other</source>
+        <extracomment>Game chat channel name, slot 10</extracomment>
+        <translation>Vous touchez un autre</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="27"/>
+        <source>Other hits you</source>
+        <extracomment>Game chat channel name, slot 11</extracomment>
+        <translation>Un autre vous touche</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="29"/>
+        <source>You miss other</source>
+        <extracomment>Game chat channel name, slot 12</extracomment>
+        <translation>Vous ratez un autre</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="31"/>
+        <source>Other misses you</source>
+        <extracomment>Game chat channel name, slot 13</extracomment>
+        <translation>Un autre vous rate</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="33"/>
+        <source>Broadcasts (duels and the like)</source>
+        <extracomment>Game chat channel name, slot 14</extracomment>
+        <translation>Annonces (duels et autres)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="35"/>
+        <source>Skills (skill-ups, non-combat use)</source>
+        <extracomment>Game chat channel name, slot 15</extracomment>
+        <translation>Compétences (progrès, usage hors combat)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="37"/>
+        <source>Disciplines and special abilities</source>
+        <extracomment>Game chat channel name, slot 16</extracomment>
+        <translation>Disciplines et capacités spéciales</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="39"/>
+        <source>Unused</source>
+        <extracomment>Game chat channel name, slot 17</extracomment>
+        <translation>Inutilisé</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="41"/>
+        <source>Default text and what you type</source>
+        <extracomment>Game chat channel name, slot 18</extracomment>
+        <translation>Texte par défaut et ce que vous tapez</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="43"/>
+        <source>Faction messages</source>
+        <extracomment>Game chat channel name, slot 19</extracomment>
+        <translation>Messages de faction</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="45"/>
+        <source>Merchant offer price</source>
+        <extracomment>Game chat channel name, slot 20</extracomment>
+        <translation>Prix proposé par le marchand</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="47"/>
+        <source>Merchant buy/sell</source>
+        <extracomment>Game chat channel name, slot 21</extracomment>
+        <translation>Marchand : achat/vente</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="49"/>
+        <source>Your death</source>
+        <extracomment>Game chat channel name, slot 22</extracomment>
+        <translation>Votre mort</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="51"/>
+        <source>Others&apos; deaths</source>
+        <extracomment>Game chat channel name, slot 23</extracomment>
+        <translation>Mort des autres</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="53"/>
+        <source>Other hits other</source>
+        <extracomment>Game chat channel name, slot 24</extracomment>
+        <translation>Un autre touche un autre</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="55"/>
+        <source>Other misses other</source>
+        <extracomment>Game chat channel name, slot 25</extracomment>
+        <translation>Un autre rate un autre</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="57"/>
+        <source>/who results</source>
+        <extracomment>Game chat channel name, slot 26</extracomment>
+        <translation>Résultats de /who</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="59"/>
+        <source>Yells for help</source>
+        <extracomment>Game chat channel name, slot 27</extracomment>
+        <translation>Appels à l&apos;aide</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="61"/>
+        <source>Spell damage (non-melee hits)</source>
+        <extracomment>Game chat channel name, slot 28</extracomment>
+        <translation>Dégâts des sorts (coups hors mêlée)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="63"/>
+        <source>Spell worn off</source>
+        <extracomment>Game chat channel name, slot 29</extracomment>
+        <translation>Fin d&apos;effet d&apos;un sort</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="65"/>
+        <source>Money splits</source>
+        <extracomment>Game chat channel name, slot 30</extracomment>
+        <translation>Partage de l&apos;argent</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="67"/>
+        <source>Loot messages</source>
+        <extracomment>Game chat channel name, slot 31</extracomment>
+        <translation>Messages de butin</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="69"/>
+        <source>Dice rolls (/random)</source>
+        <extracomment>Game chat channel name, slot 32</extracomment>
+        <translation>Jets de dés (/random)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="71"/>
+        <source>Others&apos; spells</source>
+        <extracomment>Game chat channel name, slot 33</extracomment>
+        <translation>Sorts des autres</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="73"/>
+        <source>Spell failures (resists, fizzles, missing components, bad target)</source>
+        <extracomment>Game chat channel name, slot 34</extracomment>
+        <translation>Sorts ratés (résistés, ratés, composants manquants, mauvaise cible)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="75"/>
+        <source>Chat channel messages</source>
+        <extracomment>Game chat channel name, slot 35</extracomment>
+        <translation>Messages des canaux de discussion</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="77"/>
+        <source>Chat channel 1</source>
+        <extracomment>Game chat channel name, slot 36</extracomment>
+        <translation>Canal 1</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="79"/>
+        <source>Chat channel 2</source>
+        <extracomment>Game chat channel name, slot 37</extracomment>
+        <translation>Canal 2</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="81"/>
+        <source>Chat channel 3</source>
+        <extracomment>Game chat channel name, slot 38</extracomment>
+        <translation>Canal 3</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="83"/>
+        <source>Chat channel 4</source>
+        <extracomment>Game chat channel name, slot 39</extracomment>
+        <translation>Canal 4</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="85"/>
+        <source>Chat channel 5</source>
+        <extracomment>Game chat channel name, slot 40</extracomment>
+        <translation>Canal 5</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="87"/>
+        <source>Chat channel 6</source>
+        <extracomment>Game chat channel name, slot 41</extracomment>
+        <translation>Canal 6</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="89"/>
+        <source>Chat channel 7</source>
+        <extracomment>Game chat channel name, slot 42</extracomment>
+        <translation>Canal 7</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="91"/>
+        <source>Chat channel 8</source>
+        <extracomment>Game chat channel name, slot 43</extracomment>
+        <translation>Canal 8</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="93"/>
+        <source>Chat channel 9</source>
+        <extracomment>Game chat channel name, slot 44</extracomment>
+        <translation>Canal 9</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="95"/>
+        <source>Chat channel 10</source>
+        <extracomment>Game chat channel name, slot 45</extracomment>
+        <translation>Canal 10</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="97"/>
+        <source>Melee criticals (yours)</source>
+        <extracomment>Game chat channel name, slot 46</extracomment>
+        <translation>Coups critiques en mêlée (les vôtres)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="99"/>
+        <source>Spell and DoT criticals (yours)</source>
+        <extracomment>Game chat channel name, slot 47</extracomment>
+        <translation>Sorts et DoT critiques (les vôtres)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="101"/>
+        <source>Too far away (melee)</source>
+        <extracomment>Game chat channel name, slot 48</extracomment>
+        <translation>Trop loin (mêlée)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="103"/>
+        <source>NPC rampage</source>
+        <extracomment>Game chat channel name, slot 49</extracomment>
+        <translation>Déchaînement de PNJ</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="105"/>
+        <source>NPC flurry</source>
+        <extracomment>Game chat channel name, slot 50</extracomment>
+        <translation>Rafale de PNJ</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="107"/>
+        <source>NPC enrage</source>
+        <extracomment>Game chat channel name, slot 51</extracomment>
+        <translation>Rage de PNJ</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="109"/>
+        <source>Say echo</source>
+        <extracomment>Game chat channel name, slot 52</extracomment>
+        <translation>Dire (écho)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="111"/>
+        <source>Tell echo</source>
+        <extracomment>Game chat channel name, slot 53</extracomment>
+        <translation>Chuchoter (écho)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="113"/>
+        <source>Group echo</source>
+        <extracomment>Game chat channel name, slot 54</extracomment>
+        <translation>Groupe (écho)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="115"/>
+        <source>Guild echo</source>
+        <extracomment>Game chat channel name, slot 55</extracomment>
+        <translation>Guilde (écho)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="117"/>
+        <source>OOC echo</source>
+        <extracomment>Game chat channel name, slot 56</extracomment>
+        <translation>HRP (écho)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="119"/>
+        <source>Auction echo</source>
+        <extracomment>Game chat channel name, slot 57</extracomment>
+        <translation>Enchères (écho)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="121"/>
+        <source>Shout echo</source>
+        <extracomment>Game chat channel name, slot 58</extracomment>
+        <translation>Crier (écho)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="123"/>
+        <source>Emote echo</source>
+        <extracomment>Game chat channel name, slot 59</extracomment>
+        <translation>Emote (écho)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="125"/>
+        <source>Chat channel 1 echo</source>
+        <extracomment>Game chat channel name, slot 60</extracomment>
+        <translation>Canal 1 (écho)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="127"/>
+        <source>Chat channel 2 echo</source>
+        <extracomment>Game chat channel name, slot 61</extracomment>
+        <translation>Canal 2 (écho)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="129"/>
+        <source>Chat channel 3 echo</source>
+        <extracomment>Game chat channel name, slot 62</extracomment>
+        <translation>Canal 3 (écho)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="131"/>
+        <source>Chat channel 4 echo</source>
+        <extracomment>Game chat channel name, slot 63</extracomment>
+        <translation>Canal 4 (écho)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="133"/>
+        <source>Chat channel 5 echo</source>
+        <extracomment>Game chat channel name, slot 64</extracomment>
+        <translation>Canal 5 (écho)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="135"/>
+        <source>Chat channel 6 echo</source>
+        <extracomment>Game chat channel name, slot 65</extracomment>
+        <translation>Canal 6 (écho)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="137"/>
+        <source>Chat channel 7 echo</source>
+        <extracomment>Game chat channel name, slot 66</extracomment>
+        <translation>Canal 7 (écho)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="139"/>
+        <source>Chat channel 8 echo</source>
+        <extracomment>Game chat channel name, slot 67</extracomment>
+        <translation>Canal 8 (écho)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="141"/>
+        <source>Chat channel 9 echo</source>
+        <extracomment>Game chat channel name, slot 68</extracomment>
+        <translation>Canal 9 (écho)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="143"/>
+        <source>Chat channel 10 echo</source>
+        <extracomment>Game chat channel name, slot 69</extracomment>
+        <translation>Canal 10 (écho)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="145"/>
+        <source>Avatar command output</source>
+        <extracomment>Game chat channel name, slot 70</extracomment>
+        <translation>Sortie des commandes d&apos;avatar</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="147"/>
+        <source>Item links</source>
+        <extracomment>Game chat channel name, slot 71</extracomment>
+        <translation>Liens d&apos;objets</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="149"/>
+        <source>Raid say</source>
+        <extracomment>Game chat channel name, slot 72</extracomment>
+        <translation>Dire au raid</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="151"/>
+        <source>Your pet&apos;s melee</source>
+        <extracomment>Game chat channel name, slot 73</extracomment>
+        <translation>Mêlée de votre familier</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="153"/>
+        <source>Damage shield hits you</source>
+        <extracomment>Game chat channel name, slot 74</extracomment>
+        <translation>Un bouclier de dégâts vous touche</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="155"/>
+        <source>Group and raid role messages</source>
+        <extracomment>Game chat channel name, slot 75</extracomment>
+        <translation>Messages de rôle du groupe et du raid</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="157"/>
+        <source>Pet rampage and flurry</source>
+        <extracomment>Game chat channel name, slot 76</extracomment>
+        <translation>Déchaînement et rafale du familier</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="159"/>
+        <source>Pet criticals</source>
+        <extracomment>Game chat channel name, slot 77</extracomment>
+        <translation>Coups critiques du familier</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="161"/>
+        <source>Focus item activation</source>
+        <extracomment>Game chat channel name, slot 78</extracomment>
+        <translation>Activation d&apos;un objet de focus</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="163"/>
+        <source>Experience gained or lost</source>
+        <extracomment>Game chat channel name, slot 79</extracomment>
+        <translation>Expérience gagnée ou perdue</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="165"/>
+        <source>System broadcasts</source>
+        <extracomment>Game chat channel name, slot 80</extracomment>
+        <translation>Annonces du système</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="167"/>
+        <source>Pet spells</source>
+        <extracomment>Game chat channel name, slot 81</extracomment>
+        <translation>Sorts du familier</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="169"/>
+        <source>Pet responses</source>
+        <extracomment>Game chat channel name, slot 82</extracomment>
+        <translation>Réponses du familier</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="171"/>
+        <source>Item speech</source>
+        <extracomment>Game chat channel name, slot 83</extracomment>
+        <translation>Paroles d&apos;objets</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="173"/>
+        <source>Strikethrough</source>
+        <extracomment>Game chat channel name, slot 84</extracomment>
+        <translation>Barré</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="175"/>
+        <source>Stun messages</source>
+        <extracomment>Game chat channel name, slot 85</extracomment>
+        <translation>Messages d&apos;étourdissement</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="177"/>
+        <source>Swarm pet death</source>
+        <extracomment>Game chat channel name, slot 86</extracomment>
+        <translation>Mort d&apos;un familier d&apos;essaim</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="179"/>
+        <source>Fellowship messages</source>
+        <extracomment>Game chat channel name, slot 87</extracomment>
+        <translation>Messages de compagnie</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="181"/>
+        <source>NPC dialogue</source>
+        <extracomment>Game chat channel name, slot 88</extracomment>
+        <translation>Dialogue de PNJ</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="183"/>
+        <source>NPC dialogue to you</source>
+        <extracomment>Game chat channel name, slot 89</extracomment>
+        <translation>Dialogue de PNJ qui vous est adressé</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="185"/>
+        <source>Guild messages</source>
+        <extracomment>Game chat channel name, slot 90</extracomment>
+        <translation>Messages de guilde</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="187"/>
+        <source>Mercenary tells group</source>
+        <extracomment>Game chat channel name, slot 91</extracomment>
+        <translation>Le mercenaire parle au groupe</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="189"/>
+        <source>Achievement links</source>
+        <extracomment>Game chat channel name, slot 92</extracomment>
+        <translation>Liens de hauts faits</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="191"/>
+        <source>Achievements (you)</source>
+        <extracomment>Game chat channel name, slot 93</extracomment>
+        <translation>Hauts faits (les vôtres)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="193"/>
+        <source>Achievements (others)</source>
+        <extracomment>Game chat channel name, slot 94</extracomment>
+        <translation>Hauts faits (des autres)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="195"/>
+        <source>PvP messages</source>
+        <extracomment>Game chat channel name, slot 95</extracomment>
+        <translation>Messages JcJ</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="197"/>
+        <source>Hot button cooldown overlay</source>
+        <extracomment>Game chat channel name, slot 96</extracomment>
+        <translation>Temps de recharge sur les raccourcis</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="199"/>
+        <source>Aggro label: low</source>
+        <extracomment>Game chat channel name, slot 97</extracomment>
+        <translation>Indicateur d&apos;aggro : faible</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="201"/>
+        <source>Aggro label: warning</source>
+        <extracomment>Game chat channel name, slot 98</extracomment>
+        <translation>Indicateur d&apos;aggro : alerte</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="203"/>
+        <source>Aggro label: most</source>
+        <extracomment>Game chat channel name, slot 99</extracomment>
+        <translation>Indicateur d&apos;aggro : maximum</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="205"/>
+        <source>Dialogue response links</source>
+        <extracomment>Game chat channel name, slot 100</extracomment>
+        <translation>Liens de réponse des dialogues</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="207"/>
+        <source>Flurry (yours)</source>
+        <extracomment>Game chat channel name, slot 101</extracomment>
+        <translation>Rafale (la vôtre)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="209"/>
+        <source>Debug output</source>
+        <extracomment>Game chat channel name, slot 102</extracomment>
+        <translation>Sortie de débogage</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="211"/>
+        <source>NPC death notices</source>
+        <extracomment>Game chat channel name, slot 103</extracomment>
+        <translation>Avis de mort des PNJ</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="213"/>
+        <source>Dice rolls (others)</source>
+        <extracomment>Game chat channel name, slot 104</extracomment>
+        <translation>Jets de dés (des autres)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="215"/>
+        <source>Dice rolls (group and raid)</source>
+        <extracomment>Game chat channel name, slot 105</extracomment>
+        <translation>Jets de dés (groupe et raid)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="217"/>
+        <source>Environmental damage (yours)</source>
+        <extracomment>Game chat channel name, slot 106</extracomment>
+        <translation>Dégâts de l&apos;environnement (les vôtres)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="219"/>
+        <source>Environmental damage (others)</source>
+        <extracomment>Game chat channel name, slot 107</extracomment>
+        <translation>Dégâts de l&apos;environnement (des autres)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="221"/>
+        <source>Damage shield (yours)</source>
+        <extracomment>Game chat channel name, slot 108</extracomment>
+        <translation>Bouclier de dégâts (le vôtre)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="223"/>
+        <source>Damage shield (other hits other)</source>
+        <extracomment>Game chat channel name, slot 109</extracomment>
+        <translation>Bouclier de dégâts (un autre touche un autre)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="225"/>
+        <source>Event messages</source>
+        <extracomment>Game chat channel name, slot 110</extracomment>
+        <translation>Messages d&apos;événement</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="227"/>
+        <source>Spell overwritten (detrimental)</source>
+        <extracomment>Game chat channel name, slot 111</extracomment>
+        <translation>Sort remplacé (néfaste)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="229"/>
+        <source>Spell overwritten (beneficial)</source>
+        <extracomment>Game chat channel name, slot 112</extracomment>
+        <translation>Sort remplacé (bénéfique)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="231"/>
+        <source>Command cannot be used</source>
+        <extracomment>Game chat channel name, slot 113</extracomment>
+        <translation>Commande impossible à utiliser</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="233"/>
+        <source>Combat ability reuse timer</source>
+        <extracomment>Game chat channel name, slot 114</extracomment>
+        <translation>Délai de réutilisation des capacités de combat</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="235"/>
+        <source>AA reuse timer</source>
+        <extracomment>Game chat channel name, slot 115</extracomment>
+        <translation>Délai de réutilisation des AA</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="237"/>
+        <source>Item destroyed</source>
+        <extracomment>Game chat channel name, slot 116</extracomment>
+        <translation>Objet détruit</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="239"/>
+        <source>Auras (yours)</source>
+        <extracomment>Game chat channel name, slot 117</extracomment>
+        <translation>Auras (les vôtres)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="241"/>
+        <source>Auras (others)</source>
+        <extracomment>Game chat channel name, slot 118</extracomment>
+        <translation>Auras (des autres)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="243"/>
+        <source>Heals (yours)</source>
+        <extracomment>Game chat channel name, slot 119</extracomment>
+        <translation>Soins (les vôtres)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="245"/>
+        <source>Heals (others)</source>
+        <extracomment>Game chat channel name, slot 120</extracomment>
+        <translation>Soins (des autres)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="247"/>
+        <source>DoTs (yours)</source>
+        <extracomment>Game chat channel name, slot 121</extracomment>
+        <translation>DoT (les vôtres)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="249"/>
+        <source>DoTs (others)</source>
+        <extracomment>Game chat channel name, slot 122</extracomment>
+        <translation>DoT (des autres)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="251"/>
+        <source>Bard songs on pets</source>
+        <extracomment>Game chat channel name, slot 123</extracomment>
+        <translation>Chants de barde sur les familiers</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="253"/>
+        <source>Direct damage (others)</source>
+        <extracomment>Game chat channel name, slot 124</extracomment>
+        <translation>Dégâts directs (des autres)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="255"/>
+        <source>Spell emotes</source>
+        <extracomment>Game chat channel name, slot 125</extracomment>
+        <translation>Emotes des sorts</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="257"/>
+        <source>Faction links</source>
+        <extracomment>Game chat channel name, slot 126</extracomment>
+        <translation>Liens de faction</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="259"/>
+        <source>Taunt messages</source>
+        <extracomment>Game chat channel name, slot 127</extracomment>
+        <translation>Messages de provocation</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="261"/>
+        <source>Combat abilities and disciplines (others)</source>
+        <extracomment>Game chat channel name, slot 128</extracomment>
+        <translation>Capacités de combat et disciplines (des autres)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="263"/>
+        <source>Item stat positive</source>
+        <extracomment>Game chat channel name, slot 129</extracomment>
+        <translation>Caractéristique d&apos;objet positive</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="265"/>
+        <source>Item stat negative</source>
+        <extracomment>Game chat channel name, slot 130</extracomment>
+        <translation>Caractéristique d&apos;objet négative</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="267"/>
+        <source>Encounter lock: attackable</source>
+        <extracomment>Game chat channel name, slot 131</extracomment>
+        <translation>Verrou de rencontre : attaquable</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="269"/>
+        <source>Encounter lock: unattackable</source>
+        <extracomment>Game chat channel name, slot 132</extracomment>
+        <translation>Verrou de rencontre : non attaquable</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="271"/>
+        <source>Food and drink</source>
+        <extracomment>Game chat channel name, slot 133</extracomment>
+        <translation>Nourriture et boisson</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="273"/>
+        <source>Raid victory</source>
+        <extracomment>Game chat channel name, slot 134</extracomment>
+        <translation>Victoire du raid</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="275"/>
+        <source>Tarv says, &apos;What a glorious day.&apos;</source>
+        <extracomment>Game chat channel example line, slot 1</extracomment>
+        <translation>Tarv dit : &apos;Quelle journée magnifique.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="277"/>
+        <source>Tarv tells you, &apos;I found your corpse!&apos;</source>
+        <extracomment>Game chat channel example line, slot 2</extracomment>
+        <translation>Tarv vous chuchote : &apos;J&apos;ai trouvé ton cadavre !&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="279"/>
+        <source>Tarv tells the group, &apos;Buff me!&apos;</source>
+        <extracomment>Game chat channel example line, slot 3</extracomment>
+        <translation>Tarv dit au groupe : &apos;Buffez-moi !&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="281"/>
+        <source>Tarv tells the guild, &apos;Uh, when did I join this guild?&apos;</source>
+        <extracomment>Game chat channel example line, slot 4</extracomment>
+        <translation>Tarv dit à la guilde : &apos;Euh, depuis quand je suis dans cette guilde ?&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="283"/>
+        <source>Tarv says out of character, &apos;Everquest sure is addictive.&apos;</source>
+        <extracomment>Game chat channel example line, slot 5</extracomment>
+        <translation>Tarv dit (HRP) : &apos;Everquest, c&apos;est vraiment addictif.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="285"/>
+        <source>Tarv auctions, &apos;WTS bone chips, 3pp a stack.&apos;</source>
+        <extracomment>Game chat channel example line, slot 6</extracomment>
+        <translation>Tarv met aux enchères : &apos;VDS éclats d&apos;os, 3pp la pile.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="287"/>
+        <source>Tarv shouts, &apos;Train coming through!!&apos;</source>
+        <extracomment>Game chat channel example line, slot 7</extracomment>
+        <translation>Tarv crie : &apos;Train qui arrive !!&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="289"/>
+        <source>Tarv bows before Wembik.</source>
+        <extracomment>Game chat channel example line, slot 8</extracomment>
+        <translation>Tarv s&apos;incline devant Wembik.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="291"/>
+        <source>You begin casting Minor Healing.</source>
+        <extracomment>Game chat channel example line, slot 9</extracomment>
+        <translation>Vous commencez à lancer Soin mineur.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="293"/>
+        <source>You slash a goblin for 10 points of damage.</source>
+        <extracomment>Game chat channel example line, slot 10</extracomment>
+        <translation>Vous tailladez un gobelin et infligez 10 points de dégâts.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="295"/>
+        <source>A goblin bashes YOU for 1 point of damage.</source>
+        <extracomment>Game chat channel example line, slot 11</extracomment>
+        <translation>Un gobelin VOUS frappe et inflige 1 point de dégâts.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="297"/>
+        <source>You try to slash a goblin, but miss!</source>
+        <extracomment>Game chat channel example line, slot 12</extracomment>
+        <translation>Vous essayez de taillader un gobelin, mais vous le ratez !</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="299"/>
+        <source>A goblin tries to bash YOU, but misses!</source>
+        <extracomment>Game chat channel example line, slot 13</extracomment>
+        <translation>Un gobelin essaie de VOUS frapper, mais vous rate !</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="301"/>
+        <source>Tarv has defeated Wembik in a duel to the death!</source>
+        <extracomment>Game chat channel example line, slot 14</extracomment>
+        <translation>Tarv a vaincu Wembik dans un duel à mort !</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="303"/>
+        <source>You have become better at Swimming! (55)</source>
+        <extracomment>Game chat channel example line, slot 15</extracomment>
+        <translation>Vous vous êtes amélioré en Natation ! (55)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="305"/>
+        <source>You assume a defensive stance.</source>
+        <extracomment>Game chat channel example line, slot 16</extracomment>
+        <translation>Vous adoptez une posture défensive.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="307"/>
+        <source>This channel is not used by the game.</source>
+        <extracomment>Game chat channel example line, slot 17</extracomment>
+        <translation>Ce canal n&apos;est pas utilisé par le jeu.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="309"/>
+        <source>You can&apos;t use that command here.</source>
+        <extracomment>Game chat channel example line, slot 18</extracomment>
+        <translation>Vous ne pouvez pas utiliser cette commande ici.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="311"/>
+        <source>Your faction standing with Guards of Qeynos got better.</source>
+        <extracomment>Game chat channel example line, slot 19</extracomment>
+        <translation>Votre réputation auprès des Gardes de Qeynos s&apos;est améliorée.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="313"/>
+        <source>Merchant Dorn tells you, &apos;I&apos;ll give you 3 gold pieces for the Cracked Staff.&apos;</source>
+        <extracomment>Game chat channel example line, slot 20</extracomment>
+        <translation>Le marchand Dorn vous chuchote : &apos;Je vous donne 3 pièces d&apos;or pour le Bâton fêlé.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="315"/>
+        <source>You receive 2 gold, 3 silver from Merchant Dorn for the Cracked Staff.</source>
+        <extracomment>Game chat channel example line, slot 21</extracomment>
+        <translation>Vous recevez 2 or, 3 argent du marchand Dorn pour le Bâton fêlé.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="317"/>
+        <source>You have been slain by a gnoll pup!</source>
+        <extracomment>Game chat channel example line, slot 22</extracomment>
+        <translation>Vous avez été tué par un jeune gnoll !</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="319"/>
+        <source>Wembik has been slain by an orc centurion!</source>
+        <extracomment>Game chat channel example line, slot 23</extracomment>
+        <translation>Wembik a été tué par un centurion orc !</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="321"/>
+        <source>Wembik slashes a gnoll for 27 points of damage.</source>
+        <extracomment>Game chat channel example line, slot 24</extracomment>
+        <translation>Wembik taillade un gnoll et inflige 27 points de dégâts.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="323"/>
+        <source>Wembik tries to slash a gnoll, but misses!</source>
+        <extracomment>Game chat channel example line, slot 25</extracomment>
+        <translation>Wembik essaie de taillader un gnoll, mais le rate !</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="325"/>
+        <source>[50 Warrior] Tarv (Barbarian) &lt;Knights of Norrath&gt; ZONE: qeynos</source>
+        <extracomment>Game chat channel example line, slot 26</extracomment>
+        <translation>[50 Guerrier] Tarv (Barbare) &lt;Chevaliers de Norrath&gt; ZONE : qeynos</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="327"/>
+        <source>Wembik yells for help, &apos;Help me! A gnoll is attacking me!&apos;</source>
+        <extracomment>Game chat channel example line, slot 27</extracomment>
+        <translation>Wembik appelle à l&apos;aide : &apos;À l&apos;aide ! Un gnoll m&apos;attaque !&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="329"/>
+        <source>A gnoll was hit by non-melee for 42 points of damage.</source>
+        <extracomment>Game chat channel example line, slot 28</extracomment>
+        <translation>Un gnoll a été touché hors mêlée et subit 42 points de dégâts.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="331"/>
+        <source>Your Spirit of Wolf spell has worn off.</source>
+        <extracomment>Game chat channel example line, slot 29</extracomment>
+        <translation>Votre sort Esprit du loup s&apos;est dissipé.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="333"/>
+        <source>You receive 4 silver and 9 copper as your split.</source>
+        <extracomment>Game chat channel example line, slot 30</extracomment>
+        <translation>Vous recevez 4 argent et 9 cuivre comme part.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="335"/>
+        <source>--You have looted a Bone Chip.--</source>
+        <extracomment>Game chat channel example line, slot 31</extracomment>
+        <translation>--Vous avez ramassé un Éclat d&apos;os.--</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="337"/>
+        <source>**A Magic Die is rolled by Tarv. It could have been any number from 0 to 100, but this time it turned up a 73.</source>
+        <extracomment>Game chat channel example line, slot 32</extracomment>
+        <translation>**Tarv lance un dé magique. Il pouvait tomber sur n&apos;importe quel nombre de 0 à 100, cette fois c&apos;est un 73.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="339"/>
+        <source>Wembik&apos;s feet leave the ground.</source>
+        <extracomment>Game chat channel example line, slot 33</extracomment>
+        <translation>Les pieds de Wembik quittent le sol.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="341"/>
+        <source>Your target resisted the Lull spell.</source>
+        <extracomment>Game chat channel example line, slot 34</extracomment>
+        <translation>Votre cible a résisté au sort Apaisement.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="343"/>
+        <source>You are now in channels 1) General  2) Tradeskills.</source>
+        <extracomment>Game chat channel example line, slot 35</extracomment>
+        <translation>Vous êtes maintenant dans les canaux 1) General  2) Tradeskills.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="345"/>
+        <source>Wembik tells General:1, &apos;Anyone seen the Ring War start?&apos;</source>
+        <extracomment>Game chat channel example line, slot 36</extracomment>
+        <translation>Wembik dit à General:1 : &apos;Quelqu&apos;un a vu le début de la Guerre de l&apos;Anneau ?&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="347"/>
+        <source>Wembik tells Tradeskills:2, &apos;What&apos;s the recipe for a jumjum cake?&apos;</source>
+        <extracomment>Game chat channel example line, slot 37</extracomment>
+        <translation>Wembik dit à Tradeskills:2 : &apos;C&apos;est quoi la recette du gâteau jumjum ?&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="349"/>
+        <source>Wembik tells Raid:3, &apos;Pulling in thirty seconds.&apos;</source>
+        <extracomment>Game chat channel example line, slot 38</extracomment>
+        <translation>Wembik dit à Raid:3 : &apos;Pull dans trente secondes.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="351"/>
+        <source>Wembik tells Lfg:4, &apos;Level 20 cleric looking for a group.&apos;</source>
+        <extracomment>Game chat channel example line, slot 39</extracomment>
+        <translation>Wembik dit à Lfg:4 : &apos;Clerc niveau 20 cherche un groupe.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="353"/>
+        <source>Wembik tells Trade:5, &apos;WTB Fine Steel Long Sword.&apos;</source>
+        <extracomment>Game chat channel example line, slot 40</extracomment>
+        <translation>Wembik dit à Trade:5 : &apos;ACH Épée longue en acier fin.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="355"/>
+        <source>Wembik tells Bards:6, &apos;Anyone have Selo&apos;s Accelerando to share?&apos;</source>
+        <extracomment>Game chat channel example line, slot 41</extracomment>
+        <translation>Wembik dit à Bards:6 : &apos;Quelqu&apos;un peut partager l&apos;Accelerando de Selo ?&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="357"/>
+        <source>Wembik tells Pvp:7, &apos;Who&apos;s camping the Karana bridge?&apos;</source>
+        <extracomment>Game chat channel example line, slot 42</extracomment>
+        <translation>Wembik dit à Pvp:7 : &apos;Qui campe au pont de Karana ?&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="359"/>
+        <source>Wembik tells Friends:8, &apos;Back in ten.&apos;</source>
+        <extracomment>Game chat channel example line, slot 43</extracomment>
+        <translation>Wembik dit à Friends:8 : &apos;De retour dans dix minutes.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="361"/>
+        <source>Wembik tells Alts:9, &apos;Moving my mule to the bazaar.&apos;</source>
+        <extracomment>Game chat channel example line, slot 44</extracomment>
+        <translation>Wembik dit à Alts:9 : &apos;Je déplace ma mule au bazar.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="363"/>
+        <source>Wembik tells Guildlead:10, &apos;Officer meeting after the raid.&apos;</source>
+        <extracomment>Game chat channel example line, slot 45</extracomment>
+        <translation>Wembik dit à Guildlead:10 : &apos;Réunion des officiers après le raid.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="365"/>
+        <source>You score a critical hit! (84)</source>
+        <extracomment>Game chat channel example line, slot 46</extracomment>
+        <translation>Vous portez un coup critique ! (84)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="367"/>
+        <source>You deliver a critical blast! (512)</source>
+        <extracomment>Game chat channel example line, slot 47</extracomment>
+        <translation>Vous déchaînez une explosion critique ! (512)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="369"/>
+        <source>Your target is too far away, get closer!</source>
+        <extracomment>Game chat channel example line, slot 48</extracomment>
+        <translation>Votre cible est trop loin, rapprochez-vous !</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="371"/>
+        <source>An ancient wurm goes on a RAMPAGE!</source>
+        <extracomment>Game chat channel example line, slot 49</extracomment>
+        <translation>Un ver ancestral se DÉCHAÎNE !</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="373"/>
+        <source>An ancient wurm executes a FLURRY of attacks on Tarv!</source>
+        <extracomment>Game chat channel example line, slot 50</extracomment>
+        <translation>Un ver ancestral porte une RAFALE d&apos;attaques sur Tarv !</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="375"/>
+        <source>An ancient wurm has become ENRAGED.</source>
+        <extracomment>Game chat channel example line, slot 51</extracomment>
+        <translation>Un ver ancestral devient ENRAGÉ.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="377"/>
+        <source>You say, &apos;Hail, Guard Elias&apos;</source>
+        <extracomment>Game chat channel example line, slot 52</extracomment>
+        <translation>Vous dites : &apos;Salut, garde Elias&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="379"/>
+        <source>You told Wembik, &apos;Be right there.&apos;</source>
+        <extracomment>Game chat channel example line, slot 53</extracomment>
+        <translation>Vous avez chuchoté à Wembik : &apos;J&apos;arrive tout de suite.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="381"/>
+        <source>You tell your party, &apos;Incoming, two gnolls.&apos;</source>
+        <extracomment>Game chat channel example line, slot 54</extracomment>
+        <translation>Vous dites à votre groupe : &apos;Attention, deux gnolls en approche.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="383"/>
+        <source>You say to your guild, &apos;Raid tonight at eight.&apos;</source>
+        <extracomment>Game chat channel example line, slot 55</extracomment>
+        <translation>Vous dites à votre guilde : &apos;Raid ce soir à huit heures.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="385"/>
+        <source>You say out of character, &apos;Anyone know where the newbie armor is?&apos;</source>
+        <extracomment>Game chat channel example line, slot 56</extracomment>
+        <translation>Vous dites (HRP) : &apos;Quelqu&apos;un sait où trouver l&apos;armure des débutants ?&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="387"/>
+        <source>You auction, &apos;WTS Cloth Cap, 5pp.&apos;</source>
+        <extracomment>Game chat channel example line, slot 57</extracomment>
+        <translation>Vous mettez aux enchères : &apos;VDS Bonnet en tissu, 5pp.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="389"/>
+        <source>You shout, &apos;Train to zone!&apos;</source>
+        <extracomment>Game chat channel example line, slot 58</extracomment>
+        <translation>Vous criez : &apos;Train vers la zone !&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="391"/>
+        <source>You wave at Wembik.</source>
+        <extracomment>Game chat channel example line, slot 59</extracomment>
+        <translation>Vous faites signe à Wembik.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="393"/>
+        <source>You tell General:1, &apos;Anyone know where the Ring War starts?&apos;</source>
+        <extracomment>Game chat channel example line, slot 60</extracomment>
+        <translation>Vous dites à General:1 : &apos;Quelqu&apos;un sait où commence la Guerre de l&apos;Anneau ?&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="395"/>
+        <source>You tell Tradeskills:2, &apos;Selling jumjum cakes in the bazaar.&apos;</source>
+        <extracomment>Game chat channel example line, slot 61</extracomment>
+        <translation>Vous dites à Tradeskills:2 : &apos;Vends gâteaux jumjum au bazar.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="397"/>
+        <source>You tell Raid:3, &apos;In position.&apos;</source>
+        <extracomment>Game chat channel example line, slot 62</extracomment>
+        <translation>Vous dites à Raid:3 : &apos;En position.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="399"/>
+        <source>You tell Lfg:4, &apos;Level 20 warrior LFG.&apos;</source>
+        <extracomment>Game chat channel example line, slot 63</extracomment>
+        <translation>Vous dites à Lfg:4 : &apos;Guerrier niveau 20 cherche groupe.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="401"/>
+        <source>You tell Trade:5, &apos;WTS Rusty Dagger, cheap.&apos;</source>
+        <extracomment>Game chat channel example line, slot 64</extracomment>
+        <translation>Vous dites à Trade:5 : &apos;VDS Dague rouillée, pas cher.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="403"/>
+        <source>You tell Bards:6, &apos;Twisting four songs, finally.&apos;</source>
+        <extracomment>Game chat channel example line, slot 65</extracomment>
+        <translation>Vous dites à Bards:6 : &apos;J&apos;enchaîne enfin quatre chants.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="405"/>
+        <source>You tell Pvp:7, &apos;Stay off the bridge.&apos;</source>
+        <extracomment>Game chat channel example line, slot 66</extracomment>
+        <translation>Vous dites à Pvp:7 : &apos;Restez loin du pont.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="407"/>
+        <source>You tell Friends:8, &apos;Good night all.&apos;</source>
+        <extracomment>Game chat channel example line, slot 67</extracomment>
+        <translation>Vous dites à Friends:8 : &apos;Bonne nuit à tous.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="409"/>
+        <source>You tell Alts:9, &apos;Mule parked.&apos;</source>
+        <extracomment>Game chat channel example line, slot 68</extracomment>
+        <translation>Vous dites à Alts:9 : &apos;Mule garée.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="411"/>
+        <source>You tell Guildlead:10, &apos;Meeting confirmed.&apos;</source>
+        <extracomment>Game chat channel example line, slot 69</extracomment>
+        <translation>Vous dites à Guildlead:10 : &apos;Réunion confirmée.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="413"/>
+        <source>Avatar command output appears here.</source>
+        <extracomment>Game chat channel example line, slot 70</extracomment>
+        <translation>La sortie des commandes d&apos;avatar apparaît ici.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="415"/>
+        <source>Wembik auctions, &apos;WTS Fungus Covered Scale Tunic, 500pp.&apos;</source>
+        <extracomment>Game chat channel example line, slot 71</extracomment>
+        <translation>Wembik met aux enchères : &apos;VDS Tunique d&apos;écailles couverte de champignons, 500pp.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="417"/>
+        <source>Wembik tells the raid, &apos;Everyone on the left wall.&apos;</source>
+        <extracomment>Game chat channel example line, slot 72</extracomment>
+        <translation>Wembik dit au raid : &apos;Tout le monde contre le mur de gauche.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="419"/>
+        <source>Your pet hits a gnoll for 12 points of damage.</source>
+        <extracomment>Game chat channel example line, slot 73</extracomment>
+        <translation>Votre familier frappe un gnoll et inflige 12 points de dégâts.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="421"/>
+        <source>YOU are burned by a fire beetle for 3 points of damage.</source>
+        <extracomment>Game chat channel example line, slot 74</extracomment>
+        <translation>VOUS êtes brûlé par un scarabée de feu et subissez 3 points de dégâts.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="423"/>
+        <source>You are now the main assist of your group.</source>
+        <extracomment>Game chat channel example line, slot 75</extracomment>
+        <translation>Vous êtes maintenant l&apos;assistant principal de votre groupe.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="425"/>
+        <source>Your pet goes on a RAMPAGE!</source>
+        <extracomment>Game chat channel example line, slot 76</extracomment>
+        <translation>Votre familier se DÉCHAÎNE !</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="427"/>
+        <source>Your pet scores a critical hit! (38)</source>
+        <extracomment>Game chat channel example line, slot 77</extracomment>
+        <translation>Votre familier porte un coup critique ! (38)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="429"/>
+        <source>Your Improved Healing I focus increased the amount healed.</source>
+        <extracomment>Game chat channel example line, slot 78</extracomment>
+        <translation>Votre focus Soin amélioré I a augmenté les soins prodigués.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="431"/>
+        <source>You gain experience!!</source>
+        <extracomment>Game chat channel example line, slot 79</extracomment>
+        <translation>Vous gagnez de l&apos;expérience !!</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="433"/>
+        <source>Server restart in 10 minutes.</source>
+        <extracomment>Game chat channel example line, slot 80</extracomment>
+        <translation>Redémarrage du serveur dans 10 minutes.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="435"/>
+        <source>Your pet begins to cast a spell.</source>
+        <extracomment>Game chat channel example line, slot 81</extracomment>
+        <translation>Votre familier commence à lancer un sort.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="437"/>
+        <source>Boneman says, &apos;Attacking a gnoll Master.&apos;</source>
+        <extracomment>Game chat channel example line, slot 82</extracomment>
+        <translation>Squelette dit : &apos;J&apos;attaque un gnoll, maître.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="439"/>
+        <source>Your Singing Steel Breastplate hums softly.</source>
+        <extracomment>Game chat channel example line, slot 83</extracomment>
+        <translation>Votre Cuirasse d&apos;acier chantant fredonne doucement.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="441"/>
+        <source>Wembik says, &apos;This is a test.&apos;</source>
+        <extracomment>Game chat channel example line, slot 84</extracomment>
+        <translation>Wembik dit : &apos;Ceci est un test.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="443"/>
+        <source>You are stunned!</source>
+        <extracomment>Game chat channel example line, slot 85</extracomment>
+        <translation>Vous êtes étourdi !</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="445"/>
+        <source>Your swarm pet has been slain.</source>
+        <extracomment>Game chat channel example line, slot 86</extracomment>
+        <translation>Votre familier d&apos;essaim a été tué.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="447"/>
+        <source>Wembik tells the fellowship, &apos;Campfire is up.&apos;</source>
+        <extracomment>Game chat channel example line, slot 87</extracomment>
+        <translation>Wembik dit à la compagnie : &apos;Le feu de camp est allumé.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="449"/>
+        <source>Guard Elias says, &apos;Greetings, citizen. Watch for gnolls near the gates.&apos;</source>
+        <extracomment>Game chat channel example line, slot 88</extracomment>
+        <translation>Le garde Elias dit : &apos;Salutations, citoyen. Méfiez-vous des gnolls près des portes.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="451"/>
+        <source>Guard Elias whispers to you, &apos;The captain is looking for you.&apos;</source>
+        <extracomment>Game chat channel example line, slot 89</extracomment>
+        <translation>Le garde Elias vous murmure : &apos;Le capitaine vous cherche.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="453"/>
+        <source>Wembik has joined the guild.</source>
+        <extracomment>Game chat channel example line, slot 90</extracomment>
+        <translation>Wembik a rejoint la guilde.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="455"/>
+        <source>Your mercenary tells the group, &apos;I am now healing.&apos;</source>
+        <extracomment>Game chat channel example line, slot 91</extracomment>
+        <translation>Votre mercenaire dit au groupe : &apos;Je soigne maintenant.&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="457"/>
+        <source>Wembik has completed the achievement: Explorer of the Plains.</source>
+        <extracomment>Game chat channel example line, slot 92</extracomment>
+        <translation>Wembik a accompli le haut fait : Explorateur des plaines.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="459"/>
+        <source>You have completed the achievement: Qeynos Hills Slayer.</source>
+        <extracomment>Game chat channel example line, slot 93</extracomment>
+        <translation>Vous avez accompli le haut fait : Fléau des collines de Qeynos.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="461"/>
+        <source>Wembik has completed the achievement: Tradeskill Master.</source>
+        <extracomment>Game chat channel example line, slot 94</extracomment>
+        <translation>Wembik a accompli le haut fait : Maître artisan.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="463"/>
+        <source>Tarv has been slain by Wembik in the arena!</source>
+        <extracomment>Game chat channel example line, slot 95</extracomment>
+        <translation>Tarv a été tué par Wembik dans l&apos;arène !</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="465"/>
+        <source>Hot button ready: Kick.</source>
+        <extracomment>Game chat channel example line, slot 96</extracomment>
+        <translation>Raccourci prêt : Coup de pied.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="467"/>
+        <source>Low aggro on a gnoll.</source>
+        <extracomment>Game chat channel example line, slot 97</extracomment>
+        <translation>Peu d&apos;aggro sur un gnoll.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="469"/>
+        <source>Warning: you are close to taking aggro from a gnoll.</source>
+        <extracomment>Game chat channel example line, slot 98</extracomment>
+        <translation>Attention : vous êtes sur le point de prendre l&apos;aggro d&apos;un gnoll.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="471"/>
+        <source>You have the most aggro on a gnoll.</source>
+        <extracomment>Game chat channel example line, slot 99</extracomment>
+        <translation>Vous avez le plus d&apos;aggro sur un gnoll.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="473"/>
+        <source>Guard Elias says, &apos;Will you help us with the [gnolls]?&apos;</source>
+        <extracomment>Game chat channel example line, slot 100</extracomment>
+        <translation>Le garde Elias dit : &apos;Nous aiderez-vous contre les [gnolls] ?&apos;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="475"/>
+        <source>You execute a FLURRY of attacks!</source>
+        <extracomment>Game chat channel example line, slot 101</extracomment>
+        <translation>Vous portez une RAFALE d&apos;attaques !</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="477"/>
+        <source>Debug: zone 2, location 123, 45, 6.</source>
+        <extracomment>Game chat channel example line, slot 102</extracomment>
+        <translation>Débogage : zone 2, position 123, 45, 6.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="479"/>
+        <source>A gnoll has been slain by Wembik!</source>
+        <extracomment>Game chat channel example line, slot 103</extracomment>
+        <translation>Un gnoll a été tué par Wembik !</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="481"/>
+        <source>**A Magic Die is rolled by Wembik. It could have been any number from 0 to 1000, but this time it turned up a 512.</source>
+        <extracomment>Game chat channel example line, slot 104</extracomment>
+        <translation>**Wembik lance un dé magique. Il pouvait tomber sur n&apos;importe quel nombre de 0 à 1000, cette fois c&apos;est un 512.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="483"/>
+        <source>**A Magic Die is rolled by a group member. It could have been any number from 0 to 100, but this time it turned up a 17.</source>
+        <extracomment>Game chat channel example line, slot 105</extracomment>
+        <translation>**Un membre du groupe lance un dé magique. Il pouvait tomber sur n&apos;importe quel nombre de 0 à 100, cette fois c&apos;est un 17.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="485"/>
+        <source>You were hurt by falling for 12 points of damage.</source>
+        <extracomment>Game chat channel example line, slot 106</extracomment>
+        <translation>Votre chute vous inflige 12 points de dégâts.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="487"/>
+        <source>Wembik was hurt by falling for 30 points of damage.</source>
+        <extracomment>Game chat channel example line, slot 107</extracomment>
+        <translation>Sa chute inflige 30 points de dégâts à Wembik.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="489"/>
+        <source>A gnoll is pierced by YOUR thorns for 6 points of non-melee damage.</source>
+        <extracomment>Game chat channel example line, slot 108</extracomment>
+        <translation>Un gnoll est transpercé par VOS épines et subit 6 points de dégâts hors mêlée.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="491"/>
+        <source>A gnoll is burned by Wembik&apos;s flames for 8 points of non-melee damage.</source>
+        <extracomment>Game chat channel example line, slot 109</extracomment>
+        <translation>Un gnoll est brûlé par les flammes de Wembik et subit 8 points de dégâts hors mêlée.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="493"/>
+        <source>The Feast of Giving has begun in Norrath!</source>
+        <extracomment>Game chat channel example line, slot 110</extracomment>
+        <translation>La Fête du Partage a commencé en Norrath !</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="495"/>
+        <source>Your Tashan&apos;s Spell would not take hold: a stronger spell is active.</source>
+        <extracomment>Game chat channel example line, slot 111</extracomment>
+        <translation>Votre sort de Tashan ne prend pas : un sort plus puissant est actif.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="497"/>
+        <source>Your Spirit of Wolf was replaced by a stronger Spirit of Eagle.</source>
+        <extracomment>Game chat channel example line, slot 112</extracomment>
+        <translation>Votre Esprit du loup a été remplacé par un Esprit de l&apos;aigle plus puissant.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="499"/>
+        <source>You cannot use this command right now.</source>
+        <extracomment>Game chat channel example line, slot 113</extracomment>
+        <translation>Vous ne pouvez pas utiliser cette commande pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="501"/>
+        <source>You can use the ability Kick again in 8 seconds.</source>
+        <extracomment>Game chat channel example line, slot 114</extracomment>
+        <translation>Vous pourrez de nouveau utiliser la capacité Coup de pied dans 8 secondes.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="503"/>
+        <source>You can use the ability Lay on Hands again in 20 minutes.</source>
+        <extracomment>Game chat channel example line, slot 115</extracomment>
+        <translation>Vous pourrez de nouveau utiliser la capacité Imposition des mains dans 20 minutes.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="505"/>
+        <source>Your Rusty Dagger crumbles to dust.</source>
+        <extracomment>Game chat channel example line, slot 116</extracomment>
+        <translation>Votre Dague rouillée tombe en poussière.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="507"/>
+        <source>You create an aura of Healing Light.</source>
+        <extracomment>Game chat channel example line, slot 117</extracomment>
+        <translation>Vous créez une aura de Lumière guérisseuse.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="509"/>
+        <source>Wembik creates an aura of Blazing Fury.</source>
+        <extracomment>Game chat channel example line, slot 118</extracomment>
+        <translation>Wembik crée une aura de Fureur ardente.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="511"/>
+        <source>You have healed Wembik for 250 hit points.</source>
+        <extracomment>Game chat channel example line, slot 119</extracomment>
+        <translation>Vous avez soigné Wembik de 250 points de vie.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="513"/>
+        <source>Wembik has healed you for 180 hit points.</source>
+        <extracomment>Game chat channel example line, slot 120</extracomment>
+        <translation>Wembik vous a soigné de 180 points de vie.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="515"/>
+        <source>A gnoll has taken 60 damage from your Poison Bolt.</source>
+        <extracomment>Game chat channel example line, slot 121</extracomment>
+        <translation>Un gnoll a subi 60 points de dégâts de votre Trait empoisonné.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="517"/>
+        <source>A gnoll has taken 45 damage from Wembik&apos;s Ignite Blood.</source>
+        <extracomment>Game chat channel example line, slot 122</extracomment>
+        <translation>Un gnoll a subi 45 points de dégâts du Sang enflammé de Wembik.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="519"/>
+        <source>Your pet is buffed by Wembik&apos;s song of Selo&apos;s Accelerando.</source>
+        <extracomment>Game chat channel example line, slot 123</extracomment>
+        <translation>Votre familier est renforcé par le chant Accelerando de Selo de Wembik.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="521"/>
+        <source>Wembik hit a gnoll for 320 points of fire damage by Flame Lick.</source>
+        <extracomment>Game chat channel example line, slot 124</extracomment>
+        <translation>Wembik touche un gnoll avec Léchée de flammes et inflige 320 points de dégâts de feu.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="523"/>
+        <source>A gnoll&apos;s eyes gleam with the spark of magic.</source>
+        <extracomment>Game chat channel example line, slot 125</extracomment>
+        <translation>Les yeux d&apos;un gnoll brillent d&apos;une étincelle de magie.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="525"/>
+        <source>Guard Elias looks upon you warmly.</source>
+        <extracomment>Game chat channel example line, slot 126</extracomment>
+        <translation>Le garde Elias vous regarde chaleureusement.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="527"/>
+        <source>Wembik taunts a gnoll to ignore others and attack him!</source>
+        <extracomment>Game chat channel example line, slot 127</extracomment>
+        <translation>Wembik provoque un gnoll pour qu&apos;il ignore les autres et l&apos;attaque !</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="529"/>
+        <source>Wembik uses the discipline Evasive Stance.</source>
+        <extracomment>Game chat channel example line, slot 128</extracomment>
+        <translation>Wembik utilise la discipline Posture d&apos;esquive.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="531"/>
+        <source>Strength: 15 (+2)</source>
+        <extracomment>Game chat channel example line, slot 129</extracomment>
+        <translation>Force : 15 (+2)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="533"/>
+        <source>Agility: 8 (-3)</source>
+        <extracomment>Game chat channel example line, slot 130</extracomment>
+        <translation>Agilité : 8 (-3)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="535"/>
+        <source>This encounter is now attackable.</source>
+        <extracomment>Game chat channel example line, slot 131</extracomment>
+        <translation>Cette rencontre est maintenant attaquable.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="537"/>
+        <source>You cannot attack this encounter; it is locked to another group.</source>
+        <extracomment>Game chat channel example line, slot 132</extracomment>
+        <translation>Vous ne pouvez pas attaquer cette rencontre ; elle est réservée à un autre groupe.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="539"/>
+        <source>You are no longer hungry. Mmmm, jumjum cake.</source>
+        <extracomment>Game chat channel example line, slot 133</extracomment>
+        <translation>Vous n&apos;avez plus faim. Mmmm, gâteau jumjum.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="541"/>
+        <source>Your raid has defeated the Avatar of War!</source>
+        <extracomment>Game chat channel example line, slot 134</extracomment>
+        <translation>Votre raid a vaincu l&apos;Avatar de la Guerre !</translation>
+    </message>
+</context>
+<context>
+    <name>GameDirectory</name>
+    <message>
+        <location filename="extracted_texts.cpp" line="619"/>
+        <source>Invalid data type for &apos;Path&apos;</source>
+        <translation>Type de données non valide pour &apos;Path&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>Guide</name>
+    <message>
+        <location filename="../app/Guide.cpp" line="37"/>
+        <location filename="../app/Guide.cpp" line="46"/>
+        <source>Palinor Guide</source>
+        <translation>Guide de Palinor</translation>
+    </message>
+    <message>
+        <location filename="../app/Guide.cpp" line="38"/>
+        <source>The guide is not installed with this copy of Palinor (looked for %1).</source>
+        <translation>Le guide n&apos;est pas installé avec cette copie de Palinor (cherché : %1).</translation>
+    </message>
+</context>
+<context>
+    <name>ORVColor</name>
+    <message>
+        <location filename="../components/ORVColor.cpp" line="227"/>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; n&apos;est pas un nombre entier valide</translation>
+    </message>
+</context>
+<context>
+    <name>ORVDefs</name>
+    <message>
+        <location filename="../components/ORVDefs.cpp" line="16"/>
+        <source>Invalid class typecast</source>
+        <translation>Conversion de classe non valide</translation>
+    </message>
+</context>
+<context>
+    <name>ORVUtils</name>
+    <message>
+        <location filename="../components/ORVUtils.cpp" line="736"/>
+        <source>%1 is an invalid index on the list of objects.</source>
+        <translation>%1 n&apos;est pas un index valide dans la liste des objets.</translation>
+    </message>
+    <message>
+        <location filename="../components/ORVUtils.cpp" line="742"/>
+        <source>The object at position %1 cannot be converted to an integer.</source>
+        <translation>L&apos;objet à la position %1 ne peut pas être converti en nombre entier.</translation>
+    </message>
+</context>
+<context>
+    <name>SlotLine</name>
+    <message>
+        <location filename="extracted_texts.cpp" line="631"/>
+        <source>Slot %1, %2</source>
+        <translation>Emplacement %1, %2</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="633"/>
+        <source>, hard to read</source>
+        <translation>, difficile à lire</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="635"/>
+        <source>Slot %1: %2</source>
+        <translation>Emplacement %1 : %2</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="637"/>
+        <source>Game channel: %1</source>
+        <translation>Canal du jeu : %1</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="639"/>
+        <source>Colour: red %1, green %2, blue %3</source>
+        <translation>Couleur : rouge %1, vert %2, bleu %3</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="641"/>
+        <source>Contrast %1 against %2</source>
+        <translation>Contraste %1 sur %2</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="643"/>
+        <source>Hard to read (below %1): Tools &gt; Make Readable fixes it.</source>
+        <translation>Difficile à lire (sous %1) : Outils &gt; Rendre lisible corrige cela.</translation>
+    </message>
+</context>
+<context>
+    <name>TChatView</name>
+    <message>
+        <location filename="../app/ChatView.cpp" line="38"/>
+        <source>Chat view</source>
+        <translation>Vue du chat</translation>
+    </message>
+</context>
+<context>
+    <name>TColorDocument</name>
+    <message>
+        <location filename="../app/ColorDocument.cpp" line="152"/>
+        <source>%1 colour</source>
+        <translation>Couleur de %1</translation>
+    </message>
+    <message>
+        <location filename="../app/ColorDocument.cpp" line="157"/>
+        <source>Colour of %1 slots</source>
+        <translation>Couleur de %1 emplacements</translation>
+    </message>
+    <message>
+        <location filename="../app/ColorDocument.cpp" line="162"/>
+        <source>Save changes?</source>
+        <translation>Enregistrer les modifications ?</translation>
+    </message>
+    <message>
+        <location filename="../app/ColorDocument.cpp" line="215"/>
+        <source>Select a file to open</source>
+        <translation>Choisissez un fichier à ouvrir</translation>
+    </message>
+    <message>
+        <location filename="../app/ColorDocument.cpp" line="218"/>
+        <location filename="../app/ColorDocument.cpp" line="269"/>
+        <location filename="../app/ColorDocument.cpp" line="344"/>
+        <location filename="../app/ColorDocument.cpp" line="362"/>
+        <source>Ini files (*.ini)</source>
+        <translation>Fichiers ini (*.ini)</translation>
+    </message>
+    <message>
+        <location filename="../app/ColorDocument.cpp" line="218"/>
+        <location filename="../app/ColorDocument.cpp" line="344"/>
+        <location filename="../app/ColorDocument.cpp" line="362"/>
+        <source>All files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <location filename="../app/ColorDocument.cpp" line="266"/>
+        <source>Enter a file name to save as</source>
+        <translation>Saisissez un nom de fichier pour l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <location filename="../app/ColorDocument.cpp" line="269"/>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <location filename="../app/ColorDocument.cpp" line="297"/>
+        <source>EQ Nov 15, 2000</source>
+        <translation>EQ 15 nov. 2000</translation>
+    </message>
+    <message>
+        <location filename="../app/ColorDocument.cpp" line="298"/>
+        <source>Tarv&apos;s Picks</source>
+        <translation>La sélection de Tarv</translation>
+    </message>
+    <message>
+        <location filename="../app/ColorDocument.cpp" line="308"/>
+        <source>Restore the colour of 1 slot to %1?</source>
+        <translation>Rétablir la couleur d&apos;un emplacement sur %1 ?</translation>
+    </message>
+    <message>
+        <location filename="../app/ColorDocument.cpp" line="309"/>
+        <source>Restore the colours of %1 slots to %2?</source>
+        <translation>Rétablir les couleurs de %1 emplacements sur %2 ?</translation>
+    </message>
+    <message>
+        <location filename="../app/ColorDocument.cpp" line="313"/>
+        <source> 1 other slot keeps its colour.</source>
+        <translation> 1 autre emplacement garde sa couleur.</translation>
+    </message>
+    <message>
+        <location filename="../app/ColorDocument.cpp" line="315"/>
+        <source> %1 other slots keep their colours.</source>
+        <translation> %1 autres emplacements gardent leurs couleurs.</translation>
+    </message>
+    <message>
+        <location filename="../app/ColorDocument.cpp" line="333"/>
+        <source>Default all colours</source>
+        <translation>Toutes les couleurs par défaut</translation>
+    </message>
+    <message>
+        <location filename="../app/ColorDocument.cpp" line="341"/>
+        <source>Export colours to</source>
+        <translation>Exporter les couleurs vers</translation>
+    </message>
+    <message>
+        <location filename="../app/ColorDocument.cpp" line="360"/>
+        <source>Import colours from</source>
+        <translation>Importer les couleurs depuis</translation>
+    </message>
+    <message>
+        <location filename="../app/ColorDocument.cpp" line="380"/>
+        <source>Import colours</source>
+        <translation>Importer des couleurs</translation>
+    </message>
+    <message>
+        <location filename="../app/ColorDocument.cpp" line="429"/>
+        <source>%1 no longer exists; it was removed from the recent files</source>
+        <translation>%1 n&apos;existe plus ; il a été retiré des fichiers récents</translation>
+    </message>
+</context>
+<context>
+    <name>TORVAppColors</name>
+    <message>
+        <location filename="../components/ORVAppColors.cpp" line="39"/>
+        <source>List index out of bounds (-1)</source>
+        <translation>Index de liste hors limites (-1)</translation>
+    </message>
+</context>
+<context>
+    <name>TORVCustomEdit</name>
+    <message>
+        <location filename="../components/ORVEdit.cpp" line="294"/>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <location filename="../components/ORVEditParser.cpp" line="34"/>
+        <source>A value must be entered</source>
+        <translation>Une valeur doit être saisie</translation>
+    </message>
+    <message>
+        <location filename="../components/ORVEditParser.cpp" line="36"/>
+        <source>Invalid currency value</source>
+        <translation>Montant non valide</translation>
+    </message>
+    <message>
+        <location filename="../components/ORVEditParser.cpp" line="38"/>
+        <location filename="../components/ORVEditParser.cpp" line="54"/>
+        <source>Invalid value</source>
+        <translation>Valeur non valide</translation>
+    </message>
+    <message>
+        <location filename="../components/ORVEditParser.cpp" line="40"/>
+        <source>Invalid date value</source>
+        <translation>Date non valide</translation>
+    </message>
+    <message>
+        <location filename="../components/ORVEditParser.cpp" line="42"/>
+        <source>Invalid height or weight value</source>
+        <translation>Taille ou poids non valide</translation>
+    </message>
+    <message>
+        <location filename="../components/ORVEditParser.cpp" line="44"/>
+        <source>Invalid integer value</source>
+        <translation>Nombre entier non valide</translation>
+    </message>
+    <message>
+        <location filename="../components/ORVEditParser.cpp" line="46"/>
+        <source>Invalid IP address</source>
+        <translation>Adresse IP non valide</translation>
+    </message>
+    <message>
+        <location filename="../components/ORVEditParser.cpp" line="48"/>
+        <source>Invalid numeric value</source>
+        <translation>Valeur numérique non valide</translation>
+    </message>
+    <message>
+        <location filename="../components/ORVEditParser.cpp" line="50"/>
+        <source>Invalid phone value</source>
+        <translation>Numéro de téléphone non valide</translation>
+    </message>
+    <message>
+        <location filename="../components/ORVEditParser.cpp" line="52"/>
+        <source>Invalid social security number</source>
+        <translation>Numéro de sécurité sociale non valide</translation>
+    </message>
+    <message>
+        <location filename="../components/ORVEditParser.cpp" line="56"/>
+        <source>Invalid NDC Number</source>
+        <translation>Numéro NDC non valide</translation>
+    </message>
+</context>
+<context>
+    <name>TORVFormulator</name>
+    <message>
+        <location filename="../components/ORVFormulator.cpp" line="27"/>
+        <source>Too many right parentheses</source>
+        <translation>Trop de parenthèses fermantes</translation>
+    </message>
+    <message>
+        <location filename="../components/ORVFormulator.cpp" line="28"/>
+        <source>Too many left parentheses</source>
+        <translation>Trop de parenthèses ouvrantes</translation>
+    </message>
+    <message>
+        <location filename="../components/ORVFormulator.cpp" line="29"/>
+        <source>Missing operand</source>
+        <translation>Opérande manquant</translation>
+    </message>
+    <message>
+        <location filename="../components/ORVFormulator.cpp" line="30"/>
+        <source>Invalid operand</source>
+        <translation>Opérande non valide</translation>
+    </message>
+    <message>
+        <location filename="../components/ORVFormulator.cpp" line="31"/>
+        <source>Result was too large</source>
+        <translation>Le résultat est trop grand</translation>
+    </message>
+    <message>
+        <location filename="../components/ORVFormulator.cpp" line="32"/>
+        <source>Division by zero undefined</source>
+        <translation>La division par zéro n&apos;est pas définie</translation>
+    </message>
+    <message>
+        <location filename="../components/ORVFormulator.cpp" line="34"/>
+        <source>Operation invalid on real numbers</source>
+        <translation>Opération non valide sur des nombres réels</translation>
+    </message>
+    <message>
+        <location filename="../components/ORVFormulator.cpp" line="84"/>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; n&apos;est pas un nombre à virgule flottante valide</translation>
+    </message>
+    <message>
+        <location filename="../components/ORVFormulator.cpp" line="358"/>
+        <source>Error processing variable </source>
+        <translation>Erreur lors du traitement de la variable </translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsFile</name>
+    <message>
+        <location filename="extracted_texts.cpp" line="621"/>
+        <source>Path not found</source>
+        <translation>Chemin introuvable</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="623"/>
+        <source>File access denied</source>
+        <translation>Accès au fichier refusé</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="625"/>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="627"/>
+        <source>it cannot be read</source>
+        <translation>il ne peut pas être lu</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="629"/>
+        <source>The options file %1 cannot be used (%2); the options are kept in %3 instead</source>
+        <translation>Le fichier d&apos;options %1 ne peut pas être utilisé (%2) ; les options sont conservées dans %3 à la place</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <location filename="../app/frmAbout.cpp" line="23"/>
+        <source>About Palinor</source>
+        <translation>À propos de Palinor</translation>
+    </message>
+    <message>
+        <location filename="../app/frmAbout.cpp" line="57"/>
+        <source>An editor for the chat text colours of the Everquest client: it lists the colours of [TextColors] in eqclient.ini, previews them and writes them back.</source>
+        <translation>Un éditeur des couleurs du texte du chat du client Everquest : il liste les couleurs de [TextColors] dans eqclient.ini, les prévisualise et les réécrit.</translation>
+    </message>
+    <message>
+        <location filename="../app/frmAbout.cpp" line="60"/>
+        <source>Released under the MIT licence.</source>
+        <translation>Publié sous la licence MIT.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDesc</name>
+    <message>
+        <location filename="../app/frmDesc.cpp" line="110"/>
+        <source>Description &amp; Example</source>
+        <translation>Description et exemple</translation>
+    </message>
+    <message>
+        <location filename="../app/frmDesc.cpp" line="118"/>
+        <source>Custom color option:</source>
+        <translation>Couleur personnalisée :</translation>
+    </message>
+    <message>
+        <location filename="../app/frmDesc.cpp" line="130"/>
+        <source>Description:</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <location filename="../app/frmDesc.cpp" line="131"/>
+        <source>Example text:</source>
+        <translation>Texte d&apos;exemple :</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <location filename="../app/frmMain.cpp" line="55"/>
+        <source>&amp;1 Red</source>
+        <translation>&amp;1 Rouge</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="56"/>
+        <source>&amp;2 Orange</source>
+        <translation>&amp;2 Orange</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="57"/>
+        <source>&amp;3 Yellow</source>
+        <translation>&amp;3 Jaune</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="58"/>
+        <source>&amp;4 Green</source>
+        <translation>&amp;4 Vert</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="59"/>
+        <source>&amp;5 Light Blue</source>
+        <translation>&amp;5 Bleu clair</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="60"/>
+        <source>&amp;6 Blue</source>
+        <translation>&amp;6 Bleu</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="61"/>
+        <source>&amp;7 Dark Blue</source>
+        <translation>&amp;7 Bleu foncé</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="62"/>
+        <source>&amp;8 Violet</source>
+        <translation>&amp;8 Violet</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="63"/>
+        <source>&amp;9 White</source>
+        <translation>&amp;9 Blanc</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="64"/>
+        <source>&amp;0 Black/White</source>
+        <translation>&amp;0 Noir/Blanc</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="67"/>
+        <source>Reposition &amp;Example</source>
+        <translation>&amp;Déplacer l&apos;exemple</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="68"/>
+        <source>Secure &amp;Example</source>
+        <translation>&amp;Fixer l&apos;exemple</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="78"/>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Images bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="79"/>
+        <source>Pictures (%1)</source>
+        <translation>Images (%1)</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="80"/>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="395"/>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="397"/>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="398"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="399"/>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="400"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="402"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="414"/>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="415"/>
+        <source>&amp;Background</source>
+        <translation>&amp;Arrière-plan</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="417"/>
+        <source>&amp;Light</source>
+        <translation>&amp;Clair</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="419"/>
+        <source>&amp;Dark</source>
+        <translation>&amp;Sombre</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="421"/>
+        <source>&amp;Image</source>
+        <translation>&amp;Image</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="426"/>
+        <source>Load Ima&amp;ge...</source>
+        <translation>C&amp;harger une image...</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="435"/>
+        <source>Select &amp;Color</source>
+        <translation>C&amp;hoisir une couleur</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="436"/>
+        <location filename="../app/frmMain.cpp" line="493"/>
+        <source>&amp;Custom...</source>
+        <translation>&amp;Personnalisée...</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="449"/>
+        <source>&amp;Default Color</source>
+        <translation>Couleur par dé&amp;faut</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="451"/>
+        <source>Default &amp;All Colors</source>
+        <translation>&amp;Toutes les couleurs par défaut</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="452"/>
+        <source>&amp;EQ Nov 15, 2000</source>
+        <translation>&amp;EQ 15 nov. 2000</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="453"/>
+        <source>&amp;Tarv&apos;s Picks</source>
+        <translation>La &amp;sélection de Tarv</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="457"/>
+        <location filename="../app/frmMain.cpp" line="507"/>
+        <source>Edit &amp;Text...</source>
+        <translation>&amp;Modifier le texte...</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="465"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="466"/>
+        <source>Palinor &amp;Guide</source>
+        <translation>&amp;Guide de Palinor</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="468"/>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="490"/>
+        <source>&amp;Default</source>
+        <translation>Par &amp;défaut</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="749"/>
+        <source>DEFAULT</source>
+        <translation>PAR DÉFAUT</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="807"/>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMain.cpp" line="807"/>
+        <source>The image file is not compatible.</source>
+        <translation>Le fichier image n&apos;est pas compatible.</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="55"/>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="59"/>
+        <source>&amp;Chat View</source>
+        <translation>Vue du &amp;chat</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="62"/>
+        <source>&amp;Game Chat Window</source>
+        <translation>&amp;Fenêtre de chat du jeu</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="66"/>
+        <source>&amp;List on Game Chat Background</source>
+        <translation>&amp;Liste sur le fond du chat du jeu</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="75"/>
+        <source>Make &amp;Readable</source>
+        <translation>Rendre &amp;lisible</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="76"/>
+        <source>Make All Marked Rea&amp;dable</source>
+        <translation>Rendre lisibles tous les marq&amp;ués</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="126"/>
+        <source>the game&apos;s chat window</source>
+        <translation>la fenêtre de chat du jeu</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="129"/>
+        <source>the dark background</source>
+        <translation>le fond sombre</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="131"/>
+        <source>the light background of picture mode</source>
+        <translation>le fond clair du mode image</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="133"/>
+        <source>the light background</source>
+        <translation>le fond clair</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="190"/>
+        <source>Slot %1 · %2</source>
+        <translation>Emplacement %1 · %2</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="193"/>
+        <source>
+Contrast %1 on %2</source>
+        <translation>
+Contraste %1 sur %2</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="195"/>
+        <source> – hard to read</source>
+        <translation> – difficile à lire</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="252"/>
+        <source>Make readable</source>
+        <translation>Rendre lisible</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainEdit.cpp" line="21"/>
+        <source>Open &amp;Recent</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainEdit.cpp" line="28"/>
+        <source>&amp;Export Colours...</source>
+        <translation>E&amp;xporter les couleurs...</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainEdit.cpp" line="30"/>
+        <source>&amp;Import Colours...</source>
+        <translation>&amp;Importer des couleurs...</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainEdit.cpp" line="32"/>
+        <source>Import Colours into Se&amp;lected Slots...</source>
+        <translation>Importer dans les emplacements sé&amp;lectionnés...</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainEdit.cpp" line="45"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainEdit.cpp" line="49"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainEdit.cpp" line="52"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+</context>
+</TS>
