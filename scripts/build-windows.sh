@@ -147,6 +147,10 @@ cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
 cp "$runtime_dir/libgcc_s_seh-1.dll" "$runtime_dir/libstdc++-6.dll" \
   "/usr/$triple/lib/libwinpthread-1.dll" "$stage/"
 cp "$here/LICENSE" "$stage/LICENSE.txt"
+# The guide, which Help › Palinor Guide shows, with its pictures.
+mkdir -p "$stage/doc/guide"
+cp "$here/docs/guide.md" "$stage/doc/"
+cp "$here"/docs/guide/*.png "$stage/doc/guide/"
 # Release files carry no debugging symbols.
 find "$stage" -name '*.exe' -o -name '*.dll' | xargs ${triple}-strip --strip-unneeded
 

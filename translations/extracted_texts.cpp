@@ -627,18 +627,28 @@ static const char *const helperTexts[] = {
     QT_TRANSLATE_NOOP("TOptionsFile", "it cannot be read"),
     // app/OptionsFile.cpp:129
     QT_TRANSLATE_NOOP("TOptionsFile", "The options file %1 cannot be used (%2); the options are kept in %3 instead"),
-    // app/SlotLine.cpp:43
-    QT_TRANSLATE_NOOP("SlotLine", "Slot %1, %2"),
-    // app/SlotLine.cpp:47
-    QT_TRANSLATE_NOOP("SlotLine", ", hard to read"),
+    // app/SlotLine.cpp:26
+    QT_TRANSLATE_NOOP("SlotLine", "slot %1 %2"),
+    // app/SlotLine.cpp:49
+    QT_TRANSLATE_NOOP("SlotLine", "%1 more"),
+    // app/SlotLine.cpp:52
+    QT_TRANSLATE_NOOP("SlotLine", "%1 and %2"),
     // app/SlotLine.cpp:53
-    QT_TRANSLATE_NOOP("SlotLine", "Slot %1: %2"),
-    // app/SlotLine.cpp:55
-    QT_TRANSLATE_NOOP("SlotLine", "Game channel: %1"),
+    QT_TRANSLATE_NOOP("SlotLine", "Looks like %1 with %2"),
     // app/SlotLine.cpp:56
-    QT_TRANSLATE_NOOP("SlotLine", "Colour: red %1, green %2, blue %3"),
-    // app/SlotLine.cpp:57
-    QT_TRANSLATE_NOOP("SlotLine", "Contrast %1 against %2"),
+    QT_TRANSLATE_NOOP("SlotLine", "Slot %1, %2"),
     // app/SlotLine.cpp:60
+    QT_TRANSLATE_NOOP("SlotLine", ", hard to read"),
+    // app/SlotLine.cpp:68
+    QT_TRANSLATE_NOOP("SlotLine", "Slot %1: %2"),
+    // app/SlotLine.cpp:70
+    QT_TRANSLATE_NOOP("SlotLine", "Game channel: %1"),
+    // app/SlotLine.cpp:71
+    QT_TRANSLATE_NOOP("SlotLine", "Colour: red %1, green %2, blue %3"),
+    // app/SlotLine.cpp:72
+    QT_TRANSLATE_NOOP("SlotLine", "Contrast %1 in the game's chat window"),
+    // app/SlotLine.cpp:74
     QT_TRANSLATE_NOOP("SlotLine", "Hard to read (below %1): Tools > Make Readable fixes it."),
+    // app/SlotLine.cpp:77
+    QT_TRANSLATE_NOOP("SlotLine", "Tools > Make Distinct tells them apart."),
 };

@@ -293,6 +293,34 @@
     </message>
 </context>
 <context>
+    <name>ColorVision</name>
+    <message>
+        <location filename="../app/ColorVision.cpp" line="132"/>
+        <source>protanopia</source>
+        <translation>Protanopie</translation>
+    </message>
+    <message>
+        <location filename="../app/ColorVision.cpp" line="134"/>
+        <source>deuteranopia</source>
+        <translation>Deuteranopie</translation>
+    </message>
+    <message>
+        <location filename="../app/ColorVision.cpp" line="136"/>
+        <source>tritanopia</source>
+        <translation>Tritanopie</translation>
+    </message>
+    <message>
+        <location filename="../app/ColorVision.cpp" line="138"/>
+        <source>achromatopsia</source>
+        <translation>Achromatopsie</translation>
+    </message>
+    <message>
+        <location filename="../app/ColorVision.cpp" line="140"/>
+        <source>normal colour vision</source>
+        <translation>normalem Farbsehen</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <location filename="extracted_texts.cpp" line="615"/>
@@ -2003,38 +2031,71 @@ Argumente:
     <name>SlotLine</name>
     <message>
         <location filename="extracted_texts.cpp" line="631"/>
+        <source>slot %1 %2</source>
+        <translation>Slot %1 %2</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="633"/>
+        <source>%1 more</source>
+        <translation>%1 weitere</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="635"/>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="637"/>
+        <source>Looks like %1 with %2</source>
+        <translation>Sieht bei %2 aus wie %1</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="639"/>
         <source>Slot %1, %2</source>
         <translation>Slot %1, %2</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="633"/>
+        <location filename="extracted_texts.cpp" line="641"/>
         <source>, hard to read</source>
         <translation>, schwer lesbar</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="635"/>
+        <location filename="extracted_texts.cpp" line="643"/>
         <source>Slot %1: %2</source>
         <translation>Slot %1: %2</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="637"/>
+        <location filename="extracted_texts.cpp" line="645"/>
         <source>Game channel: %1</source>
         <translation>Spiel-Chatkanal: %1</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="639"/>
+        <location filename="extracted_texts.cpp" line="647"/>
         <source>Colour: red %1, green %2, blue %3</source>
         <translation>Farbe: Rot %1, Grün %2, Blau %3</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="641"/>
-        <source>Contrast %1 against %2</source>
-        <translation>Kontrast %1 gegenüber %2</translation>
+        <location filename="extracted_texts.cpp" line="649"/>
+        <source>Contrast %1 in the game&apos;s chat window</source>
+        <translation>Kontrast %1 im Chatfenster des Spiels</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="643"/>
+        <location filename="extracted_texts.cpp" line="653"/>
+        <source>Tools &gt; Make Distinct tells them apart.</source>
+        <translation>Extras &gt; Unterscheidbar machen trennt sie.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="651"/>
         <source>Hard to read (below %1): Tools &gt; Make Readable fixes it.</source>
         <translation>Schwer lesbar (unter %1): Extras &gt; Lesbar machen behebt das.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <location filename="../app/Startup.cpp" line="21"/>
+        <source>Palinor found no private folder for its start-up lock, so another copy that is running can&apos;t be found, and this one can&apos;t be found by a later one. Two copies may then edit the same file</source>
+        <translation>Palinor hat keinen privaten Ordner für seine Startsperre gefunden. Eine bereits laufende Kopie kann daher nicht gefunden werden, und diese nicht von einer späteren. Zwei Kopien könnten dann dieselbe Datei bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -2048,102 +2109,112 @@ Argumente:
 <context>
     <name>TColorDocument</name>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="152"/>
+        <location filename="../app/ColorDocument.cpp" line="164"/>
+        <source>Save the colours to another file?</source>
+        <translation>Die Farben in eine andere Datei speichern?</translation>
+    </message>
+    <message>
+        <location filename="../app/ColorDocument.cpp" line="178"/>
+        <source>%1 no longer exists. Create it again with the colors only?</source>
+        <translation>%1 existiert nicht mehr. Neu anlegen, nur mit den Farben?</translation>
+    </message>
+    <message>
+        <location filename="../app/ColorDocument.cpp" line="248"/>
         <source>%1 colour</source>
         <translation>Farbe von %1</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="157"/>
+        <location filename="../app/ColorDocument.cpp" line="253"/>
         <source>Colour of %1 slots</source>
         <translation>Farbe von %1 Slots</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="162"/>
+        <location filename="../app/ColorDocument.cpp" line="258"/>
         <source>Save changes?</source>
         <translation>Änderungen speichern?</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="215"/>
+        <location filename="../app/ColorDocument.cpp" line="312"/>
         <source>Select a file to open</source>
         <translation>Datei zum Öffnen wählen</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="218"/>
-        <location filename="../app/ColorDocument.cpp" line="269"/>
-        <location filename="../app/ColorDocument.cpp" line="344"/>
-        <location filename="../app/ColorDocument.cpp" line="362"/>
+        <location filename="../app/ColorDocument.cpp" line="315"/>
+        <location filename="../app/ColorDocument.cpp" line="366"/>
+        <location filename="../app/ColorDocument.cpp" line="439"/>
+        <location filename="../app/ColorDocument.cpp" line="457"/>
         <source>Ini files (*.ini)</source>
         <translation>Ini-Dateien (*.ini)</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="218"/>
-        <location filename="../app/ColorDocument.cpp" line="344"/>
-        <location filename="../app/ColorDocument.cpp" line="362"/>
+        <location filename="../app/ColorDocument.cpp" line="315"/>
+        <location filename="../app/ColorDocument.cpp" line="439"/>
+        <location filename="../app/ColorDocument.cpp" line="457"/>
         <source>All files (*.*)</source>
         <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="266"/>
+        <location filename="../app/ColorDocument.cpp" line="363"/>
         <source>Enter a file name to save as</source>
         <translation>Dateinamen zum Speichern eingeben</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="269"/>
+        <location filename="../app/ColorDocument.cpp" line="366"/>
         <source>Text files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="297"/>
+        <location filename="../app/ColorDocument.cpp" line="392"/>
         <source>EQ Nov 15, 2000</source>
         <translation>EQ 15. Nov. 2000</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="298"/>
+        <location filename="../app/ColorDocument.cpp" line="393"/>
         <source>Tarv&apos;s Picks</source>
         <translation>Tarvs Auswahl</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="308"/>
+        <location filename="../app/ColorDocument.cpp" line="403"/>
         <source>Restore the colour of 1 slot to %1?</source>
         <translation>Die Farbe von 1 Slot auf %1 zurücksetzen?</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="309"/>
+        <location filename="../app/ColorDocument.cpp" line="404"/>
         <source>Restore the colours of %1 slots to %2?</source>
         <translation>Die Farben von %1 Slots auf %2 zurücksetzen?</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="313"/>
+        <location filename="../app/ColorDocument.cpp" line="408"/>
         <source> 1 other slot keeps its colour.</source>
         <translation> 1 anderer Slot behält seine Farbe.</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="315"/>
+        <location filename="../app/ColorDocument.cpp" line="410"/>
         <source> %1 other slots keep their colours.</source>
         <translation> %1 andere Slots behalten ihre Farben.</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="333"/>
+        <location filename="../app/ColorDocument.cpp" line="428"/>
         <source>Default all colours</source>
         <translation>Alle Farben zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="341"/>
+        <location filename="../app/ColorDocument.cpp" line="436"/>
         <source>Export colours to</source>
         <translation>Farben exportieren nach</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="360"/>
+        <location filename="../app/ColorDocument.cpp" line="455"/>
         <source>Import colours from</source>
         <translation>Farben importieren aus</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="380"/>
+        <location filename="../app/ColorDocument.cpp" line="475"/>
         <source>Import colours</source>
         <translation>Farben importieren</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="429"/>
+        <location filename="../app/ColorDocument.cpp" line="524"/>
         <source>%1 no longer exists; it was removed from the recent files</source>
         <translation>%1 existiert nicht mehr; die Datei wurde aus den zuletzt geöffneten Dateien entfernt</translation>
     </message>
@@ -2295,6 +2366,11 @@ Argumente:
         <source>The options file %1 cannot be used (%2); the options are kept in %3 instead</source>
         <translation>Die Optionsdatei %1 kann nicht verwendet werden (%2); die Optionen werden stattdessen in %3 gespeichert</translation>
     </message>
+    <message>
+        <location filename="../app/OptionsFile.cpp" line="216"/>
+        <source>%1 holds sizes larger than the screen (%2); the screen&apos;s size was used instead</source>
+        <translation>%1 enthält Größen, die größer als der Bildschirm sind (%2); stattdessen wurde die Bildschirmgröße verwendet</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -2312,6 +2388,59 @@ Argumente:
         <location filename="../app/frmAbout.cpp" line="60"/>
         <source>Released under the MIT licence.</source>
         <translation>Veröffentlicht unter der MIT-Lizenz.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmChatBackground</name>
+    <message>
+        <location filename="../app/frmChatBackground.cpp" line="30"/>
+        <source>Chat Window Background</source>
+        <translation>Hintergrund des Chatfensters</translation>
+    </message>
+    <message>
+        <location filename="../app/frmChatBackground.cpp" line="32"/>
+        <source>Colours are judged readable on the game&apos;s chat window: its colour, laid at its opacity over the game&apos;s scene.</source>
+        <translation>Ob Farben lesbar sind, wird am Chatfenster des Spiels gemessen: an seiner Farbe, mit seiner Deckkraft über die Spielszene gelegt.</translation>
+    </message>
+    <message>
+        <location filename="../app/frmChatBackground.cpp" line="36"/>
+        <source>&amp;Colour...</source>
+        <translation>&amp;Farbe...</translation>
+    </message>
+    <message>
+        <location filename="../app/frmChatBackground.cpp" line="45"/>
+        <source>&amp;Opacity:</source>
+        <translation>&amp;Deckkraft:</translation>
+    </message>
+    <message>
+        <location filename="../app/frmChatBackground.cpp" line="54"/>
+        <source>Window colour:</source>
+        <translation>Fensterfarbe:</translation>
+    </message>
+    <message>
+        <location filename="../app/frmChatBackground.cpp" line="59"/>
+        <source>Text is read on:</source>
+        <translation>Text wird gelesen auf:</translation>
+    </message>
+    <message>
+        <location filename="../app/frmChatBackground.cpp" line="69"/>
+        <source>&amp;Default</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <location filename="../app/frmChatBackground.cpp" line="97"/>
+        <source>Chat Window Colour</source>
+        <translation>Farbe des Chatfensters</translation>
+    </message>
+    <message>
+        <location filename="../app/frmChatBackground.cpp" line="111"/>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <location filename="../app/frmChatBackground.cpp" line="115"/>
+        <source>red %1, green %2, blue %3</source>
+        <translation>Rot %1, Grün %2, Blau %3</translation>
     </message>
 </context>
 <context>
@@ -2415,206 +2544,278 @@ Argumente:
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="395"/>
+        <location filename="../app/frmMain.cpp" line="399"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="397"/>
+        <location filename="../app/frmMain.cpp" line="401"/>
         <source>&amp;Open...</source>
         <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="398"/>
+        <location filename="../app/frmMain.cpp" line="402"/>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="399"/>
+        <location filename="../app/frmMain.cpp" line="403"/>
         <source>Save &amp;As...</source>
         <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="400"/>
+        <location filename="../app/frmMain.cpp" line="404"/>
         <source>&amp;Close</source>
         <translation>S&amp;chließen</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="402"/>
+        <location filename="../app/frmMain.cpp" line="406"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="414"/>
+        <location filename="../app/frmMain.cpp" line="418"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="415"/>
+        <location filename="../app/frmMain.cpp" line="419"/>
         <source>&amp;Background</source>
         <translation>&amp;Hintergrund</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="417"/>
+        <location filename="../app/frmMain.cpp" line="421"/>
         <source>&amp;Light</source>
         <translation>&amp;Hell</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="419"/>
+        <location filename="../app/frmMain.cpp" line="423"/>
         <source>&amp;Dark</source>
         <translation>&amp;Dunkel</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="421"/>
+        <location filename="../app/frmMain.cpp" line="425"/>
         <source>&amp;Image</source>
         <translation>&amp;Bild</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="426"/>
+        <location filename="../app/frmMain.cpp" line="430"/>
         <source>Load Ima&amp;ge...</source>
         <translation>Bild &amp;laden...</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="435"/>
+        <location filename="../app/frmMain.cpp" line="439"/>
         <source>Select &amp;Color</source>
         <translation>&amp;Farbe wählen</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="436"/>
-        <location filename="../app/frmMain.cpp" line="493"/>
+        <location filename="../app/frmMain.cpp" line="440"/>
+        <location filename="../app/frmMain.cpp" line="497"/>
         <source>&amp;Custom...</source>
         <translation>&amp;Eigene Farbe...</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="449"/>
+        <location filename="../app/frmMain.cpp" line="453"/>
         <source>&amp;Default Color</source>
         <translation>&amp;Standardfarbe</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="451"/>
+        <location filename="../app/frmMain.cpp" line="455"/>
         <source>Default &amp;All Colors</source>
         <translation>&amp;Alle Farben zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="452"/>
+        <location filename="../app/frmMain.cpp" line="456"/>
         <source>&amp;EQ Nov 15, 2000</source>
         <translation>&amp;EQ 15. Nov. 2000</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="453"/>
+        <location filename="../app/frmMain.cpp" line="457"/>
         <source>&amp;Tarv&apos;s Picks</source>
         <translation>&amp;Tarvs Auswahl</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="457"/>
-        <location filename="../app/frmMain.cpp" line="507"/>
+        <location filename="../app/frmMain.cpp" line="461"/>
+        <location filename="../app/frmMain.cpp" line="511"/>
         <source>Edit &amp;Text...</source>
         <translation>&amp;Text bearbeiten...</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="465"/>
+        <location filename="../app/frmMain.cpp" line="469"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="466"/>
+        <location filename="../app/frmMain.cpp" line="470"/>
         <source>Palinor &amp;Guide</source>
         <translation>Palinor-&amp;Anleitung</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="468"/>
+        <location filename="../app/frmMain.cpp" line="472"/>
         <source>&amp;About...</source>
         <translation>Ü&amp;ber...</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="490"/>
+        <location filename="../app/frmMain.cpp" line="494"/>
         <source>&amp;Default</source>
         <translation>&amp;Standard</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="749"/>
+        <location filename="../app/frmMain.cpp" line="752"/>
         <source>DEFAULT</source>
         <translation>STANDARD</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="807"/>
+        <location filename="../app/frmMain.cpp" line="810"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="807"/>
+        <location filename="../app/frmMain.cpp" line="810"/>
         <source>The image file is not compatible.</source>
         <translation>Die Bilddatei ist nicht kompatibel.</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="55"/>
+        <location filename="../app/frmMainChat.cpp" line="63"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="59"/>
+        <location filename="../app/frmMainChat.cpp" line="67"/>
         <source>&amp;Chat View</source>
         <translation>&amp;Chat-Ansicht</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="62"/>
+        <location filename="../app/frmMainChat.cpp" line="70"/>
         <source>&amp;Game Chat Window</source>
         <translation>&amp;Spiel-Chatfenster</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="66"/>
-        <source>&amp;List on Game Chat Background</source>
-        <translation>&amp;Liste auf Spiel-Chat-Hintergrund</translation>
+        <location filename="../app/frmMainChat.cpp" line="74"/>
+        <source>&amp;List on Preview Background</source>
+        <translation>Liste auf &amp;Vorschauhintergrund</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="75"/>
+        <location filename="../app/frmMainChat.cpp" line="76"/>
+        <source>Colour &amp;Vision</source>
+        <translation>&amp;Farbsehen</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="82"/>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="83"/>
+        <source>&amp;Protanopia</source>
+        <translation>&amp;Protanopie</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="84"/>
+        <source>&amp;Deuteranopia</source>
+        <translation>&amp;Deuteranopie</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="85"/>
+        <source>&amp;Tritanopia</source>
+        <translation>&amp;Tritanopie</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="86"/>
+        <source>&amp;Achromatopsia</source>
+        <translation>&amp;Achromatopsie</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="102"/>
+        <source>C&amp;hat Window Background...</source>
+        <translation>Chatfenster-Hinter&amp;grund...</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="112"/>
+        <source>Make Di&amp;stinct</source>
+        <translation>&amp;Unterscheidbar machen</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="269"/>
+        <source>
+Contrast %1 in the game&apos;s chat window</source>
+        <translation>
+Kontrast %1 im Chatfenster des Spiels</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="366"/>
+        <source>Every colour is readable in the game&apos;s chat window.</source>
+        <translation>Jede Farbe ist im Chatfenster des Spiels lesbar.</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="370"/>
+        <source>Make 1 colour readable in the game&apos;s chat window?</source>
+        <translation>1 Farbe im Chatfenster des Spiels lesbar machen?</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="371"/>
+        <source>Make %1 colours readable in the game&apos;s chat window?</source>
+        <translation>%1 Farben im Chatfenster des Spiels lesbar machen?</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="425"/>
+        <source>Make distinct</source>
+        <translation>Unterscheidbar machen</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="437"/>
+        <source>Choose a colour vision under View &gt; Colour Vision first: Make Distinct tells apart the slots it mistakes for each other.</source>
+        <translation>Wählen Sie zuerst unter Ansicht &gt; Farbsehen eine Farbsehschwäche: Unterscheidbar machen trennt die Slots, die dabei verwechselt werden.</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="448"/>
+        <source>No selected slot looks like another slot with %1.</source>
+        <translation>Kein ausgewählter Slot sieht bei %1 aus wie ein anderer.</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="460"/>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="462"/>
+        <source>Make Distinct could not tell these slots apart from the others with %1 while keeping them readable: %2.</source>
+        <translation>Unterscheidbar machen konnte diese Slots bei %1 nicht von den anderen trennen, ohne ihre Lesbarkeit zu verlieren: %2.</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="109"/>
         <source>Make &amp;Readable</source>
         <translation>&amp;Lesbar machen</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="76"/>
+        <location filename="../app/frmMainChat.cpp" line="110"/>
         <source>Make All Marked Rea&amp;dable</source>
         <translation>Alle &amp;markierten lesbar machen</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="126"/>
-        <source>the game&apos;s chat window</source>
-        <translation>dem Chatfenster des Spiels</translation>
-    </message>
-    <message>
-        <location filename="../app/frmMainChat.cpp" line="129"/>
-        <source>the dark background</source>
-        <translation>dem dunklen Hintergrund</translation>
-    </message>
-    <message>
-        <location filename="../app/frmMainChat.cpp" line="131"/>
-        <source>the light background of picture mode</source>
-        <translation>dem hellen Hintergrund im Bildmodus</translation>
-    </message>
-    <message>
-        <location filename="../app/frmMainChat.cpp" line="133"/>
-        <source>the light background</source>
-        <translation>dem hellen Hintergrund</translation>
-    </message>
-    <message>
-        <location filename="../app/frmMainChat.cpp" line="190"/>
+        <location filename="../app/frmMainChat.cpp" line="266"/>
         <source>Slot %1 · %2</source>
         <translation>Slot %1 · %2</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="193"/>
-        <source>
-Contrast %1 on %2</source>
-        <translation>
-Kontrast %1 auf %2</translation>
-    </message>
-    <message>
-        <location filename="../app/frmMainChat.cpp" line="195"/>
+        <location filename="../app/frmMainChat.cpp" line="271"/>
         <source> – hard to read</source>
         <translation> – schwer lesbar</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="252"/>
+        <location filename="../app/frmMainChat.cpp" line="274"/>
+        <source>
+Looks like %1 with %2</source>
+        <translation>
+Sieht bei %2 aus wie %1</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="278"/>
+        <source> (and %1 more)</source>
+        <translation> (und %1 weitere)</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="345"/>
         <source>Make readable</source>
         <translation>Lesbar machen</translation>
     </message>
@@ -2652,6 +2853,64 @@ Kontrast %1 auf %2</translation>
         <location filename="../app/frmMainEdit.cpp" line="52"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
+    </message>
+</context>
+<context>
+    <name>palinor</name>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="258"/>
+        <source>Unable to write to %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="266"/>
+        <source>%1 is no longer the file that was opened: another file has taken its place. Nothing was written</source>
+        <translation>%1 ist nicht mehr die geöffnete Datei: eine andere Datei steht an ihrer Stelle. Es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="270"/>
+        <source>%1 is no longer the file that was opened: the name now leads to %2. Nothing was written</source>
+        <translation>%1 ist nicht mehr die geöffnete Datei: der Name führt jetzt zu %2. Es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="276"/>
+        <source>%1 no longer exists</source>
+        <translation>%1 existiert nicht mehr</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="278"/>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="280"/>
+        <source>it belongs to %1, and saving it would give it to another owner</source>
+        <translation>sie gehört %1, und Speichern würde sie einem anderen Besitzer geben</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="285"/>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="289"/>
+        <source>the file would be larger than %1 MB</source>
+        <translation>die Datei würde größer als %1 MB</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="292"/>
+        <source>another program has it open (is the game running?). Close that program and save again</source>
+        <translation>ein anderes Programm hat sie geöffnet (läuft das Spiel?). Schließen Sie dieses Programm und speichern Sie erneut</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="296"/>
+        <source>the file would pass the size limit set for this program</source>
+        <translation>die Datei würde die für dieses Programm gesetzte Größengrenze überschreiten</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="971"/>
+        <source>the file is larger than %1 MB</source>
+        <translation>die Datei ist größer als %1 MB</translation>
     </message>
 </context>
 </TS>

@@ -293,6 +293,34 @@
     </message>
 </context>
 <context>
+    <name>ColorVision</name>
+    <message>
+        <location filename="../app/ColorVision.cpp" line="132"/>
+        <source>protanopia</source>
+        <translation>protanopie</translation>
+    </message>
+    <message>
+        <location filename="../app/ColorVision.cpp" line="134"/>
+        <source>deuteranopia</source>
+        <translation>deutéranopie</translation>
+    </message>
+    <message>
+        <location filename="../app/ColorVision.cpp" line="136"/>
+        <source>tritanopia</source>
+        <translation>tritanopie</translation>
+    </message>
+    <message>
+        <location filename="../app/ColorVision.cpp" line="138"/>
+        <source>achromatopsia</source>
+        <translation>achromatopsie</translation>
+    </message>
+    <message>
+        <location filename="../app/ColorVision.cpp" line="140"/>
+        <source>normal colour vision</source>
+        <translation>vision normale des couleurs</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <location filename="extracted_texts.cpp" line="615"/>
@@ -2003,38 +2031,71 @@ Arguments :
     <name>SlotLine</name>
     <message>
         <location filename="extracted_texts.cpp" line="631"/>
+        <source>slot %1 %2</source>
+        <translation>emplacement %1 %2</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="633"/>
+        <source>%1 more</source>
+        <translation>%1 autres</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="635"/>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="637"/>
+        <source>Looks like %1 with %2</source>
+        <translation>Ressemble à %1 en %2</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="639"/>
         <source>Slot %1, %2</source>
         <translation>Emplacement %1, %2</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="633"/>
+        <location filename="extracted_texts.cpp" line="641"/>
         <source>, hard to read</source>
         <translation>, difficile à lire</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="635"/>
+        <location filename="extracted_texts.cpp" line="643"/>
         <source>Slot %1: %2</source>
         <translation>Emplacement %1 : %2</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="637"/>
+        <location filename="extracted_texts.cpp" line="645"/>
         <source>Game channel: %1</source>
         <translation>Canal du jeu : %1</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="639"/>
+        <location filename="extracted_texts.cpp" line="647"/>
         <source>Colour: red %1, green %2, blue %3</source>
         <translation>Couleur : rouge %1, vert %2, bleu %3</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="641"/>
-        <source>Contrast %1 against %2</source>
-        <translation>Contraste %1 sur %2</translation>
+        <location filename="extracted_texts.cpp" line="649"/>
+        <source>Contrast %1 in the game&apos;s chat window</source>
+        <translation>Contraste %1 dans la fenêtre de chat du jeu</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="643"/>
+        <location filename="extracted_texts.cpp" line="653"/>
+        <source>Tools &gt; Make Distinct tells them apart.</source>
+        <translation>Outils &gt; Rendre distinctes les sépare.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="651"/>
         <source>Hard to read (below %1): Tools &gt; Make Readable fixes it.</source>
         <translation>Difficile à lire (sous %1) : Outils &gt; Rendre lisible corrige cela.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <location filename="../app/Startup.cpp" line="21"/>
+        <source>Palinor found no private folder for its start-up lock, so another copy that is running can&apos;t be found, and this one can&apos;t be found by a later one. Two copies may then edit the same file</source>
+        <translation>Palinor n&apos;a trouvé aucun dossier privé pour son verrou de démarrage : une autre copie en cours d&apos;exécution ne peut donc pas être trouvée, ni celle-ci par une copie lancée plus tard. Deux copies pourraient alors modifier le même fichier</translation>
     </message>
 </context>
 <context>
@@ -2048,102 +2109,112 @@ Arguments :
 <context>
     <name>TColorDocument</name>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="152"/>
+        <location filename="../app/ColorDocument.cpp" line="164"/>
+        <source>Save the colours to another file?</source>
+        <translation>Enregistrer les couleurs dans un autre fichier ?</translation>
+    </message>
+    <message>
+        <location filename="../app/ColorDocument.cpp" line="178"/>
+        <source>%1 no longer exists. Create it again with the colors only?</source>
+        <translation>%1 n&apos;existe plus. La recréer avec les couleurs seulement ?</translation>
+    </message>
+    <message>
+        <location filename="../app/ColorDocument.cpp" line="248"/>
         <source>%1 colour</source>
         <translation>Couleur de %1</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="157"/>
+        <location filename="../app/ColorDocument.cpp" line="253"/>
         <source>Colour of %1 slots</source>
         <translation>Couleur de %1 emplacements</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="162"/>
+        <location filename="../app/ColorDocument.cpp" line="258"/>
         <source>Save changes?</source>
         <translation>Enregistrer les modifications ?</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="215"/>
+        <location filename="../app/ColorDocument.cpp" line="312"/>
         <source>Select a file to open</source>
         <translation>Choisissez un fichier à ouvrir</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="218"/>
-        <location filename="../app/ColorDocument.cpp" line="269"/>
-        <location filename="../app/ColorDocument.cpp" line="344"/>
-        <location filename="../app/ColorDocument.cpp" line="362"/>
+        <location filename="../app/ColorDocument.cpp" line="315"/>
+        <location filename="../app/ColorDocument.cpp" line="366"/>
+        <location filename="../app/ColorDocument.cpp" line="439"/>
+        <location filename="../app/ColorDocument.cpp" line="457"/>
         <source>Ini files (*.ini)</source>
         <translation>Fichiers ini (*.ini)</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="218"/>
-        <location filename="../app/ColorDocument.cpp" line="344"/>
-        <location filename="../app/ColorDocument.cpp" line="362"/>
+        <location filename="../app/ColorDocument.cpp" line="315"/>
+        <location filename="../app/ColorDocument.cpp" line="439"/>
+        <location filename="../app/ColorDocument.cpp" line="457"/>
         <source>All files (*.*)</source>
         <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="266"/>
+        <location filename="../app/ColorDocument.cpp" line="363"/>
         <source>Enter a file name to save as</source>
         <translation>Saisissez un nom de fichier pour l&apos;enregistrement</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="269"/>
+        <location filename="../app/ColorDocument.cpp" line="366"/>
         <source>Text files (*.txt)</source>
         <translation>Fichiers texte (*.txt)</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="297"/>
+        <location filename="../app/ColorDocument.cpp" line="392"/>
         <source>EQ Nov 15, 2000</source>
         <translation>EQ 15 nov. 2000</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="298"/>
+        <location filename="../app/ColorDocument.cpp" line="393"/>
         <source>Tarv&apos;s Picks</source>
         <translation>La sélection de Tarv</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="308"/>
+        <location filename="../app/ColorDocument.cpp" line="403"/>
         <source>Restore the colour of 1 slot to %1?</source>
         <translation>Rétablir la couleur d&apos;un emplacement sur %1 ?</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="309"/>
+        <location filename="../app/ColorDocument.cpp" line="404"/>
         <source>Restore the colours of %1 slots to %2?</source>
         <translation>Rétablir les couleurs de %1 emplacements sur %2 ?</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="313"/>
+        <location filename="../app/ColorDocument.cpp" line="408"/>
         <source> 1 other slot keeps its colour.</source>
         <translation> 1 autre emplacement garde sa couleur.</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="315"/>
+        <location filename="../app/ColorDocument.cpp" line="410"/>
         <source> %1 other slots keep their colours.</source>
         <translation> %1 autres emplacements gardent leurs couleurs.</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="333"/>
+        <location filename="../app/ColorDocument.cpp" line="428"/>
         <source>Default all colours</source>
         <translation>Toutes les couleurs par défaut</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="341"/>
+        <location filename="../app/ColorDocument.cpp" line="436"/>
         <source>Export colours to</source>
         <translation>Exporter les couleurs vers</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="360"/>
+        <location filename="../app/ColorDocument.cpp" line="455"/>
         <source>Import colours from</source>
         <translation>Importer les couleurs depuis</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="380"/>
+        <location filename="../app/ColorDocument.cpp" line="475"/>
         <source>Import colours</source>
         <translation>Importer des couleurs</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="429"/>
+        <location filename="../app/ColorDocument.cpp" line="524"/>
         <source>%1 no longer exists; it was removed from the recent files</source>
         <translation>%1 n&apos;existe plus ; il a été retiré des fichiers récents</translation>
     </message>
@@ -2295,6 +2366,11 @@ Arguments :
         <source>The options file %1 cannot be used (%2); the options are kept in %3 instead</source>
         <translation>Le fichier d&apos;options %1 ne peut pas être utilisé (%2) ; les options sont conservées dans %3 à la place</translation>
     </message>
+    <message>
+        <location filename="../app/OptionsFile.cpp" line="216"/>
+        <source>%1 holds sizes larger than the screen (%2); the screen&apos;s size was used instead</source>
+        <translation>%1 contient des tailles plus grandes que l&apos;écran (%2) ; la taille de l&apos;écran a été utilisée à la place</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -2312,6 +2388,59 @@ Arguments :
         <location filename="../app/frmAbout.cpp" line="60"/>
         <source>Released under the MIT licence.</source>
         <translation>Publié sous la licence MIT.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmChatBackground</name>
+    <message>
+        <location filename="../app/frmChatBackground.cpp" line="30"/>
+        <source>Chat Window Background</source>
+        <translation>Arrière-plan de la fenêtre de chat</translation>
+    </message>
+    <message>
+        <location filename="../app/frmChatBackground.cpp" line="32"/>
+        <source>Colours are judged readable on the game&apos;s chat window: its colour, laid at its opacity over the game&apos;s scene.</source>
+        <translation>La lisibilité des couleurs est jugée sur la fenêtre de chat du jeu : sa couleur, posée avec son opacité sur la scène du jeu.</translation>
+    </message>
+    <message>
+        <location filename="../app/frmChatBackground.cpp" line="36"/>
+        <source>&amp;Colour...</source>
+        <translation>&amp;Couleur...</translation>
+    </message>
+    <message>
+        <location filename="../app/frmChatBackground.cpp" line="45"/>
+        <source>&amp;Opacity:</source>
+        <translation>&amp;Opacité :</translation>
+    </message>
+    <message>
+        <location filename="../app/frmChatBackground.cpp" line="54"/>
+        <source>Window colour:</source>
+        <translation>Couleur de la fenêtre :</translation>
+    </message>
+    <message>
+        <location filename="../app/frmChatBackground.cpp" line="59"/>
+        <source>Text is read on:</source>
+        <translation>Le texte se lit sur :</translation>
+    </message>
+    <message>
+        <location filename="../app/frmChatBackground.cpp" line="69"/>
+        <source>&amp;Default</source>
+        <translation>Par &amp;défaut</translation>
+    </message>
+    <message>
+        <location filename="../app/frmChatBackground.cpp" line="97"/>
+        <source>Chat Window Colour</source>
+        <translation>Couleur de la fenêtre de chat</translation>
+    </message>
+    <message>
+        <location filename="../app/frmChatBackground.cpp" line="111"/>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <location filename="../app/frmChatBackground.cpp" line="115"/>
+        <source>red %1, green %2, blue %3</source>
+        <translation>rouge %1, vert %2, bleu %3</translation>
     </message>
 </context>
 <context>
@@ -2415,206 +2544,278 @@ Arguments :
         <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="395"/>
+        <location filename="../app/frmMain.cpp" line="399"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="397"/>
+        <location filename="../app/frmMain.cpp" line="401"/>
         <source>&amp;Open...</source>
         <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="398"/>
+        <location filename="../app/frmMain.cpp" line="402"/>
         <source>&amp;Save</source>
         <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="399"/>
+        <location filename="../app/frmMain.cpp" line="403"/>
         <source>Save &amp;As...</source>
         <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="400"/>
+        <location filename="../app/frmMain.cpp" line="404"/>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="402"/>
+        <location filename="../app/frmMain.cpp" line="406"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="414"/>
+        <location filename="../app/frmMain.cpp" line="418"/>
         <source>&amp;Tools</source>
         <translation>&amp;Outils</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="415"/>
+        <location filename="../app/frmMain.cpp" line="419"/>
         <source>&amp;Background</source>
         <translation>&amp;Arrière-plan</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="417"/>
+        <location filename="../app/frmMain.cpp" line="421"/>
         <source>&amp;Light</source>
         <translation>&amp;Clair</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="419"/>
+        <location filename="../app/frmMain.cpp" line="423"/>
         <source>&amp;Dark</source>
         <translation>&amp;Sombre</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="421"/>
+        <location filename="../app/frmMain.cpp" line="425"/>
         <source>&amp;Image</source>
         <translation>&amp;Image</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="426"/>
+        <location filename="../app/frmMain.cpp" line="430"/>
         <source>Load Ima&amp;ge...</source>
         <translation>C&amp;harger une image...</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="435"/>
+        <location filename="../app/frmMain.cpp" line="439"/>
         <source>Select &amp;Color</source>
         <translation>C&amp;hoisir une couleur</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="436"/>
-        <location filename="../app/frmMain.cpp" line="493"/>
+        <location filename="../app/frmMain.cpp" line="440"/>
+        <location filename="../app/frmMain.cpp" line="497"/>
         <source>&amp;Custom...</source>
         <translation>&amp;Personnalisée...</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="449"/>
+        <location filename="../app/frmMain.cpp" line="453"/>
         <source>&amp;Default Color</source>
         <translation>Couleur par dé&amp;faut</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="451"/>
+        <location filename="../app/frmMain.cpp" line="455"/>
         <source>Default &amp;All Colors</source>
         <translation>&amp;Toutes les couleurs par défaut</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="452"/>
+        <location filename="../app/frmMain.cpp" line="456"/>
         <source>&amp;EQ Nov 15, 2000</source>
         <translation>&amp;EQ 15 nov. 2000</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="453"/>
+        <location filename="../app/frmMain.cpp" line="457"/>
         <source>&amp;Tarv&apos;s Picks</source>
         <translation>La &amp;sélection de Tarv</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="457"/>
-        <location filename="../app/frmMain.cpp" line="507"/>
+        <location filename="../app/frmMain.cpp" line="461"/>
+        <location filename="../app/frmMain.cpp" line="511"/>
         <source>Edit &amp;Text...</source>
         <translation>&amp;Modifier le texte...</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="465"/>
+        <location filename="../app/frmMain.cpp" line="469"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="466"/>
+        <location filename="../app/frmMain.cpp" line="470"/>
         <source>Palinor &amp;Guide</source>
         <translation>&amp;Guide de Palinor</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="468"/>
+        <location filename="../app/frmMain.cpp" line="472"/>
         <source>&amp;About...</source>
         <translation>À &amp;propos...</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="490"/>
+        <location filename="../app/frmMain.cpp" line="494"/>
         <source>&amp;Default</source>
         <translation>Par &amp;défaut</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="749"/>
+        <location filename="../app/frmMain.cpp" line="752"/>
         <source>DEFAULT</source>
         <translation>PAR DÉFAUT</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="807"/>
+        <location filename="../app/frmMain.cpp" line="810"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="807"/>
+        <location filename="../app/frmMain.cpp" line="810"/>
         <source>The image file is not compatible.</source>
         <translation>Le fichier image n&apos;est pas compatible.</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="55"/>
+        <location filename="../app/frmMainChat.cpp" line="63"/>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="59"/>
+        <location filename="../app/frmMainChat.cpp" line="67"/>
         <source>&amp;Chat View</source>
         <translation>Vue du &amp;chat</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="62"/>
+        <location filename="../app/frmMainChat.cpp" line="70"/>
         <source>&amp;Game Chat Window</source>
         <translation>&amp;Fenêtre de chat du jeu</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="66"/>
-        <source>&amp;List on Game Chat Background</source>
-        <translation>&amp;Liste sur le fond du chat du jeu</translation>
+        <location filename="../app/frmMainChat.cpp" line="74"/>
+        <source>&amp;List on Preview Background</source>
+        <translation>&amp;Liste sur l’arrière-plan de l’aperçu</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="75"/>
+        <location filename="../app/frmMainChat.cpp" line="76"/>
+        <source>Colour &amp;Vision</source>
+        <translation>Vision des co&amp;uleurs</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="82"/>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normale</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="83"/>
+        <source>&amp;Protanopia</source>
+        <translation>&amp;Protanopie</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="84"/>
+        <source>&amp;Deuteranopia</source>
+        <translation>&amp;Deutéranopie</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="85"/>
+        <source>&amp;Tritanopia</source>
+        <translation>&amp;Tritanopie</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="86"/>
+        <source>&amp;Achromatopsia</source>
+        <translation>&amp;Achromatopsie</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="102"/>
+        <source>C&amp;hat Window Background...</source>
+        <translation>A&amp;rrière-plan de la fenêtre de chat...</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="112"/>
+        <source>Make Di&amp;stinct</source>
+        <translation>Rendre disti&amp;nctes</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="269"/>
+        <source>
+Contrast %1 in the game&apos;s chat window</source>
+        <translation>
+Contraste %1 dans la fenêtre de chat du jeu</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="366"/>
+        <source>Every colour is readable in the game&apos;s chat window.</source>
+        <translation>Toutes les couleurs sont lisibles dans la fenêtre de chat du jeu.</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="370"/>
+        <source>Make 1 colour readable in the game&apos;s chat window?</source>
+        <translation>Rendre 1 couleur lisible dans la fenêtre de chat du jeu ?</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="371"/>
+        <source>Make %1 colours readable in the game&apos;s chat window?</source>
+        <translation>Rendre %1 couleurs lisibles dans la fenêtre de chat du jeu ?</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="425"/>
+        <source>Make distinct</source>
+        <translation>Rendre distinctes</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="437"/>
+        <source>Choose a colour vision under View &gt; Colour Vision first: Make Distinct tells apart the slots it mistakes for each other.</source>
+        <translation>Choisissez d’abord une vision des couleurs dans Affichage &gt; Vision des couleurs : Rendre distinctes sépare les emplacements qu’elle confond.</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="448"/>
+        <source>No selected slot looks like another slot with %1.</source>
+        <translation>Aucun emplacement sélectionné ne ressemble à un autre en %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="460"/>
+        <source>and %1 more</source>
+        <translation>et %1 autres</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="462"/>
+        <source>Make Distinct could not tell these slots apart from the others with %1 while keeping them readable: %2.</source>
+        <translation>Rendre distinctes n’a pas pu séparer ces emplacements des autres en %1 tout en les gardant lisibles : %2.</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="109"/>
         <source>Make &amp;Readable</source>
         <translation>Rendre &amp;lisible</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="76"/>
+        <location filename="../app/frmMainChat.cpp" line="110"/>
         <source>Make All Marked Rea&amp;dable</source>
         <translation>Rendre lisibles tous les marq&amp;ués</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="126"/>
-        <source>the game&apos;s chat window</source>
-        <translation>la fenêtre de chat du jeu</translation>
-    </message>
-    <message>
-        <location filename="../app/frmMainChat.cpp" line="129"/>
-        <source>the dark background</source>
-        <translation>le fond sombre</translation>
-    </message>
-    <message>
-        <location filename="../app/frmMainChat.cpp" line="131"/>
-        <source>the light background of picture mode</source>
-        <translation>le fond clair du mode image</translation>
-    </message>
-    <message>
-        <location filename="../app/frmMainChat.cpp" line="133"/>
-        <source>the light background</source>
-        <translation>le fond clair</translation>
-    </message>
-    <message>
-        <location filename="../app/frmMainChat.cpp" line="190"/>
+        <location filename="../app/frmMainChat.cpp" line="266"/>
         <source>Slot %1 · %2</source>
         <translation>Emplacement %1 · %2</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="193"/>
-        <source>
-Contrast %1 on %2</source>
-        <translation>
-Contraste %1 sur %2</translation>
-    </message>
-    <message>
-        <location filename="../app/frmMainChat.cpp" line="195"/>
+        <location filename="../app/frmMainChat.cpp" line="271"/>
         <source> – hard to read</source>
         <translation> – difficile à lire</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="252"/>
+        <location filename="../app/frmMainChat.cpp" line="274"/>
+        <source>
+Looks like %1 with %2</source>
+        <translation>
+Ressemble à %1 en %2</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="278"/>
+        <source> (and %1 more)</source>
+        <translation> (et %1 autres)</translation>
+    </message>
+    <message>
+        <location filename="../app/frmMainChat.cpp" line="345"/>
         <source>Make readable</source>
         <translation>Rendre lisible</translation>
     </message>
@@ -2652,6 +2853,64 @@ Contraste %1 sur %2</translation>
         <location filename="../app/frmMainEdit.cpp" line="52"/>
         <source>&amp;Redo</source>
         <translation>&amp;Rétablir</translation>
+    </message>
+</context>
+<context>
+    <name>palinor</name>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="258"/>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d’écrire dans %1</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="266"/>
+        <source>%1 is no longer the file that was opened: another file has taken its place. Nothing was written</source>
+        <translation>%1 n’est plus le fichier ouvert : un autre fichier a pris sa place. Rien n’a été écrit</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="270"/>
+        <source>%1 is no longer the file that was opened: the name now leads to %2. Nothing was written</source>
+        <translation>%1 n’est plus le fichier ouvert : le nom mène maintenant à %2. Rien n’a été écrit</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="276"/>
+        <source>%1 no longer exists</source>
+        <translation>%1 n’existe plus</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="278"/>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="280"/>
+        <source>it belongs to %1, and saving it would give it to another owner</source>
+        <translation>il appartient à %1, et l’enregistrer le donnerait à un autre propriétaire</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="285"/>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="289"/>
+        <source>the file would be larger than %1 MB</source>
+        <translation>le fichier dépasserait %1 Mo</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="292"/>
+        <source>another program has it open (is the game running?). Close that program and save again</source>
+        <translation>un autre programme l’a ouvert (le jeu est-il lancé ?). Fermez ce programme et enregistrez à nouveau</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="296"/>
+        <source>the file would pass the size limit set for this program</source>
+        <translation>le fichier dépasserait la limite de taille fixée pour ce programme</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="971"/>
+        <source>the file is larger than %1 MB</source>
+        <translation>le fichier dépasse %1 Mo</translation>
     </message>
 </context>
 </TS>

@@ -85,11 +85,6 @@ Section "Palinor" SecMain
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
   CreateShortcut "$SMPROGRAMS\${APPNAME}.lnk" "$INSTDIR\palinor.exe" "" "$INSTDIR\palinor.exe" 0
 
-  ${If} $AllUsers == 1
-    StrCpy $R9 "HKLM"
-  ${Else}
-    StrCpy $R9 "HKCU"
-  ${EndIf}
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   IntFmt $0 "0x%08X" $0
   ${If} $AllUsers == 1
@@ -139,6 +134,10 @@ Section "Uninstall"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\platforms\qwindows.dll"
   Delete "$INSTDIR\styles\qwindowsvistastyle.dll"
+  Delete "$INSTDIR\doc\guide.md"
+  Delete "$INSTDIR\doc\guide\*.png"
+  RMDir "$INSTDIR\doc\guide"
+  RMDir "$INSTDIR\doc"
   RMDir "$INSTDIR\platforms"
   RMDir "$INSTDIR\styles"
   Delete "$INSTDIR\${UNINSTALLER}"

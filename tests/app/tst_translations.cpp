@@ -64,7 +64,8 @@ QMap<QString, QString> windowMenuTexts(const QString &language)
 
 // Words the languages share with English, kept on purpose: menu captions and channel names.
 const QMap<QString, QStringList> kSameInLanguage = {
-    {QStringLiteral("de"), {QStringLiteral("&2 Orange"), QStringLiteral("OOC"), QStringLiteral("Emote")}},
+    {QStringLiteral("de"), {QStringLiteral("&2 Orange"), QStringLiteral("OOC"), QStringLiteral("Emote"),
+                           QStringLiteral("&Normal")}},
     {QStringLiteral("fr"),
      {QStringLiteral("&2 Orange"), QStringLiteral("&8 Violet"), QStringLiteral("&Image"), QStringLiteral("Emote")}},
 };
