@@ -16,7 +16,7 @@ uid=65534
 # The tests that skip their permission rows for root are the ones that ask who runs them, and
 # those that act as another user when root (tests/support/OtherUserSupport.h) and as themselves
 # otherwise.
-mapfile -t tests < <(grep -rlE 'geteuid|getuid|canActAsOtherUser' "$here/tests" --include='tst_*.cpp' | sort)
+mapfile -t tests < <(grep -rlE 'geteuid|getuid|runsAsRoot|canActAsOtherUser' "$here/tests" --include='tst_*.cpp' | sort)
 [ ${#tests[@]} -gt 0 ] || { echo "no permission-dependent tests found under $here/tests" >&2; exit 1; }
 
 runner=()

@@ -73,7 +73,10 @@ void TestFrmMainSaveFailures::saveFails_data()
     QTest::newRow("full disk") << "fullDisk";
     QTest::newRow("read-only file") << "readOnly";
     QTest::newRow("folder without write permission") << "lockedFolder";
+#ifdef Q_OS_WIN
+    // Windows alone keeps a file that another program holds open from being replaced.
     QTest::newRow("held open by the game") << "inUse";
+#endif
 }
 
 void TestFrmMainSaveFailures::saveFails()
@@ -87,9 +90,6 @@ void TestFrmMainSaveFailures::saveFails()
         QSKIP("a full disk is made with the process's file size limit, which Windows lacks");
     if (failure == "lockedFolder")
         QSKIP(NO_PERMISSION_BITS_ON_WINDOWS);
-#else
-    if (failure == "inUse")
-        QSKIP("a file held open keeps nobody from replacing it on POSIX systems");
 #endif
 
     TScriptedModalHost host;
