@@ -301,24 +301,14 @@ TAtomicWriteObserver SetAtomicWriteObserver(TAtomicWriteObserver observer)
     return g_observer.exchange(observer);
 }
 
-bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes)
-{
-    return WriteFileChecked(fileName, bytes).Ok();
-}
-
 TWriteResult WriteFileChecked(const QString &fileName, const QByteArray &bytes, const TFileIdentity *expected)
 {
     // Where the name leads now, compared with where it led when the caller opened it.
     const TFileIdentity current = FileIdentityOf(fileName);
-    const QString shownNow = current.WasLink && !current.LinkTarget.isEmpty()
-        ? current.LinkTarget
-        : QFileInfo(fileName).absoluteFilePath();
     if (expected) {
-        const TWriteError mismatch = IdentityMismatch(*expected, current);
-        if (mismatch == TWriteError::Vanished)
-            return failure(mismatch);
-        if (mismatch != TWriteError::None)
-            return failure(mismatch, current.Exists ? shownNow : QFileInfo(fileName).symLinkTarget());
+        TWriteResult mismatch = ExpectedFileMismatch(fileName, *expected, current);
+        if (!mismatch.Ok())
+            return mismatch;
     }
 
     // The name is resolved once, above: a link leads to the file found then.

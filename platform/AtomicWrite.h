@@ -95,6 +95,12 @@ inline TWriteError IdentityMismatch(const TFileIdentity &expected, const TFileId
     return TWriteError::None;
 }
 
+// The result of a write into fileName when expected is the file the caller opened and current
+// is where the name leads now: Ok when they are the same file reached the same way, else the
+// refusal (Vanished, or Replaced with what stands there now as its Detail).
+TWriteResult ExpectedFileMismatch(const QString &fileName, const TFileIdentity &expected,
+                                  const TFileIdentity &current);
+
 // Replaces the file's content in one step: the bytes go to a temporary file beside it, which is
 // synced and renamed over the file, and then the folder is synced so that the rename survives a
 // power cut. Saving thus replaces the file with a new one: other hard links to the old file keep

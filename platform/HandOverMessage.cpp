@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 #include <QDir>
+#include <QtEndian>
 
 namespace palinor {
 
@@ -20,6 +21,17 @@ bool TSingleInstance::DecodeHandOver(const QByteArray &payload, QString &fileNam
         return false;
     fileName = name;
     return true;
+}
+
+QByteArray TSingleInstance::EncodeHandOver(const QString &fileName)
+{
+    const QByteArray payload = fileName.toUtf8();
+    QString check;
+    if (!DecodeHandOver(payload, check))
+        return {};
+    QByteArray message(4, '\0');
+    qToBigEndian(quint32(payload.size()), message.data());
+    return message + payload;
 }
 
 } // namespace palinor

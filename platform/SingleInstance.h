@@ -80,6 +80,9 @@ public:
     // Whether a message of a later copy is well formed: at most kMaxHandOverBytes of valid
     // UTF-8 without NUL, naming an absolute path (or empty). The decoded name goes to fileName.
     static bool DecodeHandOver(const QByteArray &payload, QString &fileName);
+    // The whole message that hands fileName over (length and UTF-8 path); empty when
+    // DecodeHandOver would refuse it.
+    static QByteArray EncodeHandOver(const QString &fileName);
 
 private:
     void AcceptPeers();

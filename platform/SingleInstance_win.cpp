@@ -354,13 +354,9 @@ bool TSingleInstance::HandOver(const QString &fileName)
 {
     if (!D->Peer.Valid())
         return false;
-    const QByteArray payload = fileName.toUtf8();
-    QString check;
+    const QByteArray message = EncodeHandOver(fileName);
     bool accepted = false;
-    if (DecodeHandOver(payload, check)) {
-        QByteArray message(kHeaderBytes, '\0');
-        qToBigEndian(quint32(payload.size()), message.data());
-        message += payload;
+    if (!message.isEmpty()) {
         const QDeadlineTimer deadline(kHandOverMs);
         THandle event(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
         OVERLAPPED overlapped{};
