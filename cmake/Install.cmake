@@ -14,9 +14,9 @@ set(PALINOR_RELEASE_DATE "2026-12-15")
 set(_packaging "${CMAKE_CURRENT_LIST_DIR}/../packaging")
 set(_generated "${CMAKE_BINARY_DIR}/packaging")
 
-# The program names the desktop entry it belongs to (its window icon, app/AppIcon.qrc, is the
+# The program names the desktop entry it belongs to (its window icon, app/artwork/AppIcon.qrc, is the
 # same artwork).
-target_compile_definitions(palinor_app PUBLIC PALINOR_APP_ID="${PALINOR_APP_ID}")
+target_compile_definitions(palinor_document PUBLIC PALINOR_APP_ID="${PALINOR_APP_ID}")
 
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -3,9 +3,9 @@
 """Writes the texts that lupdate cannot find by itself as QT_TRANSLATE_NOOP lines for it to read.
 
 Three kinds:
-  * the game channels' names and example lines, which are data (app/data/*.tsv) translated at
+  * the game channels' names and example lines, which are data (app/game/data/*.tsv) translated at
     run time in the context "GameChannels";
-  * the built-in descriptions and examples of slots 1 to 34 (app/BuiltinTables.cpp), shown
+  * the built-in descriptions and examples of slots 1 to 34 (app/game/BuiltinTables.cpp), shown
     translated while a slot still has them (context "BuiltinTables");
   * texts passed to a file's own translation helper, a function of the form
         QString trSomething(const char *text) { return QCoreApplication::translate("Ctx", text); }
@@ -89,14 +89,14 @@ def main():
     ]
     seen = set()
     for kind, name in (("name", "game-chat-channels.tsv"), ("example line", "game-chat-examples.tsv")):
-        for number, text in slot_texts(root / "app" / "data" / name):
+        for number, text in slot_texts(root / "app" / "game" / "data" / name):
             if text in seen:
                 continue
             seen.add(text)
             out.append("    //: Game chat channel %s, slot %d" % (kind, number))
             out.append('    QT_TRANSLATE_NOOP("GameChannels", %s),' % c_literal(text))
     out += ["};", "", "static const char *const builtinSlotTexts[] = {"]
-    for literal in builtin_slot_texts(root / "app" / "BuiltinTables.cpp"):
+    for literal in builtin_slot_texts(root / "app" / "game" / "BuiltinTables.cpp"):
         out.append('    QT_TRANSLATE_NOOP("BuiltinTables", %s),' % literal)
     out += ["};", "", "static const char *const helperTexts[] = {"]
     for directory in SOURCE_DIRS:

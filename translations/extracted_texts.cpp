@@ -593,62 +593,62 @@ static const char *const builtinSlotTexts[] = {
 };
 
 static const char *const helperTexts[] = {
-    // app/ColorSetFile.cpp:42
+    // app/document/ColorSetFile.cpp:42
     QT_TRANSLATE_NOOP("ColorSetFile", "%1 does not exist"),
-    // app/ColorSetFile.cpp:45
+    // app/document/ColorSetFile.cpp:45
     QT_TRANSLATE_NOOP("ColorSetFile", "%1 is a folder, not a text settings file"),
-    // app/ColorSetFile.cpp:46
+    // app/document/ColorSetFile.cpp:46
     QT_TRANSLATE_NOOP("ColorSetFile", "%1 is not a file (it is a device, a pipe or a socket)"),
-    // app/ColorSetFile.cpp:48
+    // app/document/ColorSetFile.cpp:48
     QT_TRANSLATE_NOOP("ColorSetFile", "%1 cannot be read: access denied"),
-    // app/ColorSetFile.cpp:50
+    // app/document/ColorSetFile.cpp:50
     QT_TRANSLATE_NOOP("ColorSetFile", "%1 is too large for a text settings file (more than %2 MB)"),
-    // app/ColorSetFile.cpp:54
+    // app/document/ColorSetFile.cpp:54
     QT_TRANSLATE_NOOP("ColorSetFile", "%1 uses UTF-16 text; save it as ANSI or UTF-8 text and open it again"),
-    // app/ColorSetFile.cpp:56
+    // app/document/ColorSetFile.cpp:56
     QT_TRANSLATE_NOOP("ColorSetFile", "%1 is not a text settings file"),
-    // app/ColorSetFile.cpp:58
+    // app/document/ColorSetFile.cpp:58
     QT_TRANSLATE_NOOP("ColorSetFile", "%1 cannot be read"),
-    // app/ColorSetFile.cpp:63
+    // app/document/ColorSetFile.cpp:63
     QT_TRANSLATE_NOOP("ColorSetFile", "%1 holds no chat colours: it has no [TextColors] section"),
-    // app/CommandLine.cpp:85
-    QT_TRANSLATE_NOOP("CommandLine", "Too many arguments: only one file can be opened."),
-    // app/CommandLine.cpp:100
-    QT_TRANSLATE_NOOP("CommandLine", "Usage: palinor [options] [file]\n" "Edit the chat text colours ([TextColors]) of the Everquest client's eqclient.ini.\n" "\n" "Options:\n" "  -h, --help     Show this help and exit.\n" "  -v, --version  Show the program's name and version and exit.\n" "  --lang <lang>  Show the program in this language: de (German), fr (French) or\n" "                 en (English). Without it the system's language is used.\n" "\n" "Arguments:\n" "  file           A game settings file (eqclient.ini) to open at start.\n"),
-    // app/GameDirectory.cpp:34
-    QT_TRANSLATE_NOOP("GameDirectory", "Invalid data type for 'Path'"),
-    // app/OptionsFile.cpp:46
+    // app/document/OptionsFile.cpp:46
     QT_TRANSLATE_NOOP("TOptionsFile", "Path not found"),
-    // app/OptionsFile.cpp:48
+    // app/document/OptionsFile.cpp:48
     QT_TRANSLATE_NOOP("TOptionsFile", "File access denied"),
-    // app/OptionsFile.cpp:114
+    // app/document/OptionsFile.cpp:114
     QT_TRANSLATE_NOOP("TOptionsFile", "it is a folder"),
-    // app/OptionsFile.cpp:118
+    // app/document/OptionsFile.cpp:118
     QT_TRANSLATE_NOOP("TOptionsFile", "it cannot be read"),
-    // app/OptionsFile.cpp:129
+    // app/document/OptionsFile.cpp:129
     QT_TRANSLATE_NOOP("TOptionsFile", "The options file %1 cannot be used (%2); the options are kept in %3 instead"),
-    // app/SlotLine.cpp:26
+    // app/game/GameDirectory.cpp:34
+    QT_TRANSLATE_NOOP("GameDirectory", "Invalid data type for 'Path'"),
+    // app/startup/CommandLine.cpp:85
+    QT_TRANSLATE_NOOP("CommandLine", "Too many arguments: only one file can be opened."),
+    // app/startup/CommandLine.cpp:100
+    QT_TRANSLATE_NOOP("CommandLine", "Usage: palinor [options] [file]\n" "Edit the chat text colours ([TextColors]) of the Everquest client's eqclient.ini.\n" "\n" "Options:\n" "  -h, --help     Show this help and exit.\n" "  -v, --version  Show the program's name and version and exit.\n" "  --lang <lang>  Show the program in this language: de (German), fr (French) or\n" "                 en (English). Without it the system's language is used.\n" "\n" "Arguments:\n" "  file           A game settings file (eqclient.ini) to open at start.\n"),
+    // app/window/SlotLine.cpp:26
     QT_TRANSLATE_NOOP("SlotLine", "slot %1 %2"),
-    // app/SlotLine.cpp:49
+    // app/window/SlotLine.cpp:49
     QT_TRANSLATE_NOOP("SlotLine", "%1 more"),
-    // app/SlotLine.cpp:52
+    // app/window/SlotLine.cpp:52
     QT_TRANSLATE_NOOP("SlotLine", "%1 and %2"),
-    // app/SlotLine.cpp:53
+    // app/window/SlotLine.cpp:53
     QT_TRANSLATE_NOOP("SlotLine", "Looks like %1 with %2"),
-    // app/SlotLine.cpp:56
+    // app/window/SlotLine.cpp:56
     QT_TRANSLATE_NOOP("SlotLine", "Slot %1, %2"),
-    // app/SlotLine.cpp:60
+    // app/window/SlotLine.cpp:60
     QT_TRANSLATE_NOOP("SlotLine", ", hard to read"),
-    // app/SlotLine.cpp:68
+    // app/window/SlotLine.cpp:68
     QT_TRANSLATE_NOOP("SlotLine", "Slot %1: %2"),
-    // app/SlotLine.cpp:70
+    // app/window/SlotLine.cpp:70
     QT_TRANSLATE_NOOP("SlotLine", "Game channel: %1"),
-    // app/SlotLine.cpp:71
+    // app/window/SlotLine.cpp:71
     QT_TRANSLATE_NOOP("SlotLine", "Colour: red %1, green %2, blue %3"),
-    // app/SlotLine.cpp:72
+    // app/window/SlotLine.cpp:72
     QT_TRANSLATE_NOOP("SlotLine", "Contrast %1 in the game's chat window"),
-    // app/SlotLine.cpp:74
+    // app/window/SlotLine.cpp:74
     QT_TRANSLATE_NOOP("SlotLine", "Hard to read (below %1): Tools > Make Readable fixes it."),
-    // app/SlotLine.cpp:77
+    // app/window/SlotLine.cpp:77
     QT_TRANSLATE_NOOP("SlotLine", "Tools > Make Distinct tells them apart."),
 };

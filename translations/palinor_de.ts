@@ -295,27 +295,27 @@
 <context>
     <name>ColorVision</name>
     <message>
-        <location filename="../app/ColorVision.cpp" line="132"/>
+        <location filename="../app/readability/ColorVision.cpp" line="132"/>
         <source>protanopia</source>
         <translation>Protanopie</translation>
     </message>
     <message>
-        <location filename="../app/ColorVision.cpp" line="134"/>
+        <location filename="../app/readability/ColorVision.cpp" line="134"/>
         <source>deuteranopia</source>
         <translation>Deuteranopie</translation>
     </message>
     <message>
-        <location filename="../app/ColorVision.cpp" line="136"/>
+        <location filename="../app/readability/ColorVision.cpp" line="136"/>
         <source>tritanopia</source>
         <translation>Tritanopie</translation>
     </message>
     <message>
-        <location filename="../app/ColorVision.cpp" line="138"/>
+        <location filename="../app/readability/ColorVision.cpp" line="138"/>
         <source>achromatopsia</source>
         <translation>Achromatopsie</translation>
     </message>
     <message>
-        <location filename="../app/ColorVision.cpp" line="140"/>
+        <location filename="../app/readability/ColorVision.cpp" line="140"/>
         <source>normal colour vision</source>
         <translation>normalem Farbsehen</translation>
     </message>
@@ -323,12 +323,12 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="extracted_texts.cpp" line="615"/>
+        <location filename="extracted_texts.cpp" line="627"/>
         <source>Too many arguments: only one file can be opened.</source>
         <translation>Zu viele Argumente: Es kann nur eine Datei geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="617"/>
+        <location filename="extracted_texts.cpp" line="629"/>
         <source>Usage: palinor [options] [file]
 Edit the chat text colours ([TextColors]) of the Everquest client&apos;s eqclient.ini.
 
@@ -358,12 +358,12 @@ Argumente:
 <context>
     <name>GameChannels</name>
     <message>
-        <location filename="../app/GameChannels.cpp" line="83"/>
+        <location filename="../app/game/GameChannels.cpp" line="83"/>
         <source>Slot %1</source>
         <translation>Slot %1</translation>
     </message>
     <message>
-        <location filename="../app/GameChannels.cpp" line="123"/>
+        <location filename="../app/game/GameChannels.cpp" line="123"/>
         <source>Text in the colour of slot %1.</source>
         <translation>Text in der Farbe von Slot %1.</translation>
     </message>
@@ -1979,7 +1979,7 @@ Argumente:
 <context>
     <name>GameDirectory</name>
     <message>
-        <location filename="extracted_texts.cpp" line="619"/>
+        <location filename="extracted_texts.cpp" line="625"/>
         <source>Invalid data type for &apos;Path&apos;</source>
         <translation>Ungültiger Datentyp für &apos;Path&apos;</translation>
     </message>
@@ -1987,13 +1987,13 @@ Argumente:
 <context>
     <name>Guide</name>
     <message>
-        <location filename="../app/Guide.cpp" line="37"/>
-        <location filename="../app/Guide.cpp" line="46"/>
+        <location filename="../app/window/Guide.cpp" line="37"/>
+        <location filename="../app/window/Guide.cpp" line="46"/>
         <source>Palinor Guide</source>
         <translation>Palinor-Anleitung</translation>
     </message>
     <message>
-        <location filename="../app/Guide.cpp" line="38"/>
+        <location filename="../app/window/Guide.cpp" line="38"/>
         <source>The guide is not installed with this copy of Palinor (looked for %1).</source>
         <translation>Die Anleitung ist bei dieser Palinor-Installation nicht dabei (gesucht: %1).</translation>
     </message>
@@ -2093,7 +2093,7 @@ Argumente:
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../app/Startup.cpp" line="21"/>
+        <location filename="../app/startup/Startup.cpp" line="21"/>
         <source>Palinor found no private folder for its start-up lock, so another copy that is running can&apos;t be found, and this one can&apos;t be found by a later one. Two copies may then edit the same file</source>
         <translation>Palinor hat keinen privaten Ordner für seine Startsperre gefunden. Eine bereits laufende Kopie kann daher nicht gefunden werden, und diese nicht von einer späteren. Zwei Kopien könnten dann dieselbe Datei bearbeiten</translation>
     </message>
@@ -2101,7 +2101,7 @@ Argumente:
 <context>
     <name>TChatView</name>
     <message>
-        <location filename="../app/ChatView.cpp" line="38"/>
+        <location filename="../app/window/ChatView.cpp" line="38"/>
         <source>Chat view</source>
         <translation>Chat-Ansicht</translation>
     </message>
@@ -2109,112 +2109,112 @@ Argumente:
 <context>
     <name>TColorDocument</name>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="164"/>
+        <location filename="../app/window/ColorDocument.cpp" line="164"/>
         <source>Save the colours to another file?</source>
         <translation>Die Farben in eine andere Datei speichern?</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="178"/>
+        <location filename="../app/window/ColorDocument.cpp" line="178"/>
         <source>%1 no longer exists. Create it again with the colors only?</source>
         <translation>%1 existiert nicht mehr. Neu anlegen, nur mit den Farben?</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="248"/>
+        <location filename="../app/window/ColorDocument.cpp" line="248"/>
         <source>%1 colour</source>
         <translation>Farbe von %1</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="253"/>
+        <location filename="../app/window/ColorDocument.cpp" line="253"/>
         <source>Colour of %1 slots</source>
         <translation>Farbe von %1 Slots</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="258"/>
+        <location filename="../app/window/ColorDocument.cpp" line="258"/>
         <source>Save changes?</source>
         <translation>Änderungen speichern?</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="312"/>
+        <location filename="../app/window/ColorDocument.cpp" line="312"/>
         <source>Select a file to open</source>
         <translation>Datei zum Öffnen wählen</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="315"/>
-        <location filename="../app/ColorDocument.cpp" line="366"/>
-        <location filename="../app/ColorDocument.cpp" line="439"/>
-        <location filename="../app/ColorDocument.cpp" line="457"/>
+        <location filename="../app/window/ColorDocument.cpp" line="315"/>
+        <location filename="../app/window/ColorDocument.cpp" line="366"/>
+        <location filename="../app/window/ColorDocument.cpp" line="439"/>
+        <location filename="../app/window/ColorDocument.cpp" line="457"/>
         <source>Ini files (*.ini)</source>
         <translation>Ini-Dateien (*.ini)</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="315"/>
-        <location filename="../app/ColorDocument.cpp" line="439"/>
-        <location filename="../app/ColorDocument.cpp" line="457"/>
+        <location filename="../app/window/ColorDocument.cpp" line="315"/>
+        <location filename="../app/window/ColorDocument.cpp" line="439"/>
+        <location filename="../app/window/ColorDocument.cpp" line="457"/>
         <source>All files (*.*)</source>
         <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="363"/>
+        <location filename="../app/window/ColorDocument.cpp" line="363"/>
         <source>Enter a file name to save as</source>
         <translation>Dateinamen zum Speichern eingeben</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="366"/>
+        <location filename="../app/window/ColorDocument.cpp" line="366"/>
         <source>Text files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="392"/>
+        <location filename="../app/window/ColorDocument.cpp" line="392"/>
         <source>EQ Nov 15, 2000</source>
         <translation>EQ 15. Nov. 2000</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="393"/>
+        <location filename="../app/window/ColorDocument.cpp" line="393"/>
         <source>Tarv&apos;s Picks</source>
         <translation>Tarvs Auswahl</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="403"/>
+        <location filename="../app/window/ColorDocument.cpp" line="403"/>
         <source>Restore the colour of 1 slot to %1?</source>
         <translation>Die Farbe von 1 Slot auf %1 zurücksetzen?</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="404"/>
+        <location filename="../app/window/ColorDocument.cpp" line="404"/>
         <source>Restore the colours of %1 slots to %2?</source>
         <translation>Die Farben von %1 Slots auf %2 zurücksetzen?</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="408"/>
+        <location filename="../app/window/ColorDocument.cpp" line="408"/>
         <source> 1 other slot keeps its colour.</source>
         <translation> 1 anderer Slot behält seine Farbe.</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="410"/>
+        <location filename="../app/window/ColorDocument.cpp" line="410"/>
         <source> %1 other slots keep their colours.</source>
         <translation> %1 andere Slots behalten ihre Farben.</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="428"/>
+        <location filename="../app/window/ColorDocument.cpp" line="428"/>
         <source>Default all colours</source>
         <translation>Alle Farben zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="436"/>
+        <location filename="../app/window/ColorDocument.cpp" line="436"/>
         <source>Export colours to</source>
         <translation>Farben exportieren nach</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="455"/>
+        <location filename="../app/window/ColorDocument.cpp" line="455"/>
         <source>Import colours from</source>
         <translation>Farben importieren aus</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="475"/>
+        <location filename="../app/window/ColorDocument.cpp" line="475"/>
         <source>Import colours</source>
         <translation>Farben importieren</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="524"/>
+        <location filename="../app/window/ColorDocument.cpp" line="524"/>
         <source>%1 no longer exists; it was removed from the recent files</source>
         <translation>%1 existiert nicht mehr; die Datei wurde aus den zuletzt geöffneten Dateien entfernt</translation>
     </message>
@@ -2342,32 +2342,32 @@ Argumente:
 <context>
     <name>TOptionsFile</name>
     <message>
-        <location filename="extracted_texts.cpp" line="621"/>
+        <location filename="extracted_texts.cpp" line="615"/>
         <source>Path not found</source>
         <translation>Pfad nicht gefunden</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="623"/>
+        <location filename="extracted_texts.cpp" line="617"/>
         <source>File access denied</source>
         <translation>Zugriff auf die Datei verweigert</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="625"/>
+        <location filename="extracted_texts.cpp" line="619"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="627"/>
+        <location filename="extracted_texts.cpp" line="621"/>
         <source>it cannot be read</source>
         <translation>sie kann nicht gelesen werden</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="629"/>
+        <location filename="extracted_texts.cpp" line="623"/>
         <source>The options file %1 cannot be used (%2); the options are kept in %3 instead</source>
         <translation>Die Optionsdatei %1 kann nicht verwendet werden (%2); die Optionen werden stattdessen in %3 gespeichert</translation>
     </message>
     <message>
-        <location filename="../app/OptionsFile.cpp" line="216"/>
+        <location filename="../app/document/OptionsFile.cpp" line="216"/>
         <source>%1 holds sizes larger than the screen (%2); the screen&apos;s size was used instead</source>
         <translation>%1 enthält Größen, die größer als der Bildschirm sind (%2); stattdessen wurde die Bildschirmgröße verwendet</translation>
     </message>
@@ -2375,17 +2375,17 @@ Argumente:
 <context>
     <name>TfrmAbout</name>
     <message>
-        <location filename="../app/frmAbout.cpp" line="23"/>
+        <location filename="../app/window/frmAbout.cpp" line="23"/>
         <source>About Palinor</source>
         <translation>Über Palinor</translation>
     </message>
     <message>
-        <location filename="../app/frmAbout.cpp" line="57"/>
+        <location filename="../app/window/frmAbout.cpp" line="57"/>
         <source>An editor for the chat text colours of the Everquest client: it lists the colours of [TextColors] in eqclient.ini, previews them and writes them back.</source>
         <translation>Ein Editor für die Chat-Textfarben des Everquest-Clients: Er listet die Farben von [TextColors] in der eqclient.ini auf, zeigt sie in einer Vorschau und schreibt sie zurück.</translation>
     </message>
     <message>
-        <location filename="../app/frmAbout.cpp" line="60"/>
+        <location filename="../app/window/frmAbout.cpp" line="60"/>
         <source>Released under the MIT licence.</source>
         <translation>Veröffentlicht unter der MIT-Lizenz.</translation>
     </message>
@@ -2393,52 +2393,52 @@ Argumente:
 <context>
     <name>TfrmChatBackground</name>
     <message>
-        <location filename="../app/frmChatBackground.cpp" line="30"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="30"/>
         <source>Chat Window Background</source>
         <translation>Hintergrund des Chatfensters</translation>
     </message>
     <message>
-        <location filename="../app/frmChatBackground.cpp" line="32"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="32"/>
         <source>Colours are judged readable on the game&apos;s chat window: its colour, laid at its opacity over the game&apos;s scene.</source>
         <translation>Ob Farben lesbar sind, wird am Chatfenster des Spiels gemessen: an seiner Farbe, mit seiner Deckkraft über die Spielszene gelegt.</translation>
     </message>
     <message>
-        <location filename="../app/frmChatBackground.cpp" line="36"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="36"/>
         <source>&amp;Colour...</source>
         <translation>&amp;Farbe...</translation>
     </message>
     <message>
-        <location filename="../app/frmChatBackground.cpp" line="45"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="45"/>
         <source>&amp;Opacity:</source>
         <translation>&amp;Deckkraft:</translation>
     </message>
     <message>
-        <location filename="../app/frmChatBackground.cpp" line="54"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="54"/>
         <source>Window colour:</source>
         <translation>Fensterfarbe:</translation>
     </message>
     <message>
-        <location filename="../app/frmChatBackground.cpp" line="59"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="59"/>
         <source>Text is read on:</source>
         <translation>Text wird gelesen auf:</translation>
     </message>
     <message>
-        <location filename="../app/frmChatBackground.cpp" line="69"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="69"/>
         <source>&amp;Default</source>
         <translation>&amp;Standard</translation>
     </message>
     <message>
-        <location filename="../app/frmChatBackground.cpp" line="97"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="97"/>
         <source>Chat Window Colour</source>
         <translation>Farbe des Chatfensters</translation>
     </message>
     <message>
-        <location filename="../app/frmChatBackground.cpp" line="111"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="111"/>
         <source>%1%</source>
         <translation>%1 %</translation>
     </message>
     <message>
-        <location filename="../app/frmChatBackground.cpp" line="115"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="115"/>
         <source>red %1, green %2, blue %3</source>
         <translation>Rot %1, Grün %2, Blau %3</translation>
     </message>
@@ -2446,22 +2446,22 @@ Argumente:
 <context>
     <name>TfrmDesc</name>
     <message>
-        <location filename="../app/frmDesc.cpp" line="110"/>
+        <location filename="../app/window/frmDesc.cpp" line="110"/>
         <source>Description &amp; Example</source>
         <translation>Beschreibung &amp; Beispiel</translation>
     </message>
     <message>
-        <location filename="../app/frmDesc.cpp" line="118"/>
+        <location filename="../app/window/frmDesc.cpp" line="118"/>
         <source>Custom color option:</source>
         <translation>Eigene Farbe:</translation>
     </message>
     <message>
-        <location filename="../app/frmDesc.cpp" line="130"/>
+        <location filename="../app/window/frmDesc.cpp" line="130"/>
         <source>Description:</source>
         <translation>Beschreibung:</translation>
     </message>
     <message>
-        <location filename="../app/frmDesc.cpp" line="131"/>
+        <location filename="../app/window/frmDesc.cpp" line="131"/>
         <source>Example text:</source>
         <translation>Beispieltext:</translation>
     </message>
@@ -2469,388 +2469,388 @@ Argumente:
 <context>
     <name>TfrmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="55"/>
+        <location filename="../app/window/frmMain.cpp" line="55"/>
         <source>&amp;1 Red</source>
         <translation>&amp;1 Rot</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="56"/>
+        <location filename="../app/window/frmMain.cpp" line="56"/>
         <source>&amp;2 Orange</source>
         <translation>&amp;2 Orange</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="57"/>
+        <location filename="../app/window/frmMain.cpp" line="57"/>
         <source>&amp;3 Yellow</source>
         <translation>&amp;3 Gelb</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="58"/>
+        <location filename="../app/window/frmMain.cpp" line="58"/>
         <source>&amp;4 Green</source>
         <translation>&amp;4 Grün</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="59"/>
+        <location filename="../app/window/frmMain.cpp" line="59"/>
         <source>&amp;5 Light Blue</source>
         <translation>&amp;5 Hellblau</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="60"/>
+        <location filename="../app/window/frmMain.cpp" line="60"/>
         <source>&amp;6 Blue</source>
         <translation>&amp;6 Blau</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="61"/>
+        <location filename="../app/window/frmMain.cpp" line="61"/>
         <source>&amp;7 Dark Blue</source>
         <translation>&amp;7 Dunkelblau</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="62"/>
+        <location filename="../app/window/frmMain.cpp" line="62"/>
         <source>&amp;8 Violet</source>
         <translation>&amp;8 Violett</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="63"/>
+        <location filename="../app/window/frmMain.cpp" line="63"/>
         <source>&amp;9 White</source>
         <translation>&amp;9 Weiß</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="64"/>
+        <location filename="../app/window/frmMain.cpp" line="64"/>
         <source>&amp;0 Black/White</source>
         <translation>&amp;0 Schwarz/Weiß</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="67"/>
+        <location filename="../app/window/frmMain.cpp" line="67"/>
         <source>Reposition &amp;Example</source>
         <translation>Beispiel &amp;verschieben</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="68"/>
+        <location filename="../app/window/frmMain.cpp" line="68"/>
         <source>Secure &amp;Example</source>
         <translation>Beispiel &amp;fixieren</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="78"/>
+        <location filename="../app/window/frmMain.cpp" line="78"/>
         <source>Bitmaps (*.bmp)</source>
         <translation>Bitmaps (*.bmp)</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="79"/>
+        <location filename="../app/window/frmMain.cpp" line="79"/>
         <source>Pictures (%1)</source>
         <translation>Bilder (%1)</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="80"/>
+        <location filename="../app/window/frmMain.cpp" line="80"/>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="399"/>
+        <location filename="../app/window/frmMain.cpp" line="399"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="401"/>
+        <location filename="../app/window/frmMain.cpp" line="401"/>
         <source>&amp;Open...</source>
         <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="402"/>
+        <location filename="../app/window/frmMain.cpp" line="402"/>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="403"/>
+        <location filename="../app/window/frmMain.cpp" line="403"/>
         <source>Save &amp;As...</source>
         <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="404"/>
+        <location filename="../app/window/frmMain.cpp" line="404"/>
         <source>&amp;Close</source>
         <translation>S&amp;chließen</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="406"/>
+        <location filename="../app/window/frmMain.cpp" line="406"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="418"/>
+        <location filename="../app/window/frmMain.cpp" line="418"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="419"/>
+        <location filename="../app/window/frmMain.cpp" line="419"/>
         <source>&amp;Background</source>
         <translation>&amp;Hintergrund</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="421"/>
+        <location filename="../app/window/frmMain.cpp" line="421"/>
         <source>&amp;Light</source>
         <translation>&amp;Hell</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="423"/>
+        <location filename="../app/window/frmMain.cpp" line="423"/>
         <source>&amp;Dark</source>
         <translation>&amp;Dunkel</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="425"/>
+        <location filename="../app/window/frmMain.cpp" line="425"/>
         <source>&amp;Image</source>
         <translation>&amp;Bild</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="430"/>
+        <location filename="../app/window/frmMain.cpp" line="430"/>
         <source>Load Ima&amp;ge...</source>
         <translation>Bild &amp;laden...</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="439"/>
+        <location filename="../app/window/frmMain.cpp" line="439"/>
         <source>Select &amp;Color</source>
         <translation>&amp;Farbe wählen</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="440"/>
-        <location filename="../app/frmMain.cpp" line="497"/>
+        <location filename="../app/window/frmMain.cpp" line="440"/>
+        <location filename="../app/window/frmMain.cpp" line="497"/>
         <source>&amp;Custom...</source>
         <translation>&amp;Eigene Farbe...</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="453"/>
+        <location filename="../app/window/frmMain.cpp" line="453"/>
         <source>&amp;Default Color</source>
         <translation>&amp;Standardfarbe</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="455"/>
+        <location filename="../app/window/frmMain.cpp" line="455"/>
         <source>Default &amp;All Colors</source>
         <translation>&amp;Alle Farben zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="456"/>
+        <location filename="../app/window/frmMain.cpp" line="456"/>
         <source>&amp;EQ Nov 15, 2000</source>
         <translation>&amp;EQ 15. Nov. 2000</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="457"/>
+        <location filename="../app/window/frmMain.cpp" line="457"/>
         <source>&amp;Tarv&apos;s Picks</source>
         <translation>&amp;Tarvs Auswahl</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="461"/>
-        <location filename="../app/frmMain.cpp" line="511"/>
+        <location filename="../app/window/frmMain.cpp" line="461"/>
+        <location filename="../app/window/frmMain.cpp" line="511"/>
         <source>Edit &amp;Text...</source>
         <translation>&amp;Text bearbeiten...</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="469"/>
+        <location filename="../app/window/frmMain.cpp" line="469"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="470"/>
+        <location filename="../app/window/frmMain.cpp" line="470"/>
         <source>Palinor &amp;Guide</source>
         <translation>Palinor-&amp;Anleitung</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="472"/>
+        <location filename="../app/window/frmMain.cpp" line="472"/>
         <source>&amp;About...</source>
         <translation>Ü&amp;ber...</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="494"/>
+        <location filename="../app/window/frmMain.cpp" line="494"/>
         <source>&amp;Default</source>
         <translation>&amp;Standard</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="752"/>
+        <location filename="../app/window/frmMain.cpp" line="752"/>
         <source>DEFAULT</source>
         <translation>STANDARD</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="810"/>
+        <location filename="../app/window/frmMain.cpp" line="810"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="810"/>
+        <location filename="../app/window/frmMain.cpp" line="810"/>
         <source>The image file is not compatible.</source>
         <translation>Die Bilddatei ist nicht kompatibel.</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="63"/>
+        <location filename="../app/window/frmMainChat.cpp" line="63"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="67"/>
+        <location filename="../app/window/frmMainChat.cpp" line="67"/>
         <source>&amp;Chat View</source>
         <translation>&amp;Chat-Ansicht</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="70"/>
+        <location filename="../app/window/frmMainChat.cpp" line="70"/>
         <source>&amp;Game Chat Window</source>
         <translation>&amp;Spiel-Chatfenster</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="74"/>
+        <location filename="../app/window/frmMainChat.cpp" line="74"/>
         <source>&amp;List on Preview Background</source>
         <translation>Liste auf &amp;Vorschauhintergrund</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="76"/>
+        <location filename="../app/window/frmMainChat.cpp" line="76"/>
         <source>Colour &amp;Vision</source>
         <translation>&amp;Farbsehen</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="82"/>
+        <location filename="../app/window/frmMainChat.cpp" line="82"/>
         <source>&amp;Normal</source>
         <translation>&amp;Normal</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="83"/>
+        <location filename="../app/window/frmMainChat.cpp" line="83"/>
         <source>&amp;Protanopia</source>
         <translation>&amp;Protanopie</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="84"/>
+        <location filename="../app/window/frmMainChat.cpp" line="84"/>
         <source>&amp;Deuteranopia</source>
         <translation>&amp;Deuteranopie</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="85"/>
+        <location filename="../app/window/frmMainChat.cpp" line="85"/>
         <source>&amp;Tritanopia</source>
         <translation>&amp;Tritanopie</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="86"/>
+        <location filename="../app/window/frmMainChat.cpp" line="86"/>
         <source>&amp;Achromatopsia</source>
         <translation>&amp;Achromatopsie</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="102"/>
+        <location filename="../app/window/frmMainChat.cpp" line="102"/>
         <source>C&amp;hat Window Background...</source>
         <translation>Chatfenster-Hinter&amp;grund...</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="112"/>
+        <location filename="../app/window/frmMainChat.cpp" line="112"/>
         <source>Make Di&amp;stinct</source>
         <translation>&amp;Unterscheidbar machen</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="269"/>
+        <location filename="../app/window/frmMainChat.cpp" line="269"/>
         <source>
 Contrast %1 in the game&apos;s chat window</source>
         <translation>
 Kontrast %1 im Chatfenster des Spiels</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="366"/>
+        <location filename="../app/window/frmMainChat.cpp" line="366"/>
         <source>Every colour is readable in the game&apos;s chat window.</source>
         <translation>Jede Farbe ist im Chatfenster des Spiels lesbar.</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="370"/>
+        <location filename="../app/window/frmMainChat.cpp" line="370"/>
         <source>Make 1 colour readable in the game&apos;s chat window?</source>
         <translation>1 Farbe im Chatfenster des Spiels lesbar machen?</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="371"/>
+        <location filename="../app/window/frmMainChat.cpp" line="371"/>
         <source>Make %1 colours readable in the game&apos;s chat window?</source>
         <translation>%1 Farben im Chatfenster des Spiels lesbar machen?</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="425"/>
+        <location filename="../app/window/frmMainChat.cpp" line="425"/>
         <source>Make distinct</source>
         <translation>Unterscheidbar machen</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="437"/>
+        <location filename="../app/window/frmMainChat.cpp" line="437"/>
         <source>Choose a colour vision under View &gt; Colour Vision first: Make Distinct tells apart the slots it mistakes for each other.</source>
         <translation>Wählen Sie zuerst unter Ansicht &gt; Farbsehen eine Farbsehschwäche: Unterscheidbar machen trennt die Slots, die dabei verwechselt werden.</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="448"/>
+        <location filename="../app/window/frmMainChat.cpp" line="448"/>
         <source>No selected slot looks like another slot with %1.</source>
         <translation>Kein ausgewählter Slot sieht bei %1 aus wie ein anderer.</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="460"/>
+        <location filename="../app/window/frmMainChat.cpp" line="460"/>
         <source>and %1 more</source>
         <translation>und %1 weitere</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="462"/>
+        <location filename="../app/window/frmMainChat.cpp" line="462"/>
         <source>Make Distinct could not tell these slots apart from the others with %1 while keeping them readable: %2.</source>
         <translation>Unterscheidbar machen konnte diese Slots bei %1 nicht von den anderen trennen, ohne ihre Lesbarkeit zu verlieren: %2.</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="109"/>
+        <location filename="../app/window/frmMainChat.cpp" line="109"/>
         <source>Make &amp;Readable</source>
         <translation>&amp;Lesbar machen</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="110"/>
+        <location filename="../app/window/frmMainChat.cpp" line="110"/>
         <source>Make All Marked Rea&amp;dable</source>
         <translation>Alle &amp;markierten lesbar machen</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="266"/>
+        <location filename="../app/window/frmMainChat.cpp" line="266"/>
         <source>Slot %1 · %2</source>
         <translation>Slot %1 · %2</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="271"/>
+        <location filename="../app/window/frmMainChat.cpp" line="271"/>
         <source> – hard to read</source>
         <translation> – schwer lesbar</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="274"/>
+        <location filename="../app/window/frmMainChat.cpp" line="274"/>
         <source>
 Looks like %1 with %2</source>
         <translation>
 Sieht bei %2 aus wie %1</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="278"/>
+        <location filename="../app/window/frmMainChat.cpp" line="278"/>
         <source> (and %1 more)</source>
         <translation> (und %1 weitere)</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="345"/>
+        <location filename="../app/window/frmMainChat.cpp" line="345"/>
         <source>Make readable</source>
         <translation>Lesbar machen</translation>
     </message>
     <message>
-        <location filename="../app/frmMainEdit.cpp" line="21"/>
+        <location filename="../app/window/frmMainEdit.cpp" line="21"/>
         <source>Open &amp;Recent</source>
         <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
-        <location filename="../app/frmMainEdit.cpp" line="28"/>
+        <location filename="../app/window/frmMainEdit.cpp" line="28"/>
         <source>&amp;Export Colours...</source>
         <translation>Farben &amp;exportieren...</translation>
     </message>
     <message>
-        <location filename="../app/frmMainEdit.cpp" line="30"/>
+        <location filename="../app/window/frmMainEdit.cpp" line="30"/>
         <source>&amp;Import Colours...</source>
         <translation>Farben &amp;importieren...</translation>
     </message>
     <message>
-        <location filename="../app/frmMainEdit.cpp" line="32"/>
+        <location filename="../app/window/frmMainEdit.cpp" line="32"/>
         <source>Import Colours into Se&amp;lected Slots...</source>
         <translation>Farben in ausge&amp;wählte Slots importieren...</translation>
     </message>
     <message>
-        <location filename="../app/frmMainEdit.cpp" line="45"/>
+        <location filename="../app/window/frmMainEdit.cpp" line="45"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../app/frmMainEdit.cpp" line="49"/>
+        <location filename="../app/window/frmMainEdit.cpp" line="49"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location filename="../app/frmMainEdit.cpp" line="52"/>
+        <location filename="../app/window/frmMainEdit.cpp" line="52"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>

@@ -295,27 +295,27 @@
 <context>
     <name>ColorVision</name>
     <message>
-        <location filename="../app/ColorVision.cpp" line="132"/>
+        <location filename="../app/readability/ColorVision.cpp" line="132"/>
         <source>protanopia</source>
         <translation>protanopie</translation>
     </message>
     <message>
-        <location filename="../app/ColorVision.cpp" line="134"/>
+        <location filename="../app/readability/ColorVision.cpp" line="134"/>
         <source>deuteranopia</source>
         <translation>deutéranopie</translation>
     </message>
     <message>
-        <location filename="../app/ColorVision.cpp" line="136"/>
+        <location filename="../app/readability/ColorVision.cpp" line="136"/>
         <source>tritanopia</source>
         <translation>tritanopie</translation>
     </message>
     <message>
-        <location filename="../app/ColorVision.cpp" line="138"/>
+        <location filename="../app/readability/ColorVision.cpp" line="138"/>
         <source>achromatopsia</source>
         <translation>achromatopsie</translation>
     </message>
     <message>
-        <location filename="../app/ColorVision.cpp" line="140"/>
+        <location filename="../app/readability/ColorVision.cpp" line="140"/>
         <source>normal colour vision</source>
         <translation>vision normale des couleurs</translation>
     </message>
@@ -323,12 +323,12 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="extracted_texts.cpp" line="615"/>
+        <location filename="extracted_texts.cpp" line="627"/>
         <source>Too many arguments: only one file can be opened.</source>
         <translation>Trop d&apos;arguments : un seul fichier peut être ouvert.</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="617"/>
+        <location filename="extracted_texts.cpp" line="629"/>
         <source>Usage: palinor [options] [file]
 Edit the chat text colours ([TextColors]) of the Everquest client&apos;s eqclient.ini.
 
@@ -358,12 +358,12 @@ Arguments :
 <context>
     <name>GameChannels</name>
     <message>
-        <location filename="../app/GameChannels.cpp" line="83"/>
+        <location filename="../app/game/GameChannels.cpp" line="83"/>
         <source>Slot %1</source>
         <translation>Emplacement %1</translation>
     </message>
     <message>
-        <location filename="../app/GameChannels.cpp" line="123"/>
+        <location filename="../app/game/GameChannels.cpp" line="123"/>
         <source>Text in the colour of slot %1.</source>
         <translation>Texte dans la couleur de l&apos;emplacement %1.</translation>
     </message>
@@ -1979,7 +1979,7 @@ Arguments :
 <context>
     <name>GameDirectory</name>
     <message>
-        <location filename="extracted_texts.cpp" line="619"/>
+        <location filename="extracted_texts.cpp" line="625"/>
         <source>Invalid data type for &apos;Path&apos;</source>
         <translation>Type de données non valide pour &apos;Path&apos;</translation>
     </message>
@@ -1987,13 +1987,13 @@ Arguments :
 <context>
     <name>Guide</name>
     <message>
-        <location filename="../app/Guide.cpp" line="37"/>
-        <location filename="../app/Guide.cpp" line="46"/>
+        <location filename="../app/window/Guide.cpp" line="37"/>
+        <location filename="../app/window/Guide.cpp" line="46"/>
         <source>Palinor Guide</source>
         <translation>Guide de Palinor</translation>
     </message>
     <message>
-        <location filename="../app/Guide.cpp" line="38"/>
+        <location filename="../app/window/Guide.cpp" line="38"/>
         <source>The guide is not installed with this copy of Palinor (looked for %1).</source>
         <translation>Le guide n&apos;est pas installé avec cette copie de Palinor (cherché : %1).</translation>
     </message>
@@ -2093,7 +2093,7 @@ Arguments :
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../app/Startup.cpp" line="21"/>
+        <location filename="../app/startup/Startup.cpp" line="21"/>
         <source>Palinor found no private folder for its start-up lock, so another copy that is running can&apos;t be found, and this one can&apos;t be found by a later one. Two copies may then edit the same file</source>
         <translation>Palinor n&apos;a trouvé aucun dossier privé pour son verrou de démarrage : une autre copie en cours d&apos;exécution ne peut donc pas être trouvée, ni celle-ci par une copie lancée plus tard. Deux copies pourraient alors modifier le même fichier</translation>
     </message>
@@ -2101,7 +2101,7 @@ Arguments :
 <context>
     <name>TChatView</name>
     <message>
-        <location filename="../app/ChatView.cpp" line="38"/>
+        <location filename="../app/window/ChatView.cpp" line="38"/>
         <source>Chat view</source>
         <translation>Vue du chat</translation>
     </message>
@@ -2109,112 +2109,112 @@ Arguments :
 <context>
     <name>TColorDocument</name>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="164"/>
+        <location filename="../app/window/ColorDocument.cpp" line="164"/>
         <source>Save the colours to another file?</source>
         <translation>Enregistrer les couleurs dans un autre fichier ?</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="178"/>
+        <location filename="../app/window/ColorDocument.cpp" line="178"/>
         <source>%1 no longer exists. Create it again with the colors only?</source>
         <translation>%1 n&apos;existe plus. La recréer avec les couleurs seulement ?</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="248"/>
+        <location filename="../app/window/ColorDocument.cpp" line="248"/>
         <source>%1 colour</source>
         <translation>Couleur de %1</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="253"/>
+        <location filename="../app/window/ColorDocument.cpp" line="253"/>
         <source>Colour of %1 slots</source>
         <translation>Couleur de %1 emplacements</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="258"/>
+        <location filename="../app/window/ColorDocument.cpp" line="258"/>
         <source>Save changes?</source>
         <translation>Enregistrer les modifications ?</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="312"/>
+        <location filename="../app/window/ColorDocument.cpp" line="312"/>
         <source>Select a file to open</source>
         <translation>Choisissez un fichier à ouvrir</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="315"/>
-        <location filename="../app/ColorDocument.cpp" line="366"/>
-        <location filename="../app/ColorDocument.cpp" line="439"/>
-        <location filename="../app/ColorDocument.cpp" line="457"/>
+        <location filename="../app/window/ColorDocument.cpp" line="315"/>
+        <location filename="../app/window/ColorDocument.cpp" line="366"/>
+        <location filename="../app/window/ColorDocument.cpp" line="439"/>
+        <location filename="../app/window/ColorDocument.cpp" line="457"/>
         <source>Ini files (*.ini)</source>
         <translation>Fichiers ini (*.ini)</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="315"/>
-        <location filename="../app/ColorDocument.cpp" line="439"/>
-        <location filename="../app/ColorDocument.cpp" line="457"/>
+        <location filename="../app/window/ColorDocument.cpp" line="315"/>
+        <location filename="../app/window/ColorDocument.cpp" line="439"/>
+        <location filename="../app/window/ColorDocument.cpp" line="457"/>
         <source>All files (*.*)</source>
         <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="363"/>
+        <location filename="../app/window/ColorDocument.cpp" line="363"/>
         <source>Enter a file name to save as</source>
         <translation>Saisissez un nom de fichier pour l&apos;enregistrement</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="366"/>
+        <location filename="../app/window/ColorDocument.cpp" line="366"/>
         <source>Text files (*.txt)</source>
         <translation>Fichiers texte (*.txt)</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="392"/>
+        <location filename="../app/window/ColorDocument.cpp" line="392"/>
         <source>EQ Nov 15, 2000</source>
         <translation>EQ 15 nov. 2000</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="393"/>
+        <location filename="../app/window/ColorDocument.cpp" line="393"/>
         <source>Tarv&apos;s Picks</source>
         <translation>La sélection de Tarv</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="403"/>
+        <location filename="../app/window/ColorDocument.cpp" line="403"/>
         <source>Restore the colour of 1 slot to %1?</source>
         <translation>Rétablir la couleur d&apos;un emplacement sur %1 ?</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="404"/>
+        <location filename="../app/window/ColorDocument.cpp" line="404"/>
         <source>Restore the colours of %1 slots to %2?</source>
         <translation>Rétablir les couleurs de %1 emplacements sur %2 ?</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="408"/>
+        <location filename="../app/window/ColorDocument.cpp" line="408"/>
         <source> 1 other slot keeps its colour.</source>
         <translation> 1 autre emplacement garde sa couleur.</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="410"/>
+        <location filename="../app/window/ColorDocument.cpp" line="410"/>
         <source> %1 other slots keep their colours.</source>
         <translation> %1 autres emplacements gardent leurs couleurs.</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="428"/>
+        <location filename="../app/window/ColorDocument.cpp" line="428"/>
         <source>Default all colours</source>
         <translation>Toutes les couleurs par défaut</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="436"/>
+        <location filename="../app/window/ColorDocument.cpp" line="436"/>
         <source>Export colours to</source>
         <translation>Exporter les couleurs vers</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="455"/>
+        <location filename="../app/window/ColorDocument.cpp" line="455"/>
         <source>Import colours from</source>
         <translation>Importer les couleurs depuis</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="475"/>
+        <location filename="../app/window/ColorDocument.cpp" line="475"/>
         <source>Import colours</source>
         <translation>Importer des couleurs</translation>
     </message>
     <message>
-        <location filename="../app/ColorDocument.cpp" line="524"/>
+        <location filename="../app/window/ColorDocument.cpp" line="524"/>
         <source>%1 no longer exists; it was removed from the recent files</source>
         <translation>%1 n&apos;existe plus ; il a été retiré des fichiers récents</translation>
     </message>
@@ -2342,32 +2342,32 @@ Arguments :
 <context>
     <name>TOptionsFile</name>
     <message>
-        <location filename="extracted_texts.cpp" line="621"/>
+        <location filename="extracted_texts.cpp" line="615"/>
         <source>Path not found</source>
         <translation>Chemin introuvable</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="623"/>
+        <location filename="extracted_texts.cpp" line="617"/>
         <source>File access denied</source>
         <translation>Accès au fichier refusé</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="625"/>
+        <location filename="extracted_texts.cpp" line="619"/>
         <source>it is a folder</source>
         <translation>c&apos;est un dossier</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="627"/>
+        <location filename="extracted_texts.cpp" line="621"/>
         <source>it cannot be read</source>
         <translation>il ne peut pas être lu</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="629"/>
+        <location filename="extracted_texts.cpp" line="623"/>
         <source>The options file %1 cannot be used (%2); the options are kept in %3 instead</source>
         <translation>Le fichier d&apos;options %1 ne peut pas être utilisé (%2) ; les options sont conservées dans %3 à la place</translation>
     </message>
     <message>
-        <location filename="../app/OptionsFile.cpp" line="216"/>
+        <location filename="../app/document/OptionsFile.cpp" line="216"/>
         <source>%1 holds sizes larger than the screen (%2); the screen&apos;s size was used instead</source>
         <translation>%1 contient des tailles plus grandes que l&apos;écran (%2) ; la taille de l&apos;écran a été utilisée à la place</translation>
     </message>
@@ -2375,17 +2375,17 @@ Arguments :
 <context>
     <name>TfrmAbout</name>
     <message>
-        <location filename="../app/frmAbout.cpp" line="23"/>
+        <location filename="../app/window/frmAbout.cpp" line="23"/>
         <source>About Palinor</source>
         <translation>À propos de Palinor</translation>
     </message>
     <message>
-        <location filename="../app/frmAbout.cpp" line="57"/>
+        <location filename="../app/window/frmAbout.cpp" line="57"/>
         <source>An editor for the chat text colours of the Everquest client: it lists the colours of [TextColors] in eqclient.ini, previews them and writes them back.</source>
         <translation>Un éditeur des couleurs du texte du chat du client Everquest : il liste les couleurs de [TextColors] dans eqclient.ini, les prévisualise et les réécrit.</translation>
     </message>
     <message>
-        <location filename="../app/frmAbout.cpp" line="60"/>
+        <location filename="../app/window/frmAbout.cpp" line="60"/>
         <source>Released under the MIT licence.</source>
         <translation>Publié sous la licence MIT.</translation>
     </message>
@@ -2393,52 +2393,52 @@ Arguments :
 <context>
     <name>TfrmChatBackground</name>
     <message>
-        <location filename="../app/frmChatBackground.cpp" line="30"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="30"/>
         <source>Chat Window Background</source>
         <translation>Arrière-plan de la fenêtre de chat</translation>
     </message>
     <message>
-        <location filename="../app/frmChatBackground.cpp" line="32"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="32"/>
         <source>Colours are judged readable on the game&apos;s chat window: its colour, laid at its opacity over the game&apos;s scene.</source>
         <translation>La lisibilité des couleurs est jugée sur la fenêtre de chat du jeu : sa couleur, posée avec son opacité sur la scène du jeu.</translation>
     </message>
     <message>
-        <location filename="../app/frmChatBackground.cpp" line="36"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="36"/>
         <source>&amp;Colour...</source>
         <translation>&amp;Couleur...</translation>
     </message>
     <message>
-        <location filename="../app/frmChatBackground.cpp" line="45"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="45"/>
         <source>&amp;Opacity:</source>
         <translation>&amp;Opacité :</translation>
     </message>
     <message>
-        <location filename="../app/frmChatBackground.cpp" line="54"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="54"/>
         <source>Window colour:</source>
         <translation>Couleur de la fenêtre :</translation>
     </message>
     <message>
-        <location filename="../app/frmChatBackground.cpp" line="59"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="59"/>
         <source>Text is read on:</source>
         <translation>Le texte se lit sur :</translation>
     </message>
     <message>
-        <location filename="../app/frmChatBackground.cpp" line="69"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="69"/>
         <source>&amp;Default</source>
         <translation>Par &amp;défaut</translation>
     </message>
     <message>
-        <location filename="../app/frmChatBackground.cpp" line="97"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="97"/>
         <source>Chat Window Colour</source>
         <translation>Couleur de la fenêtre de chat</translation>
     </message>
     <message>
-        <location filename="../app/frmChatBackground.cpp" line="111"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="111"/>
         <source>%1%</source>
         <translation>%1 %</translation>
     </message>
     <message>
-        <location filename="../app/frmChatBackground.cpp" line="115"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="115"/>
         <source>red %1, green %2, blue %3</source>
         <translation>rouge %1, vert %2, bleu %3</translation>
     </message>
@@ -2446,22 +2446,22 @@ Arguments :
 <context>
     <name>TfrmDesc</name>
     <message>
-        <location filename="../app/frmDesc.cpp" line="110"/>
+        <location filename="../app/window/frmDesc.cpp" line="110"/>
         <source>Description &amp; Example</source>
         <translation>Description et exemple</translation>
     </message>
     <message>
-        <location filename="../app/frmDesc.cpp" line="118"/>
+        <location filename="../app/window/frmDesc.cpp" line="118"/>
         <source>Custom color option:</source>
         <translation>Couleur personnalisée :</translation>
     </message>
     <message>
-        <location filename="../app/frmDesc.cpp" line="130"/>
+        <location filename="../app/window/frmDesc.cpp" line="130"/>
         <source>Description:</source>
         <translation>Description :</translation>
     </message>
     <message>
-        <location filename="../app/frmDesc.cpp" line="131"/>
+        <location filename="../app/window/frmDesc.cpp" line="131"/>
         <source>Example text:</source>
         <translation>Texte d&apos;exemple :</translation>
     </message>
@@ -2469,388 +2469,388 @@ Arguments :
 <context>
     <name>TfrmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="55"/>
+        <location filename="../app/window/frmMain.cpp" line="55"/>
         <source>&amp;1 Red</source>
         <translation>&amp;1 Rouge</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="56"/>
+        <location filename="../app/window/frmMain.cpp" line="56"/>
         <source>&amp;2 Orange</source>
         <translation>&amp;2 Orange</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="57"/>
+        <location filename="../app/window/frmMain.cpp" line="57"/>
         <source>&amp;3 Yellow</source>
         <translation>&amp;3 Jaune</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="58"/>
+        <location filename="../app/window/frmMain.cpp" line="58"/>
         <source>&amp;4 Green</source>
         <translation>&amp;4 Vert</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="59"/>
+        <location filename="../app/window/frmMain.cpp" line="59"/>
         <source>&amp;5 Light Blue</source>
         <translation>&amp;5 Bleu clair</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="60"/>
+        <location filename="../app/window/frmMain.cpp" line="60"/>
         <source>&amp;6 Blue</source>
         <translation>&amp;6 Bleu</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="61"/>
+        <location filename="../app/window/frmMain.cpp" line="61"/>
         <source>&amp;7 Dark Blue</source>
         <translation>&amp;7 Bleu foncé</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="62"/>
+        <location filename="../app/window/frmMain.cpp" line="62"/>
         <source>&amp;8 Violet</source>
         <translation>&amp;8 Violet</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="63"/>
+        <location filename="../app/window/frmMain.cpp" line="63"/>
         <source>&amp;9 White</source>
         <translation>&amp;9 Blanc</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="64"/>
+        <location filename="../app/window/frmMain.cpp" line="64"/>
         <source>&amp;0 Black/White</source>
         <translation>&amp;0 Noir/Blanc</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="67"/>
+        <location filename="../app/window/frmMain.cpp" line="67"/>
         <source>Reposition &amp;Example</source>
         <translation>&amp;Déplacer l&apos;exemple</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="68"/>
+        <location filename="../app/window/frmMain.cpp" line="68"/>
         <source>Secure &amp;Example</source>
         <translation>&amp;Fixer l&apos;exemple</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="78"/>
+        <location filename="../app/window/frmMain.cpp" line="78"/>
         <source>Bitmaps (*.bmp)</source>
         <translation>Images bitmap (*.bmp)</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="79"/>
+        <location filename="../app/window/frmMain.cpp" line="79"/>
         <source>Pictures (%1)</source>
         <translation>Images (%1)</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="80"/>
+        <location filename="../app/window/frmMain.cpp" line="80"/>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="399"/>
+        <location filename="../app/window/frmMain.cpp" line="399"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="401"/>
+        <location filename="../app/window/frmMain.cpp" line="401"/>
         <source>&amp;Open...</source>
         <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="402"/>
+        <location filename="../app/window/frmMain.cpp" line="402"/>
         <source>&amp;Save</source>
         <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="403"/>
+        <location filename="../app/window/frmMain.cpp" line="403"/>
         <source>Save &amp;As...</source>
         <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="404"/>
+        <location filename="../app/window/frmMain.cpp" line="404"/>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="406"/>
+        <location filename="../app/window/frmMain.cpp" line="406"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="418"/>
+        <location filename="../app/window/frmMain.cpp" line="418"/>
         <source>&amp;Tools</source>
         <translation>&amp;Outils</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="419"/>
+        <location filename="../app/window/frmMain.cpp" line="419"/>
         <source>&amp;Background</source>
         <translation>&amp;Arrière-plan</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="421"/>
+        <location filename="../app/window/frmMain.cpp" line="421"/>
         <source>&amp;Light</source>
         <translation>&amp;Clair</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="423"/>
+        <location filename="../app/window/frmMain.cpp" line="423"/>
         <source>&amp;Dark</source>
         <translation>&amp;Sombre</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="425"/>
+        <location filename="../app/window/frmMain.cpp" line="425"/>
         <source>&amp;Image</source>
         <translation>&amp;Image</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="430"/>
+        <location filename="../app/window/frmMain.cpp" line="430"/>
         <source>Load Ima&amp;ge...</source>
         <translation>C&amp;harger une image...</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="439"/>
+        <location filename="../app/window/frmMain.cpp" line="439"/>
         <source>Select &amp;Color</source>
         <translation>C&amp;hoisir une couleur</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="440"/>
-        <location filename="../app/frmMain.cpp" line="497"/>
+        <location filename="../app/window/frmMain.cpp" line="440"/>
+        <location filename="../app/window/frmMain.cpp" line="497"/>
         <source>&amp;Custom...</source>
         <translation>&amp;Personnalisée...</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="453"/>
+        <location filename="../app/window/frmMain.cpp" line="453"/>
         <source>&amp;Default Color</source>
         <translation>Couleur par dé&amp;faut</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="455"/>
+        <location filename="../app/window/frmMain.cpp" line="455"/>
         <source>Default &amp;All Colors</source>
         <translation>&amp;Toutes les couleurs par défaut</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="456"/>
+        <location filename="../app/window/frmMain.cpp" line="456"/>
         <source>&amp;EQ Nov 15, 2000</source>
         <translation>&amp;EQ 15 nov. 2000</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="457"/>
+        <location filename="../app/window/frmMain.cpp" line="457"/>
         <source>&amp;Tarv&apos;s Picks</source>
         <translation>La &amp;sélection de Tarv</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="461"/>
-        <location filename="../app/frmMain.cpp" line="511"/>
+        <location filename="../app/window/frmMain.cpp" line="461"/>
+        <location filename="../app/window/frmMain.cpp" line="511"/>
         <source>Edit &amp;Text...</source>
         <translation>&amp;Modifier le texte...</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="469"/>
+        <location filename="../app/window/frmMain.cpp" line="469"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="470"/>
+        <location filename="../app/window/frmMain.cpp" line="470"/>
         <source>Palinor &amp;Guide</source>
         <translation>&amp;Guide de Palinor</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="472"/>
+        <location filename="../app/window/frmMain.cpp" line="472"/>
         <source>&amp;About...</source>
         <translation>À &amp;propos...</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="494"/>
+        <location filename="../app/window/frmMain.cpp" line="494"/>
         <source>&amp;Default</source>
         <translation>Par &amp;défaut</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="752"/>
+        <location filename="../app/window/frmMain.cpp" line="752"/>
         <source>DEFAULT</source>
         <translation>PAR DÉFAUT</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="810"/>
+        <location filename="../app/window/frmMain.cpp" line="810"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../app/frmMain.cpp" line="810"/>
+        <location filename="../app/window/frmMain.cpp" line="810"/>
         <source>The image file is not compatible.</source>
         <translation>Le fichier image n&apos;est pas compatible.</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="63"/>
+        <location filename="../app/window/frmMainChat.cpp" line="63"/>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="67"/>
+        <location filename="../app/window/frmMainChat.cpp" line="67"/>
         <source>&amp;Chat View</source>
         <translation>Vue du &amp;chat</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="70"/>
+        <location filename="../app/window/frmMainChat.cpp" line="70"/>
         <source>&amp;Game Chat Window</source>
         <translation>&amp;Fenêtre de chat du jeu</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="74"/>
+        <location filename="../app/window/frmMainChat.cpp" line="74"/>
         <source>&amp;List on Preview Background</source>
         <translation>&amp;Liste sur l’arrière-plan de l’aperçu</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="76"/>
+        <location filename="../app/window/frmMainChat.cpp" line="76"/>
         <source>Colour &amp;Vision</source>
         <translation>Vision des co&amp;uleurs</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="82"/>
+        <location filename="../app/window/frmMainChat.cpp" line="82"/>
         <source>&amp;Normal</source>
         <translation>&amp;Normale</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="83"/>
+        <location filename="../app/window/frmMainChat.cpp" line="83"/>
         <source>&amp;Protanopia</source>
         <translation>&amp;Protanopie</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="84"/>
+        <location filename="../app/window/frmMainChat.cpp" line="84"/>
         <source>&amp;Deuteranopia</source>
         <translation>&amp;Deutéranopie</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="85"/>
+        <location filename="../app/window/frmMainChat.cpp" line="85"/>
         <source>&amp;Tritanopia</source>
         <translation>&amp;Tritanopie</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="86"/>
+        <location filename="../app/window/frmMainChat.cpp" line="86"/>
         <source>&amp;Achromatopsia</source>
         <translation>&amp;Achromatopsie</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="102"/>
+        <location filename="../app/window/frmMainChat.cpp" line="102"/>
         <source>C&amp;hat Window Background...</source>
         <translation>A&amp;rrière-plan de la fenêtre de chat...</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="112"/>
+        <location filename="../app/window/frmMainChat.cpp" line="112"/>
         <source>Make Di&amp;stinct</source>
         <translation>Rendre disti&amp;nctes</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="269"/>
+        <location filename="../app/window/frmMainChat.cpp" line="269"/>
         <source>
 Contrast %1 in the game&apos;s chat window</source>
         <translation>
 Contraste %1 dans la fenêtre de chat du jeu</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="366"/>
+        <location filename="../app/window/frmMainChat.cpp" line="366"/>
         <source>Every colour is readable in the game&apos;s chat window.</source>
         <translation>Toutes les couleurs sont lisibles dans la fenêtre de chat du jeu.</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="370"/>
+        <location filename="../app/window/frmMainChat.cpp" line="370"/>
         <source>Make 1 colour readable in the game&apos;s chat window?</source>
         <translation>Rendre 1 couleur lisible dans la fenêtre de chat du jeu ?</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="371"/>
+        <location filename="../app/window/frmMainChat.cpp" line="371"/>
         <source>Make %1 colours readable in the game&apos;s chat window?</source>
         <translation>Rendre %1 couleurs lisibles dans la fenêtre de chat du jeu ?</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="425"/>
+        <location filename="../app/window/frmMainChat.cpp" line="425"/>
         <source>Make distinct</source>
         <translation>Rendre distinctes</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="437"/>
+        <location filename="../app/window/frmMainChat.cpp" line="437"/>
         <source>Choose a colour vision under View &gt; Colour Vision first: Make Distinct tells apart the slots it mistakes for each other.</source>
         <translation>Choisissez d’abord une vision des couleurs dans Affichage &gt; Vision des couleurs : Rendre distinctes sépare les emplacements qu’elle confond.</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="448"/>
+        <location filename="../app/window/frmMainChat.cpp" line="448"/>
         <source>No selected slot looks like another slot with %1.</source>
         <translation>Aucun emplacement sélectionné ne ressemble à un autre en %1.</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="460"/>
+        <location filename="../app/window/frmMainChat.cpp" line="460"/>
         <source>and %1 more</source>
         <translation>et %1 autres</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="462"/>
+        <location filename="../app/window/frmMainChat.cpp" line="462"/>
         <source>Make Distinct could not tell these slots apart from the others with %1 while keeping them readable: %2.</source>
         <translation>Rendre distinctes n’a pas pu séparer ces emplacements des autres en %1 tout en les gardant lisibles : %2.</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="109"/>
+        <location filename="../app/window/frmMainChat.cpp" line="109"/>
         <source>Make &amp;Readable</source>
         <translation>Rendre &amp;lisible</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="110"/>
+        <location filename="../app/window/frmMainChat.cpp" line="110"/>
         <source>Make All Marked Rea&amp;dable</source>
         <translation>Rendre lisibles tous les marq&amp;ués</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="266"/>
+        <location filename="../app/window/frmMainChat.cpp" line="266"/>
         <source>Slot %1 · %2</source>
         <translation>Emplacement %1 · %2</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="271"/>
+        <location filename="../app/window/frmMainChat.cpp" line="271"/>
         <source> – hard to read</source>
         <translation> – difficile à lire</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="274"/>
+        <location filename="../app/window/frmMainChat.cpp" line="274"/>
         <source>
 Looks like %1 with %2</source>
         <translation>
 Ressemble à %1 en %2</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="278"/>
+        <location filename="../app/window/frmMainChat.cpp" line="278"/>
         <source> (and %1 more)</source>
         <translation> (et %1 autres)</translation>
     </message>
     <message>
-        <location filename="../app/frmMainChat.cpp" line="345"/>
+        <location filename="../app/window/frmMainChat.cpp" line="345"/>
         <source>Make readable</source>
         <translation>Rendre lisible</translation>
     </message>
     <message>
-        <location filename="../app/frmMainEdit.cpp" line="21"/>
+        <location filename="../app/window/frmMainEdit.cpp" line="21"/>
         <source>Open &amp;Recent</source>
         <translation>Fichiers &amp;récents</translation>
     </message>
     <message>
-        <location filename="../app/frmMainEdit.cpp" line="28"/>
+        <location filename="../app/window/frmMainEdit.cpp" line="28"/>
         <source>&amp;Export Colours...</source>
         <translation>E&amp;xporter les couleurs...</translation>
     </message>
     <message>
-        <location filename="../app/frmMainEdit.cpp" line="30"/>
+        <location filename="../app/window/frmMainEdit.cpp" line="30"/>
         <source>&amp;Import Colours...</source>
         <translation>&amp;Importer des couleurs...</translation>
     </message>
     <message>
-        <location filename="../app/frmMainEdit.cpp" line="32"/>
+        <location filename="../app/window/frmMainEdit.cpp" line="32"/>
         <source>Import Colours into Se&amp;lected Slots...</source>
         <translation>Importer dans les emplacements sé&amp;lectionnés...</translation>
     </message>
     <message>
-        <location filename="../app/frmMainEdit.cpp" line="45"/>
+        <location filename="../app/window/frmMainEdit.cpp" line="45"/>
         <source>&amp;Edit</source>
         <translation>&amp;Édition</translation>
     </message>
     <message>
-        <location filename="../app/frmMainEdit.cpp" line="49"/>
+        <location filename="../app/window/frmMainEdit.cpp" line="49"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <location filename="../app/frmMainEdit.cpp" line="52"/>
+        <location filename="../app/window/frmMainEdit.cpp" line="52"/>
         <source>&amp;Redo</source>
         <translation>&amp;Rétablir</translation>
     </message>
