@@ -3,8 +3,13 @@
 // every time as a user typing into an edit causes (muparser: SetExpr + Eval per iteration).
 // After the usual table a summary gives, per expression, muparser's time divided by ours (CPU
 // time, which other load on the machine disturbs less than wall time).
+// The Number/ cases time the library's number texts on their own (reading, the number test and
+// writing), through the general entry points of ORVUtils and the evaluator's of
+// ORVExtendedText: run them alone with --benchmark_filter=Number.
 
+#include "ORVExtendedText.h"
 #include "ORVFormulator.h"
+#include "ORVUtils.h"
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>
@@ -90,6 +95,79 @@ void BM_muparser(benchmark::State &state, const std::string &expression)
     }
 }
 
+// Texts as users type them and as the evaluator writes them; the last two are outside the short
+// forms (blanks around, more than 19 significant digits).
+const std::vector<QString> kNumberTexts = {
+    "12.5", "-0.333333333333333333", "1E-5", "1234.5678", "100", "2.5E-7", " 7 ", "123456789012345678901",
+};
+
+const std::vector<long double> kNumberValues = {
+    1.0L / 3, 1234.5678L, 2.5e-7L, 1e20L, 59.97L, 0.1L, 123456789012345678.0L, -42.0L,
+};
+
+void BM_NumberRead(benchmark::State &state, bool (*read)(QStringView, QChar, long double &))
+{
+    for (auto _ : state) {
+        for (const QString &text : kNumberTexts) {
+            long double value = 0;
+            benchmark::DoNotOptimize(read(text, u'.', value));
+            benchmark::DoNotOptimize(value);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * qint64(kNumberTexts.size()));
+}
+
+void BM_NumberTest(benchmark::State &state, bool (*test)(QStringView))
+{
+    for (auto _ : state)
+        for (const QString &text : kNumberTexts)
+            benchmark::DoNotOptimize(test(text));
+    state.SetItemsProcessed(state.iterations() * qint64(kNumberTexts.size()));
+}
+
+void BM_NumberWrite(benchmark::State &state, QString (*write)(long double))
+{
+    for (auto _ : state)
+        for (const long double x : kNumberValues)
+            benchmark::DoNotOptimize(write(x));
+    state.SetItemsProcessed(state.iterations() * qint64(kNumberValues.size()));
+}
+
+QString fullText(long double x)
+{
+    return FloatToFullStr(x);
+}
+
+QString evaluatorText(long double x)
+{
+    return ExtendedToText(x, u'.');
+}
+
+QString editText(long double x)
+{
+    return FloatToFullStr(x, 15, -5);
+}
+
+QString moneyText(long double x)
+{
+    return FloatToFixedText(x, 2);
+}
+
+void RegisterNumberBenchmarks()
+{
+    const auto add = [](const char *name, auto function, auto argument) {
+        benchmark::RegisterBenchmark(name, function, argument)->Unit(benchmark::kNanosecond);
+    };
+    add("Number/read/TextToExtended", BM_NumberRead, &TextToExtended);
+    add("Number/read/ReadExtendedText", BM_NumberRead, &ReadExtendedText);
+    add("Number/test/IsFloatText", BM_NumberTest, &IsFloatText);
+    add("Number/test/IsNumberText", BM_NumberTest, &IsNumberText);
+    add("Number/write/FloatToFullStr", BM_NumberWrite, &fullText);
+    add("Number/write/ExtendedToText", BM_NumberWrite, &evaluatorText);
+    add("Number/write/FloatToFullStr 15 digits", BM_NumberWrite, &editText);
+    add("Number/write/FloatToFixedText 2 decimals", BM_NumberWrite, &moneyText);
+}
+
 // Prints the usual table and keeps the CPU time per iteration of every run for the summary.
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -151,6 +229,7 @@ int main(int argc, char **argv)
         ->Unit(benchmark::kNanosecond);
     benchmark::RegisterBenchmark("Palinor unfinished/12.5*8-", BM_PalinorUnfinished, std::string("12.5*8-"))
         ->Unit(benchmark::kNanosecond);
+    RegisterNumberBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -282,16 +282,6 @@ void TOrvCheckBox::TabFromKey(Qt::KeyboardModifiers shift)
     SelectNextTabStop(!(shift & Qt::ShiftModifier));
 }
 
-TORVCustomPanel::TKeyResult TOrvCheckBox::CNKeyDown(QKeyEvent *event)
-{
-    if (FEnterAsTab && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        && ShiftState(event) == Qt::NoModifier) {
-        TabFromKey(Qt::NoModifier);
-        return krConsumed;
-    }
-    return TORVCustomPanel::CNKeyDown(event);
-}
-
 bool TOrvCheckBox::KeyPress(QChar key, Qt::KeyboardModifiers shift)
 {
     const QString k = QString(key).toUpper();

@@ -75,7 +75,7 @@ public:
     void SetKeyStrokeChecked(QChar key) { FKeyStrokeChecked = key; }
     QChar KeyStrokeUnChecked() const { return FKeyStrokeUnChecked; }
     void SetKeyStrokeUnChecked(QChar key) { FKeyStrokeUnChecked = key; }
-    bool EnterAsTab() const { return FEnterAsTab; }
+    bool EnterAsTab() const override { return FEnterAsTab; }
     void SetEnterAsTab(bool value) { FEnterAsTab = value; }
     bool TabOnKeyStroke() const { return FTabOnKeyStroke; }
     void SetTabOnKeyStroke(bool value) { FTabOnKeyStroke = value; }
@@ -136,7 +136,6 @@ signals:
     void DisabledColorChanged(TColor color);
 
 protected:
-    TKeyResult CNKeyDown(QKeyEvent *event) override;
     bool KeyPress(QChar key, Qt::KeyboardModifiers shift) override;
     void Paint(QPainter &painter) override;
 

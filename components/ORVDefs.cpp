@@ -5,6 +5,7 @@
 #include "ORVUtils.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 
 namespace {
 
@@ -17,12 +18,48 @@ const T &sourceAs(const QObject *source)
     return *typed;
 }
 
+bool isArrowKey(int key, TArrowKeys keys)
+{
+    const bool upDown = key == Qt::Key_Up || key == Qt::Key_Down;
+    return upDown || (keys == TArrowKeys::All && (key == Qt::Key_Left || key == Qt::Key_Right));
+}
+
 } // namespace
+
+// --- Keys that move the focus ----------------------------------------------------------------
+
+Qt::KeyboardModifiers ShiftState(const QKeyEvent *event)
+{
+    return event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+}
+
+TKeyMove KeyFocusMove(const QKeyEvent *event, TArrowsHandling arrows, TArrowKeys keys, bool enterAsTab)
+{
+    if (ShiftState(event) != Qt::NoModifier)
+        return TKeyMove::None;
+    const int key = event->key();
+    if (enterAsTab && (key == Qt::Key_Return || key == Qt::Key_Enter))
+        return TKeyMove::Next;
+    if (arrows == ahNone || !isArrowKey(key, keys))
+        return TKeyMove::None;
+    if (arrows == ahVKeys)
+        return TKeyMove::KeyOnly;
+    return key == Qt::Key_Down || key == Qt::Key_Right ? TKeyMove::Next : TKeyMove::Previous;
+}
+
+// --- TORVNotifier ----------------------------------------------------------------------------
+
+void TORVNotifier::NotifyChange(QObject *sender)
+{
+    if (FOnChange)
+        FOnChange(sender);
+    emit Changed(sender);
+}
 
 // --- TORVColors ------------------------------------------------------------------------------
 
 TORVColors::TORVColors(QObject *parent)
-    : QObject(parent)
+    : TORVNotifier(parent)
 {
 }
 
@@ -33,7 +70,7 @@ void TORVColors::SetFont(TColor value)
     if (value == FFont)
         return;
     FFont = value;
-    Change();
+    NotifyChange(this);
 }
 
 void TORVColors::SetBackground(TColor value)
@@ -41,14 +78,7 @@ void TORVColors::SetBackground(TColor value)
     if (value == FBackground)
         return;
     FBackground = value;
-    Change();
-}
-
-void TORVColors::Change()
-{
-    if (FOnChange)
-        FOnChange(this);
-    emit Changed(this);
+    NotifyChange(this);
 }
 
 void TORVColors::Assign(const QObject *Source)
@@ -56,13 +86,13 @@ void TORVColors::Assign(const QObject *Source)
     const TORVColors &source = sourceAs<TORVColors>(Source);
     SetFont(source.Font());
     SetBackground(source.Background());
-    FOnChange = source.FOnChange;
+    SetOnChange(source.OnChange());
 }
 
 // --- TORVComponentColors ---------------------------------------------------------------------
 
 TORVComponentColors::TORVComponentColors(QObject *Owner, QObject *Control, QObject *parent)
-    : QObject(parent)
+    : TORVNotifier(parent)
     , FOwner(Owner)
     , FControl(Control)
 {
@@ -71,7 +101,7 @@ TORVComponentColors::TORVComponentColors(QObject *Owner, QObject *Control, QObje
 void TORVComponentColors::SetAutoLoadColors(bool value)
 {
     FAutoLoadColors = value;
-    Change();
+    NotifyChange(FControl);
 }
 
 QString TORVComponentColors::AppName() const
@@ -90,14 +120,7 @@ void TORVComponentColors::SetAppName(const QString &value)
         return;
     FAppName = value;
     FAutoLoadColors = false;
-    Change();
-}
-
-void TORVComponentColors::Change()
-{
-    if (FOnChange)
-        FOnChange(FControl);
-    emit Changed(FControl);
+    NotifyChange(FControl);
 }
 
 void TORVComponentColors::Assign(const QObject *Source)
@@ -105,7 +128,7 @@ void TORVComponentColors::Assign(const QObject *Source)
     const TORVComponentColors &source = sourceAs<TORVComponentColors>(Source);
     SetAutoLoadColors(source.AutoLoadColors());
     SetAppName(source.AppName());
-    FOnChange = source.FOnChange;
+    SetOnChange(source.OnChange());
 }
 
 // --- TORVIntegerRange ------------------------------------------------------------------------

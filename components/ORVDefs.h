@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // ORVDefs: what the library's components share: the small property objects they expose as
-// nested properties, the arrow-key setting and constant name lists.
+// nested properties, the arrow-key setting with the rule for keys that move the focus, and
+// constant name lists.
 //
-// Change events exist twice: as an OnChange handler that Assign copies (the library's controls
-// set it to their own reload routine) and as the Qt signal Changed, emitted at the same moments,
-// for code that prefers connections. Assign from an object of another class throws
-// palinor::Exception "Invalid class typecast" before anything is copied.
+// Change events exist twice (TORVNotifier): as an OnChange handler that Assign copies (the
+// library's controls set it to their own reload routine) and as the Qt signal Changed, emitted at
+// the same moments, for code that prefers connections. Assign from an object of another class
+// throws palinor::Exception "Invalid class typecast" before anything is copied.
 
 #include "ORVColor.h"
 
@@ -31,8 +32,53 @@ Q_ENUM_NS(TArrowsHandling)
 using ORVDefs::TArrowsHandling;
 using enum ORVDefs::TArrowsHandling;
 
+class QKeyEvent;
+
+// What a key press does to the focus.
+enum class TKeyMove {
+    None,     // nothing here: the control's usual key handling
+    Next,     // move the focus on, as Tab does
+    Previous, // move the focus back, as Shift+Tab does
+    KeyOnly   // an ordinary key for the control, which moves no focus
+};
+
+// The arrow keys a control gives to focus moves: a panel all four, an edit Up and Down (Left
+// and Right move its caret).
+enum class TArrowKeys { All, UpDown };
+
+// Shift, Ctrl and Alt of a key event (the keypad and Meta flags left out).
+Qt::KeyboardModifiers ShiftState(const QKeyEvent *event);
+
+// The library's rule for keys that move the focus through a form, used by every control that
+// has ArrowsHandling. Only without Shift, Ctrl and Alt: Enter (either key) is Next when
+// enterAsTab is set; an arrow key of `keys` is, under ahAsTabs, Next for Down and Right and
+// Previous for Up and Left, and under ahVKeys KeyOnly. Everything else, and every arrow key
+// under ahNone, is None.
+TKeyMove KeyFocusMove(const QKeyEvent *event, TArrowsHandling arrows, TArrowKeys keys, bool enterAsTab);
+
+// The change events of a property object: the OnChange handler, which Assign copies, and the
+// signal Changed, emitted right after it.
+class TORVNotifier : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    const TNotifyEvent &OnChange() const { return FOnChange; }
+    void SetOnChange(TNotifyEvent handler) { FOnChange = std::move(handler); }
+
+signals:
+    void Changed(QObject *Sender);
+
+protected:
+    // OnChange(sender) when one is set, then Changed(sender).
+    void NotifyChange(QObject *sender);
+
+private:
+    TNotifyEvent FOnChange;
+};
+
 // A colour pair: text (Font) and background.
-class TORVColors : public QObject {
+class TORVColors : public TORVNotifier {
     Q_OBJECT
     Q_PROPERTY(TColor Font READ Font WRITE SetFont)
     Q_PROPERTY(TColor Background READ Background WRITE SetBackground)
@@ -45,29 +91,21 @@ public:
     TColor Background() const { return FBackground; }
     void SetBackground(TColor value);
 
-    // Called with this pair as sender after Font or Background changed.
-    const TNotifyEvent &OnChange() const { return FOnChange; }
-    void SetOnChange(TNotifyEvent handler) { FOnChange = std::move(handler); }
+    // The change events carry this pair as sender, after Font or Background changed.
 
     // Font and Background through the writers (so the current handler may fire), then the
     // source's handler.
     void Assign(const QObject *Source);
 
-signals:
-    void Changed(QObject *Sender);
-
 private:
-    void Change();
-
     TColor FFont = clWindowText;
     TColor FBackground = clWindow;
-    TNotifyEvent FOnChange;
 };
 
 // A control's link to the application colour scheme. While AutoLoadColors is on, AppName is the
 // owner's "AppName" property; otherwise the name set here. Events carry the served control as
 // sender.
-class TORVComponentColors : public QObject {
+class TORVComponentColors : public TORVNotifier {
     Q_OBJECT
     Q_PROPERTY(bool AutoLoadColors READ AutoLoadColors WRITE SetAutoLoadColors)
     Q_PROPERTY(QString AppName READ AppName WRITE SetAppName)
@@ -88,24 +126,15 @@ public:
     QObject *Owner() const { return FOwner; }
     QObject *Control() const { return FControl; }
 
-    const TNotifyEvent &OnChange() const { return FOnChange; }
-    void SetOnChange(TNotifyEvent handler) { FOnChange = std::move(handler); }
-
     // AutoLoadColors through the writer, then AppName as the source reads it through this
     // link's writer, then the source's handler.
     void Assign(const QObject *Source);
 
-signals:
-    void Changed(QObject *Sender);
-
 private:
-    void Change();
-
     bool FAutoLoadColors = true;
     QString FAppName;
     QPointer<QObject> FOwner;
     QPointer<QObject> FControl;
-    TNotifyEvent FOnChange;
 };
 
 // An optional range of values.

@@ -147,11 +147,6 @@ TEditCommand editCommandOf(const QKeyEvent *event)
     return TEditCommand::None;
 }
 
-Qt::KeyboardModifiers shiftState(const QKeyEvent *event)
-{
-    return event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-}
-
 // Refuses typed and pasted text beyond the edit's MaxLength. Texts the program sets are not
 // validated, so they keep their length.
 class TMaxLengthValidator : public QValidator {
@@ -654,21 +649,20 @@ void TORVCustomEdit::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
-    const Qt::KeyboardModifiers shift = shiftState(event);
-    const int key = event->key();
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    const bool upDown = key == Qt::Key_Up || key == Qt::Key_Down;
-    if (shift == Qt::NoModifier && ((FArrowsHandling != ahNone && upDown) || (FEnterAsTab && enter))) {
-        if (enter || FArrowsHandling == ahAsTabs) {
-            const bool forward = key != Qt::Key_Up;
-            MoveFocusTo(FindNextControl(forward), forward);
-            event->accept();
-            return;
-        }
+    // Left and Right move the caret, so only Up and Down can move the focus.
+    const TKeyMove move = KeyFocusMove(event, FArrowsHandling, TArrowKeys::UpDown, FEnterAsTab);
+    if (move == TKeyMove::Next || move == TKeyMove::Previous) {
+        const bool forward = move == TKeyMove::Next;
+        MoveFocusTo(FindNextControl(forward), forward);
+        event->accept();
+        return;
+    }
+    if (move == TKeyMove::KeyOnly) {
         // ahVKeys: Up and Down reach the edit as ordinary keys.
         QLineEdit::keyPressEvent(event);
         return;
     }
+    const Qt::KeyboardModifiers shift = ShiftState(event);
 
     FTabPending = false;
     FTabDue = false;

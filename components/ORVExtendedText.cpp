@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "ORVExtendedText.h"
 
+#include "CNumber.h"
 #include "ORVUtils.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -18,9 +22,12 @@ namespace {
 using TUInt128 = unsigned __int128;
 using TUInt64 = std::uint64_t;
 
-constexpr int kDigits = 18;                       // significant digits of a result text
-constexpr TUInt64 kLow = 100000000000000000ull;   // 10^17: the smallest 18-digit number
-constexpr TUInt64 kHigh = 1000000000000000000ull; // 10^18
+constexpr int kDigits = kMaxSignificantDigits; // significant digits of an evaluator's result text
+
+// The decimal digits of the largest extended value (1.18973149535723176502E4932): a text may
+// not round beyond them.
+constexpr int kLargestExponent = 4932;
+constexpr char kLargestDigits[] = "118973149535723176502";
 
 constexpr auto kPow10 = [] {
     std::array<TUInt128, 39> table{};
@@ -121,11 +128,17 @@ bool dividePow10(TUInt64 m, int e2, int k, TQuotient &out)
     return true;
 }
 
-// A positive value as d * 10^(exponent - 17) with d of exactly 18 digits, rounded to nearest
-// with ties to even; exact tells whether nothing was rounded away. False for values outside the
-// range the fixed-width arithmetic covers and for denormal values.
-bool exactDigits(long double ax, TUInt64 &d, int &exponent, bool &exact)
+// The digit finding below is inlined into its callers, so that the evaluator's fixed 18 digits
+// fold into constants there (it runs for every operator the evaluator applies).
+
+// A positive value as d * 10^(exponent - (significant - 1)) with d of exactly `significant`
+// digits, rounded to nearest with ties to even; exact tells whether nothing was rounded away.
+// False for values outside the range the fixed-width arithmetic covers and for denormal values.
+[[gnu::always_inline]] inline bool exactDigits(long double ax, int significant, TUInt64 &d, int &exponent,
+                                               bool &exact)
 {
+    const auto low = TUInt64(kPow10[std::size_t(significant - 1)]);
+    const auto high = TUInt64(kPow10[std::size_t(significant)]);
     unsigned char bytes[sizeof(long double)];
     std::memcpy(bytes, &ax, sizeof ax);
     TUInt64 m = 0;
@@ -139,16 +152,16 @@ bool exactDigits(long double ax, TUInt64 &d, int &exponent, bool &exact)
     const int e2 = b - 63;
     int q = (b * 78913) >> 18; // floor(b * log10(2)); 78913 / 2^18 is a little below log10(2)
     TQuotient r;
-    if (!dividePow10(m, e2, q - (kDigits - 1), r))
+    if (!dividePow10(m, e2, q - (significant - 1), r))
         return false;
-    if (r.quotient < kLow) { // the estimate was one too high (never for the range covered)
+    if (r.quotient < low) { // the estimate was one too high (never for the range covered)
         --q;
-        if (!dividePow10(m, e2, q - (kDigits - 1), r))
+        if (!dividePow10(m, e2, q - (significant - 1), r))
             return false;
     }
-    if (r.quotient >= kHigh) {
-        // 19 digits: the last one joins the rest that is rounded away.
-        if (r.quotient >= TUInt128(kHigh) * 10)
+    if (r.quotient >= high) {
+        // One digit more: the last one joins the rest that is rounded away.
+        if (r.quotient >= TUInt128(high) * 10)
             return false;
         const auto last = int(r.quotient % 10);
         r.quotient /= 10;
@@ -158,12 +171,12 @@ bool exactDigits(long double ax, TUInt64 &d, int &exponent, bool &exact)
             r.exact = false;
         }
     }
-    if (r.quotient < kLow || r.quotient >= kHigh)
+    if (r.quotient < low || r.quotient >= high)
         return false;
     d = TUInt64(r.quotient);
     if (r.half > 0 || (r.half == 0 && (d & 1u))) {
-        if (++d == kHigh) {
-            d = kLow;
+        if (++d == high) {
+            d = low;
             ++q;
         }
     }
@@ -172,81 +185,78 @@ bool exactDigits(long double ax, TUInt64 &d, int &exponent, bool &exact)
     return true;
 }
 
-// The 18 digits of d, most significant first.
-void decimalDigits(TUInt64 d, char *digits)
+// The `count` digits of d, most significant first; in 32-bit halves, which divide faster.
+[[gnu::always_inline]] inline void decimalDigits(TUInt64 d, int count, char *digits)
 {
-    auto high = std::uint32_t(d / 1000000000u);
     auto low = std::uint32_t(d % 1000000000u);
-    for (int i = kDigits - 1; i >= 9; --i) {
+    auto high = std::uint32_t(d / 1000000000u);
+    int i = count - 1;
+    for (; i >= 0 && i >= count - 9; --i) {
         digits[i] = char('0' + low % 10);
         low /= 10;
     }
-    for (int i = 8; i >= 0; --i) {
+    for (; i >= 0; --i) {
         digits[i] = char('0' + high % 10);
         high /= 10;
     }
 }
 
-} // namespace
+// The digits of positive finite ax; whole is d of exactDigits, or 0 when the standard library
+// gave the digits.
+struct TDigits {
+    char Digits[kMaxSignificantDigits];
+    int Count = 0;
+    int Exponent = 0;
+    TUInt64 Whole = 0;
+    bool Exact = false;
+};
 
-int WriteExtendedText(long double x, QChar separator, char16_t *out, long double *readBack)
+[[gnu::always_inline]] inline void findDigits(long double ax, int significant, TDigits &out)
 {
-    if (x == 0) {
-        out[0] = u'0';
-        if (readBack)
-            *readBack = 0;
-        return 1;
+    out.Count = significant;
+    if (exactDigits(ax, significant, out.Whole, out.Exponent, out.Exact)) {
+        decimalDigits(out.Whole, significant, out.Digits);
+        return;
     }
-    const bool negative = x < 0;
-    const long double ax = std::fabs(x);
-    char digits[kDigits + 2];
+    out.Whole = 0;
+    out.Exact = false;
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::scientific, significant - 1);
+    // buf is d[.ddd]e[+-]x...
     int count = 0;
-    int exponent = 0;
-    bool isExact = false;
-    TUInt64 whole = 0;
-    if (exactDigits(ax, whole, exponent, isExact)) {
-        decimalDigits(whole, digits);
-        count = kDigits;
-    } else {
-        char buf[64];
-        const auto r = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::scientific, kDigits - 1);
-        // buf is d.ddddddddddddddddde[+-]x...
-        digits[count++] = buf[0];
-        const char *p = buf + 2;
-        while (*p != 'e')
-            digits[count++] = *p++;
-        std::from_chars(p + (p[1] == '+' ? 2 : 1), r.ptr, exponent);
-        // The largest extended value rounds up to a text beyond the range; keep it readable.
-        if (exponent == 4932 && std::memcmp(digits, "118973149535723177", kDigits) == 0)
-            digits[kDigits - 1] = '6';
-    }
-    while (count > 1 && digits[count - 1] == '0')
-        --count;
-    bool readBackDone = false;
-    if (readBack && isExact) {
-        *readBack = x;
-        readBackDone = true;
-    } else if (readBack && whole != 0 && std::abs(exponent - (kDigits - 1)) <= kExactPow10) {
-        const long double back = scaleExact(whole, exponent - (kDigits - 1));
-        *readBack = negative ? -back : back;
-        readBackDone = true;
-    }
+    out.Digits[count++] = buf[0];
+    const char *p = buf + 1;
+    if (*p == '.')
+        ++p;
+    while (*p != 'e')
+        out.Digits[count++] = *p++;
+    std::from_chars(p + (p[1] == '+' ? 2 : 1), r.ptr, out.Exponent);
+    // Rounded up beyond the largest value, the text would not read back: cut the digits there.
+    if (out.Exponent == kLargestExponent
+        && std::memcmp(out.Digits, kLargestDigits, std::size_t(significant)) > 0)
+        std::memcpy(out.Digits, kLargestDigits, std::size_t(significant));
+}
 
+// Lays out the digits (trailing zeros already dropped) as the text form; returns the length.
+[[gnu::always_inline]] inline int layOut(bool negative, const char *digits, int count, int exponent,
+                                         int precision, int lowestPlainExponent, char16_t separator,
+                                         char16_t *out)
+{
     int len = 0;
     if (negative)
         out[len++] = u'-';
-    if (exponent >= -4 && exponent < kDigits) {
+    if (exponent >= lowestPlainExponent && exponent < precision) {
         if (exponent >= 0) {
             for (int k = 0; k <= exponent; ++k)
                 out[len++] = k < count ? char16_t(digits[k]) : u'0';
             if (count > exponent + 1) {
-                out[len++] = separator.unicode();
+                out[len++] = separator;
                 for (int k = exponent + 1; k < count; ++k)
                     out[len++] = char16_t(digits[k]);
             }
         } else {
             out[len++] = u'0';
-            out[len++] = separator.unicode();
+            out[len++] = separator;
             for (int k = 0; k < -exponent - 1; ++k)
                 out[len++] = u'0';
             for (int k = 0; k < count; ++k)
@@ -255,7 +265,7 @@ int WriteExtendedText(long double x, QChar separator, char16_t *out, long double
     } else {
         out[len++] = char16_t(digits[0]);
         if (count > 1) {
-            out[len++] = separator.unicode();
+            out[len++] = separator;
             for (int k = 1; k < count; ++k)
                 out[len++] = char16_t(digits[k]);
         }
@@ -267,8 +277,159 @@ int WriteExtendedText(long double x, QChar separator, char16_t *out, long double
         for (const char *p = e; p != r.ptr; ++p)
             out[len++] = char16_t(*p);
     }
-    if (readBack && !readBackDone)
-        TextToExtended(QStringView(out, len), separator, *readBack);
+    return len;
+}
+
+int significantCount(const TDigits &d)
+{
+    int count = d.Count;
+    while (count > 1 && d.Digits[count - 1] == '0')
+        --count;
+    return count;
+}
+
+int clampPrecision(int precision)
+{
+    return std::clamp(precision, 1, kMaxSignificantDigits);
+}
+
+// Text to extended through the standard library, for every form ReadShortNumber leaves.
+bool readGeneral(QStringView s, QChar separator, long double &value)
+{
+    s = TrimControl(s);
+    QVarLengthArray<char, 64> ascii;
+    qsizetype i = 0;
+    const qsizetype n = s.size();
+    bool negative = false;
+    if (i < n && (s[i] == u'-' || s[i] == u'+')) {
+        negative = s[i] == u'-';
+        if (negative)
+            ascii.append('-'); // std::from_chars takes no "+"
+        ++i;
+    }
+    // The decimal exponent of the first significant digit, before the written exponent; it
+    // tells an overflow from an underflow.
+    long long leadExponent = 0;
+    bool significant = false;
+    bool anyDigit = false;
+    bool afterSeparator = false;
+    for (; i < n; ++i) {
+        const QChar c = s[i];
+        if (IsDigitChar(c)) {
+            anyDigit = true;
+            ascii.append(char(c.unicode()));
+            if (!significant && c != u'0') {
+                significant = true;
+                leadExponent = afterSeparator ? leadExponent - 1 : 0;
+            } else if (!significant) {
+                if (afterSeparator)
+                    --leadExponent;
+            } else if (!afterSeparator) {
+                ++leadExponent;
+            }
+        } else if (c == separator && !afterSeparator) {
+            afterSeparator = true;
+            ascii.append('.');
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit)
+        return false;
+    long long writtenExponent = 0;
+    if (i < n) {
+        if (s[i] != u'E' && s[i] != u'e')
+            return false;
+        ascii.append('e');
+        ++i;
+        bool negativeExponent = false;
+        if (i < n && (s[i] == u'-' || s[i] == u'+')) {
+            negativeExponent = s[i] == u'-';
+            ascii.append(char(s[i].unicode()));
+            ++i;
+        }
+        if (i == n)
+            return false;
+        for (; i < n; ++i) {
+            if (!IsDigitChar(s[i]))
+                return false;
+            ascii.append(char(s[i].unicode()));
+            if (writtenExponent < 1000000000)
+                writtenExponent = writtenExponent * 10 + (s[i].unicode() - u'0');
+        }
+        if (negativeExponent)
+            writtenExponent = -writtenExponent;
+    }
+    if (!significant) {
+        value = negative ? -0.0L : 0.0L;
+        return true;
+    }
+    long double result = 0;
+    const auto [end, error] =
+        palinor::FromCharsLongDouble(ascii.constData(), ascii.constData() + ascii.size(), result);
+    if (error == std::errc::result_out_of_range) {
+        // Too large fails.
+        if (leadExponent + writtenExponent >= 0) {
+            value = negative ? -HUGE_VALL : HUGE_VALL;
+            return false;
+        }
+        // Too small becomes a denormal or zero. libstdc++ 12 reports every denormal result as
+        // out of range and gives no value (the evaluator's read-back tests of denormals fail
+        // with it), so this rare case alone goes through strtold in the "C" locale.
+        ascii.append('\0');
+        result = palinor::StrToLongDoubleC(ascii.constData());
+    } else if (error != std::errc() || end != ascii.constData() + ascii.size()) {
+        return false;
+    }
+    value = result;
+    return std::isfinite(value);
+}
+
+} // namespace
+
+void ExtendedDigits(long double x, int significant, char *digits, int &exponent)
+{
+    TDigits d;
+    findDigits(std::fabs(x), clampPrecision(significant), d);
+    std::memcpy(digits, d.Digits, std::size_t(d.Count));
+    exponent = d.Exponent;
+}
+
+int WriteNumberText(long double x, QChar separator, int precision, int lowestPlainExponent, char16_t *out)
+{
+    if (x == 0) {
+        out[0] = u'0';
+        return 1;
+    }
+    precision = clampPrecision(precision);
+    TDigits d;
+    findDigits(std::fabs(x), precision, d);
+    return layOut(x < 0, d.Digits, significantCount(d), d.Exponent, precision, lowestPlainExponent,
+                  separator.unicode(), out);
+}
+
+int WriteExtendedText(long double x, QChar separator, char16_t *out, long double *readBack)
+{
+    if (x == 0) {
+        out[0] = u'0';
+        if (readBack)
+            *readBack = 0;
+        return 1;
+    }
+    TDigits d;
+    findDigits(std::fabs(x), kDigits, d);
+    const int len =
+        layOut(x < 0, d.Digits, significantCount(d), d.Exponent, kDigits, -4, separator.unicode(), out);
+    if (!readBack)
+        return len;
+    if (d.Exact) {
+        *readBack = x;
+    } else if (d.Whole != 0 && std::abs(d.Exponent - (kDigits - 1)) <= kExactPow10) {
+        const long double back = scaleExact(d.Whole, d.Exponent - (kDigits - 1));
+        *readBack = x < 0 ? -back : back;
+    } else {
+        ReadExtendedText(QStringView(out, len), separator, *readBack);
+    }
     return len;
 }
 
@@ -279,7 +440,7 @@ long double ExtendedReadBack(long double x, QChar separator)
     TUInt64 whole = 0;
     int exponent = 0;
     bool exact = false;
-    if (exactDigits(std::fabs(x), whole, exponent, exact)) {
+    if (exactDigits(std::fabs(x), kDigits, whole, exponent, exact)) {
         if (exact)
             return x;
         if (std::abs(exponent - (kDigits - 1)) <= kExactPow10) {
@@ -364,7 +525,7 @@ bool ReadShortNumber(QStringView text, QChar separator, long double &value)
 
 bool ReadExtendedText(QStringView text, QChar separator, long double &value)
 {
-    return ReadShortNumber(text, separator, value) || TextToExtended(text, separator, value);
+    return ReadShortNumber(text, separator, value) || readGeneral(text, separator, value);
 }
 
 bool IsNumberText(QStringView text)
@@ -373,8 +534,13 @@ bool IsNumberText(QStringView text)
     const char16_t *end = p + text.size();
     if (p == end)
         return false;
-    if (*p <= 32 || end[-1] <= 32)
-        return IsFloatText(text); // blanks around the number are trimmed there
+    if (*p <= 32 || end[-1] <= 32) {
+        text = TrimControl(text);
+        p = reinterpret_cast<const char16_t *>(text.utf16());
+        end = p + text.size();
+        if (p == end)
+            return false;
+    }
     if (*p == u'-' || *p == u'+') {
         if (++p == end)
             return false;

@@ -8,15 +8,6 @@
 #include <QPainter>
 #include <QTimer>
 
-namespace {
-
-bool isArrowKey(int key)
-{
-    return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
-}
-
-} // namespace
-
 TORVCustomPanel::TORVCustomPanel(QWidget *parent, QObject *owner)
     : QWidget(parent)
     , FFocus(this, owner ? owner : (parent ? parent->window() : nullptr), clHighlightText, clHighlight)
@@ -199,11 +190,6 @@ void TORVCustomPanel::DblClick()
     emit OnDblClick();
 }
 
-Qt::KeyboardModifiers TORVCustomPanel::ShiftState(const QKeyEvent *event)
-{
-    return event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-}
-
 void TORVCustomPanel::SelectNextTabStop(bool forward)
 {
     focusNextPrevChild(forward);
@@ -211,14 +197,14 @@ void TORVCustomPanel::SelectNextTabStop(bool forward)
 
 TORVCustomPanel::TKeyResult TORVCustomPanel::CNKeyDown(QKeyEvent *event)
 {
-    if (FArrowsHandling == ahNone || ShiftState(event) != Qt::NoModifier || !isArrowKey(event->key()))
+    const TKeyMove move = KeyFocusMove(event, FArrowsHandling, TArrowKeys::All, EnterAsTab());
+    if (move == TKeyMove::None)
         return krDefault;
-    if (FArrowsHandling == ahAsTabs) {
-        // Qt's tab chain is the whole window's tab order of focusable tab stops, wrapping round.
-        SelectNextTabStop(event->key() == Qt::Key_Down || event->key() == Qt::Key_Right);
-        return krConsumed;
-    }
-    return krKeyDownOnly;
+    if (move == TKeyMove::KeyOnly)
+        return krKeyDownOnly;
+    // Qt's tab chain is the whole window's tab order of focusable tab stops, wrapping round.
+    SelectNextTabStop(move == TKeyMove::Next);
+    return krConsumed;
 }
 
 bool TORVCustomPanel::KeyPress(QChar key, Qt::KeyboardModifiers)

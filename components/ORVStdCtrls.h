@@ -131,16 +131,17 @@ protected:
         krConsumed,   // the key is used up here
         krKeyDownOnly // ordinary key-down (OnKeyDown), no focus movement by the platform
     };
-    // Key handling before the ordinary key-down.
+    // Key handling before the ordinary key-down: the keys that move the focus (KeyFocusMove,
+    // ORVDefs.h), arrow keys by ArrowsHandling and, when EnterAsTab, Enter.
     virtual TKeyResult CNKeyDown(QKeyEvent *event);
+    // Whether Enter moves the focus on like Tab; a plain panel's does not.
+    virtual bool EnterAsTab() const { return false; }
     // A typed character; true when the control used it.
     virtual bool KeyPress(QChar key, Qt::KeyboardModifiers shift);
     // Draws the panel in client coordinates (origin at the top-left of ClientRect()).
     virtual void Paint(QPainter &painter);
     // Moves the focus as Tab (forward) or Shift+Tab would.
     void SelectNextTabStop(bool forward);
-    // Shift, Ctrl and Alt of a key event, without the keypad flag.
-    static Qt::KeyboardModifiers ShiftState(const QKeyEvent *event);
 
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

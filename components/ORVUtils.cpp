@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ORVUtils.h"
 
-#include "CNumber.h"
 #include "FormatSettings.h"
 #include "MessageBoxes.h"
 #include "ORVDefs.h"
+#include "ORVExtendedText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,47 +40,13 @@ void deleteStr(QString &s, int index, int count)
     s.remove(index - 1, count);
 }
 
-// The decimal digits of |x| rounded to `significant` digits (1..18), with the decimal exponent
-// of the first digit.
-struct TDecimal {
-    bool Negative = false;
-    std::string Digits;
-    int Exponent = 0;
-};
-
-TDecimal toDecimal(long double x, int significant)
-{
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, significant - 1);
-    const std::string text(buf, r.ptr);
-    TDecimal d;
-    std::size_t i = 0;
-    if (text[i] == '-') {
-        d.Negative = true;
-        ++i;
-    }
-    const std::size_t e = text.find('e');
-    for (; i < e; ++i)
-        if (text[i] != '.')
-            d.Digits += text[i];
-    d.Exponent = std::stoi(text.substr(e + 1));
-    return d;
-}
-
-long double fromChars(const std::string &text)
-{
-    long double value = 0;
-    palinor::FromCharsLongDouble(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
 } // namespace
 
 void DecimalDigits(long double x, int significant, std::string &digits, int &exponent)
 {
-    TDecimal d = toDecimal(x, significant);
-    digits = std::move(d.Digits);
-    exponent = d.Exponent;
+    char buf[kMaxSignificantDigits];
+    ExtendedDigits(x, significant, buf, exponent);
+    digits.assign(buf, std::size_t(std::clamp(significant, 1, kMaxSignificantDigits)));
 }
 
 bool IsDigitChar(QChar c)
@@ -110,40 +76,9 @@ QString AsciiUpper(QString s)
     return s;
 }
 
-// The number test: an optional sign, digits with at most one "." or ",", and an optional
-// exponent of digits with at most one sign anywhere in it. Independent of the locale.
 bool IsFloatText(QStringView s)
 {
-    s = TrimControl(s);
-    if (s.isEmpty())
-        return false;
-    if (s.front() == u'-' || s.front() == u'+') {
-        s = s.sliced(1);
-        if (s.isEmpty())
-            return false;
-    }
-    qsizetype e = 0;
-    while (e < s.size() && s[e] != u'E' && s[e] != u'e')
-        ++e;
-    if (e == 0)
-        return false;
-    if (e < s.size()) {
-        int signs = 0;
-        for (QChar c : s.sliced(e + 1)) {
-            if (IsDigitChar(c))
-                continue;
-            if ((c != u'+' && c != u'-') || ++signs > 1)
-                return false;
-        }
-    }
-    int separators = 0;
-    for (QChar c : s.first(e)) {
-        if (IsDigitChar(c))
-            continue;
-        if ((c != u'.' && c != u',') || ++separators > 1)
-            return false;
-    }
-    return true;
+    return IsNumberText(s);
 }
 
 std::optional<qint32> TryStrToInt(QStringView s)
@@ -434,16 +369,22 @@ long double RoundDecimals(int digits, long double x)
     // Through fixed notation with the wanted decimals and at most 18 significant digits, so
     // the division's noise beyond them goes.
     const int decimals = std::max(0, IntDigitCount(f) - 1);
-    const TDecimal d = toDecimal(r, 18);
-    if (d.Exponent + 1 + decimals > 18) {
-        std::string text = d.Negative ? "-" : "";
-        text += d.Digits.substr(0, 1) + "." + d.Digits.substr(1) + "e" + std::to_string(d.Exponent);
-        return fromChars(text);
+    std::string mantissa;
+    int exponent = 0;
+    DecimalDigits(r, 18, mantissa, exponent);
+    std::string text;
+    if (exponent + 1 + decimals > 18) {
+        text = (r < 0 ? "-" : "") + mantissa.substr(0, 1) + "." + mantissa.substr(1) + "e"
+            + std::to_string(exponent);
+    } else {
+        text.resize(std::size_t(decimals) + 64);
+        const auto end =
+            std::to_chars(text.data(), text.data() + text.size(), r, std::chars_format::fixed, decimals);
+        text.resize(std::size_t(end.ptr - text.data()));
     }
-    std::string buf(std::size_t(decimals) + 64, '\0');
-    const auto end =
-        std::to_chars(buf.data(), buf.data() + buf.size(), r, std::chars_format::fixed, decimals);
-    return fromChars(std::string(buf.data(), end.ptr));
+    long double value = 0;
+    ReadExtendedText(QString::fromLatin1(text.data(), qsizetype(text.size())), u'.', value);
+    return value;
 }
 
 QString FloatToFullStr(long double x, int precision, int lowestPlainExponent)
@@ -452,37 +393,12 @@ QString FloatToFullStr(long double x, int precision, int lowestPlainExponent)
         return QStringLiteral("NAN");
     if (std::isinf(x))
         return x > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    if (x == 0)
-        return QStringLiteral("0");
-
-    const QChar separator = palinor::TFormatSettings::CurrentDecimalSeparator();
-    TDecimal d = toDecimal(x, precision);
-    while (d.Digits.size() > 1 && d.Digits.back() == '0')
-        d.Digits.pop_back();
-    const QString digits = QString::fromLatin1(d.Digits);
-    QString result = d.Negative ? QStringLiteral("-") : QString();
-    if (d.Exponent >= lowestPlainExponent && d.Exponent < precision) {
-        if (d.Exponent >= 0) {
-            const qsizetype intDigits = d.Exponent + 1;
-            result += digits.left(intDigits);
-            if (digits.size() < intDigits)
-                result += QString(intDigits - digits.size(), QLatin1Char('0'));
-            else if (digits.size() > intDigits)
-                result += separator + digits.mid(intDigits);
-        } else {
-            result +=
-                QLatin1Char('0') + QString(separator) + QString(-d.Exponent - 1, QLatin1Char('0')) + digits;
-        }
-    } else {
-        result += digits.left(1);
-        if (digits.size() > 1)
-            result += separator + digits.mid(1);
-        result += QLatin1Char('E');
-        if (d.Exponent < 0)
-            result += QLatin1Char('-');
-        result += QString::number(std::abs(d.Exponent));
-    }
-    return result;
+    // Leading zeros of plain text below 0.0001 need room beyond the usual.
+    QVarLengthArray<char16_t, kExtendedTextCapacity> out(kExtendedTextCapacity
+                                                         + std::max(0, -5 - lowestPlainExponent));
+    const int len = WriteNumberText(x, palinor::TFormatSettings::CurrentDecimalSeparator(), precision,
+                                    lowestPlainExponent, out.data());
+    return QString(reinterpret_cast<const QChar *>(out.constData()), len);
 }
 
 QString FloatToFixedText(long double x, int decimals)
@@ -758,99 +674,7 @@ quintptr SafeListItem(const QVariantList &list, qsizetype index)
     return quintptr(value);
 }
 
-// Text to extended with the given decimal separator: an optional sign, digits with at most one
-// separator (at least one digit), an optional "E" with an optional sign and at least one digit;
-// surrounding control characters and blanks are ignored. False when the text has another form
-// or the value is beyond the extended range (a value too small becomes 0 or a denormal).
-// The form is checked here; std::from_chars converts the same text with "." as the separator,
-// correctly rounded and independent of the C locale.
 bool TextToExtended(QStringView s, QChar separator, long double &value)
 {
-    s = TrimControl(s);
-    QVarLengthArray<char, 64> ascii;
-    qsizetype i = 0;
-    const qsizetype n = s.size();
-    bool negative = false;
-    if (i < n && (s[i] == u'-' || s[i] == u'+')) {
-        negative = s[i] == u'-';
-        if (negative)
-            ascii.append('-'); // std::from_chars takes no "+"
-        ++i;
-    }
-    // The decimal exponent of the first significant digit, before the written exponent; it
-    // tells an overflow from an underflow.
-    long long leadExponent = 0;
-    bool significant = false;
-    bool anyDigit = false;
-    bool afterSeparator = false;
-    for (; i < n; ++i) {
-        const QChar c = s[i];
-        if (IsDigitChar(c)) {
-            anyDigit = true;
-            ascii.append(char(c.unicode()));
-            if (!significant && c != u'0') {
-                significant = true;
-                leadExponent = afterSeparator ? leadExponent - 1 : 0;
-            } else if (!significant) {
-                if (afterSeparator)
-                    --leadExponent;
-            } else if (!afterSeparator) {
-                ++leadExponent;
-            }
-        } else if (c == separator && !afterSeparator) {
-            afterSeparator = true;
-            ascii.append('.');
-        } else {
-            break;
-        }
-    }
-    if (!anyDigit)
-        return false;
-    long long writtenExponent = 0;
-    if (i < n) {
-        if (s[i] != u'E' && s[i] != u'e')
-            return false;
-        ascii.append('e');
-        ++i;
-        bool negativeExponent = false;
-        if (i < n && (s[i] == u'-' || s[i] == u'+')) {
-            negativeExponent = s[i] == u'-';
-            ascii.append(char(s[i].unicode()));
-            ++i;
-        }
-        if (i == n)
-            return false;
-        for (; i < n; ++i) {
-            if (!IsDigitChar(s[i]))
-                return false;
-            ascii.append(char(s[i].unicode()));
-            if (writtenExponent < 1000000000)
-                writtenExponent = writtenExponent * 10 + (s[i].unicode() - u'0');
-        }
-        if (negativeExponent)
-            writtenExponent = -writtenExponent;
-    }
-    if (!significant) {
-        value = negative ? -0.0L : 0.0L;
-        return true;
-    }
-    long double result = 0;
-    const auto [end, error] =
-        palinor::FromCharsLongDouble(ascii.constData(), ascii.constData() + ascii.size(), result);
-    if (error == std::errc::result_out_of_range) {
-        // Too large fails.
-        if (leadExponent + writtenExponent >= 0) {
-            value = negative ? -HUGE_VALL : HUGE_VALL;
-            return false;
-        }
-        // Too small becomes a denormal or zero. libstdc++ 12 reports every denormal result as
-        // out of range and gives no value (the evaluator's read-back tests of denormals fail
-        // with it), so this rare case alone goes through strtold in the "C" locale.
-        ascii.append('\0');
-        result = palinor::StrToLongDoubleC(ascii.constData());
-    } else if (error != std::errc() || end != ascii.constData() + ascii.size()) {
-        return false;
-    }
-    value = result;
-    return std::isfinite(value);
+    return ReadExtendedText(s, separator, value);
 }

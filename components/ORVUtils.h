@@ -30,15 +30,16 @@ QStringView TrimControl(QStringView s);
 // a-z to A-Z; every other character as it is.
 QString AsciiUpper(QString s);
 
-// Text to extended with the given decimal separator: an optional sign, digits with at most one
-// separator (at least one digit), an optional "E" with an optional sign and at least one digit;
-// surrounding control characters and blanks are ignored. False when the text has another form
-// or the value is beyond the extended range (a value too small becomes 0 or a denormal).
-// Independent of the C locale.
+// Text to extended with the given decimal separator, by the library's number grammar
+// (ReadExtendedText, ORVExtendedText.h): an optional sign, digits with at most one separator (at
+// least one digit), an optional "E" with an optional sign and at least one digit; surrounding
+// control characters and blanks are ignored. False when the text has another form or the value
+// is beyond the extended range (a value too small becomes 0 or a denormal). Independent of the
+// C locale.
 bool TextToExtended(QStringView s, QChar separator, long double &value);
 
 // The decimal digits of |x| rounded to `significant` digits (1..18), with the decimal exponent
-// of the first digit. x must be finite and not zero.
+// of the first digit (ExtendedDigits, ORVExtendedText.h). x must be finite and not zero.
 void DecimalDigits(long double x, int significant, std::string &digits, int &exponent);
 
 // Text to integer as the run-time library reads it: optional sign, then decimal digits, or
@@ -99,11 +100,13 @@ QString SchemeEntryName(int kind);
 
 // ---------------------------------------------------------------------------------------------
 // Numbers. Floating-point values are long double (x87 extended on the platforms we build for),
-// so values computed from texts keep 18 significant digits.
+// so values computed from texts keep 18 significant digits. Number texts are tested, read and
+// written by the library's number grammar in ORVExtendedText; the functions here call it.
 
 // A decimal number text: optional sign, digits with at most one "." or "," (either counts, the
 // locale plays no part), optionally "E" and an exponent of digits with at most one sign.
 // Leading and trailing codes 0..32 are ignored. '.', '-.5', '1e' pass; 'e5', '1 000', '-' fail.
+// (IsNumberText, ORVExtendedText.h.)
 bool IsFloatText(QStringView s);
 // An optional "-" and decimal digits only, magnitude at most 2^63 - 1.
 bool IsInt64Text(const QString &s);
@@ -124,7 +127,9 @@ long double RoundDecimals(int digits, long double x);
 // dropped, the format settings' decimal separator; plain when the decimal exponent of the first
 // digit lies from lowestPlainExponent to precision - 1 (zero gives "0"), otherwise like "1E20"
 // or "2.5E-7". The defaults write with 18 digits, plain when 0.0001 <= |x| < 10^18; the
-// validating edit shows numbers with 15 digits, plain down to 0.00001.
+// validating edit shows numbers with 15 digits, plain down to 0.00001. Digits are correctly
+// rounded; digits that would round beyond the largest extended value are cut, so the text reads
+// back (WriteNumberText, ORVExtendedText.h). NaN and infinities give "NAN", "INF", "-INF".
 QString FloatToFullStr(long double x, int precision = 18, int lowestPlainExponent = -4);
 // Fixed notation with `decimals` decimals and the format settings' decimal separator, halves
 // rounded away from zero after reading the number to 18 significant digits; numbers of more

@@ -4,6 +4,7 @@
 #include "Exception.h"
 #include "ORVDefs.h"
 
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -25,6 +26,8 @@ private slots:
     void assignRejectsOtherClasses_data();
     void assignRejectsOtherClasses();
     void arrowsHandling();
+    void keyFocusMove_data();
+    void keyFocusMove();
     void shortNameLists();
     void stateLists();
     void stateCodesMatchNames_data();
@@ -412,6 +415,56 @@ void TestOrvDefs::arrowsHandling()
     QCOMPARE(int(ahAsTabs), 1);
     QCOMPARE(int(ahVKeys), 2);
     QCOMPARE(sizeof(TArrowsHandling), std::size_t(1));
+}
+
+// The one rule the panel, the check box and the edit follow for keys that move the focus.
+void TestOrvDefs::keyFocusMove_data()
+{
+    QTest::addColumn<int>("arrows");
+    QTest::addColumn<bool>("upDownOnly");
+    QTest::addColumn<bool>("enterAsTab");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("expected");
+    const int none = int(TKeyMove::None);
+    const int next = int(TKeyMove::Next);
+    const int previous = int(TKeyMove::Previous);
+    const int keyOnly = int(TKeyMove::KeyOnly);
+    const int plain = int(Qt::NoModifier);
+    // clang-format off
+    QTest::newRow("as tabs: Down")                << int(ahAsTabs) << false << false << int(Qt::Key_Down)  << plain << next;
+    QTest::newRow("as tabs: Right")               << int(ahAsTabs) << false << false << int(Qt::Key_Right) << plain << next;
+    QTest::newRow("as tabs: Up")                  << int(ahAsTabs) << false << false << int(Qt::Key_Up)    << plain << previous;
+    QTest::newRow("as tabs: Left")                << int(ahAsTabs) << false << false << int(Qt::Key_Left)  << plain << previous;
+    QTest::newRow("up and down only: Left")       << int(ahAsTabs) << true  << false << int(Qt::Key_Left)  << plain << none;
+    QTest::newRow("up and down only: Up")         << int(ahAsTabs) << true  << false << int(Qt::Key_Up)    << plain << previous;
+    QTest::newRow("Shift+Down")                   << int(ahAsTabs) << false << false << int(Qt::Key_Down)  << int(Qt::ShiftModifier) << none;
+    QTest::newRow("Ctrl+Down")                    << int(ahAsTabs) << false << false << int(Qt::Key_Down)  << int(Qt::ControlModifier) << none;
+    QTest::newRow("Alt+Down")                     << int(ahAsTabs) << false << false << int(Qt::Key_Down)  << int(Qt::AltModifier) << none;
+    QTest::newRow("keypad Down counts as plain")  << int(ahAsTabs) << false << false << int(Qt::Key_Down)  << int(Qt::KeypadModifier) << next;
+    QTest::newRow("virtual keys: Down")           << int(ahVKeys)  << false << false << int(Qt::Key_Down)  << plain << keyOnly;
+    QTest::newRow("virtual keys, edit: Right")    << int(ahVKeys)  << true  << false << int(Qt::Key_Right) << plain << none;
+    QTest::newRow("none: Down")                   << int(ahNone)   << false << false << int(Qt::Key_Down)  << plain << none;
+    QTest::newRow("Enter as Tab")                 << int(ahNone)   << true  << true  << int(Qt::Key_Return) << plain << next;
+    QTest::newRow("keypad Enter as Tab")          << int(ahVKeys)  << true  << true  << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << next;
+    QTest::newRow("Enter without Enter as Tab")   << int(ahAsTabs) << true  << false << int(Qt::Key_Return) << plain << none;
+    QTest::newRow("Shift+Enter")                  << int(ahAsTabs) << true  << true  << int(Qt::Key_Return) << int(Qt::ShiftModifier) << none;
+    QTest::newRow("a letter")                     << int(ahAsTabs) << false << true  << int(Qt::Key_A)     << plain << none;
+    // clang-format on
+}
+
+void TestOrvDefs::keyFocusMove()
+{
+    QFETCH(int, arrows);
+    QFETCH(bool, upDownOnly);
+    QFETCH(bool, enterAsTab);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, expected);
+    const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(int(KeyFocusMove(&event, TArrowsHandling(arrows), upDownOnly ? TArrowKeys::UpDown : TArrowKeys::All,
+                              enterAsTab)),
+             expected);
 }
 
 void TestOrvDefs::shortNameLists()

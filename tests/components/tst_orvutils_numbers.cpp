@@ -5,10 +5,15 @@
 #include "FormatSettings.h"
 #include "ORVUtils.h"
 
+#include <QRandomGenerator64>
 #include <QTest>
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <string>
 
 using palinor::TFormatSettings;
 using palinor::TFormatSettingsOverride;
@@ -31,6 +36,10 @@ private slots:
     void floatToFullStr();
     void floatToFullStrBounds_data();
     void floatToFullStrBounds();
+    void decimalDigitsAtEveryPrecision_data();
+    void decimalDigitsAtEveryPrecision();
+    void shortFormsReadAsTheCLibraryReads_data();
+    void shortFormsReadAsTheCLibraryReads();
 };
 
 namespace {
@@ -39,7 +48,10 @@ long double parse(const QString &text)
 {
     const QByteArray bytes = text.toLatin1();
     long double value = 0;
-    palinor::FromCharsLongDouble(bytes.constData(), bytes.constData() + bytes.size(), value);
+    const auto result = palinor::FromCharsLongDouble(bytes.constData(), bytes.constData() + bytes.size(), value);
+    // libstdc++ 12 gives no value for denormals; the C library reads them.
+    if (result.ec != std::errc())
+        value = palinor::StrToLongDoubleC(bytes.constData());
     return value;
 }
 
@@ -205,6 +217,8 @@ void TestOrvUtilsNumbers::roundDecimals_data()
     QTest::newRow("scale out of range") << 5000 << "1.5" << "1.5";
     QTest::newRow("large value") << 2 << "123456789012345678" << "123456789012345678";
     QTest::newRow("zero") << 3 << "0" << "0";
+    // The 18-digit text of the largest value used to round up beyond the range and read as 0.
+    QTest::newRow("largest value to 0") << 0 << "1.18973149535723176502e4932" << "1.18973149535723176E4932";
 }
 
 void TestOrvUtilsNumbers::roundDecimals()
@@ -246,6 +260,14 @@ void TestOrvUtilsNumbers::floatToFullStr_data()
     QTest::newRow("NaN") << "nan" << "NAN" << "NAN";
     QTest::newRow("infinity") << "inf" << "INF" << "INF";
     QTest::newRow("minus infinity") << "-inf" << "-INF" << "-INF";
+    // Rounded to 18 digits the largest value would end in ...177, beyond the range: the digits
+    // are cut so that the text reads back, as the evaluator writes it.
+    QTest::newRow("largest value") << "1.18973149535723176502e4932" << "1.18973149535723176E4932"
+                                   << "1,18973149535723176E4932";
+    QTest::newRow("largest value, negative") << "-1.18973149535723176502e4932"
+                                             << "-1.18973149535723176E4932" << "-1,18973149535723176E4932";
+    QTest::newRow("smallest denormal") << "3.64519953188247460253e-4951" << "3.6451995318824746E-4951"
+                                       << "3,6451995318824746E-4951";
 }
 
 void TestOrvUtilsNumbers::floatToFullStr()
@@ -281,6 +303,13 @@ void TestOrvUtilsNumbers::floatToFullStrBounds_data()
                                         << "0.333333333333333";
     QTest::newRow("1E15, precision 15") << "1e15" << 15 << -5 << "1E15";
     QTest::newRow("1E15, precision 18") << "1e15" << 18 << -4 << "1000000000000000";
+    QTest::newRow("largest value, precision 17: cut, not rounded up")
+        << "1.18973149535723176502e4932" << 17 << -4 << "1.1897314953572317E4932";
+    QTest::newRow("largest value, precision 15: rounded down") << "1.18973149535723176502e4932" << 15 << -5
+                                                              << "1.18973149535723E4932";
+    QTest::newRow("precision above 18 writes 18 digits") << "0.333333333333333333333" << 19 << -4
+                                                        << "0.333333333333333333";
+    QTest::newRow("plain far below 0.0001") << "1.5e-9" << 18 << -12 << "0.0000000015";
 }
 
 void TestOrvUtilsNumbers::floatToFullStrBounds()
@@ -291,6 +320,123 @@ void TestOrvUtilsNumbers::floatToFullStrBounds()
     QFETCH(QString, expected);
     TFormatSettingsOverride settings(withSeparator(QLatin1Char('.')));
     QCOMPARE(FloatToFullStr(parse(x), precision, lowestPlain), expected);
+}
+
+namespace {
+
+long double fromParts(std::uint64_t mantissa, int biasedExponent)
+{
+    long double x = 0;
+    unsigned char bytes[sizeof x] = {};
+    const auto exponent = std::uint16_t(biasedExponent);
+    std::memcpy(bytes, &mantissa, 8);
+    std::memcpy(bytes + 8, &exponent, 2);
+    std::memcpy(&x, bytes, sizeof x);
+    return x;
+}
+
+} // namespace
+
+// DecimalDigits (the number grammar's digits, behind FloatToFullStr and FloatToFixedText) gives
+// the standard library's correctly rounded digits at every precision, for values of every
+// family, except that digits rounding beyond the largest value are cut.
+void TestOrvUtilsNumbers::decimalDigitsAtEveryPrecision_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::newRow("near 1 (-80..140 binary exponents)") << 0;
+    QTest::newRow("the whole range") << 1;
+    QTest::newRow("short decimals and their quotients") << 2;
+    QTest::newRow("powers of ten and neighbours") << 3;
+    QTest::newRow("halves: ties at every precision") << 4;
+}
+
+void TestOrvUtilsNumbers::decimalDigitsAtEveryPrecision()
+{
+    QFETCH(int, family);
+    QRandomGenerator64 random(4931u + unsigned(family));
+    for (int n = 0; n < 4000; ++n) {
+        long double x = 0;
+        const std::uint64_t bits = random.generate() | (std::uint64_t(1) << 63);
+        if (family == 0) {
+            x = fromParts(bits, 16383 + int(random.bounded(-80, 141)));
+        } else if (family == 1) {
+            const int e = int(random.bounded(1, 32767));
+            x = fromParts(bits, e);
+        } else if (family == 2) {
+            const long double a = static_cast<long double>(random.bounded(1, 1000000)) / std::pow(10.0L, random.bounded(0, 6));
+            const long double b = static_cast<long double>(random.bounded(1, 100000)) / std::pow(10.0L, random.bounded(0, 5));
+            x = (n & 1) ? a / b : a * b;
+        } else if (family == 3) {
+            x = std::pow(10.0L, random.bounded(-40, 41));
+            for (int steps = int(random.bounded(0, 3)); steps > 0; --steps)
+                x = std::nextafter(x, (n & 1) ? 0.0L : std::numeric_limits<long double>::max());
+        } else {
+            // k + 1/2 with up to 18 digits: a tie at the precision of its integer digits.
+            x = std::ldexp(static_cast<long double>(random.bounded(quint64(1), quint64(1) << 60)) * 2 + 1, -1);
+        }
+        if (!std::isfinite(x) || x == 0)
+            continue;
+        for (int precision = 1; precision <= 18; ++precision) {
+            std::string digits;
+            int exponent = 0;
+            DecimalDigits(x, precision, digits, exponent);
+            char buf[64];
+            const auto end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, precision - 1);
+            const std::string text(buf, end.ptr);
+            std::string expected(1, text[0]);
+            const std::size_t e = text.find('e');
+            for (std::size_t i = 1; i < e; ++i)
+                if (text[i] != '.')
+                    expected += text[i];
+            const int expectedExponent = std::stoi(text.substr(e + 1));
+            const std::string largest = std::string("118973149535723176502").substr(0, std::size_t(precision));
+            if (expectedExponent == 4932 && expected > largest)
+                expected = largest;
+            if (digits != expected || exponent != expectedExponent)
+                QFAIL(qPrintable(QStringLiteral("%1 at precision %2 gave %3E%4")
+                                     .arg(QString::fromStdString(text)).arg(precision)
+                                     .arg(QString::fromStdString(digits)).arg(exponent)));
+        }
+    }
+}
+
+// Short number texts, which the grammar reads with integer arithmetic, read as the C library's
+// strtold reads them, bit for bit, with either separator; longer mantissas and exponents too.
+void TestOrvUtilsNumbers::shortFormsReadAsTheCLibraryReads_data()
+{
+    QTest::addColumn<int>("maxDigits");
+    QTest::addColumn<int>("maxExponent");
+    QTest::addColumn<QChar>("separator");
+    QTest::newRow("up to 19 digits, small exponents, dot") << 19 << 27 << QChar(u'.');
+    QTest::newRow("up to 19 digits, small exponents, comma") << 19 << 27 << QChar(u',');
+    QTest::newRow("up to 25 digits, large exponents") << 25 << 400 << QChar(u'.');
+}
+
+void TestOrvUtilsNumbers::shortFormsReadAsTheCLibraryReads()
+{
+    QFETCH(int, maxDigits);
+    QFETCH(int, maxExponent);
+    QFETCH(QChar, separator);
+    QRandomGenerator random(20u + unsigned(maxDigits) + separator.unicode());
+    for (int n = 0; n < 20000; ++n) {
+        const int count = int(random.bounded(1, maxDigits + 1));
+        std::string mantissa;
+        for (int k = 0; k < count; ++k)
+            mantissa += char('0' + random.bounded(10));
+        const int point = int(random.bounded(0, count + 1));
+        std::string c = (n & 1) ? "-" : "";
+        c += mantissa.substr(0, std::size_t(point)) + "." + mantissa.substr(std::size_t(point));
+        if (n & 2)
+            c += "E" + std::to_string(int(random.bounded(-maxExponent, maxExponent + 1)));
+        QString text = QString::fromStdString(c);
+        text.replace(u'.', separator);
+        long double value = 0;
+        QVERIFY2(TextToExtended(text, separator, value), qPrintable(text));
+        QVERIFY(IsFloatText(text));
+        const long double expected = palinor::StrToLongDoubleC(c.c_str());
+        if (std::memcmp(&value, &expected, 10) != 0)
+            QFAIL(qPrintable(text + QStringLiteral(" reads as another value")));
+    }
 }
 
 QTEST_MAIN(TestOrvUtilsNumbers)

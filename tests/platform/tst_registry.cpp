@@ -2,6 +2,7 @@
 // The current user's registry: keys opened with full access, string values, its hive file.
 
 #include "Exception.h"
+#include "FileTestSupport.h"
 #include "Registry.h"
 #include "RegistryFile.h"
 
@@ -58,9 +59,7 @@ void TestRegistry::cleanup()
 
 void TestRegistry::writeHive(const QByteArray &body)
 {
-    QFile f(hivePath());
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(kHeader + body);
+    QVERIFY(writeBytes(hivePath(), kHeader + body));
 }
 
 void TestRegistry::defaultHiveLocation()
@@ -106,9 +105,7 @@ void TestRegistry::openCreatesKeyPath()
     QVERIFY(reg.OpenKey(QStringLiteral("software\\MYAPP\\system"), false));
     QVERIFY(reg.KeyExists(QStringLiteral("Software\\MyApp\\System\\Colors")));
     QVERIFY(!reg.KeyExists(QStringLiteral("Software\\Other")));
-    QFile f(hivePath());
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), content);
+    QCOMPARE(readBytes(hivePath()), content);
 }
 
 void TestRegistry::readStrings_data()
@@ -179,9 +176,7 @@ void TestRegistry::writeStringKeepsTheRest()
     TRegistry again;
     QVERIFY(again.OpenKey(QStringLiteral("Software\\MyApp"), false));
     QCOMPARE(again.ReadString(QStringLiteral("name")), QStringLiteral("Ünïcode \"quoted\""));
-    QFile f(hivePath());
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QVERIFY(f.readAll().contains(other));
+    QVERIFY(readBytes(hivePath()).contains(other));
 
     reg.CloseKey();
     QVERIFY_THROWS_EXCEPTION(palinor::Exception,
@@ -191,9 +186,7 @@ void TestRegistry::writeStringKeepsTheRest()
 void TestRegistry::unwritableHiveOpensNothing()
 {
     // The hive's folder would have to be made inside a plain file.
-    QFile blocker(m_dir.filePath(QStringLiteral("blocker")));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("blocker")), QByteArray()));
     TRegistry::SetCurrentUserHivePath(m_dir.filePath(QStringLiteral("blocker/palinor/user.reg")));
     TRegistry reg;
     QVERIFY(!reg.OpenKey(QStringLiteral("Software\\MyApp"), true));
@@ -202,14 +195,10 @@ void TestRegistry::unwritableHiveOpensNothing()
 
 void TestRegistry::foreignFileIsKept()
 {
-    QFile f(hivePath());
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("not a registry\n");
-    f.close();
+    QVERIFY(writeBytes(hivePath(), "not a registry\n"));
     TRegistry reg;
     QVERIFY(!reg.OpenKey(QStringLiteral("Software\\MyApp"), true));
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("not a registry\n"));
+    QCOMPARE(readBytes(hivePath()), QByteArray("not a registry\n"));
 }
 
 QTEST_MAIN(TestRegistry)

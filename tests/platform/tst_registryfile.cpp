@@ -3,6 +3,7 @@
 // saving.
 
 #include "Exception.h"
+#include "FileTestSupport.h"
 #include "RegistryFile.h"
 #include "SystemTestSupport.h"
 
@@ -255,9 +256,7 @@ void TestRegistryFile::saveCreatesAndReplaces()
     QCOMPARE(hive.ReadValue(QStringLiteral("software\\palinor"), QStringLiteral("a"))->ToDWord(), 1u);
     hive.WriteValue(QStringLiteral("Software\\Palinor"), QStringLiteral("A"), TRegValue::FromBinary("\x01"));
     hive.Save();
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), hive.Content());
+    QCOMPARE(readBytes(path), hive.Content());
     QCOMPARE(TRegistryFile(path).ReadValue(QStringLiteral("Software\\Palinor"), QStringLiteral("A"))->Type,
              Binary);
 }
@@ -284,9 +283,7 @@ void TestRegistryFile::badFilesAreNeverOverwritten()
     if (folder) {
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("user.reg")));
     } else {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(content);
+        QVERIFY(writeBytes(path, content));
     }
     TRegistryFile hive(path);
     QCOMPARE(int(hive.Status()), status);
@@ -298,11 +295,8 @@ void TestRegistryFile::badFilesAreNeverOverwritten()
     } catch (const palinor::Exception &e) {
         QCOMPARE(e.Message(), QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path));
     }
-    if (!folder) {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), content);
-    }
+    if (!folder)
+        QCOMPARE(readBytes(path), content);
 }
 
 void TestRegistryFile::onlyRegularFilesAreRead_data()
@@ -335,12 +329,9 @@ void TestRegistryFile::onlyRegularFilesAreRead()
         QVERIFY(f.resize(TRegistryFile::MaxFileSize + 1)); // sparse: no disk space taken
     } else {
         SKIP_ON_WINDOWS(NO_LINKS_ON_WINDOWS);
-        QFile f(real);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(hiveText);
-        f.close();
+        QVERIFY(writeBytes(real, hiveText));
         if (kind == QLatin1String("dangling"))
-            QVERIFY(f.remove());
+            QVERIFY(QFile::remove(real));
         QVERIFY(QFile::link(real, path));
     }
     const TRegistryFile hive(path);
