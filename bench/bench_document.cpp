@@ -5,16 +5,32 @@
 //          document that Open does first); the document is closed between iterations, untimed
 //   Close  closing the clean document (the slot texts go to the options file); reopened untimed
 //   Save   one colour changed, then Save: every channel key in one atomic write
+// and the editing steps a user waits for, each timed until the window has painted the result
+// (the slot list and the chat view, which is shown for these):
+//   ColorChange          a preset colour for the selected slot (Tools > Select Color), the
+//                        colour alternating between two presets so every step changes it
+//   MakeAllReadable      Tools > "Make All Marked Readable", confirmed; undone untimed
+//   UndoMakeAllReadable  Edit > Undo of that step; the step is redone untimed
+//   NextSlot             the Down key on the slot list; back to the first slot untimed at the end
+//
+// The window is driven only as a user would reach it: menu entries found by object name, key
+// events to the list, and the document.
 
+#include "ChatView.h"
+#include "ModalHost.h"
 #include "frmMain.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QListWidget>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 #include <cstdio>
 #include <memory>
@@ -23,18 +39,77 @@ namespace {
 
 const QString kFixture = QStringLiteral("sample-11.ini");
 
+// Answers every question with Yes (or the box's only button) and cancels every dialog.
+class TAnsweringHost : public palinor::TModalHost {
+public:
+    QMessageBox::StandardButton Message(QWidget *, const palinor::TMessageRequest &request) override
+    {
+        if (request.Buttons.testFlag(QMessageBox::Yes))
+            return QMessageBox::Yes;
+        return QMessageBox::Ok;
+    }
+    QString OpenFileName(QWidget *, const palinor::TFileDialogRequest &) override { return {}; }
+    QString SaveFileName(QWidget *, const palinor::TFileDialogRequest &) override { return {}; }
+    bool ChooseColor(QWidget *, const QString &, QColor &) override { return false; }
+    int Exec(QDialog &) override { return 0; }
+};
+
+// Counts the paints of a widget.
+class TPaintCounter : public QObject {
+public:
+    explicit TPaintCounter(QWidget *watched)
+    {
+        if (watched)
+            watched->installEventFilter(this);
+    }
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++Count;
+        return false;
+    }
+};
+
 struct Setup {
     QTemporaryDir dir;
     QString file;
+    TAnsweringHost host;
     std::unique_ptr<TfrmMain> window;
+    QListWidget *list = nullptr;
+    TChatView *chat = nullptr;
+    std::unique_ptr<TPaintCounter> listPaints, chatPaints;
 };
 
 Setup *g_setup = nullptr;
 
+QAction *Action(const char *name)
+{
+    return g_setup->window->findChild<QAction *>(QString::fromLatin1(name));
+}
+
+// Delivers what the last step posted (the window's update request among it), so the widgets
+// paint into the backing store.
+void Flush()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+void PressKey(int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(g_setup->list, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(g_setup->list, &release);
+}
+
 bool OpenDocument(benchmark::State &state)
 {
     TfrmMain &w = *g_setup->window;
-    if (!w.OpenFile(g_setup->file) || w.lbx->count() != w.SlotCount() || w.SlotCount() == 0) {
+    if (!w.OpenFile(g_setup->file) || g_setup->list->count() == 0) {
         state.SkipWithError("the fixture did not open into a filled list");
         return false;
     }
@@ -47,15 +122,56 @@ void CloseDocument(benchmark::State &state)
         state.SkipWithError("the document did not close");
 }
 
+// Paints of the list and the chat view since the last ResetPaints.
+void ResetPaints()
+{
+    g_setup->listPaints->Count = 0;
+    g_setup->chatPaints->Count = 0;
+}
+
+// Both views must have painted in every timed step; reports the paints per step.
+bool CheckPaints(benchmark::State &state, int listPaints, int chatPaints)
+{
+    const double steps = double(state.iterations());
+    state.counters["listPaints"] = listPaints / steps;
+    state.counters["chatPaints"] = chatPaints / steps;
+    if (state.iterations() > 0 && (listPaints < state.iterations() || chatPaints < state.iterations())) {
+        state.SkipWithError("a step did not repaint both the slot list and the chat view");
+        return false;
+    }
+    return true;
+}
+
+// An open document with the chat view shown and slot 1 selected, everything painted.
+bool PrepareEditing(benchmark::State &state)
+{
+    if (!OpenDocument(state))
+        return false;
+    QAction *chatView = Action("mnoChatView");
+    if (!chatView) {
+        state.SkipWithError("no chat view entry");
+        return false;
+    }
+    if (!chatView->isChecked())
+        chatView->trigger();
+    if (!g_setup->chat->isVisible()) {
+        state.SkipWithError("the chat view is not shown");
+        return false;
+    }
+    g_setup->list->setFocus();
+    PressKey(Qt::Key_Home);
+    Flush();
+    return true;
+}
+
 void BM_Open(benchmark::State &state)
 {
-    TfrmMain &w = *g_setup->window;
     int lineCount = 0;
     for (auto _ : state) {
         if (!OpenDocument(state))
             break;
         state.PauseTiming();
-        lineCount = w.lbx->count();
+        lineCount = g_setup->list->count();
         CloseDocument(state);
         QCoreApplication::processEvents();
         state.ResumeTiming();
@@ -80,10 +196,13 @@ void BM_Save(benchmark::State &state)
     TfrmMain &w = *g_setup->window;
     if (!OpenDocument(state))
         return;
-    const TColor original = w.SlotColor(1);
-    TColor next = original ^ 1;
+    // Two colours in turn, so every step changes slot 1.
+    const TColor colors[2] = {0x00102030, 0x00302010};
+    w.Document().ChangeSlotColor(1, colors[0]);
+    w.Document().Save();
+    int next = 1;
     for (auto _ : state) {
-        w.Document().ChangeSlotColor(1, next);
+        w.Document().ChangeSlotColor(1, colors[next]);
         w.Document().Save();
         if (w.Document().IsModified()) {
             state.SkipWithError("the save left the document modified");
@@ -95,9 +214,131 @@ void BM_Save(benchmark::State &state)
     CloseDocument(state);
 }
 
+void BM_ColorChange(benchmark::State &state)
+{
+    if (!PrepareEditing(state))
+        return;
+    QAction *presets[2] = {Action("N1Red1"), Action("N2Orange1")};
+    if (!presets[0] || !presets[1]) {
+        state.SkipWithError("no preset colour entries");
+        return;
+    }
+    QUndoStack &history = g_setup->window->Document().UndoStack();
+    presets[0]->trigger();
+    Flush();
+    ResetPaints();
+    int next = 1;
+    for (auto _ : state) {
+        const int before = history.index();
+        presets[next]->trigger();
+        Flush();
+        if (history.index() == before) {
+            state.SkipWithError("the colour did not change");
+            break;
+        }
+        next ^= 1;
+    }
+    CheckPaints(state, g_setup->listPaints->Count, g_setup->chatPaints->Count);
+    CloseDocument(state);
+}
+
+void BM_MakeAllReadable(benchmark::State &state)
+{
+    if (!PrepareEditing(state))
+        return;
+    QAction *makeAll = Action("mnoMakeAllReadable"), *undo = Action("mnoUndo");
+    QUndoStack &history = g_setup->window->Document().UndoStack();
+    int listPaints = 0, chatPaints = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ResetPaints();
+        const int before = history.index();
+        state.ResumeTiming();
+        makeAll->trigger();
+        Flush();
+        state.PauseTiming();
+        listPaints += g_setup->listPaints->Count;
+        chatPaints += g_setup->chatPaints->Count;
+        if (history.index() != before + 1) {
+            state.SkipWithError("no marked colour was made readable");
+            break;
+        }
+        undo->trigger();
+        Flush();
+        state.ResumeTiming();
+    }
+    CheckPaints(state, listPaints, chatPaints);
+    CloseDocument(state);
+}
+
+void BM_UndoMakeAllReadable(benchmark::State &state)
+{
+    if (!PrepareEditing(state))
+        return;
+    QAction *makeAll = Action("mnoMakeAllReadable"), *undo = Action("mnoUndo");
+    QUndoStack &history = g_setup->window->Document().UndoStack();
+    int listPaints = 0, chatPaints = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        makeAll->trigger();
+        Flush();
+        const int before = history.index();
+        ResetPaints();
+        state.ResumeTiming();
+        undo->trigger();
+        Flush();
+        state.PauseTiming();
+        listPaints += g_setup->listPaints->Count;
+        chatPaints += g_setup->chatPaints->Count;
+        const bool undone = history.index() == before - 1;
+        state.ResumeTiming();
+        if (!undone) {
+            state.SkipWithError("the step was not undone");
+            break;
+        }
+    }
+    CheckPaints(state, listPaints, chatPaints);
+    CloseDocument(state);
+}
+
+void BM_NextSlot(benchmark::State &state)
+{
+    if (!PrepareEditing(state))
+        return;
+    QListWidget *list = g_setup->list;
+    int listPaints = 0, chatPaints = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (list->currentRow() >= list->count() - 1) {
+            PressKey(Qt::Key_Home);
+            Flush();
+        }
+        const int before = list->currentRow();
+        ResetPaints();
+        state.ResumeTiming();
+        PressKey(Qt::Key_Down);
+        Flush();
+        state.PauseTiming();
+        listPaints += g_setup->listPaints->Count;
+        chatPaints += g_setup->chatPaints->Count;
+        const bool moved = list->currentRow() == before + 1;
+        state.ResumeTiming();
+        if (!moved) {
+            state.SkipWithError("the Down key did not select the next slot");
+            break;
+        }
+    }
+    CheckPaints(state, listPaints, chatPaints);
+    CloseDocument(state);
+}
+
 BENCHMARK(BM_Open)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Close)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ColorChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MakeAllReadable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UndoMakeAllReadable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NextSlot)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -121,10 +362,20 @@ int main(int argc, char **argv)
         return 1;
     }
     QFile::setPermissions(setup.file, QFile::permissions(setup.file) | QFile::WriteOwner);
+    palinor::TModalHost::SetInstance(&setup.host);
     const QString gameDir = QDir(setup.dir.path()).absolutePath() + QLatin1Char('/');
     setup.window = std::make_unique<TfrmMain>(setup.dir.filePath(QStringLiteral("PalinorOpts.cfg")),
                                               [gameDir] { return gameDir; });
+    setup.list = qobject_cast<QListWidget *>(setup.window->findChild<QWidget *>(QStringLiteral("lbx")));
+    setup.chat = setup.window->findChild<TChatView *>();
+    if (!setup.list || !setup.chat) {
+        std::fprintf(stderr, "the window has no slot list or no chat view\n");
+        return 1;
+    }
+    setup.listPaints = std::make_unique<TPaintCounter>(setup.list->viewport());
+    setup.chatPaints = std::make_unique<TPaintCounter>(setup.chat->viewport());
     setup.window->show();
+    setup.window->activateWindow();
     QCoreApplication::processEvents();
     g_setup = &setup;
 
@@ -135,5 +386,6 @@ int main(int argc, char **argv)
     // The window goes before the folder that holds its options file.
     setup.window->close();
     setup.window.reset();
+    palinor::TModalHost::SetInstance(nullptr);
     return 0;
 }

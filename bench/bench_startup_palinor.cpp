@@ -30,7 +30,7 @@ public:
     }
 
     // The list must show this many lines at least before its paint counts.
-    const QListWidget *list = nullptr;
+    const TSlotListBox *list = nullptr;
     bool needLines = false;
 
 protected:
@@ -65,9 +65,9 @@ int main(int argc, char *argv[])
     };
     // The list paints after the window and its menu bar: its first paint is the first frame.
     hooks.BeforeShow = [&](TfrmMain &frmMain) {
-        exitOnPaint.list = frmMain.lbx;
+        exitOnPaint.list = frmMain.findChild<TSlotListBox *>(QStringLiteral("lbx"));
         exitOnPaint.needLines = argc > 1;
-        frmMain.lbx->viewport()->installEventFilter(&exitOnPaint);
+        exitOnPaint.list->viewport()->installEventFilter(&exitOnPaint);
     };
     return RunPalinor(argc, argv, hooks);
 }

@@ -8,7 +8,22 @@ include(GNUInstallDirs)
 
 set(PALINOR_APP_ID "org.example.palinor" CACHE STRING
   "Reverse-DNS id of the desktop entry, icon and AppStream metainfo")
-set(PALINOR_HOMEPAGE "https://example.org/palinor/" CACHE STRING "The project's web page")
+# No web page is named until the project has one: the metainfo and the package then leave the
+# address out rather than show a stand-in.
+set(PALINOR_HOMEPAGE "" CACHE STRING "The project's web page (ending in /), if it has one")
+set(PALINOR_METAINFO_WEB "")
+if(PALINOR_HOMEPAGE)
+  set(PALINOR_METAINFO_WEB "  <url type=\"homepage\">${PALINOR_HOMEPAGE}</url>
+  <!-- The image is packaging/screenshots/palinor-main-window.png (take.sh there takes it),
+       published in the web page's screenshots/ folder. -->
+  <screenshots>
+    <screenshot type=\"default\">
+      <caption>The chat colors of a game settings file with the preview</caption>
+      <image>${PALINOR_HOMEPAGE}screenshots/palinor-main-window.png</image>
+    </screenshot>
+  </screenshots>
+")
+endif()
 set(PALINOR_RELEASE_DATE "2026-12-15")
 
 set(_packaging "${CMAKE_CURRENT_LIST_DIR}/../packaging")
@@ -77,7 +92,7 @@ set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "palinor")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "Palinor developers")
-set(CPACK_PACKAGE_CONTACT "Palinor developers <palinor@example.org>")
+set(CPACK_PACKAGE_CONTACT "Palinor developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for the chat text colours of the Everquest client")
 set(CPACK_PACKAGE_DESCRIPTION
   "Palinor opens the Everquest client's eqclient.ini, lists every chat colour of its
@@ -94,7 +109,9 @@ set(CPACK_DEBIAN_PACKAGE_NAME "palinor")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PALINOR_HOMEPAGE}")
+if(PALINOR_HOMEPAGE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PALINOR_HOMEPAGE}")
+endif()
 # The Qt libraries the program links (libqt6core6, libqt6gui6 with the xcb platform plugin,
 # libqt6widgets6) and the C++ runtime, with versions, from dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

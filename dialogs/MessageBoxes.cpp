@@ -29,6 +29,11 @@ void ShowMessage(QWidget *parent, const QString &title, const QString &text)
     showOkBox(parent, TMsgIcon::None, title, text);
 }
 
+void ShowInformation(QWidget *parent, const QString &title, const QString &text)
+{
+    showOkBox(parent, TMsgIcon::Information, title, text);
+}
+
 QString ErrorBoxText(const QString &text)
 {
     if (!text.isEmpty() && text.back().isLetterOrNumber())

@@ -22,6 +22,10 @@ void ShowError(QWidget *parent, const QString &title, const QString &text);
 // The simple message box: the title and text as given, no icon, one OK button.
 void ShowMessage(QWidget *parent, const QString &title, const QString &text);
 
+// What a command did: the title and text as given, the information icon, one OK button, which
+// Enter and Escape answer.
+void ShowInformation(QWidget *parent, const QString &title, const QString &text);
+
 // Text of the application's error box for a message: a full stop is added when it ends in a
 // letter or digit.
 QString ErrorBoxText(const QString &text);

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QDialog;
 class QWidget;
 
@@ -46,8 +48,10 @@ public:
     // An empty result means the user cancelled.
     virtual QString OpenFileName(QWidget *parent, const TFileDialogRequest &request) = 0;
     virtual QString SaveFileName(QWidget *parent, const TFileDialogRequest &request) = 0;
-    // Returns false when the user cancelled; otherwise stores the chosen colour.
-    virtual bool ChooseColor(QWidget *parent, const QString &title, QColor &color) = 0;
+    // Returns false when the user cancelled; otherwise stores the chosen colour. While the
+    // dialog is open, offered (when given) receives every colour the user tries.
+    virtual bool ChooseColor(QWidget *parent, const QString &title, QColor &color,
+                             const std::function<void(const QColor &)> &offered = {}) = 0;
     // Runs one of our own modal windows and returns its result code.
     virtual int Exec(QDialog &dialog) = 0;
 

@@ -106,13 +106,17 @@ QString TQtModalHost::SaveFileName(QWidget *parent, const TFileDialogRequest &re
     }
 }
 
-bool TQtModalHost::ChooseColor(QWidget *parent, const QString &title, QColor &color)
+bool TQtModalHost::ChooseColor(QWidget *parent, const QString &title, QColor &color,
+                               const std::function<void(const QColor &)> &offered)
 {
     // Custom colours are static in QColorDialog, so they stay while the program runs.
-    const QColor chosen = QColorDialog::getColor(color, parent, title);
-    if (!chosen.isValid())
+    QColorDialog dialog(color, parent);
+    dialog.setWindowTitle(title);
+    if (offered)
+        QObject::connect(&dialog, &QColorDialog::currentColorChanged, &dialog, offered);
+    if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid())
         return false;
-    color = chosen;
+    color = dialog.selectedColor();
     return true;
 }
 

@@ -11,7 +11,8 @@ public:
     QMessageBox::StandardButton Message(QWidget *parent, const TMessageRequest &request) override;
     QString OpenFileName(QWidget *parent, const TFileDialogRequest &request) override;
     QString SaveFileName(QWidget *parent, const TFileDialogRequest &request) override;
-    bool ChooseColor(QWidget *parent, const QString &title, QColor &color) override;
+    bool ChooseColor(QWidget *parent, const QString &title, QColor &color,
+                     const std::function<void(const QColor &)> &offered = {}) override;
     int Exec(QDialog &dialog) override;
 };
 

@@ -610,45 +610,45 @@ static const char *const helperTexts[] = {
     // app/document/ColorSetFile.cpp:58
     QT_TRANSLATE_NOOP("ColorSetFile", "%1 cannot be read"),
     // app/document/ColorSetFile.cpp:63
-    QT_TRANSLATE_NOOP("ColorSetFile", "%1 holds no chat colours: it has no [TextColors] section"),
-    // app/document/OptionsFile.cpp:46
+    QT_TRANSLATE_NOOP("ColorSetFile", "%1 holds no chat colors: it has no [TextColors] section"),
+    // app/document/OptionsFile.cpp:64
     QT_TRANSLATE_NOOP("TOptionsFile", "Path not found"),
-    // app/document/OptionsFile.cpp:48
+    // app/document/OptionsFile.cpp:66
     QT_TRANSLATE_NOOP("TOptionsFile", "File access denied"),
-    // app/document/OptionsFile.cpp:114
+    // app/document/OptionsFile.cpp:133
     QT_TRANSLATE_NOOP("TOptionsFile", "it is a folder"),
-    // app/document/OptionsFile.cpp:118
+    // app/document/OptionsFile.cpp:137
     QT_TRANSLATE_NOOP("TOptionsFile", "it cannot be read"),
-    // app/document/OptionsFile.cpp:129
+    // app/document/OptionsFile.cpp:148
     QT_TRANSLATE_NOOP("TOptionsFile", "The options file %1 cannot be used (%2); the options are kept in %3 instead"),
+    // app/document/SlotLine.cpp:26
+    QT_TRANSLATE_NOOP("SlotLine", "slot %1 %2"),
+    // app/document/SlotLine.cpp:49
+    QT_TRANSLATE_NOOP("SlotLine", "%1 more"),
+    // app/document/SlotLine.cpp:52
+    QT_TRANSLATE_NOOP("SlotLine", "%1 and %2"),
+    // app/document/SlotLine.cpp:53
+    QT_TRANSLATE_NOOP("SlotLine", "Looks like %1 with %2"),
+    // app/document/SlotLine.cpp:56
+    QT_TRANSLATE_NOOP("SlotLine", "Slot %1, %2"),
+    // app/document/SlotLine.cpp:60
+    QT_TRANSLATE_NOOP("SlotLine", ", hard to read"),
+    // app/document/SlotLine.cpp:68
+    QT_TRANSLATE_NOOP("SlotLine", "Slot %1: %2"),
+    // app/document/SlotLine.cpp:70
+    QT_TRANSLATE_NOOP("SlotLine", "Game channel: %1"),
+    // app/document/SlotLine.cpp:71
+    QT_TRANSLATE_NOOP("SlotLine", "Color: red %1, green %2, blue %3"),
+    // app/document/SlotLine.cpp:72
+    QT_TRANSLATE_NOOP("SlotLine", "Contrast %1 in the game's chat window"),
+    // app/document/SlotLine.cpp:74
+    QT_TRANSLATE_NOOP("SlotLine", "Hard to read (below %1): Tools > Make Readable fixes it."),
+    // app/document/SlotLine.cpp:77
+    QT_TRANSLATE_NOOP("SlotLine", "Tools > Make Distinct tells them apart."),
     // app/game/GameDirectory.cpp:34
     QT_TRANSLATE_NOOP("GameDirectory", "Invalid data type for 'Path'"),
     // app/startup/CommandLine.cpp:85
     QT_TRANSLATE_NOOP("CommandLine", "Too many arguments: only one file can be opened."),
     // app/startup/CommandLine.cpp:100
-    QT_TRANSLATE_NOOP("CommandLine", "Usage: palinor [options] [file]\n" "Edit the chat text colours ([TextColors]) of the Everquest client's eqclient.ini.\n" "\n" "Options:\n" "  -h, --help     Show this help and exit.\n" "  -v, --version  Show the program's name and version and exit.\n" "  --lang <lang>  Show the program in this language: de (German), fr (French) or\n" "                 en (English). Without it the system's language is used.\n" "\n" "Arguments:\n" "  file           A game settings file (eqclient.ini) to open at start.\n"),
-    // app/window/SlotLine.cpp:26
-    QT_TRANSLATE_NOOP("SlotLine", "slot %1 %2"),
-    // app/window/SlotLine.cpp:49
-    QT_TRANSLATE_NOOP("SlotLine", "%1 more"),
-    // app/window/SlotLine.cpp:52
-    QT_TRANSLATE_NOOP("SlotLine", "%1 and %2"),
-    // app/window/SlotLine.cpp:53
-    QT_TRANSLATE_NOOP("SlotLine", "Looks like %1 with %2"),
-    // app/window/SlotLine.cpp:56
-    QT_TRANSLATE_NOOP("SlotLine", "Slot %1, %2"),
-    // app/window/SlotLine.cpp:60
-    QT_TRANSLATE_NOOP("SlotLine", ", hard to read"),
-    // app/window/SlotLine.cpp:68
-    QT_TRANSLATE_NOOP("SlotLine", "Slot %1: %2"),
-    // app/window/SlotLine.cpp:70
-    QT_TRANSLATE_NOOP("SlotLine", "Game channel: %1"),
-    // app/window/SlotLine.cpp:71
-    QT_TRANSLATE_NOOP("SlotLine", "Colour: red %1, green %2, blue %3"),
-    // app/window/SlotLine.cpp:72
-    QT_TRANSLATE_NOOP("SlotLine", "Contrast %1 in the game's chat window"),
-    // app/window/SlotLine.cpp:74
-    QT_TRANSLATE_NOOP("SlotLine", "Hard to read (below %1): Tools > Make Readable fixes it."),
-    // app/window/SlotLine.cpp:77
-    QT_TRANSLATE_NOOP("SlotLine", "Tools > Make Distinct tells them apart."),
+    QT_TRANSLATE_NOOP("CommandLine", "Usage: palinor [options] [file]\n" "Edit the chat text colors ([TextColors]) of the Everquest client's eqclient.ini.\n" "\n" "Options:\n" "  -h, --help     Show this help and exit.\n" "  -v, --version  Show the program's name and version and exit.\n" "  --lang <lang>  Show the program in this language: de (German), fr (French) or\n" "                 en (English). Without it the system's language is used.\n" "\n" "Arguments:\n" "  file           A game settings file (eqclient.ini) to open at start.\n"),
 };

@@ -288,7 +288,8 @@
     </message>
     <message>
         <location filename="extracted_texts.cpp" line="613"/>
-        <source>%1 holds no chat colours: it has no [TextColors] section</source>
+        <source>%1 holds no chat colors: it has no [TextColors] section</source>
+        <oldsource>%1 holds no chat colours: it has no [TextColors] section</oldsource>
         <translation>%1 ne contient aucune couleur de chat : il n&apos;a pas de section [TextColors]</translation>
     </message>
 </context>
@@ -316,21 +317,21 @@
     </message>
     <message>
         <location filename="../app/readability/ColorVision.cpp" line="140"/>
-        <source>normal colour vision</source>
+        <source>normal color vision</source>
         <translation>vision normale des couleurs</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="extracted_texts.cpp" line="627"/>
+        <location filename="extracted_texts.cpp" line="651"/>
         <source>Too many arguments: only one file can be opened.</source>
         <translation>Trop d&apos;arguments : un seul fichier peut être ouvert.</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="629"/>
+        <location filename="extracted_texts.cpp" line="653"/>
         <source>Usage: palinor [options] [file]
-Edit the chat text colours ([TextColors]) of the Everquest client&apos;s eqclient.ini.
+Edit the chat text colors ([TextColors]) of the Everquest client&apos;s eqclient.ini.
 
 Options:
   -h, --help     Show this help and exit.
@@ -359,12 +360,13 @@ Arguments :
     <name>GameChannels</name>
     <message>
         <location filename="../app/game/GameChannels.cpp" line="83"/>
+        <location filename="../app/window/frmDesc.cpp" line="153"/>
         <source>Slot %1</source>
         <translation>Emplacement %1</translation>
     </message>
     <message>
         <location filename="../app/game/GameChannels.cpp" line="123"/>
-        <source>Text in the colour of slot %1.</source>
+        <source>Text in the color of slot %1.</source>
         <translation>Texte dans la couleur de l&apos;emplacement %1.</translation>
     </message>
     <message>
@@ -1979,7 +1981,7 @@ Arguments :
 <context>
     <name>GameDirectory</name>
     <message>
-        <location filename="extracted_texts.cpp" line="625"/>
+        <location filename="extracted_texts.cpp" line="649"/>
         <source>Invalid data type for &apos;Path&apos;</source>
         <translation>Type de données non valide pour &apos;Path&apos;</translation>
     </message>
@@ -2009,7 +2011,7 @@ Arguments :
 <context>
     <name>ORVDefs</name>
     <message>
-        <location filename="../components/ORVDefs.cpp" line="16"/>
+        <location filename="../components/ORVDefs.cpp" line="17"/>
         <source>Invalid class typecast</source>
         <translation>Conversion de classe non valide</translation>
     </message>
@@ -2017,12 +2019,12 @@ Arguments :
 <context>
     <name>ORVUtils</name>
     <message>
-        <location filename="../components/ORVUtils.cpp" line="736"/>
+        <location filename="../components/ORVUtils.cpp" line="652"/>
         <source>%1 is an invalid index on the list of objects.</source>
         <translation>%1 n&apos;est pas un index valide dans la liste des objets.</translation>
     </message>
     <message>
-        <location filename="../components/ORVUtils.cpp" line="742"/>
+        <location filename="../components/ORVUtils.cpp" line="658"/>
         <source>The object at position %1 cannot be converted to an integer.</source>
         <translation>L&apos;objet à la position %1 ne peut pas être converti en nombre entier.</translation>
     </message>
@@ -2030,62 +2032,62 @@ Arguments :
 <context>
     <name>SlotLine</name>
     <message>
-        <location filename="extracted_texts.cpp" line="631"/>
+        <location filename="extracted_texts.cpp" line="625"/>
         <source>slot %1 %2</source>
         <translation>emplacement %1 %2</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="633"/>
+        <location filename="extracted_texts.cpp" line="627"/>
         <source>%1 more</source>
         <translation>%1 autres</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="635"/>
+        <location filename="extracted_texts.cpp" line="629"/>
         <source>%1 and %2</source>
         <translation>%1 et %2</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="637"/>
+        <location filename="extracted_texts.cpp" line="631"/>
         <source>Looks like %1 with %2</source>
         <translation>Ressemble à %1 en %2</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="639"/>
+        <location filename="extracted_texts.cpp" line="633"/>
         <source>Slot %1, %2</source>
         <translation>Emplacement %1, %2</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="641"/>
+        <location filename="extracted_texts.cpp" line="635"/>
         <source>, hard to read</source>
         <translation>, difficile à lire</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="643"/>
+        <location filename="extracted_texts.cpp" line="637"/>
         <source>Slot %1: %2</source>
         <translation>Emplacement %1 : %2</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="645"/>
+        <location filename="extracted_texts.cpp" line="639"/>
         <source>Game channel: %1</source>
         <translation>Canal du jeu : %1</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="647"/>
-        <source>Colour: red %1, green %2, blue %3</source>
+        <location filename="extracted_texts.cpp" line="641"/>
+        <source>Color: red %1, green %2, blue %3</source>
         <translation>Couleur : rouge %1, vert %2, bleu %3</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="649"/>
+        <location filename="extracted_texts.cpp" line="643"/>
         <source>Contrast %1 in the game&apos;s chat window</source>
         <translation>Contraste %1 dans la fenêtre de chat du jeu</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="653"/>
+        <location filename="extracted_texts.cpp" line="647"/>
         <source>Tools &gt; Make Distinct tells them apart.</source>
         <translation>Outils &gt; Rendre distinctes les sépare.</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="651"/>
+        <location filename="extracted_texts.cpp" line="645"/>
         <source>Hard to read (below %1): Tools &gt; Make Readable fixes it.</source>
         <translation>Difficile à lire (sous %1) : Outils &gt; Rendre lisible corrige cela.</translation>
     </message>
@@ -2101,7 +2103,7 @@ Arguments :
 <context>
     <name>TChatView</name>
     <message>
-        <location filename="../app/window/ChatView.cpp" line="38"/>
+        <location filename="../app/window/ChatView.cpp" line="87"/>
         <source>Chat view</source>
         <translation>Vue du chat</translation>
     </message>
@@ -2109,112 +2111,144 @@ Arguments :
 <context>
     <name>TColorDocument</name>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="164"/>
-        <source>Save the colours to another file?</source>
-        <translation>Enregistrer les couleurs dans un autre fichier ?</translation>
-    </message>
-    <message>
         <location filename="../app/window/ColorDocument.cpp" line="178"/>
         <source>%1 no longer exists. Create it again with the colors only?</source>
         <translation>%1 n&apos;existe plus. La recréer avec les couleurs seulement ?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="248"/>
-        <source>%1 colour</source>
-        <translation>Couleur de %1</translation>
-    </message>
-    <message>
-        <location filename="../app/window/ColorDocument.cpp" line="253"/>
-        <source>Colour of %1 slots</source>
-        <translation>Couleur de %1 emplacements</translation>
-    </message>
-    <message>
-        <location filename="../app/window/ColorDocument.cpp" line="258"/>
+        <location filename="../app/window/ColorDocument.cpp" line="266"/>
         <source>Save changes?</source>
         <translation>Enregistrer les modifications ?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="312"/>
+        <location filename="../app/window/ColorDocument.cpp" line="352"/>
         <source>Select a file to open</source>
         <translation>Choisissez un fichier à ouvrir</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="315"/>
-        <location filename="../app/window/ColorDocument.cpp" line="366"/>
-        <location filename="../app/window/ColorDocument.cpp" line="439"/>
-        <location filename="../app/window/ColorDocument.cpp" line="457"/>
+        <location filename="../app/window/ColorDocument.cpp" line="341"/>
         <source>Ini files (*.ini)</source>
         <translation>Fichiers ini (*.ini)</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="315"/>
-        <location filename="../app/window/ColorDocument.cpp" line="439"/>
-        <location filename="../app/window/ColorDocument.cpp" line="457"/>
+        <location filename="../app/window/ColorDocument.cpp" line="164"/>
+        <source>Save the colors to another file?</source>
+        <translation>Enregistrer les couleurs dans un autre fichier ?</translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="255"/>
+        <source>%1 color</source>
+        <translation>Couleur de %1</translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="260"/>
+        <source>Color of %1 slots</source>
+        <translation>Couleur de %1 emplacements</translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="267"/>
+        <source>Save changes to %1?</source>
+        <translation>Enregistrer les modifications de %1 ?</translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="340"/>
         <source>All files (*.*)</source>
         <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="363"/>
+        <location filename="../app/window/ColorDocument.cpp" line="398"/>
         <source>Enter a file name to save as</source>
         <translation>Saisissez un nom de fichier pour l&apos;enregistrement</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="366"/>
+        <location filename="../app/window/ColorDocument.cpp" line="431"/>
+        <source>Restore the color of 1 slot to %1?</source>
+        <translation>Rétablir la couleur d&apos;un emplacement sur %1 ?</translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="432"/>
+        <source>Restore the colors of %1 slots to %2?</source>
+        <translation>Rétablir les couleurs de %1 emplacements sur %2 ?</translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="434"/>
+        <source> 1 other slot keeps its color.</source>
+        <translation> 1 autre emplacement garde sa couleur.</translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="436"/>
+        <source> %1 other slots keep their colors.</source>
+        <translation> %1 autres emplacements gardent leurs couleurs.</translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="454"/>
+        <source>Default all colors</source>
+        <translation>Toutes les couleurs par défaut</translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="462"/>
+        <source>Export colors to</source>
+        <translation>Exporter les couleurs vers</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/window/ColorDocument.cpp" line="475"/>
+        <source>%n color exported to %1</source>
+        <translation>
+            <numerusform>%n couleur exportée vers %1</numerusform>
+            <numerusform>%n couleurs exportées vers %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/window/ColorDocument.cpp" line="476"/>
+        <source>%n colors exported to %1</source>
+        <translation>
+            <numerusform>%n couleur exportée vers %1</numerusform>
+            <numerusform>%n couleurs exportées vers %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/window/ColorDocument.cpp" line="483"/>
+        <source>%1 of %n slot changed, %2 kept</source>
+        <translation>
+            <numerusform>%1 emplacement sur %n modifié, %2 conservé(s)</numerusform>
+            <numerusform>%1 emplacements sur %n modifiés, %2 conservé(s)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/window/ColorDocument.cpp" line="484"/>
+        <source>%1 of %n slots changed, %2 kept</source>
+        <translation>
+            <numerusform>%1 emplacement sur %n modifié, %2 conservé(s)</numerusform>
+            <numerusform>%1 emplacements sur %n modifiés, %2 conservé(s)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="492"/>
+        <source>Import colors from</source>
+        <translation>Importer les couleurs depuis</translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="524"/>
+        <source>Import colors</source>
+        <translation>Importer des couleurs</translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="339"/>
         <source>Text files (*.txt)</source>
         <translation>Fichiers texte (*.txt)</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="392"/>
+        <location filename="../app/window/ColorDocument.cpp" line="420"/>
         <source>EQ Nov 15, 2000</source>
         <translation>EQ 15 nov. 2000</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="393"/>
+        <location filename="../app/window/ColorDocument.cpp" line="421"/>
         <source>Tarv&apos;s Picks</source>
         <translation>La sélection de Tarv</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="403"/>
-        <source>Restore the colour of 1 slot to %1?</source>
-        <translation>Rétablir la couleur d&apos;un emplacement sur %1 ?</translation>
-    </message>
-    <message>
-        <location filename="../app/window/ColorDocument.cpp" line="404"/>
-        <source>Restore the colours of %1 slots to %2?</source>
-        <translation>Rétablir les couleurs de %1 emplacements sur %2 ?</translation>
-    </message>
-    <message>
-        <location filename="../app/window/ColorDocument.cpp" line="408"/>
-        <source> 1 other slot keeps its colour.</source>
-        <translation> 1 autre emplacement garde sa couleur.</translation>
-    </message>
-    <message>
-        <location filename="../app/window/ColorDocument.cpp" line="410"/>
-        <source> %1 other slots keep their colours.</source>
-        <translation> %1 autres emplacements gardent leurs couleurs.</translation>
-    </message>
-    <message>
-        <location filename="../app/window/ColorDocument.cpp" line="428"/>
-        <source>Default all colours</source>
-        <translation>Toutes les couleurs par défaut</translation>
-    </message>
-    <message>
-        <location filename="../app/window/ColorDocument.cpp" line="436"/>
-        <source>Export colours to</source>
-        <translation>Exporter les couleurs vers</translation>
-    </message>
-    <message>
-        <location filename="../app/window/ColorDocument.cpp" line="455"/>
-        <source>Import colours from</source>
-        <translation>Importer les couleurs depuis</translation>
-    </message>
-    <message>
-        <location filename="../app/window/ColorDocument.cpp" line="475"/>
-        <source>Import colours</source>
-        <translation>Importer des couleurs</translation>
-    </message>
-    <message>
-        <location filename="../app/window/ColorDocument.cpp" line="524"/>
+        <location filename="../app/window/ColorDocument.cpp" line="573"/>
         <source>%1 no longer exists; it was removed from the recent files</source>
         <translation>%1 n&apos;existe plus ; il a été retiré des fichiers récents</translation>
     </message>
@@ -2230,7 +2264,7 @@ Arguments :
 <context>
     <name>TORVCustomEdit</name>
     <message>
-        <location filename="../components/ORVEdit.cpp" line="294"/>
+        <location filename="../components/ORVEdit.cpp" line="289"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -2367,7 +2401,7 @@ Arguments :
         <translation>Le fichier d&apos;options %1 ne peut pas être utilisé (%2) ; les options sont conservées dans %3 à la place</translation>
     </message>
     <message>
-        <location filename="../app/document/OptionsFile.cpp" line="216"/>
+        <location filename="../app/document/OptionsFile.cpp" line="252"/>
         <source>%1 holds sizes larger than the screen (%2); the screen&apos;s size was used instead</source>
         <translation>%1 contient des tailles plus grandes que l&apos;écran (%2) ; la taille de l&apos;écran a été utilisée à la place</translation>
     </message>
@@ -2380,12 +2414,12 @@ Arguments :
         <translation>À propos de Palinor</translation>
     </message>
     <message>
-        <location filename="../app/window/frmAbout.cpp" line="57"/>
-        <source>An editor for the chat text colours of the Everquest client: it lists the colours of [TextColors] in eqclient.ini, previews them and writes them back.</source>
+        <location filename="../app/window/frmAbout.cpp" line="60"/>
+        <source>An editor for the chat text colors of the Everquest client: it lists the colors of [TextColors] in eqclient.ini, previews them and writes them back.</source>
         <translation>Un éditeur des couleurs du texte du chat du client Everquest : il liste les couleurs de [TextColors] dans eqclient.ini, les prévisualise et les réécrit.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmAbout.cpp" line="60"/>
+        <location filename="../app/window/frmAbout.cpp" line="63"/>
         <source>Released under the MIT licence.</source>
         <translation>Publié sous la licence MIT.</translation>
     </message>
@@ -2398,23 +2432,23 @@ Arguments :
         <translation>Arrière-plan de la fenêtre de chat</translation>
     </message>
     <message>
-        <location filename="../app/window/frmChatBackground.cpp" line="32"/>
-        <source>Colours are judged readable on the game&apos;s chat window: its colour, laid at its opacity over the game&apos;s scene.</source>
-        <translation>La lisibilité des couleurs est jugée sur la fenêtre de chat du jeu : sa couleur, posée avec son opacité sur la scène du jeu.</translation>
-    </message>
-    <message>
-        <location filename="../app/window/frmChatBackground.cpp" line="36"/>
-        <source>&amp;Colour...</source>
-        <translation>&amp;Couleur...</translation>
-    </message>
-    <message>
         <location filename="../app/window/frmChatBackground.cpp" line="45"/>
         <source>&amp;Opacity:</source>
         <translation>&amp;Opacité :</translation>
     </message>
     <message>
+        <location filename="../app/window/frmChatBackground.cpp" line="32"/>
+        <source>Colors are judged readable on the game&apos;s chat window: its color, laid at its opacity over the game&apos;s scene.</source>
+        <translation>La lisibilité des couleurs est jugée sur la fenêtre de chat du jeu : sa couleur, posée avec son opacité sur la scène du jeu.</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmChatBackground.cpp" line="36"/>
+        <source>&amp;Color...</source>
+        <translation>&amp;Couleur...</translation>
+    </message>
+    <message>
         <location filename="../app/window/frmChatBackground.cpp" line="54"/>
-        <source>Window colour:</source>
+        <source>Window color:</source>
         <translation>Couleur de la fenêtre :</translation>
     </message>
     <message>
@@ -2429,7 +2463,7 @@ Arguments :
     </message>
     <message>
         <location filename="../app/window/frmChatBackground.cpp" line="97"/>
-        <source>Chat Window Colour</source>
+        <source>Chat Window Color</source>
         <translation>Couleur de la fenêtre de chat</translation>
     </message>
     <message>
@@ -2446,376 +2480,394 @@ Arguments :
 <context>
     <name>TfrmDesc</name>
     <message>
-        <location filename="../app/window/frmDesc.cpp" line="110"/>
+        <location filename="../app/window/frmDesc.cpp" line="96"/>
         <source>Description &amp; Example</source>
         <translation>Description et exemple</translation>
     </message>
     <message>
-        <location filename="../app/window/frmDesc.cpp" line="118"/>
-        <source>Custom color option:</source>
-        <translation>Couleur personnalisée :</translation>
-    </message>
-    <message>
-        <location filename="../app/window/frmDesc.cpp" line="130"/>
+        <location filename="../app/window/frmDesc.cpp" line="112"/>
         <source>Description:</source>
         <translation>Description :</translation>
     </message>
     <message>
-        <location filename="../app/window/frmDesc.cpp" line="131"/>
+        <location filename="../app/window/frmDesc.cpp" line="113"/>
         <source>Example text:</source>
         <translation>Texte d&apos;exemple :</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmDesc.cpp" line="155"/>
+        <source>Slot %1</source>
+        <translation>Emplacement %1</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmDesc.cpp" line="156"/>
+        <source>Slot %1 · %2</source>
+        <translation>Emplacement %1 · %2</translation>
     </message>
 </context>
 <context>
     <name>TfrmMain</name>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="55"/>
+        <location filename="../app/window/frmMain.cpp" line="61"/>
         <source>&amp;1 Red</source>
         <translation>&amp;1 Rouge</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="56"/>
+        <location filename="../app/window/frmMain.cpp" line="62"/>
         <source>&amp;2 Orange</source>
         <translation>&amp;2 Orange</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="57"/>
+        <location filename="../app/window/frmMain.cpp" line="63"/>
         <source>&amp;3 Yellow</source>
         <translation>&amp;3 Jaune</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="58"/>
+        <location filename="../app/window/frmMain.cpp" line="64"/>
         <source>&amp;4 Green</source>
         <translation>&amp;4 Vert</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="59"/>
+        <location filename="../app/window/frmMain.cpp" line="65"/>
         <source>&amp;5 Light Blue</source>
         <translation>&amp;5 Bleu clair</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="60"/>
+        <location filename="../app/window/frmMain.cpp" line="66"/>
         <source>&amp;6 Blue</source>
         <translation>&amp;6 Bleu</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="61"/>
+        <location filename="../app/window/frmMain.cpp" line="67"/>
         <source>&amp;7 Dark Blue</source>
         <translation>&amp;7 Bleu foncé</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="62"/>
+        <location filename="../app/window/frmMain.cpp" line="68"/>
         <source>&amp;8 Violet</source>
         <translation>&amp;8 Violet</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="63"/>
+        <location filename="../app/window/frmMain.cpp" line="69"/>
         <source>&amp;9 White</source>
         <translation>&amp;9 Blanc</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="64"/>
+        <location filename="../app/window/frmMain.cpp" line="70"/>
         <source>&amp;0 Black/White</source>
         <translation>&amp;0 Noir/Blanc</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="67"/>
+        <location filename="../app/window/frmMain.cpp" line="73"/>
         <source>Reposition &amp;Example</source>
         <translation>&amp;Déplacer l&apos;exemple</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="68"/>
+        <location filename="../app/window/frmMain.cpp" line="74"/>
         <source>Secure &amp;Example</source>
         <translation>&amp;Fixer l&apos;exemple</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="78"/>
+        <location filename="../app/window/frmMain.cpp" line="84"/>
         <source>Bitmaps (*.bmp)</source>
         <translation>Images bitmap (*.bmp)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="79"/>
+        <location filename="../app/window/frmMain.cpp" line="85"/>
         <source>Pictures (%1)</source>
         <translation>Images (%1)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="80"/>
+        <location filename="../app/window/frmMain.cpp" line="86"/>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="399"/>
+        <location filename="../app/window/frmMain.cpp" line="369"/>
+        <source>Open your game&apos;s eqclient.ini: File › Open (Ctrl+O)</source>
+        <translation>Ouvrez le fichier eqclient.ini de votre jeu : Fichier › Ouvrir (Ctrl+O)</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMain.cpp" line="437"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="401"/>
+        <location filename="../app/window/frmMain.cpp" line="439"/>
         <source>&amp;Open...</source>
         <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="402"/>
+        <location filename="../app/window/frmMain.cpp" line="440"/>
         <source>&amp;Save</source>
         <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="403"/>
+        <location filename="../app/window/frmMain.cpp" line="441"/>
         <source>Save &amp;As...</source>
         <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="404"/>
+        <location filename="../app/window/frmMain.cpp" line="442"/>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="406"/>
+        <location filename="../app/window/frmMain.cpp" line="444"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="418"/>
+        <location filename="../app/window/frmMain.cpp" line="456"/>
         <source>&amp;Tools</source>
         <translation>&amp;Outils</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="419"/>
+        <location filename="../app/window/frmMain.cpp" line="457"/>
         <source>&amp;Background</source>
         <translation>&amp;Arrière-plan</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="421"/>
+        <location filename="../app/window/frmMain.cpp" line="459"/>
         <source>&amp;Light</source>
         <translation>&amp;Clair</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="423"/>
+        <location filename="../app/window/frmMain.cpp" line="461"/>
         <source>&amp;Dark</source>
         <translation>&amp;Sombre</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="425"/>
+        <location filename="../app/window/frmMain.cpp" line="463"/>
         <source>&amp;Image</source>
         <translation>&amp;Image</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="430"/>
+        <location filename="../app/window/frmMain.cpp" line="468"/>
         <source>Load Ima&amp;ge...</source>
         <translation>C&amp;harger une image...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="439"/>
+        <location filename="../app/window/frmMain.cpp" line="477"/>
         <source>Select &amp;Color</source>
         <translation>C&amp;hoisir une couleur</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="440"/>
-        <location filename="../app/window/frmMain.cpp" line="497"/>
+        <location filename="../app/window/frmMain.cpp" line="478"/>
+        <location filename="../app/window/frmMain.cpp" line="544"/>
         <source>&amp;Custom...</source>
         <translation>&amp;Personnalisée...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="453"/>
+        <location filename="../app/window/frmMain.cpp" line="491"/>
         <source>&amp;Default Color</source>
         <translation>Couleur par dé&amp;faut</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="455"/>
+        <location filename="../app/window/frmMain.cpp" line="493"/>
         <source>Default &amp;All Colors</source>
         <translation>&amp;Toutes les couleurs par défaut</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="456"/>
+        <location filename="../app/window/frmMain.cpp" line="494"/>
         <source>&amp;EQ Nov 15, 2000</source>
         <translation>&amp;EQ 15 nov. 2000</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="457"/>
+        <location filename="../app/window/frmMain.cpp" line="495"/>
         <source>&amp;Tarv&apos;s Picks</source>
         <translation>La &amp;sélection de Tarv</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="461"/>
-        <location filename="../app/window/frmMain.cpp" line="511"/>
+        <location filename="../app/window/frmMain.cpp" line="499"/>
+        <location filename="../app/window/frmMain.cpp" line="558"/>
         <source>Edit &amp;Text...</source>
         <translation>&amp;Modifier le texte...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="469"/>
+        <location filename="../app/window/frmMain.cpp" line="507"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="470"/>
+        <location filename="../app/window/frmMain.cpp" line="508"/>
         <source>Palinor &amp;Guide</source>
         <translation>&amp;Guide de Palinor</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="472"/>
+        <location filename="../app/window/frmMain.cpp" line="510"/>
         <source>&amp;About...</source>
         <translation>À &amp;propos...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="494"/>
+        <location filename="../app/window/frmMain.cpp" line="541"/>
         <source>&amp;Default</source>
         <translation>Par &amp;défaut</translation>
     </message>
     <message>
         <location filename="../app/window/frmMain.cpp" line="752"/>
-        <source>DEFAULT</source>
-        <translation>PAR DÉFAUT</translation>
+        <source>Color of slot %1 · %2</source>
+        <translation>Couleur de l&apos;emplacement %1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/window/frmMain.cpp" line="754"/>
+        <source>Color of %n slots</source>
+        <translation>
+            <numerusform>Couleur de %n emplacement</numerusform>
+            <numerusform>Couleur de %n emplacements</numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="810"/>
+        <location filename="../app/window/frmMain.cpp" line="850"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="810"/>
+        <location filename="../app/window/frmMain.cpp" line="850"/>
         <source>The image file is not compatible.</source>
         <translation>Le fichier image n&apos;est pas compatible.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="63"/>
+        <location filename="../app/window/frmMainChat.cpp" line="58"/>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="67"/>
+        <location filename="../app/window/frmMainChat.cpp" line="62"/>
         <source>&amp;Chat View</source>
         <translation>Vue du &amp;chat</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="70"/>
+        <location filename="../app/window/frmMainChat.cpp" line="65"/>
         <source>&amp;Game Chat Window</source>
         <translation>&amp;Fenêtre de chat du jeu</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="74"/>
+        <location filename="../app/window/frmMainChat.cpp" line="69"/>
         <source>&amp;List on Preview Background</source>
         <translation>&amp;Liste sur l’arrière-plan de l’aperçu</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="76"/>
-        <source>Colour &amp;Vision</source>
+        <location filename="../app/window/frmMainChat.cpp" line="71"/>
+        <source>Color &amp;Vision</source>
         <translation>Vision des co&amp;uleurs</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="82"/>
+        <location filename="../app/window/frmMainChat.cpp" line="77"/>
         <source>&amp;Normal</source>
         <translation>&amp;Normale</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="83"/>
+        <location filename="../app/window/frmMainChat.cpp" line="78"/>
         <source>&amp;Protanopia</source>
         <translation>&amp;Protanopie</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="84"/>
+        <location filename="../app/window/frmMainChat.cpp" line="79"/>
         <source>&amp;Deuteranopia</source>
         <translation>&amp;Deutéranopie</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="85"/>
+        <location filename="../app/window/frmMainChat.cpp" line="80"/>
         <source>&amp;Tritanopia</source>
         <translation>&amp;Tritanopie</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="86"/>
+        <location filename="../app/window/frmMainChat.cpp" line="81"/>
         <source>&amp;Achromatopsia</source>
         <translation>&amp;Achromatopsie</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="102"/>
+        <location filename="../app/window/frmMainChat.cpp" line="97"/>
         <source>C&amp;hat Window Background...</source>
         <translation>A&amp;rrière-plan de la fenêtre de chat...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="112"/>
+        <location filename="../app/window/frmMainChat.cpp" line="105"/>
+        <source>Make All &amp;Marked Readable</source>
+        <translation>Rendre lisibles tous les marq&amp;ués</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMainChat.cpp" line="107"/>
         <source>Make Di&amp;stinct</source>
         <translation>Rendre disti&amp;nctes</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="269"/>
+        <location filename="../app/window/frmMainChat.cpp" line="197"/>
         <source>
 Contrast %1 in the game&apos;s chat window</source>
         <translation>
 Contraste %1 dans la fenêtre de chat du jeu</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="366"/>
-        <source>Every colour is readable in the game&apos;s chat window.</source>
+        <location filename="../app/window/frmMainChat.cpp" line="288"/>
+        <source>Every color is readable in the game&apos;s chat window.</source>
         <translation>Toutes les couleurs sont lisibles dans la fenêtre de chat du jeu.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="370"/>
-        <source>Make 1 colour readable in the game&apos;s chat window?</source>
+        <location filename="../app/window/frmMainChat.cpp" line="292"/>
+        <source>Make 1 color readable in the game&apos;s chat window?</source>
         <translation>Rendre 1 couleur lisible dans la fenêtre de chat du jeu ?</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="371"/>
-        <source>Make %1 colours readable in the game&apos;s chat window?</source>
+        <location filename="../app/window/frmMainChat.cpp" line="293"/>
+        <source>Make %1 colors readable in the game&apos;s chat window?</source>
         <translation>Rendre %1 couleurs lisibles dans la fenêtre de chat du jeu ?</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="425"/>
+        <location filename="../app/window/frmMainChat.cpp" line="358"/>
+        <source>Choose a color vision under View &gt; Color Vision first: Make Distinct tells apart the slots it mistakes for each other.</source>
+        <translation>Choisissez d’abord une vision des couleurs dans Affichage &gt; Vision des couleurs : Rendre distinctes sépare les emplacements qu’elle confond.</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMainChat.cpp" line="347"/>
         <source>Make distinct</source>
         <translation>Rendre distinctes</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="437"/>
-        <source>Choose a colour vision under View &gt; Colour Vision first: Make Distinct tells apart the slots it mistakes for each other.</source>
-        <translation>Choisissez d’abord une vision des couleurs dans Affichage &gt; Vision des couleurs : Rendre distinctes sépare les emplacements qu’elle confond.</translation>
-    </message>
-    <message>
-        <location filename="../app/window/frmMainChat.cpp" line="448"/>
+        <location filename="../app/window/frmMainChat.cpp" line="369"/>
         <source>No selected slot looks like another slot with %1.</source>
         <translation>Aucun emplacement sélectionné ne ressemble à un autre en %1.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="460"/>
+        <location filename="../app/window/frmMainChat.cpp" line="381"/>
         <source>and %1 more</source>
         <translation>et %1 autres</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="462"/>
+        <location filename="../app/window/frmMainChat.cpp" line="383"/>
         <source>Make Distinct could not tell these slots apart from the others with %1 while keeping them readable: %2.</source>
         <translation>Rendre distinctes n’a pas pu séparer ces emplacements des autres en %1 tout en les gardant lisibles : %2.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="109"/>
+        <location filename="../app/window/frmMainChat.cpp" line="104"/>
         <source>Make &amp;Readable</source>
         <translation>Rendre &amp;lisible</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="110"/>
-        <source>Make All Marked Rea&amp;dable</source>
-        <translation>Rendre lisibles tous les marq&amp;ués</translation>
-    </message>
-    <message>
-        <location filename="../app/window/frmMainChat.cpp" line="266"/>
+        <location filename="../app/window/frmMainChat.cpp" line="194"/>
         <source>Slot %1 · %2</source>
         <translation>Emplacement %1 · %2</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="271"/>
+        <location filename="../app/window/frmMainChat.cpp" line="199"/>
         <source> – hard to read</source>
         <translation> – difficile à lire</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="274"/>
+        <location filename="../app/window/frmMainChat.cpp" line="202"/>
         <source>
 Looks like %1 with %2</source>
         <translation>
 Ressemble à %1 en %2</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="278"/>
+        <location filename="../app/window/frmMainChat.cpp" line="206"/>
         <source> (and %1 more)</source>
         <translation> (et %1 autres)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="345"/>
+        <location filename="../app/window/frmMainChat.cpp" line="270"/>
         <source>Make readable</source>
         <translation>Rendre lisible</translation>
     </message>
@@ -2826,17 +2878,17 @@ Ressemble à %1 en %2</translation>
     </message>
     <message>
         <location filename="../app/window/frmMainEdit.cpp" line="28"/>
-        <source>&amp;Export Colours...</source>
+        <source>&amp;Export Colors...</source>
         <translation>E&amp;xporter les couleurs...</translation>
     </message>
     <message>
         <location filename="../app/window/frmMainEdit.cpp" line="30"/>
-        <source>&amp;Import Colours...</source>
+        <source>&amp;Import Colors...</source>
         <translation>&amp;Importer des couleurs...</translation>
     </message>
     <message>
         <location filename="../app/window/frmMainEdit.cpp" line="32"/>
-        <source>Import Colours into Se&amp;lected Slots...</source>
+        <source>Import Colors into Se&amp;lected Slots...</source>
         <translation>Importer dans les emplacements sé&amp;lectionnés...</translation>
     </message>
     <message>

@@ -711,15 +711,29 @@ QImage BackgroundPicture(qreal dpr)
     const auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
-    QImage image(qCeil(PictureWidth * dpr), qCeil(PictureHeight * dpr), QImage::Format_RGB32);
+    const QImage image = RenderBackgroundPicture(QSize(PictureWidth, PictureHeight),
+                                                 QRectF(0, 0, PictureWidth, PictureHeight), dpr);
+    cache.insert(key, image);
+    return image;
+}
+
+QImage RenderBackgroundPicture(const QSize &size, const QRectF &target, qreal dpr)
+{
+    QImage image(qCeil(size.width() * dpr), qCeil(size.height() * dpr), QImage::Format_RGB32);
     image.fill(Qt::black);
+    if (image.isNull() || target.isEmpty())
+        return image;
     {
         QPainter p(&image);
+        // Some trees and hills of the scene reach past its edges; the picture ends at its own,
+        // taken out to whole device pixels so that no pixel it partly covers stays black.
+        p.setClipRect(QRectF(target.topLeft() * dpr, target.size() * dpr).toAlignedRect());
         p.scale(dpr, dpr);
+        p.translate(target.topLeft());
+        p.scale(target.width() / PictureWidth, target.height() / PictureHeight);
         paintScene(p);
     }
     image.setDevicePixelRatio(dpr);
-    cache.insert(key, image);
     return image;
 }
 

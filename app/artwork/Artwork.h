@@ -8,6 +8,8 @@
 #include <QIcon>
 #include <QImage>
 #include <QList>
+#include <QRectF>
+#include <QSize>
 
 namespace Artwork {
 
@@ -58,5 +60,11 @@ constexpr int PictureHeight = 480;
 // pixel ratio (the image has PictureWidth * dpr by PictureHeight * dpr pixels). The result
 // is cached per ratio.
 QImage BackgroundPicture(qreal dpr = 1.0);
+
+// The built-in picture drawn into target (logical pixels; it may reach past the image's edges)
+// of an image of size logical pixels, rendered for the device pixel ratio dpr: the image has
+// size * dpr pixels and that devicePixelRatio, and is black where the picture does not reach.
+// Drawn afresh at every call, so that a picture scaled up stays sharp; not cached.
+QImage RenderBackgroundPicture(const QSize &size, const QRectF &target, qreal dpr = 1.0);
 
 } // namespace Artwork

@@ -21,9 +21,9 @@ struct TSlotColorChange {
 class TSlotColorsCommand : public QUndoCommand {
 public:
     // changes holds only slots whose colour really changes; changed runs after every redo and
-    // undo (the window repaints then).
+    // undo with the numbers of those slots (the views repaint their rows then).
     TSlotColorsCommand(TSlotTable &table, QList<TSlotColorChange> changes, const QString &text,
-                       std::function<void()> changed);
+                       std::function<void(const QList<int> &)> changed);
 
     void redo() override;
     void undo() override;
@@ -33,5 +33,5 @@ private:
 
     TSlotTable &FTable;
     QList<TSlotColorChange> FChanges;
-    std::function<void()> FChanged;
+    std::function<void(const QList<int> &)> FChanged;
 };

@@ -60,7 +60,7 @@ QString SettingsFileProblem(const palinor::TProfileFile &file, bool missingIsFin
 
 QString NoTextColorsMessage(const QString &fileName)
 {
-    return trColorSet("%1 holds no chat colours: it has no [TextColors] section").arg(shown(fileName));
+    return trColorSet("%1 holds no chat colors: it has no [TextColors] section").arg(shown(fileName));
 }
 
 void ExportColorSet(const QString &fileName, const TSlotTable &table)

@@ -36,6 +36,24 @@ bool isExistingDir(const QString &dir)
     return !dir.isEmpty() && QDir::isAbsolutePath(dir) && QFileInfo(dir).isDir();
 }
 
+// The program's own folder holds no game settings: a file dialog should never start there.
+bool isProgramFolder(const QString &dir)
+{
+    const QString program = QFileInfo(AppDirectory()).canonicalFilePath();
+    return !program.isEmpty() && QFileInfo(dir).canonicalFilePath() == program;
+}
+
+// A folder the open dialog can start in: an existing one that is not the program's own.
+bool isStartableDir(const QString &dir)
+{
+    return isExistingDir(dir) && !isProgramFolder(dir);
+}
+
+QString homeFolder()
+{
+    return WithoutTrailingSeparator(QDir::toNativeSeparators(QDir::homePath()));
+}
+
 // The text of the input/output error that creating the file met, in the words the program has
 // always used for them.
 QString createErrorText(const QString &path, const QFile &file)
@@ -91,7 +109,8 @@ QString WithoutTrailingSeparator(const QString &dir)
 }
 
 const QString TOptionsFile::FileName = QStringLiteral("PalinorOpts.cfg");
-const QString TOptionsFile::DefaultMakerPage = QStringLiteral("https://example.org/palinor/");
+// The program has no web page of its own yet; a distributor may name one in [Config] MakerPage.
+const QString TOptionsFile::DefaultMakerPage;
 
 QString TOptionsFile::DefaultPath(const QString &appDirectory, const QString &configDirectory)
 {
@@ -156,7 +175,22 @@ void TOptionsFile::EnsureOptionsFile() const
 
 QString TOptionsFile::GameDirectory() const
 {
-    return FGameDirectory ? FGameDirectory() : ::GameDirectory();
+    if (FGameDirectory)
+        return FGameDirectory();
+    // Without a fallback folder the lookup answers "not found" with an empty text.
+    TGameDirectoryPlaces places = TGameDirectoryPlaces::Defaults();
+    places.AppDirectory.clear();
+    return ::GameDirectory(places);
+}
+
+QString TOptionsFile::StartDirectoryFor(const QString &gameDirectory)
+{
+    return isStartableDir(gameDirectory) ? WithoutTrailingSeparator(gameDirectory) : homeFolder();
+}
+
+QString TOptionsFile::StartDirectory() const
+{
+    return StartDirectoryFor(GameDirectory());
 }
 
 QString TOptionsFile::MakerPage() const
@@ -183,11 +217,13 @@ void TOptionsFile::LoadWindowSettings(TWindowSettings &settings, const QSize &sc
             return ini.ReadInteger(kConfig, QLatin1String(key), def);
         };
         const int background = read("Background", 0);
-        s.Background = (background == 1 || background == 2) ? background : 0;
-        const QString game = GameDirectory();
-        QString dir = ini.ReadString(kConfig, QStringLiteral("DefaultDir"), game);
-        if (!isExistingDir(dir))
-            dir = game;
+        s.Background = (background == 1 || background == 2) ? TBackground(background) : TBackground::Light;
+        const QString start = StartDirectoryFor(GameDirectory());
+        // A stored program folder is the old fallback of a lookup that found nothing, not a
+        // folder the user chose to work in.
+        QString dir = ini.ReadString(kConfig, QStringLiteral("DefaultDir"), start);
+        if (!isStartableDir(dir))
+            dir = start;
         s.DefaultDir = WithoutTrailingSeparator(dir);
         // Sizes and places larger than the screen are clamped to it: a window of 32767 pixels is
         // neither painted nor reachable. A size that had to be cut is named in problem.
@@ -218,8 +254,8 @@ void TOptionsFile::LoadWindowSettings(TWindowSettings &settings, const QSize &sc
                                                    "size was used instead")
                            .arg(QDir::toNativeSeparators(FPath), cut.join(QStringLiteral(", ")));
     } else {
-        s.Background = 2;
-        s.DefaultDir = WithoutTrailingSeparator(GameDirectory());
+        s.Background = TBackground::Image;
+        s.DefaultDir = StartDirectoryFor(GameDirectory());
         s.FormTop = CenteredTop(screen.height(), s.FormHeight);
         s.FormLeft = CenteredLeft(screen.width(), s.FormWidth);
     }
@@ -236,7 +272,7 @@ void TOptionsFile::StoreWindowSettings(const TWindowSettings &settings, bool max
     const auto write = [&ini](const char *key, int value) {
         ini.WriteInteger(kConfig, QLatin1String(key), value);
     };
-    write("Background", settings.Background);
+    write("Background", int(settings.Background));
     ini.WriteString(kConfig, QStringLiteral("DefaultDir"), WithoutTrailingSeparator(settings.DefaultDir));
     write("Splitter", settings.Splitter);
     write("FormHeight", settings.FormHeight);

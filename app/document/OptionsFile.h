@@ -16,10 +16,13 @@
 
 class TSlotTable;
 
+// What the preview shows behind the example; the options file keeps its number ("Background").
+enum class TBackground { Light = 0, Dark = 1, Image = 2 };
+
 // The main window's values that the options file keeps. Before TOptionsFile::LoadWindowSettings
 // they hold the window's layout values, which are also the defaults of keys that are missing.
 struct TWindowSettings {
-    int Background = 0;   // FBackground: 0 light, 1 dark, 2 image
+    TBackground Background = TBackground::Light;
     QString DefaultDir;   // the open dialog's initial directory, without a trailing separator
     int Splitter = 145;   // width of the slot list
     int FormHeight = 530; // outer size and place of the main window
@@ -83,8 +86,9 @@ public:
     static QString DefaultPath(const QString &appDirectory = QString(),
                                const QString &configDirectory = QString());
 
-    // gameDirectory gives the game's folder with a trailing separator (GameDirectory()); it may
-    // throw palinor::Exception.
+    // gameDirectory gives the game's folder with a trailing separator, or an empty text when
+    // there is none (default: GameDirectory() without the program's folder as its fallback); it
+    // may throw palinor::Exception.
     explicit TOptionsFile(QString path = DefaultPath(), std::function<QString()> gameDirectory = nullptr);
 
     // The file to use for the options file at path: path itself, unless a folder or a file that
@@ -127,7 +131,14 @@ public:
     // it was.
     void StoreSlotTexts(const TSlotTable &table) const;
 
+    // The game's folder with a trailing separator; empty when none was found. May throw
+    // palinor::Exception (the lookup's error).
     QString GameDirectory() const;
+    // Where the file dialogs start while no folder was chosen: the game's folder when one is
+    // found, else the user's home folder; never the program's own folder. Without a trailing
+    // separator. May throw as GameDirectory().
+    QString StartDirectory() const;
+    static QString StartDirectoryFor(const QString &gameDirectory);
 
     // The files opened or saved last, newest first, at most MaxRecentFiles ([Recent] File1 to
     // File8; empty and repeated entries are skipped).
@@ -140,7 +151,8 @@ public:
     void AddRecentFile(const QString &file) const;
 
     // The maker's web page that the About window links to: [Config] MakerPage when it holds an
-    // http or https address, else DefaultMakerPage. The file is only read for it.
+    // http or https address, else DefaultMakerPage (empty: no page, the window shows no link).
+    // The file is only read for it.
     static const QString DefaultMakerPage;
     QString MakerPage() const;
 

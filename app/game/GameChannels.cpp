@@ -120,7 +120,7 @@ QString DisplayExample(int n, const QString &example)
         return shownBuiltin(example, DefaultSlotExample(n));
     const QString channel = ChannelExample(n);
     return channel.isEmpty()
-        ? QCoreApplication::translate("GameChannels", "Text in the colour of slot %1.").arg(n)
+        ? QCoreApplication::translate("GameChannels", "Text in the color of slot %1.").arg(n)
         : channel;
 }
 

@@ -137,7 +137,7 @@ QString Name(TColorVision vision)
     case TColorVision::Achromatopsia:
         return QCoreApplication::translate("ColorVision", "achromatopsia");
     default:
-        return QCoreApplication::translate("ColorVision", "normal colour vision");
+        return QCoreApplication::translate("ColorVision", "normal color vision");
     }
 }
 

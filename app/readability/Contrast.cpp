@@ -119,4 +119,9 @@ TColor NearestReadable(TColor color, TColor background, double target)
     return fromHsl(h, s, best.L);
 }
 
+bool IsDark(TColor background)
+{
+    return Ratio(0x00FFFFFF, background) > Ratio(0x00000000, background);
+}
+
 } // namespace Contrast

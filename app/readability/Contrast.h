@@ -39,6 +39,9 @@ constexpr double Readable = 4.5;
 
 // Relative luminance, 0 (black) to 1 (white).
 double RelativeLuminance(TColor color);
+// Whether a background is dark: white text reads on it better than black. The one rule for
+// choosing light or dark marks, outlines and secondary text over a colour.
+bool IsDark(TColor background);
 // (lighter + 0.05) / (darker + 0.05): 1 for equal colours, 21 for black on white.
 double Ratio(TColor a, TColor b);
 // The ratio as the window shows it: "4.5:1", one decimal, rounded down so that a shown

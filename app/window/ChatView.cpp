@@ -2,20 +2,61 @@
 #include "ChatView.h"
 
 #include "Contrast.h"
+#include "SlotModel.h"
 
 #include <QEvent>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-
-#include <algorithm>
+#include <QStyledItemDelegate>
 
 namespace {
 
 constexpr int kOuterMargin = 8; // between the pane's edge and the chat window
 constexpr int kInnerMargin = 6; // between the chat window's edge and the text
+
+// One chat line: the slot's example in its colour as the game draws it, the current line
+// outlined, other selected lines outlined faintly.
+class TChatLineDelegate : public QStyledItemDelegate {
+public:
+    explicit TChatLineDelegate(TChatView *view)
+        : QStyledItemDelegate(view)
+        , FView(view)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        return QSize(1, FView->LineHeight());
+    }
+
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        p->save();
+        const TColor color = index.data(TSlotModel::ColorRole).toUInt();
+        // The colour as the game draws it: no substitute for black.
+        p->setPen(ToQColor(ColorVision::Simulate(color, FView->Vision())));
+        p->setFont(option.font);
+        const QRect textRect = option.rect.adjusted(3, 1, -3, -1);
+        const QString text = index.data(TSlotModel::ExampleRole).toString();
+        p->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                    option.fontMetrics.elidedText(text, Qt::ElideRight, textRect.width()));
+        const bool current = FView->currentIndex() == index;
+        if (current || (option.state & QStyle::State_Selected)) {
+            // An outline that shows on the window or the background: light on dark, dark on light.
+            QColor edge = FView->DarkBehind() ? QColor(255, 255, 255) : QColor(0, 0, 0);
+            const bool focused = FView->hasFocus();
+            edge.setAlpha(current ? (focused ? 220 : 110) : 70);
+            p->setPen(QPen(edge, 1, current && focused ? Qt::SolidLine : Qt::DotLine));
+            p->setBrush(Qt::NoBrush);
+            p->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        }
+        p->restore();
+    }
+
+private:
+    TChatView *FView;
+};
 
 } // namespace
 
@@ -25,16 +66,25 @@ QColor TChatView::GameChatFill()
 }
 
 TChatView::TChatView(QWidget *parent)
-    : QAbstractScrollArea(parent)
+    : QListView(parent)
 {
     setObjectName(QStringLiteral("ChatView"));
+    setItemDelegate(new TChatLineDelegate(this));
     setFrameStyle(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // The text stands inside the chat window, which is drawn around the viewport.
+    const int margin = kOuterMargin + kInnerMargin;
+    setViewportMargins(margin, margin, margin, margin);
     // What lies behind (the picture, the background colour) shows through.
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
+    setAttribute(Qt::WA_TranslucentBackground);
     setAccessibleName(tr("Chat view"));
     if (parent) {
         parent->installEventFilter(this);
@@ -47,6 +97,7 @@ void TChatView::SetGameWindow(bool on)
     if (on == FGameWindow)
         return;
     FGameWindow = on;
+    update();
     viewport()->update();
     emit GameWindowChanged(on);
 }
@@ -57,6 +108,7 @@ void TChatView::SetWindowFill(const QColor &fill, TColor readOn)
         return;
     FWindowFill = fill;
     FWindowReadOn = readOn;
+    update();
     viewport()->update();
 }
 
@@ -68,9 +120,18 @@ void TChatView::SetBackColor(TColor color)
     viewport()->update();
 }
 
-int TChatView::Count() const
+void TChatView::SetVision(TColorVision vision)
 {
-    return SlotCount ? std::max(0, SlotCount()) : 0;
+    if (vision == FVision)
+        return;
+    FVision = vision;
+    viewport()->update();
+}
+
+bool TChatView::DarkBehind() const
+{
+    const TColor behind = FGameWindow ? FWindowReadOn : FBackColor;
+    return Contrast::IsDark(behind);
 }
 
 int TChatView::LineHeight() const
@@ -80,186 +141,74 @@ int TChatView::LineHeight() const
 
 QRect TChatView::WindowRect() const
 {
-    return viewport()->rect().adjusted(kOuterMargin, kOuterMargin, -kOuterMargin, -kOuterMargin);
+    return rect().adjusted(kOuterMargin, kOuterMargin, -kOuterMargin, -kOuterMargin);
+}
+
+int TChatView::CurrentSlot() const
+{
+    return TSlotModel::SlotOf(currentIndex());
 }
 
 QRect TChatView::LineRect(int n) const
 {
-    if (n < 1 || n > Count())
+    if (!model() || n < 1 || n > model()->rowCount())
         return {};
-    const QRect w = WindowRect();
-    const int top = w.top() + kInnerMargin + (n - 1) * LineHeight() - verticalScrollBar()->value();
-    return QRect(w.left() + kInnerMargin, top, w.width() - 2 * kInnerMargin, LineHeight());
+    return visualRect(model()->index(n - 1, 0));
 }
 
 int TChatView::SlotAt(const QPoint &pos) const
 {
-    const QRect w = WindowRect();
-    if (!w.contains(pos))
-        return 0;
-    const int y = pos.y() - w.top() - kInnerMargin + verticalScrollBar()->value();
-    if (y < 0)
-        return 0;
-    const int n = y / LineHeight() + 1;
-    return n <= Count() ? n : 0;
+    return TSlotModel::SlotOf(indexAt(pos));
 }
 
-void TChatView::UpdateScrollRange()
+bool TChatView::event(QEvent *event)
 {
-    const int content = Count() * LineHeight() + 2 * kInnerMargin;
-    const int page = std::max(0, WindowRect().height());
-    verticalScrollBar()->setRange(0, std::max(0, content - page));
-    verticalScrollBar()->setPageStep(std::max(1, page));
-    verticalScrollBar()->setSingleStep(LineHeight());
-}
-
-void TChatView::Refresh()
-{
-    const bool dropped = FCurrentSlot > Count();
-    if (dropped)
-        FCurrentSlot = 0;
-    UpdateScrollRange();
-    viewport()->update();
-    if (dropped)
-        emit CurrentSlotChanged(0);
-}
-
-void TChatView::SetCurrentSlot(int n)
-{
-    if (n < 0 || n > Count())
-        n = 0;
-    if (n == FCurrentSlot)
-        return;
-    FCurrentSlot = n;
-    EnsureVisible(n);
-    viewport()->update();
-    emit CurrentSlotChanged(n);
-}
-
-void TChatView::EnsureVisible(int n)
-{
-    const QRect line = LineRect(n);
-    if (!line.isValid())
-        return;
-    const QRect w = WindowRect();
-    QScrollBar *bar = verticalScrollBar();
-    if (line.top() < w.top() + kInnerMargin)
-        bar->setValue(bar->value() - (w.top() + kInnerMargin - line.top()));
-    else if (line.bottom() > w.bottom() - kInnerMargin)
-        bar->setValue(bar->value() + (line.bottom() - (w.bottom() - kInnerMargin)));
-}
-
-void TChatView::Activate(int n)
-{
-    if (n < 1 || n > Count())
-        return;
-    SetCurrentSlot(n);
-    emit SlotActivated(n);
+    // The chat window is drawn on the view itself, around its viewport; the lines then draw
+    // over it through the viewport, which has no background of its own.
+    if (event->type() == QEvent::Paint && FGameWindow) {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(QColor(90, 90, 100, 200), 1));
+        p.setBrush(FWindowFill);
+        p.drawRoundedRect(QRectF(WindowRect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    }
+    return QListView::event(event);
 }
 
 bool TChatView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parent() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
-    return QAbstractScrollArea::eventFilter(watched, event);
+    return QListView::eventFilter(watched, event);
 }
 
-void TChatView::resizeEvent(QResizeEvent *event)
+void TChatView::showEvent(QShowEvent *event)
 {
-    QAbstractScrollArea::resizeEvent(event);
-    UpdateScrollRange();
-}
-
-void TChatView::paintEvent(QPaintEvent *)
-{
-    QPainter p(viewport());
-    const QRect w = WindowRect();
-    if (FGameWindow) {
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setPen(QPen(QColor(90, 90, 100, 200), 1));
-        p.setBrush(FWindowFill);
-        p.drawRoundedRect(QRectF(w).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-        p.setRenderHint(QPainter::Antialiasing, false);
-    }
-    p.setClipRect(w.adjusted(1, 1, -1, -1));
-    p.setFont(font());
-    const int n0 = std::max(1, SlotAt(QPoint(w.left() + kInnerMargin, w.top() + 1)));
-    const int last = Count();
-    for (int n = n0; n <= last; ++n) {
-        const QRect line = LineRect(n);
-        if (line.top() > w.bottom())
-            break;
-        // The colour as the game draws it: no substitute for black.
-        p.setPen(ToQColor(SlotColor ? SlotColor(n) : TColor(0)));
-        const QString text = SlotText ? SlotText(n) : QString();
-        const QRect textRect = line.adjusted(3, 1, -3, -1);
-        p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   fontMetrics().elidedText(text, Qt::ElideRight, textRect.width()));
-        if (n == FCurrentSlot) {
-            // An outline that shows on the window or the background: light on dark, dark on light.
-            const TColor behind = FGameWindow ? FWindowReadOn : FBackColor;
-            const bool darkBehind = Contrast::RelativeLuminance(behind) < 0.2;
-            QColor edge = darkBehind ? QColor(255, 255, 255) : QColor(0, 0, 0);
-            edge.setAlpha(hasFocus() ? 220 : 110);
-            QPen pen(edge, 1, hasFocus() ? Qt::SolidLine : Qt::DotLine);
-            p.setPen(pen);
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(line.adjusted(0, 0, -1, -1));
-        }
-    }
+    QListView::showEvent(event);
+    // Opened, it shows the current slot.
+    if (currentIndex().isValid())
+        scrollTo(currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
 void TChatView::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton) {
-        QAbstractScrollArea::mousePressEvent(event);
+    // A click beside the lines selects nothing: the selection it shares with the list stays.
+    if (!indexAt(event->position().toPoint()).isValid()) {
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
         return;
     }
-    setFocus(Qt::MouseFocusReason);
-    Activate(SlotAt(event->position().toPoint()));
-    event->accept();
-}
-
-void TChatView::keyPressEvent(QKeyEvent *event)
-{
-    const int page = std::max(1, WindowRect().height() / LineHeight() - 1);
-    const int current = std::max(1, FCurrentSlot);
-    int n = -1;
-    switch (event->key()) {
-    case Qt::Key_Up:
-        n = FCurrentSlot > 1 ? FCurrentSlot - 1 : 1;
-        break;
-    case Qt::Key_Down:
-        n = std::min(Count(), FCurrentSlot + 1);
-        break;
-    case Qt::Key_PageUp:
-        n = std::max(1, current - page);
-        break;
-    case Qt::Key_PageDown:
-        n = std::min(Count(), current + page);
-        break;
-    case Qt::Key_Home:
-        n = 1;
-        break;
-    case Qt::Key_End:
-        n = Count();
-        break;
-    default:
-        QAbstractScrollArea::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    Activate(n);
+    QListView::mousePressEvent(event);
 }
 
 void TChatView::focusInEvent(QFocusEvent *event)
 {
-    QAbstractScrollArea::focusInEvent(event);
+    QListView::focusInEvent(event);
     viewport()->update();
 }
 
 void TChatView::focusOutEvent(QFocusEvent *event)
 {
-    QAbstractScrollArea::focusOutEvent(event);
+    QListView::focusOutEvent(event);
     viewport()->update();
 }

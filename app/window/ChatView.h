@@ -1,22 +1,21 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The chat view: the open file's chat as the game will show it, one line per slot, each in the
-// slot's colour exactly (black stays black), over the background behind the view or over the
-// game's own chat window (near-black, slightly translucent over the scene). It reads its lines
-// through the source functions whenever it paints; Refresh() after the source changed.
-// Clicking a line, or moving with the arrow keys, makes it the current slot (SlotActivated).
+// The chat view: the open file's chat as the game will show it, a view of the slot model with
+// one line per slot, each line the slot's example in the slot's colour exactly (black stays
+// black), over the background behind the view or over the game's own chat window (near-black,
+// slightly translucent over the scene). It shares the slot list's selection: the current slot
+// is outlined and kept in view, and clicking a line or moving with the arrow keys makes it the
+// current slot in both.
 
+#include "ColorVision.h"
 #include "ORVColor.h"
 
-#include <QAbstractScrollArea>
+#include <QListView>
 #include <QString>
 
-#include <functional>
-
-class TChatView : public QAbstractScrollArea {
+class TChatView : public QListView {
     Q_OBJECT
     Q_PROPERTY(bool GameWindow READ GameWindow WRITE SetGameWindow NOTIFY GameWindowChanged)
-    Q_PROPERTY(int CurrentSlot READ CurrentSlot WRITE SetCurrentSlot NOTIFY CurrentSlotChanged)
 public:
     // The game's chat window as text is read on it by default: its near-black fill over a
     // typical scene (TChatWindowBack's default reference).
@@ -26,11 +25,6 @@ public:
 
     // Follows its parent's size: it covers the parent's whole area.
     explicit TChatView(QWidget *parent = nullptr);
-
-    // The lines: slots 1 to SlotCount(), slot n reading SlotText(n) in SlotColor(n).
-    std::function<int()> SlotCount;
-    std::function<QString(int)> SlotText;
-    std::function<TColor(int)> SlotColor;
 
     bool GameWindow() const { return FGameWindow; }
     void SetGameWindow(bool on);
@@ -43,43 +37,36 @@ public:
     QColor WindowFill() const { return FWindowFill; }
     void SetWindowFill(const QColor &fill, TColor readOn);
 
-    // The current slot (0: none): outlined and kept in view.
-    int CurrentSlot() const { return FCurrentSlot; }
-    void SetCurrentSlot(int n);
+    // The colour vision the lines are shown through.
+    TColorVision Vision() const { return FVision; }
+    void SetVision(TColorVision vision);
 
-    // The source changed: new line count, new texts or colours.
-    void Refresh();
-
+    // The current slot (0: none).
+    int CurrentSlot() const;
     // Where slot n's line lies in the viewport, and the slot of a viewport point (0: none).
     QRect LineRect(int n) const;
     int SlotAt(const QPoint &pos) const;
     int LineHeight() const;
+    // The chat window inside the view.
+    QRect WindowRect() const;
+    // Whether the current line's outline is drawn light (on a dark background).
+    bool DarkBehind() const;
 
 signals:
-    void SlotActivated(int n);
     void GameWindowChanged(bool on);
-    // The current slot changed: set, or dropped (0) when the lines no longer reach it.
-    void CurrentSlotChanged(int n);
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    int Count() const;
-    QRect WindowRect() const; // the chat window inside the viewport
-    void UpdateScrollRange();
-    void EnsureVisible(int n);
-    void Activate(int n);
-
     bool FGameWindow = true;
     TColor FBackColor = 0;
     QColor FWindowFill = GameChatFill();
     TColor FWindowReadOn = GameChatBackColor;
-    int FCurrentSlot = 0;
+    TColorVision FVision = TColorVision::Normal;
 };

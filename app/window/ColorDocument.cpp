@@ -161,7 +161,7 @@ bool TColorDocument::TrySaveColorsInto(const QString &fileName, const palinor::T
     // Another file stands behind the name: writing there could change a file the user never
     // chose (a link planted into a shared folder), so nothing is written.
     const QString question = palinor::WriteFailureMessage(fileName, refused) + QStringLiteral(".\n\n")
-        + TColorDocument::tr("Save the colours to another file?");
+        + TColorDocument::tr("Save the colors to another file?");
     palinor::ReleaseDescriptorReserve();
     if (palinor::Confirm(FDialogParent, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
@@ -221,6 +221,11 @@ bool TColorDocument::ChangeSlotColor(int n, TColor color)
 
 bool TColorDocument::ChangeSlotColors(const QList<QPair<int, TColor>> &colors, const QString &stepName)
 {
+    return ApplySlotColors(colors, stepName) > 0;
+}
+
+int TColorDocument::ApplySlotColors(const QList<QPair<int, TColor>> &colors, const QString &stepName)
+{
     QList<TSlotColorChange> changes;
     QSet<int> seen;
     for (const auto &[n, color] : colors) {
@@ -232,12 +237,14 @@ bool TColorDocument::ChangeSlotColors(const QList<QPair<int, TColor>> &colors, c
             changes.append({n, before, color});
     }
     if (changes.isEmpty())
-        return false;
+        return 0;
+    const int changed = int(changes.size());
     // Pushing runs the step's redo, which stores the colours; the history's index change then
     // marks the document modified.
     FUndoStack.push(
-        new TSlotColorsCommand(FTable, std::move(changes), stepName, [this] { emit ColorsChanged(); }));
-    return true;
+        new TSlotColorsCommand(FTable, std::move(changes), stepName,
+                               [this](const QList<int> &slotNumbers) { emit ColorsChanged(slotNumbers); }));
+    return changed;
 }
 
 QString TColorDocument::SlotStepName(int n) const
@@ -245,17 +252,20 @@ QString TColorDocument::SlotStepName(int n) const
     // The name the list shows: a built-in placeholder gives way to the game channel's name.
     QString description = GameChannels::DisplayDescription(n, FTable.SlotDescription(n));
     description.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    return TColorDocument::tr("%1 colour").arg(description);
+    return TColorDocument::tr("%1 color").arg(description);
 }
 
 QString TColorDocument::SlotsStepName(int count)
 {
-    return TColorDocument::tr("Colour of %1 slots").arg(count);
+    return TColorDocument::tr("Color of %1 slots").arg(count);
 }
 
 QMessageBox::StandardButton TColorDocument::AskSaveChanges()
 {
-    const auto answer = palinor::Confirm(FDialogParent, TColorDocument::tr("Save changes?"));
+    const QString name = QFileInfo(FFileName).fileName();
+    const QString question = name.isEmpty() ? TColorDocument::tr("Save changes?")
+                                            : TColorDocument::tr("Save changes to %1?").arg(name);
+    const auto answer = palinor::Confirm(FDialogParent, question);
     if (answer == QMessageBox::Yes || answer == QMessageBox::No)
         return answer;
     return QMessageBox::Cancel;
@@ -306,15 +316,40 @@ bool TColorDocument::CloseWithSavePrompt(bool windowClosing)
     return true;
 }
 
-bool TColorDocument::Open()
+QString TColorDocument::DialogDirectory() const
+{
+    if (!FInitialDir.isEmpty())
+        return FInitialDir;
+    // No folder was set (the window's settings could not be read): where a first start begins.
+    try {
+        return FOptions.StartDirectory();
+    } catch (const palinor::Exception &) {
+        return TOptionsFile::StartDirectoryFor(QString());
+    }
+}
+
+palinor::TFileDialogRequest TColorDocument::FileDialogRequest(TFileDialogKind kind, const QString &title,
+                                                              const QString &fileName) const
 {
     palinor::TFileDialogRequest request;
-    request.Title = TColorDocument::tr("Select a file to open");
-    request.Directory = FInitialDir;
-    request.FileName = FOpenFileName;
-    request.Filters = {TColorDocument::tr("Ini files (*.ini)"), TColorDocument::tr("All files (*.*)")};
+    request.Title = title;
+    request.Directory = DialogDirectory();
+    request.FileName = fileName;
+    const QString otherFiles = kind == TFileDialogKind::SaveDocument
+        ? TColorDocument::tr("Text files (*.txt)")
+        : TColorDocument::tr("All files (*.*)");
+    request.Filters = {TColorDocument::tr("Ini files (*.ini)"), otherFiles};
     request.DefaultSuffix = QStringLiteral("ini");
-    request.FileMustExist = true;
+    request.FileMustExist = kind == TFileDialogKind::Open;
+    request.ConfirmOverwrite = kind != TFileDialogKind::Open;
+    request.ConfirmCreate = kind == TFileDialogKind::SaveDocument;
+    return request;
+}
+
+bool TColorDocument::Open()
+{
+    const palinor::TFileDialogRequest request =
+        FileDialogRequest(TFileDialogKind::Open, TColorDocument::tr("Select a file to open"), FOpenFileName);
     const QString chosen = palinor::TModalHost::Instance().OpenFileName(FDialogParent, request);
     if (chosen.isEmpty())
         return false;
@@ -359,15 +394,8 @@ bool TColorDocument::SaveAs()
 {
     if (!FOpen)
         return false;
-    palinor::TFileDialogRequest request;
-    request.Title = TColorDocument::tr("Enter a file name to save as");
-    request.Directory = FInitialDir;
-    request.FileName = FFileName;
-    request.Filters = {TColorDocument::tr("Ini files (*.ini)"), TColorDocument::tr("Text files (*.txt)")};
-    request.DefaultSuffix = QStringLiteral("ini");
-    request.FileMustExist = false;
-    request.ConfirmOverwrite = true;
-    request.ConfirmCreate = true;
+    const palinor::TFileDialogRequest request = FileDialogRequest(
+        TFileDialogKind::SaveDocument, TColorDocument::tr("Enter a file name to save as"), FFileName);
     const QString chosen = palinor::TModalHost::Instance().SaveFileName(FDialogParent, request);
     if (chosen.isEmpty())
         return false;
@@ -400,14 +428,12 @@ QString TColorDocument::RestoreQuestion(TPalette palette, int slotCount)
     const int restored = qMin(slotCount, kBuiltinSlotCount);
     const int others = slotCount - restored;
     QString text = restored == 1
-        ? TColorDocument::tr("Restore the colour of 1 slot to %1?").arg(paletteName(palette))
-        : TColorDocument::tr("Restore the colours of %1 slots to %2?")
-              .arg(restored)
-              .arg(paletteName(palette));
+        ? TColorDocument::tr("Restore the color of 1 slot to %1?").arg(paletteName(palette))
+        : TColorDocument::tr("Restore the colors of %1 slots to %2?").arg(restored).arg(paletteName(palette));
     if (others == 1)
-        text += TColorDocument::tr(" 1 other slot keeps its colour.");
+        text += TColorDocument::tr(" 1 other slot keeps its color.");
     else if (others > 1)
-        text += TColorDocument::tr(" %1 other slots keep their colours.").arg(others);
+        text += TColorDocument::tr(" %1 other slots keep their colors.").arg(others);
     return text;
 }
 
@@ -425,54 +451,77 @@ bool TColorDocument::RestorePalette(TPalette palette)
     const int count = qMin(FTable.FSlotCount, kBuiltinSlotCount);
     for (int n = 1; n <= count; ++n)
         colors.append({n, palette == TPalette::EQNov2000 ? DefaultSlotColor(n) : PicksSlotColor(n)});
-    return ChangeSlotColors(colors, TColorDocument::tr("Default all colours"));
+    return ChangeSlotColors(colors, TColorDocument::tr("Default all colors"));
 }
 
 bool TColorDocument::ExportColors()
 {
     if (!FOpen)
         return false;
-    palinor::TFileDialogRequest request;
-    request.Title = TColorDocument::tr("Export colours to");
-    request.Directory = FInitialDir;
-    request.FileName = QStringLiteral("colours.ini");
-    request.Filters = {TColorDocument::tr("Ini files (*.ini)"), TColorDocument::tr("All files (*.*)")};
-    request.DefaultSuffix = QStringLiteral("ini");
-    request.FileMustExist = false;
-    request.ConfirmOverwrite = true;
+    const palinor::TFileDialogRequest request = FileDialogRequest(
+        TFileDialogKind::Save, TColorDocument::tr("Export colors to"), QStringLiteral("colors.ini"));
     const QString chosen = palinor::TModalHost::Instance().SaveFileName(FDialogParent, request);
     if (chosen.isEmpty())
         return false;
     ExportColorSet(chosen, FTable);
+    palinor::ShowInformation(FDialogParent, kAppTitle, ExportReport(FTable.FSlotCount, chosen));
     return true;
+}
+
+QString TColorDocument::ExportReport(int count, const QString &fileName)
+{
+    // English needs its own text for one; the count picks the other languages' forms.
+    const QString shown = QDir::toNativeSeparators(fileName);
+    return count == 1 ? TColorDocument::tr("%n color exported to %1", nullptr, count).arg(shown)
+                      : TColorDocument::tr("%n colors exported to %1", nullptr, count).arg(shown);
+}
+
+QString TColorDocument::ImportReport(int changed, int actedOn)
+{
+    const int kept = actedOn - changed;
+    return actedOn == 1
+        ? TColorDocument::tr("%1 of %n slot changed, %2 kept", nullptr, actedOn).arg(changed).arg(kept)
+        : TColorDocument::tr("%1 of %n slots changed, %2 kept", nullptr, actedOn).arg(changed).arg(kept);
 }
 
 bool TColorDocument::ImportColors(const QList<int> &onlySlots)
 {
     if (!FOpen || FTable.FSlotCount == 0)
         return false;
-    palinor::TFileDialogRequest request;
-    request.Title = TColorDocument::tr("Import colours from");
-    request.Directory = FInitialDir;
-    request.Filters = {TColorDocument::tr("Ini files (*.ini)"), TColorDocument::tr("All files (*.*)")};
-    request.DefaultSuffix = QStringLiteral("ini");
-    request.FileMustExist = true;
+    const palinor::TFileDialogRequest request =
+        FileDialogRequest(TFileDialogKind::Open, TColorDocument::tr("Import colors from"), QString());
     const QString chosen = palinor::TModalHost::Instance().OpenFileName(FDialogParent, request);
     if (chosen.isEmpty())
         return false;
-    return ImportColorsFrom(chosen, onlySlots);
+    int actedOn = 0;
+    const int changed = ApplyColorSet(chosen, onlySlots, actedOn);
+    palinor::ShowInformation(FDialogParent, kAppTitle, ImportReport(changed, actedOn));
+    return changed > 0;
 }
 
 bool TColorDocument::ImportColorsFrom(const QString &fileName, const QList<int> &onlySlots)
 {
     if (!FOpen)
         return false;
+    int actedOn = 0;
+    return ApplyColorSet(fileName, onlySlots, actedOn) > 0;
+}
+
+int TColorDocument::ApplyColorSet(const QString &fileName, const QList<int> &onlySlots, int &actedOn)
+{
     const QList<QPair<int, TColor>> source = ReadColorSet(fileName);
+    // The slots the import is about: every slot, or the chosen ones the document has. A slot
+    // the file lacks is one of them too; it keeps its colour.
+    QSet<int> chosen;
+    for (int n : onlySlots)
+        if (n >= 1 && n <= FTable.FSlotCount)
+            chosen.insert(n);
+    actedOn = onlySlots.isEmpty() ? FTable.FSlotCount : int(chosen.size());
     QList<QPair<int, TColor>> colors;
     for (const auto &entry : source)
-        if (onlySlots.isEmpty() || onlySlots.contains(entry.first))
+        if (onlySlots.isEmpty() || chosen.contains(entry.first))
             colors.append(entry);
-    return ChangeSlotColors(colors, TColorDocument::tr("Import colours"));
+    return ApplySlotColors(colors, TColorDocument::tr("Import colors"));
 }
 
 QStringList TColorDocument::RecentFiles() const

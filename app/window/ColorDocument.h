@@ -9,6 +9,7 @@
 // palinor::Exception; the window's command handler shows it (GuardedCommand).
 
 #include "AtomicWrite.h"
+#include "ModalHost.h"
 #include "ORVColor.h"
 
 #include <QList>
@@ -52,7 +53,9 @@ public:
     const QString &Caption() const { return FCaption; }
 
     // The open dialog's initial directory (kept without a trailing separator) and the file it
-    // presets, at first "eqclient.ini".
+    // presets, at first "eqclient.ini". While it is empty the file dialogs start where a first
+    // start would: in the game's folder, else in the user's home folder
+    // (TOptionsFile::StartDirectory).
     const QString &InitialDir() const { return FInitialDir; }
     void SetInitialDir(const QString &dir);
     const QString &OpenFileName() const { return FOpenFileName; }
@@ -74,14 +77,14 @@ public:
     void SetModified(bool value);
 
     // Stores a colour in slot n when it differs from the slot's colour, as one undo step named
-    // after the slot ("Tell colour"); returns whether it changed.
+    // after the slot ("Tell color"); returns whether it changed.
     bool ChangeSlotColor(int n, TColor color);
     // Stores the colours of several slots as one undo step named stepName; slots whose colour
     // would not change are left out, and nothing is recorded when none changes. Returns whether
     // a colour changed. The document is modified exactly while the history is away from the
     // state of the last open or save.
     bool ChangeSlotColors(const QList<QPair<int, TColor>> &colors, const QString &stepName);
-    // The step names of a colour change: "<slot description> colour" for one slot, "Colour of
+    // The step names of a colour change: "<slot description> color" for one slot, "Color of
     // <count> slots" for more ("&" doubled, as menu texts need).
     QString SlotStepName(int n) const;
     static QString SlotsStepName(int count);
@@ -90,7 +93,7 @@ public:
     // or closed; a save marks its clean state.
     QUndoStack &UndoStack() { return FUndoStack; }
 
-    // The save prompt "Save changes?": Yes, No or Cancel.
+    // The save prompt "Save changes to <file name>?": Yes, No or Cancel.
     QMessageBox::StandardButton AskSaveChanges();
     // Closes the document (also when none is open): the save prompt when modified, then the
     // slot texts go to the options file and the table is emptied. False when the user
@@ -119,14 +122,20 @@ public:
     // The confirmation of a restore for a document of slotCount slots.
     static QString RestoreQuestion(TPalette palette, int slotCount);
 
-    // "Export Colours...": the save dialog, then the document's colours into a colour set file.
+    // "Export Colors...": the save dialog, then the document's colours into a colour set file;
+    // then an information message says how many were written where (ExportReport).
     bool ExportColors();
-    // "Import Colours...": the open dialog, then the colours of the chosen file (a game settings
+    // "Import Colors...": the open dialog, then the colours of the chosen file (a game settings
     // file or an exported set) as one undo step, for every slot or only the given slot numbers;
-    // slots the file lacks keep their colours. True when a colour changed.
+    // slots the file lacks keep their colours. Then an information message says how many of
+    // those slots changed (ImportReport). True when a colour changed.
     bool ImportColors(const QList<int> &onlySlots = {});
-    // The colours of a file applied as ImportColors does, without the dialog.
+    // The colours of a file applied as ImportColors does, without the dialog and the message.
     bool ImportColorsFrom(const QString &fileName, const QList<int> &onlySlots = {});
+    // "<count> colors exported to <file>" (the file in the system's own form).
+    static QString ExportReport(int count, const QString &fileName);
+    // "<changed> of <acted on> slots changed, <kept> kept".
+    static QString ImportReport(int changed, int actedOn);
 
     // The files opened or saved last, newest first, as the options file keeps them.
     QStringList RecentFiles() const;
@@ -142,12 +151,26 @@ signals:
     void DocumentOpened();
     // The document was closed: clear the slot list and the preview.
     void DocumentClosed();
-    // Colours of the table changed (any colour step, its undo or redo): repaint the list.
-    void ColorsChanged();
+    // Colours of these slots changed (any colour step, its undo or redo).
+    void ColorsChanged(const QList<int> &slotNumbers);
     // The list of recent files changed.
     void RecentFilesChanged();
 
 private:
+    enum class TFileDialogKind {
+        Open,         // an existing file
+        Save,         // asks before overwriting
+        SaveDocument, // a game settings file: also asks before creating one, offers text files
+    };
+    // The request of every file dialog of the document: the title, the initial directory, the
+    // preset file name and the kind's filters and checks.
+    palinor::TFileDialogRequest FileDialogRequest(TFileDialogKind kind, const QString &title,
+                                                  const QString &fileName) const;
+    QString DialogDirectory() const;
+    // ChangeSlotColors, giving the number of slots whose colour changed.
+    int ApplySlotColors(const QList<QPair<int, TColor>> &colors, const QString &stepName);
+    // Imports the colours of a file; actedOn gets the number of slots the import was about.
+    int ApplyColorSet(const QString &fileName, const QList<int> &onlySlots, int &actedOn);
     bool CloseWithSavePrompt(bool windowClosing);
     // Saves the colours into fileName, which the save must find as expected says: only the
     // changed channel keys when it is the document's own file, all of them otherwise. On success

@@ -4,6 +4,8 @@
 #include "Artwork.h"
 
 #include <QMouseEvent>
+#include <QResizeEvent>
+#include <QtMath>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -77,6 +79,38 @@ void TPreviewPane::mouseDoubleClickEvent(QMouseEvent *event)
 
 // --- TPictureBox ---
 
+namespace {
+
+// A loaded picture scaled by the cover rule into an image of box logical pixels at the device
+// pixel ratio dpr; transparent where the picture is. Only the part that shows is scaled.
+QImage ScaleCover(const QImage &picture, const QSize &box, const QRectF &target, qreal dpr)
+{
+    QImage out(qCeil(box.width() * dpr), qCeil(box.height() * dpr), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    if (out.isNull() || target.isEmpty())
+        return out;
+    // Device pixels per picture pixel, and where the picture's corner lies in device pixels.
+    const qreal scale = target.width() * dpr / picture.width();
+    const QPointF origin = target.topLeft() * dpr;
+    // The visible part of the picture, with a pixel to spare around it for the smoothing.
+    const QRectF visible(-origin / scale, QSizeF(out.size()) / scale);
+    const QRect source = visible.toAlignedRect().adjusted(-1, -1, 1, 1) & picture.rect();
+    if (source.isEmpty())
+        return out;
+    // Out to whole device pixels, so that the scaled part reaches the image's edges whatever
+    // the ratio; that stretches it by less than a pixel.
+    const QRectF placed(origin + QPointF(source.topLeft()) * scale, QSizeF(source.size()) * scale);
+    const QPoint from(qFloor(placed.left()), qFloor(placed.top()));
+    const QPoint to(qCeil(placed.right()), qCeil(placed.bottom()));
+    const QImage part = picture.copy(source).scaled(qMax(1, to.x() - from.x()), qMax(1, to.y() - from.y()),
+                                                    Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPainter p(&out);
+    p.drawImage(from, part);
+    return out;
+}
+
+} // namespace
+
 TPictureBox::TPictureBox(QWidget *parent)
     : QWidget(parent)
 {
@@ -84,10 +118,14 @@ TPictureBox::TPictureBox(QWidget *parent)
 
 void TPictureBox::SetPicture(const QImage &picture)
 {
+    const QRectF before = PictureRect();
     FPicture = picture;
-    // One picture pixel per logical pixel, whatever the file says about its resolution.
+    // One picture pixel is one picture pixel, whatever the file says about its resolution.
     FPicture.setDevicePixelRatio(1.0);
     update();
+    const QRectF after = PictureRect();
+    if (after != before)
+        emit PictureRectChanged(before, after);
 }
 
 void TPictureBox::SetColorVision(TColorVision vision)
@@ -98,22 +136,95 @@ void TPictureBox::SetColorVision(TColorVision vision)
     update();
 }
 
+QSize TPictureBox::PictureSize() const
+{
+    return FPicture.isNull() ? QSize(Artwork::PictureWidth, Artwork::PictureHeight) : FPicture.size();
+}
+
+QRectF TPictureBox::CoverRect(const QSizeF &pictureSize, const QSizeF &boxSize)
+{
+    if (pictureSize.isEmpty() || boxSize.isEmpty())
+        return {};
+    const qreal byWidth = boxSize.width() / pictureSize.width();
+    const qreal byHeight = boxSize.height() / pictureSize.height();
+    // The direction that fits exactly takes the box's own length, free of rounding.
+    const QSizeF scaled = byWidth >= byHeight ? QSizeF(boxSize.width(), pictureSize.height() * byWidth)
+                                              : QSizeF(pictureSize.width() * byHeight, boxSize.height());
+    return {QPointF((boxSize.width() - scaled.width()) / 2, (boxSize.height() - scaled.height()) / 2),
+            scaled};
+}
+
+QRectF TPictureBox::PictureRect(const QSize &boxSize) const
+{
+    return CoverRect(QSizeF(PictureSize()), QSizeF(boxSize));
+}
+
+QPointF TPictureBox::MapFromPicture(const QPointF &point) const
+{
+    const QRectF r = PictureRect();
+    if (r.isEmpty())
+        return point;
+    return r.topLeft() + point * (r.width() / PictureSize().width());
+}
+
+QPointF TPictureBox::MapToPicture(const QPointF &point) const
+{
+    const QRectF r = PictureRect();
+    if (r.isEmpty())
+        return point;
+    return (point - r.topLeft()) * (PictureSize().width() / r.width());
+}
+
+const QImage &TPictureBox::Shown(qreal dpr)
+{
+    const QSize box = size();
+    const qint64 from = FPicture.isNull() ? 0 : FPicture.cacheKey();
+    if (!FShown.isNull() && FShownSize == box && FShownRatio == dpr && FShownFrom == from
+        && FShownVision == FVision)
+        return FShown;
+    const QRectF target = PictureRect(box);
+    if (FPicture.isNull()) {
+        // Drawn afresh for the size, then seen through the vision.
+        FShown = ColorVision::SimulateImage(Artwork::RenderBackgroundPicture(box, target, dpr), FVision);
+    } else {
+        // A loaded picture is seen through the vision once; a new size only scales it again.
+        if (FSeenFrom != from || FSeenVision != FVision) {
+            FSeen = ColorVision::SimulateImage(FPicture, FVision);
+            FSeenFrom = from;
+            FSeenVision = FVision;
+        }
+        FShown = ScaleCover(FSeen, box, target, dpr);
+    }
+    FShown.setDevicePixelRatio(dpr);
+    FShownSize = box;
+    FShownRatio = dpr;
+    FShownFrom = from;
+    FShownVision = FVision;
+    return FShown;
+}
+
 void TPictureBox::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    const QImage picture = FPicture.isNull() ? Artwork::BackgroundPicture(devicePixelRatioF()) : FPicture;
-    if (FVision == TColorVision::Normal) {
-        p.drawImage(QPoint(0, 0), picture);
+    if (width() <= 0 || height() <= 0)
         return;
-    }
-    // The simulation is worked out once per picture and vision, not on every paint.
-    if (FSeen.isNull() || FSeenFrom != picture.cacheKey() || FSeenVision != FVision) {
-        FSeen = ColorVision::SimulateImage(picture, FVision);
-        FSeen.setDevicePixelRatio(picture.devicePixelRatio());
-        FSeenFrom = picture.cacheKey();
-        FSeenVision = FVision;
-    }
-    p.drawImage(QPoint(0, 0), FSeen);
+    QPainter p(this);
+    // The device pixels per logical pixel: the screen's ratio when painting on the screen, the
+    // target's when the control is rendered into an image of another ratio.
+    const QTransform toDevice = p.deviceTransform();
+    const qreal dpr =
+        toDevice.type() <= QTransform::TxScale && toDevice.m11() > 0 && toDevice.m11() == toDevice.m22()
+        ? toDevice.m11()
+        : devicePixelRatioF();
+    p.drawImage(QPointF(0, 0), Shown(dpr));
+}
+
+void TPictureBox::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const QRectF before = PictureRect(event->oldSize());
+    const QRectF after = PictureRect(event->size());
+    if (after != before)
+        emit PictureRectChanged(before, after);
 }
 
 void TPictureBox::mouseDoubleClickEvent(QMouseEvent *event)

@@ -56,9 +56,19 @@ private:
     TColor FColor = clBtnFace;
 };
 
-// The picture control: shows a picture unscaled from its top-left corner; where the picture
-// does not reach, what lies below shows. Without a picture of its own it shows the built-in
-// background picture, rendered for the screen's pixel ratio.
+// The picture control: shows a picture over its whole area, scaled by the same factor in both
+// directions until it covers the control, and centred; what reaches past the control's edges is
+// cropped, so no part of the control stays bare however its proportions differ from the
+// picture's (a picture with transparent parts lets what lies below show there). Without a
+// picture of its own it shows the built-in background picture, drawn afresh for the size and the
+// device pixel ratio it is shown at, so it stays sharp when scaled up. The picture is shown as
+// the chosen colour vision sees it.
+//
+// The scaled picture is kept between paints and made again only when the control's size, the
+// device pixel ratio, the picture or the vision changes.
+//
+// Picture coordinates are the picture's own pixels: 0 to PictureSize() in each direction
+// (640 x 480 for the built-in picture). The control's coordinates are its logical pixels.
 class TPictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -72,18 +82,49 @@ public:
     TColorVision ColorVision() const { return FVision; }
     void SetColorVision(TColorVision vision);
 
+    // The size of the picture shown, in picture pixels.
+    QSize PictureSize() const;
+    // Where the picture lies in a control of the given size, in the control's coordinates:
+    // scaled to cover it and centred, so the rectangle contains the whole control and starts
+    // at or before (0, 0). Empty for an empty size.
+    QRectF PictureRect(const QSize &boxSize) const;
+    // The same for the control as it is now.
+    QRectF PictureRect() const { return PictureRect(size()); }
+    // The rule of PictureRect for any picture size: the rectangle of a picture of pictureSize
+    // scaled to cover a box of boxSize, centred in it. Empty when either size is empty.
+    static QRectF CoverRect(const QSizeF &pictureSize, const QSizeF &boxSize);
+    // Between picture coordinates and the control's coordinates, for the control as it is now
+    // (the point unchanged while the control is empty).
+    QPointF MapFromPicture(const QPointF &point) const;
+    QPointF MapToPicture(const QPointF &point) const;
+
 signals:
     void OnDblClick();
+    // The picture's rectangle in the control changed, because the control got a new size or
+    // another picture of other proportions or size is shown. oldRect is the rectangle as
+    // PictureRect() gave it before; while the control is hidden its layout does not resize it,
+    // so the first change after it is shown may span several resizes of its parent.
+    void PictureRectChanged(const QRectF &oldRect, const QRectF &newRect);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    // The picture as shown at the current size, device pixel ratio and vision.
+    const QImage &Shown(qreal dpr);
+
     QImage FPicture;
     TColorVision FVision = TColorVision::Normal;
-    // The last picture shown through the simulation, and what it was made from.
-    mutable QImage FSeen;
-    mutable qint64 FSeenFrom = 0;
-    mutable TColorVision FSeenVision = TColorVision::Normal;
+    // The loaded picture as the vision sees it, at its own size, and what it was made from.
+    QImage FSeen;
+    qint64 FSeenFrom = -1;
+    TColorVision FSeenVision = TColorVision::Normal;
+    // What Shown() made last, and what it was made from.
+    QImage FShown;
+    QSize FShownSize;
+    qreal FShownRatio = 0;
+    qint64 FShownFrom = -1;
+    TColorVision FShownVision = TColorVision::Normal;
 };

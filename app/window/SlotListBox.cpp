@@ -1,68 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "SlotListBox.h"
 
+#include "SlotDelegate.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPainter>
-#include <QStyledItemDelegate>
-#include <QToolTip>
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
-
-class TSlotListDelegate : public QStyledItemDelegate {
-public:
-    explicit TSlotListDelegate(TSlotListBox *list)
-        : QStyledItemDelegate(list)
-        , FList(list)
-    {
-    }
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        TOwnerDrawState state;
-        if (option.state & QStyle::State_Selected)
-            state |= odSelected;
-        // The view marks its current line this way only while it has the keyboard focus.
-        if (option.state & QStyle::State_HasFocus)
-            state |= odFocused;
-        painter->save();
-        FList->DrawItem(*painter, index.row(), option.rect, state);
-        painter->restore();
-        if (state & odFocused)
-            DrawFocusRect(*painter, option.rect);
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
-    {
-        return QSize(option.rect.width(), FList->ItemHeight());
-    }
-
-private:
-    // The dotted focus rectangle, inverting what lies under it so that it shows on any colour.
-    static void DrawFocusRect(QPainter &p, const QRect &r)
-    {
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        QPen pen(Qt::white, 0, Qt::CustomDashLine);
-        pen.setDashPattern({1, 1});
-        p.setPen(pen);
-        const int l = r.left(), t = r.top(), rt = r.right(), b = r.bottom();
-        // Four lines that do not overlap at the corners, so no corner is inverted twice.
-        p.drawLine(l, t, rt, t);
-        p.drawLine(rt, t + 1, rt, b);
-        p.drawLine(rt - 1, b, l, b);
-        p.drawLine(l, b - 1, l, t + 1);
-        p.restore();
-    }
-
-    TSlotListBox *FList;
-};
 
 // Enter on the keypad and on the main keyboard are the same key for the list.
 QKeyCombination normalised(QKeyCombination combo)
@@ -75,9 +24,9 @@ QKeyCombination normalised(QKeyCombination combo)
 } // namespace
 
 TSlotListBox::TSlotListBox(QWidget *parent)
-    : QListWidget(parent)
+    : QListView(parent)
 {
-    setItemDelegate(new TSlotListDelegate(this));
+    setItemDelegate(new TSlotDelegate(this));
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -112,7 +61,7 @@ void TSlotListBox::SetColor(TColor color)
 int TSlotListBox::ItemIndex() const
 {
     const QModelIndex current = currentIndex();
-    if (!current.isValid() || !selectionModel()->hasSelection())
+    if (!current.isValid() || !selectionModel() || !selectionModel()->hasSelection())
         return -1;
     return current.row();
 }
@@ -144,7 +93,13 @@ void TSlotListBox::SetItemIndex(int index)
         clearSelection();
         return;
     }
-    setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(model()->index(index, 0),
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+int TSlotListBox::count() const
+{
+    return model() ? model()->rowCount() : 0;
 }
 
 int TSlotListBox::ItemAtPos(const QPoint &pos) const
@@ -156,20 +111,6 @@ int TSlotListBox::ItemAtPos(const QPoint &pos) const
 void TSlotListBox::SetPopupMenu(QMenu *menu)
 {
     FPopupMenu = menu;
-}
-
-void TSlotListBox::DrawItem(QPainter &painter, int index, const QRect &rect, TOwnerDrawState state)
-{
-    if (OnDrawItem) {
-        OnDrawItem(painter, index, rect, state);
-        return;
-    }
-    const bool highlighted = (state & odSelected) && ((state & odFocused) || hasFocus());
-    painter.fillRect(rect, highlighted ? palette().color(QPalette::Highlight) : ToQColor(FColor));
-    painter.setPen(palette().color(highlighted ? QPalette::HighlightedText : QPalette::Text));
-    painter.setFont(font());
-    painter.drawText(rect.adjusted(2, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     item(index) ? item(index)->text() : QString());
 }
 
 QAction *TSlotListBox::PopupShortcut(const QKeyEvent *event) const
@@ -196,22 +137,20 @@ bool TSlotListBox::event(QEvent *event)
         event->accept();
         return true;
     }
-    return QListWidget::event(event);
+    return QListView::event(event);
 }
 
-bool TSlotListBox::viewportEvent(QEvent *event)
+void TSlotListBox::focusInEvent(QFocusEvent *event)
 {
-    if (event->type() == QEvent::ToolTip && OnToolTip) {
-        auto *help = static_cast<QHelpEvent *>(event);
-        const int index = ItemAtPos(help->pos());
-        const QString text = index >= 0 ? OnToolTip(index) : QString();
-        if (text.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), text, viewport(), visualRect(model()->index(index, 0)));
-        return true;
-    }
-    return QListWidget::viewportEvent(event);
+    QListView::focusInEvent(event);
+    // The selection's band changes between the active and the inactive highlight.
+    viewport()->update();
+}
+
+void TSlotListBox::focusOutEvent(QFocusEvent *event)
+{
+    QListView::focusOutEvent(event);
+    viewport()->update();
 }
 
 void TSlotListBox::keyPressEvent(QKeyEvent *event)
@@ -221,7 +160,7 @@ void TSlotListBox::keyPressEvent(QKeyEvent *event)
         action->trigger();
         return;
     }
-    QListWidget::keyPressEvent(event);
+    QListView::keyPressEvent(event);
 }
 
 void TSlotListBox::mousePressEvent(QMouseEvent *event)
@@ -231,7 +170,7 @@ void TSlotListBox::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::RightButton) {
         event->accept();
     } else {
-        QListWidget::mousePressEvent(event);
+        QListView::mousePressEvent(event);
     }
     emit OnMouseDown(event->button(), event->modifiers(), pos.x(), pos.y());
 }
@@ -243,7 +182,7 @@ void TSlotListBox::mouseDoubleClickEvent(QMouseEvent *event)
         mousePressEvent(event);
         return;
     }
-    QListWidget::mouseDoubleClickEvent(event);
+    QListView::mouseDoubleClickEvent(event);
     emit OnDblClick();
 }
 
@@ -271,7 +210,7 @@ QItemSelectionModel::SelectionFlags TSlotListBox::selectionCommand(const QModelI
     // move the selection with the focus, so the focused line is always a selected one.
     if (!index.isValid())
         return QItemSelectionModel::NoUpdate;
-    const QItemSelectionModel::SelectionFlags base = QListWidget::selectionCommand(index, event);
+    const QItemSelectionModel::SelectionFlags base = QListView::selectionCommand(index, event);
     if (base & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) {
         const QModelIndexList selected = selectionModel()->selectedRows();
         if (selected.isEmpty() || (selected.size() == 1 && selected.first().row() == index.row()))
@@ -284,7 +223,7 @@ QItemSelectionModel::SelectionFlags TSlotListBox::selectionCommand(const QModelI
 
 void TSlotListBox::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
-    QListWidget::selectionChanged(selected, deselected);
+    QListView::selectionChanged(selected, deselected);
     // A Ctrl+click that takes the focused line out of the selection moves the focus to the
     // nearest selected line, which the preview then shows.
     const QModelIndex current = currentIndex();

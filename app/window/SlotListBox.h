@@ -1,26 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The slot list: a list box of owner-drawn lines of fixed height in which several lines can be
-// selected (Ctrl+click, Shift+click, Shift+arrows, Ctrl+A); the focused line is always one of
-// the selected lines. Its user
-// draws every line (OnDrawItem); the list adds the dotted focus rectangle. A popup menu can
-// be attached: it opens on a right click or the menu key, and while the list has the focus
-// the shortcuts of its entries act before those of the window's menus.
+// The slot list: a view of the slot model with lines of fixed height in which several lines can
+// be selected (Ctrl+click, Shift+click, Shift+arrows, Ctrl+A); the focused line is always one of
+// the selected lines. Its delegate draws every line. A popup menu can be attached: it opens on
+// a right click or the menu key, and while the list has the focus the shortcuts of its entries
+// act before those of the window's menus.
 
 #include "ORVColor.h"
 
-#include <QFlags>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPointer>
 
-#include <functional>
-
-enum TOwnerDrawStateFlag { odSelected = 0x1, odFocused = 0x2 };
-Q_DECLARE_FLAGS(TOwnerDrawState, TOwnerDrawStateFlag)
-Q_DECLARE_OPERATORS_FOR_FLAGS(TOwnerDrawState)
-
-class TSlotListBox : public QListWidget {
+class TSlotListBox : public QListView {
     Q_OBJECT
 public:
     explicit TSlotListBox(QWidget *parent = nullptr);
@@ -49,15 +41,8 @@ public:
     QMenu *PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(QMenu *menu);
 
-    // Draws one line; called for every line the list paints. Without a handler the list draws
-    // the line's text in its font.
-    std::function<void(QPainter &, int index, const QRect &rect, TOwnerDrawState state)> OnDrawItem;
-
-    // The tooltip of a line, asked for when the pointer rests on it; none without a handler.
-    std::function<QString(int index)> OnToolTip;
-
-    // Paints a line as the list does (used by the drawing delegate).
-    void DrawItem(QPainter &painter, int index, const QRect &rect, TOwnerDrawState state);
+    // The number of lines (the model's rows).
+    int count() const;
 
 signals:
     // Positions in viewport coordinates.
@@ -66,7 +51,8 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
-    bool viewportEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;

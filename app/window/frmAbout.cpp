@@ -46,18 +46,21 @@ TfrmAbout::~TfrmAbout() = default;
 
 QString TfrmAbout::AboutPage(const QString &makerPage)
 {
+    // Without a page of the maker the window names no address at all.
     const QString link = makerPage.toHtmlEscaped();
+    const QString linkLine =
+        link.isEmpty() ? QString() : QStringLiteral("<p><a href=\"%1\">%1</a></p>").arg(link);
     return QStringLiteral("<html><body style=\"color:#000000; background-color:#ffffff;\">"
                           "<p><b>Palinor</b> %1</p>"
+                          "<p>%2</p>"
                           "<p>%3</p>"
-                          "<p>%4</p>"
-                          "<p><a href=\"%2\">%2</a></p>"
+                          "%4"
                           "</body></html>")
-        .arg(QStringLiteral(PALINOR_VERSION).toHtmlEscaped(), link,
-             tr("An editor for the chat text colours of the Everquest client: it lists the colours of "
+        .arg(QStringLiteral(PALINOR_VERSION).toHtmlEscaped(),
+             tr("An editor for the chat text colors of the Everquest client: it lists the colors of "
                 "[TextColors] in eqclient.ini, previews them and writes them back.")
                  .toHtmlEscaped(),
-             tr("Released under the MIT licence.").toHtmlEscaped());
+             tr("Released under the MIT licence.").toHtmlEscaped(), linkLine);
 }
 
 void TfrmAbout::showEvent(QShowEvent *event)

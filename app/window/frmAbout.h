@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The About window: Palinor's own About page, built into the program, in an HTML view. The
-// maker's web page (a setting) is a link that opens in the user's web browser; the window
-// itself loads nothing from the network.
+// maker's web page (a setting; none by default) is a link that opens in the user's web browser;
+// the window itself loads nothing from the network.
 
 #include <QDialog>
 #include <QUrl>
@@ -14,7 +14,7 @@ class QTextBrowser;
 class TfrmAbout : public QDialog {
     Q_OBJECT
 public:
-    // makerPage: the maker's web address (TOptionsFile::MakerPage()).
+    // makerPage: the maker's web address (TOptionsFile::MakerPage()); empty: no link.
     explicit TfrmAbout(const QString &makerPage, QWidget *parent = nullptr);
     ~TfrmAbout() override;
 

@@ -29,11 +29,11 @@ TfrmChatBackground::TfrmChatBackground(const TChatWindowBack &value, QWidget *pa
     setObjectName(QStringLiteral("frmChatBackground"));
     setWindowTitle(tr("Chat Window Background"));
 
-    auto *intro = new QLabel(tr("Colours are judged readable on the game's chat window: its colour, "
+    auto *intro = new QLabel(tr("Colors are judged readable on the game's chat window: its color, "
                                 "laid at its opacity over the game's scene."));
     intro->setWordWrap(true);
 
-    btnColor = new QPushButton(tr("&Colour..."));
+    btnColor = new QPushButton(tr("&Color..."));
     btnColor->setObjectName(QStringLiteral("btnColor"));
     sldOpacity = new QSlider(Qt::Horizontal);
     sldOpacity->setObjectName(QStringLiteral("sldOpacity"));
@@ -51,7 +51,7 @@ TfrmChatBackground::TfrmChatBackground(const TChatWindowBack &value, QWidget *pa
     lblResultText->setObjectName(QStringLiteral("lblResultText"));
 
     auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(tr("Window colour:")), 0, 0);
+    grid->addWidget(new QLabel(tr("Window color:")), 0, 0);
     grid->addWidget(btnColor, 0, 1, 1, 2, Qt::AlignLeft);
     grid->addWidget(opacityCaption, 1, 0);
     grid->addWidget(sldOpacity, 1, 1);
@@ -94,7 +94,7 @@ void TfrmChatBackground::SetValue(const TChatWindowBack &value)
 void TfrmChatBackground::ChooseColor()
 {
     QColor color = ToQColor(FValue.Color);
-    if (!palinor::TModalHost::Instance().ChooseColor(this, tr("Chat Window Colour"), color))
+    if (!palinor::TModalHost::Instance().ChooseColor(this, tr("Chat Window Color"), color))
         return;
     FValue.Color = FromQColor(color);
     ShowValue();

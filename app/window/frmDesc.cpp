@@ -2,18 +2,22 @@
 #include "frmDesc.h"
 
 #include "FormControls.h"
+#include "GameChannels.h"
 #include "ModalHost.h"
-#include "ORVLabel.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QStyleOptionFrame>
 #include <QValidator>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -49,54 +53,36 @@ public:
     }
 };
 
-TOrvLabel *addLabel(QWidget *parent, int left, int top, const QString &caption)
-{
-    auto *label = new TOrvLabel(parent);
-    label->move(left, top);
-    label->SetCaption(caption);
-    label->Loaded();
-    return label;
-}
+// How many average characters of the form's font the edits show: a usual line of chat.
+constexpr int kFieldChars = 40;
 
-// The designed client area and the places of its controls; ArrangeControls keeps them where the
-// texts fit and moves them only as far as a wider or taller face needs.
-constexpr int kClientWidth = 224;
-constexpr int kClientHeight = 116;
-constexpr int kLeft = 8;         // left edge of the labels and edits
-constexpr int kRightMargin = 7;  // right of the edits
-constexpr int kBottomMargin = 7; // below the example edit
-constexpr int kNumberLeft = 112;
-constexpr int kHeaderTop = 8;
-constexpr int kNumberTop = 6;
-constexpr int kBevelTop = 24;
-constexpr int kDescLabelTop = 32;
-constexpr int kDescTop = 48;
-constexpr int kExLabelTop = 72;
-constexpr int kExTop = 88;
-constexpr int kEditHeight = 21;
-
-// The least height at which an edit shows a whole line of its font: the font's line height
-// inside the frame and margins the style draws around it.
-int lineEditHeight(const QLineEdit *edit)
-{
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.rect = QRect(0, 0, 100, 100);
-    option.lineWidth =
-        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-    const QMargins margins = edit->textMargins();
-    return edit->fontMetrics().height() + option.rect.height() - contents.height() + margins.top()
-        + margins.bottom();
-}
-
-QLineEdit *addEdit(QWidget *parent, const QRect &geometry)
+QLineEdit *addEdit(QWidget *parent, const QString &name)
 {
     auto *edit = new QLineEdit(parent);
-    edit->setGeometry(geometry);
+    edit->setObjectName(name);
     edit->setFrame(true);
     edit->setValidator(new TOneLineValidator(edit));
     return edit;
+}
+
+QLabel *addLabel(QWidget *parent, const QString &name, const QString &caption, QWidget *buddy)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setBuddy(buddy);
+    return label;
+}
+
+// The width a window needs for its whole title in the title bar: the title in the title bar's
+// font (the application's, which window managers usually draw bold) and room for the window
+// icon, the close button and the bar's margins, each about as wide as the bar is high.
+int titleBarWidth(const QWidget *window, const QString &title)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const int buttons = 4 * window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    return QFontMetrics(font).horizontalAdvance(title) + buttons;
 }
 
 } // namespace
@@ -113,42 +99,68 @@ TfrmDesc::TfrmDesc(QWidget *parent)
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);
     setAutoFillBackground(true);
-    setFixedSize(kClientWidth, kClientHeight);
 
-    OrvLabel1 = addLabel(this, kLeft, kHeaderTop, tr("Custom color option:"));
-    lblNum = new TOrvLabel(this);
-    lblNum->setFont(FormFont(13, true));
-    lblNum->move(kNumberLeft, kNumberTop);
-    lblNum->SetCaption(QStringLiteral("0"));
-    lblNum->Loaded();
-
+    lblSlot = new QLabel(this);
+    lblSlot->setObjectName(QStringLiteral("lblSlot"));
+    lblSlot->setTextFormat(Qt::PlainText);
     Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameShape(QFrame::HLine);
     Bevel1->setFrameShadow(QFrame::Sunken);
-    Bevel1->setGeometry(0, kBevelTop, kClientWidth - 1, 2);
+    edtDesc = addEdit(this, QStringLiteral("edtDesc"));
+    edtEx = addEdit(this, QStringLiteral("edtEx"));
+    lblDesc = addLabel(this, QStringLiteral("lblDesc"), tr("Description:"), edtDesc);
+    lblEx = addLabel(this, QStringLiteral("lblEx"), tr("Example text:"), edtEx);
 
-    OrvLabel2 = addLabel(this, kLeft, kDescLabelTop, tr("Description:"));
-    OrvLabel3 = addLabel(this, kLeft, kExLabelTop, tr("Example text:"));
-    const int editWidth = kClientWidth - kLeft - kRightMargin;
-    edtDesc = addEdit(this, QRect(kLeft, kDescTop, editWidth, kEditHeight));
-    edtEx = addEdit(this, QRect(kLeft, kExTop, editWidth, kEditHeight));
-    edtDesc->setObjectName(QStringLiteral("edtDesc"));
-    edtEx->setObjectName(QStringLiteral("edtEx"));
-    OrvLabel1->setObjectName(QStringLiteral("OrvLabel1"));
-    lblNum->setObjectName(QStringLiteral("lblNum"));
-    OrvLabel2->setObjectName(QStringLiteral("OrvLabel2"));
-    OrvLabel3->setObjectName(QStringLiteral("OrvLabel3"));
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    Buttons->setObjectName(QStringLiteral("Buttons"));
+    btnOK = Buttons->button(QDialogButtonBox::Ok);
+    btnCancel = Buttons->button(QDialogButtonBox::Cancel);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnOK->setDefault(true);
+    connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(Buttons, &QDialogButtonBox::rejected, this, &TfrmDesc::Cancel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lblSlot);
+    layout->addWidget(Bevel1);
+    layout->addWidget(lblDesc);
+    layout->addWidget(edtDesc);
+    layout->addSpacing(4);
+    layout->addWidget(lblEx);
+    layout->addWidget(edtEx);
+    layout->addSpacing(4);
+    layout->addWidget(Buttons);
+    // The window keeps the size its contents need; it cannot be resized.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
     setTabOrder(edtDesc, edtEx);
+    setTabOrder(edtEx, Buttons);
     edtDesc->installEventFilter(this);
     edtEx->installEventFilter(this);
-    for (TOrvLabel *label : {OrvLabel1, lblNum, OrvLabel2, OrvLabel3})
-        label->installEventFilter(this);
-    ArrangeControls();
+    SetSlot(0);
     edtDesc->setFocus();
 }
 
 TfrmDesc::~TfrmDesc() = default;
+
+QString TfrmDesc::SlotHeader(int n)
+{
+    const QString number = QString::number(n);
+    const QString channel = GameChannels::ChannelName(n);
+    // ChannelName names a slot the game does not know "Slot <n>": that slot has no channel.
+    const QString unknown = QCoreApplication::translate("GameChannels", "Slot %1").arg(number);
+    if (n < 1 || channel.isEmpty() || channel == unknown)
+        return tr("Slot %1").arg(number);
+    return tr("Slot %1 · %2").arg(number, channel);
+}
+
+void TfrmDesc::SetSlot(int n)
+{
+    lblSlot->setText(SlotHeader(n));
+    ArrangeControls();
+}
 
 bool TfrmDesc::edtKeyDown(QLineEdit *, int Key, Qt::KeyboardModifiers)
 {
@@ -158,12 +170,17 @@ bool TfrmDesc::edtKeyDown(QLineEdit *, int Key, Qt::KeyboardModifiers)
         accept();
         return true;
     case Qt::Key_Escape:
-        FCancelled = true;
-        QDialog::reject();
+        Cancel();
         return true;
     default:
         return false;
     }
+}
+
+void TfrmDesc::Cancel()
+{
+    FCancelled = true;
+    QDialog::reject();
 }
 
 void TfrmDesc::reject()
@@ -176,43 +193,29 @@ void TfrmDesc::reject()
 
 void TfrmDesc::ArrangeControls()
 {
-    // The labels size themselves to their texts; everything else follows from their sizes.
-    // The number stands a blank's width after the header, as if both were one line of text.
-    OrvLabel1->move(kLeft, kHeaderTop);
-    const int blank = OrvLabel1->fontMetrics().horizontalAdvance(u' ');
-    lblNum->move(qMax(kNumberLeft, OrvLabel1->x() + OrvLabel1->width() + blank), kNumberTop);
-    const int headerBottom = qMax(OrvLabel1->y() + OrvLabel1->height(), lblNum->y() + lblNum->height());
+    // The header stands out from the form's font: bold and a size larger.
+    QFont header = font();
+    header.setBold(true);
+    if (header.pixelSize() > 0)
+        header.setPixelSize(header.pixelSize() * 13 / 11);
+    else
+        header.setPointSizeF(header.pointSizeF() * 13 / 11);
+    lblSlot->setFont(header);
 
-    // Each control below keeps its designed top unless the one above reaches into it; then it
-    // and every control below it move down by as much.
-    int shift = 0;
-    const auto placeBelow = [&shift](QWidget *control, int designedTop, int lowestTop) {
-        const int top = qMax(designedTop + shift, lowestTop);
-        shift = top - designedTop;
-        control->move(kLeft, top);
-        return top + control->height();
-    };
-    const int bevelTop = qMax(kBevelTop, headerBottom);
-    shift = bevelTop - kBevelTop;
-    const int editHeight = qMax(kEditHeight, qMax(lineEditHeight(edtDesc), lineEditHeight(edtEx)));
-    edtDesc->resize(edtDesc->width(), editHeight);
-    edtEx->resize(edtEx->width(), editHeight);
-    int bottom = placeBelow(OrvLabel2, kDescLabelTop, bevelTop + Bevel1->height());
-    bottom = placeBelow(edtDesc, kDescTop, bottom);
-    bottom = placeBelow(OrvLabel3, kExLabelTop, bottom);
-    bottom = placeBelow(edtEx, kExTop, bottom);
+    // The edits are as wide as a usual line of chat, or wider where the title needs more.
+    const QMargins margins = layout()->contentsMargins();
+    const int field = fontMetrics().averageCharWidth() * kFieldChars;
+    const int width = qMax(field, titleBarWidth(this, windowTitle()) - margins.left() - margins.right());
+    edtDesc->setMinimumWidth(width);
+    edtEx->setMinimumWidth(width);
+    layout()->activate();
+}
 
-    int right = lblNum->x() + lblNum->width();
-    for (const TOrvLabel *label : {OrvLabel2, OrvLabel3})
-        right = qMax(right, label->x() + label->width());
-    const int clientWidth = qMax(kClientWidth, right + kLeft);
-    const int clientHeight = qMax(kClientHeight, bottom + kBottomMargin);
-    Bevel1->setGeometry(0, bevelTop, clientWidth - 1, Bevel1->height());
-    const int editWidth = clientWidth - kLeft - kRightMargin;
-    edtDesc->resize(editWidth, editHeight);
-    edtEx->resize(editWidth, editHeight);
-    if (size() != QSize(clientWidth, clientHeight))
-        setFixedSize(clientWidth, clientHeight);
+void TfrmDesc::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if ((event->type() == QEvent::FontChange || event->type() == QEvent::WindowTitleChange) && layout())
+        ArrangeControls();
 }
 
 void TfrmDesc::showEvent(QShowEvent *event)
@@ -223,10 +226,6 @@ void TfrmDesc::showEvent(QShowEvent *event)
 
 bool TfrmDesc::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Resize && qobject_cast<TOrvLabel *>(watched)) {
-        ArrangeControls();
-        return false;
-    }
     if (event->type() == QEvent::KeyPress && (watched == edtDesc || watched == edtEx)) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (edtKeyDown(static_cast<QLineEdit *>(watched), key->key(), key->modifiers()))
@@ -237,7 +236,8 @@ bool TfrmDesc::eventFilter(QObject *watched, QEvent *event)
 
 void TfrmDesc::keyPressEvent(QKeyEvent *event)
 {
-    // The edits hold the focus; this only sees keys when neither does.
+    // Keys the focused control leaves alone: Escape cancels from anywhere, Enter accepts (a
+    // focused button takes Enter itself).
     if (!edtKeyDown(nullptr, event->key(), event->modifiers()))
         QDialog::keyPressEvent(event);
 }
@@ -259,8 +259,7 @@ void CenterOnOwner(QWidget *window, QWidget *owner)
 bool EditSlotTexts(QWidget *owner, int n, QString &description, QString &example)
 {
     TfrmDesc dialog(owner);
-    dialog.lblNum->SetCaption(QString::number(n));
-    dialog.ArrangeControls();
+    dialog.SetSlot(n);
     dialog.edtDesc->setText(description);
     dialog.edtEx->setText(example);
     CenterOnOwner(&dialog, owner);

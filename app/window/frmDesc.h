@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The slot text editor: the description (the list line) and the example text (the preview
-// line) of one slot. Enter or the close box accepts both texts, Escape discards both.
+// line) of one slot, under a header naming the slot and its game channel. OK, Enter or the
+// close box accepts both texts; Cancel or Escape discards both.
 
 #include <QDialog>
 
+class QDialogButtonBox;
 class QFrame;
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
-class TOrvLabel;
+class QPushButton;
 
 class TfrmDesc : public QDialog {
     Q_OBJECT
@@ -16,31 +19,41 @@ public:
     explicit TfrmDesc(QWidget *parent = nullptr);
     ~TfrmDesc() override;
 
-    TOrvLabel *OrvLabel1 = nullptr;
-    TOrvLabel *lblNum = nullptr;
+    QLabel *lblSlot = nullptr; // "Slot 8 · Emote"
     QFrame *Bevel1 = nullptr;
-    TOrvLabel *OrvLabel2 = nullptr;
-    TOrvLabel *OrvLabel3 = nullptr;
+    QLabel *lblDesc = nullptr;
+    QLabel *lblEx = nullptr;
     QLineEdit *edtDesc = nullptr;
     QLineEdit *edtEx = nullptr;
+    QDialogButtonBox *Buttons = nullptr;
+    QPushButton *btnOK = nullptr;
+    QPushButton *btnCancel = nullptr;
 
-    // Set when the user pressed Escape: the texts are discarded.
+    // Set when the user cancelled (Cancel or Escape): the texts are discarded.
     bool FCancelled = false;
+
+    // Shows slot n in the header.
+    void SetSlot(int n);
+    // The header of slot n: "Slot <n> · <channel>", or "Slot <n>" for a slot without a known
+    // game channel.
+    static QString SlotHeader(int n);
 
     // Key handler of both edits; true when it handled the key.
     bool edtKeyDown(QLineEdit *Sender, int Key, Qt::KeyboardModifiers Shift);
 
-    // The close box and the system's close command accept the texts; only Escape discards.
+    // The close box and the system's close command accept the texts; only Cancel and Escape
+    // discard.
     void reject() override;
+    // Cancel and Escape: FCancelled, then the window closes.
+    void Cancel();
 
-    // Places the controls at their designed positions where their texts fit there, and after
-    // the measured texts where they do not: the number follows the header's width, each edit
-    // sits below its label, and the window grows to hold them all. Runs on its own whenever a
-    // label changes size; callers that change a caption of the hidden window may call it to
-    // know the final size at once.
+    // Sizes the window to its contents at its current font: wide enough for the title in the
+    // title bar and for a usual line of chat in the edits; fixed in size. Runs on its own when
+    // the font or the header changes and when the window is shown.
     void ArrangeControls();
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;

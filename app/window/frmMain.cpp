@@ -9,6 +9,8 @@
 #include "MessageBoxes.h"
 #include "GameDirectory.h"
 #include "Guide.h"
+#include "GameChannels.h"
+#include "SlotDelegate.h"
 #include "ORVLabel.h"
 #include "frmAbout.h"
 #include "frmDesc.h"
@@ -22,10 +24,14 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QKeyEvent>
+#include <QItemSelectionModel>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -104,9 +110,9 @@ TfrmMain::TfrmMain(const QString &optionsFile, std::function<QString()> gameDire
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Palinor"));
-    // System menu and minimise button; no maximise button.
+    // System menu, minimise and maximise buttons: maximised, the preview gets the screen.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     iml16 = Artwork::ImageList16();
     // The program's identity on the desktop: its icon (also for the dialogs, which have none
     // of their own) and the desktop entry it belongs to.
@@ -124,8 +130,10 @@ TfrmMain::TfrmMain(const QString &optionsFile, std::function<QString()> gameDire
     dlgImg.DefaultSuffix = QStringLiteral("bmp");
     dlgImg.FileMustExist = true;
 
-    setMinimumSize(320, 120);
-    resize(800, 530);
+    const TWindowSettings defaults;
+    const TWindowLimits limits;
+    setMinimumSize(limits.MinFormWidth, limits.MinFormHeight);
+    resize(defaults.FormWidth, defaults.FormHeight);
     BkgClick(BkgLight);
 
     FDocument.SetDialogParent(this);
@@ -137,15 +145,19 @@ TfrmMain::TfrmMain(const QString &optionsFile, std::function<QString()> gameDire
 TfrmMain::~TfrmMain()
 {
     // The controls outlive this destructor's body (their parent deletes them later); nothing
-    // they do while going away may reach the window's handlers or its slot table.
-    lbx->OnDrawItem = nullptr;
+    // they do while going away may reach the window's handlers or its slot table, and the views
+    // let go of the model, which goes before them.
     pumColors->OnAdvancedDrawItem = nullptr;
     for (QObject *control :
          {static_cast<QObject *>(lbx), static_cast<QObject *>(pnl), static_cast<QObject *>(img),
-          static_cast<QObject *>(lbl), static_cast<QObject *>(FChatView)})
+          static_cast<QObject *>(lbl), static_cast<QObject *>(FChatView),
+          static_cast<QObject *>(lbx->selectionModel()), static_cast<QObject *>(&FModel)})
         control->disconnect(this);
-    lbx->OnToolTip = nullptr;
-    FChatView->SlotCount = nullptr;
+    for (QObject *menu : {static_cast<QObject *>(File1), static_cast<QObject *>(Edit1), static_cast<QObject *>(Tools1),
+                          static_cast<QObject *>(mnuView), static_cast<QObject *>(Help1)})
+        menu->removeEventFilter(this);
+    FChatView->setModel(nullptr);
+    lbx->setModel(nullptr);
 }
 
 bool TfrmMain::OpenFile(const QString &fileName)
@@ -167,15 +179,18 @@ void TfrmMain::ConnectDocument()
     connect(&FDocument, &TColorDocument::DocumentOpened, this, [this] {
         mnoSaveAs->setEnabled(true);
         mnoClose->setEnabled(true);
-        FillList();
+        FModel.Reset();
+        DocumentShown();
     });
     connect(&FDocument, &TColorDocument::DocumentClosed, this, [this] {
         mnoSave->setEnabled(false);
         mnoSaveAs->setEnabled(false);
         mnoClose->setEnabled(false);
-        EmptyList();
+        FModel.Reset();
+        DocumentShown();
     });
-    connect(&FDocument, &TColorDocument::ColorsChanged, this, &TfrmMain::RepaintList);
+    // Only the rows of the slots that changed repaint, in every view.
+    connect(&FDocument, &TColorDocument::ColorsChanged, &FModel, &TSlotModel::ColorsChanged);
 }
 
 void TfrmMain::FormCreate()
@@ -205,17 +220,21 @@ void TfrmMain::FormCreate()
 void TfrmMain::ApplySettings(const TWindowSettings &s, bool placement)
 {
     QAction *const modes[] = {BkgLight, BkgDark, BkgImage};
-    BkgClick(modes[s.Background == 1 || s.Background == 2 ? s.Background : 0]);
+    BkgClick(modes[int(s.Background)]);
     if (!placement)
         return;
     FDocument.SetInitialDir(s.DefaultDir);
     SetListWidth(s.Splitter);
+    // A width other than the default is the player's; the default gives way to the names.
+    FListWidthSet = s.Splitter != TWindowSettings().Splitter;
     // The options file keeps the outer size; until the window manager has framed the window
     // the frame is not known, so the size is corrected once it is (ApplyPendingFrameSize).
     resize(s.FormWidth, s.FormHeight);
     move(s.FormLeft, s.FormTop);
     FPendingFrameSize = QSize(s.FormWidth, s.FormHeight);
     lbl->setGeometry(s.LblLeft, s.LblTop, s.LblWidth, s.LblHeight);
+    // The label's place on the picture is taken once the pane has its size.
+    FAnchorValid = false;
     KeepExampleInPanel();
     dlgImg.Directory = FDocument.InitialDir();
 }
@@ -261,8 +280,10 @@ TWindowSettings TfrmMain::CurrentSettings() const
     s.FormLeft = outer.left();
     s.LblHeight = lbl->height();
     s.LblWidth = lbl->width();
-    s.LblTop = lbl->y();
-    s.LblLeft = lbl->x();
+    // Maximised, the place the label has on the picture of the normal window.
+    const QPoint place = isMaximized() && FAnchorValid ? ExamplePlace(NormalPaneSize()) : lbl->pos();
+    s.LblTop = place.y();
+    s.LblLeft = place.x();
     return s;
 }
 
@@ -290,17 +311,24 @@ void TfrmMain::FormDestroy()
 
 void TfrmMain::CreateControls()
 {
+    const TWindowSettings defaults;
     lbx = new TSlotListBox;
     lbx->setObjectName(QStringLiteral("lbx"));
     lbx->setFont(FormFont(11, true));
     lbx->SetItemHeight(16);
-    lbx->OnDrawItem = [this](QPainter &canvas, int index, const QRect &rect, TOwnerDrawState state) {
-        lbxDrawItem(canvas, index, rect, state);
-    };
+    lbx->setModel(&FModel);
     connect(lbx, &TSlotListBox::OnMouseDown, this, &TfrmMain::lbxMouseDown);
     connect(lbx, &TSlotListBox::OnDblClick, this, &TfrmMain::CustomColorClick);
-    // The example follows the selection at once, also while the list is not painted.
-    connect(lbx, &QListWidget::itemSelectionChanged, this, &TfrmMain::ShowSelectedExample);
+    // The example and the slot information follow the current slot and its row's values.
+    connect(lbx->selectionModel(), &QItemSelectionModel::currentChanged, this, &TfrmMain::ShowSelectedExample);
+    connect(lbx->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TfrmMain::ShowSelectedExample);
+    connect(&FModel, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &first, const QModelIndex &last) {
+                const int n = SelectedSlot();
+                if (n >= TSlotModel::SlotOf(first) && n <= TSlotModel::SlotOf(last))
+                    ShowSelectedExample();
+            });
+    connect(&FModel, &QAbstractItemModel::modelReset, this, &TfrmMain::ShowSelectedExample);
 
     spl = new TSplitter;
     spl->setObjectName(QStringLiteral("spl"));
@@ -329,16 +357,32 @@ void TfrmMain::CreateControls()
     lbl->SetFrameColor(clWhite);
     lbl->setFont(FormFont(11, true));
     lbl->setMinimumSize(16, 16);
-    lbl->setGeometry(146, 337, 339, 132);
+    lbl->setGeometry(defaults.LblLeft, defaults.LblTop, defaults.LblWidth, defaults.LblHeight);
     lbl->raise();
     connect(lbl, &TOrvLabel::OnDblClick, this, &TfrmMain::lblDblClick);
     connect(lbl, &TOrvLabel::OnMouseDown, this, &TfrmMain::lblMouseDown);
     connect(lbl, &TOrvLabel::OnMouseMove, this, &TfrmMain::lblMouseMove);
     connect(lbl, &TOrvLabel::OnMouseUp, this, &TfrmMain::lblMouseUp);
 
+    lblHint = new QLabel(pnl->Client());
+    lblHint->setObjectName(QStringLiteral("lblHint"));
+    lblHint->setText(tr("Open your game's eqclient.ini: File \u203a Open (Ctrl+O)"));
+    lblHint->setFont(FormFont(12));
+    lblHint->setWordWrap(true);
+    lblHint->setAlignment(Qt::AlignCenter);
+    lblHint->setMargin(10);
+    lblHint->setAutoFillBackground(true);
+    {
+        // The same plate as the slot information: it reads on every background.
+        QPalette pal = lblHint->palette();
+        pal.setColor(QPalette::Window, QColor(0, 0, 0, 150));
+        pal.setColor(QPalette::WindowText, Qt::white);
+        lblHint->setPalette(pal);
+    }
+
     FClientArea = new TFormClient(lbx, spl, pnl, this);
     FClientArea->setFont(FormFont(11));
-    FClientArea->SetLeftWidth(145);
+    FClientArea->SetLeftWidth(defaults.Splitter);
     setCentralWidget(FClientArea);
     CreateChatControls();
 }
@@ -383,12 +427,6 @@ void TfrmMain::SetGlyph(QAction *item, int glyph)
 int TfrmMain::Tag(const QAction *item)
 {
     return item ? item->property("Tag").toInt() : 0;
-}
-
-int TfrmMain::ImageIndex(const QAction *item)
-{
-    const QVariant v = item ? item->property("ImageIndex") : QVariant();
-    return v.isValid() ? v.toInt() : -1;
 }
 
 void TfrmMain::CreateMenus()
@@ -478,6 +516,15 @@ void TfrmMain::CreateMenus()
     for (QMenu *menu : {File1, Tools1, Background1, mnoColors, mnoRestore, Help1})
         menu->setSeparatorsCollapsible(true);
     CreateChatMenus();
+    for (QMenu *menu : {File1, Edit1, Tools1, mnuView, Help1})
+        menu->installEventFilter(this);
+    // Escape anywhere in the window (the chat view, the preview) brings the focus back to the list.
+    auto *back = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    back->setObjectName(QStringLiteral("scEscape"));
+    connect(back, &QShortcut::activated, this, [this] {
+        if (lbx->isVisible())
+            lbx->setFocus(Qt::ShortcutFocusReason);
+    });
 }
 
 void TfrmMain::CreatePopupMenu()
@@ -530,34 +577,32 @@ void TfrmMain::CreatePopupMenu()
 
 // --- Slot list ---
 
-void TfrmMain::FillList()
+void TfrmMain::DocumentShown()
 {
-    lbx->clear();
-    for (int n = 1; n <= FSlotTable.FSlotCount; ++n)
-        AddListLine(n);
+    const int count = FSlotTable.FSlotCount;
     lbx->setFocus();
-    if (FSlotTable.FSlotCount > 0) {
+    if (count > 0) {
         lbx->SetItemIndex(0);
         lbx->SetPopupMenu(pumColors);
         ShowSlotCommands(true);
+        // Until the player sets the list's width it follows the names of the file opened.
+        if (FAutoListWidth > 0 && ListWidth() != FAutoListWidth)
+            FListWidthSet = true;
+        if (!FListWidthSet) {
+            SetListWidth(FittingListWidth());
+            FAutoListWidth = ListWidth();
+        }
+    } else {
+        lbx->SetPopupMenu(nullptr);
+        ShowSlotCommands(false);
     }
+    lblHint->setVisible(!FDocument.IsOpen());
     ShowSelectedExample();
 }
 
-void TfrmMain::EmptyList()
+QItemSelectionModel *TfrmMain::Selection() const
 {
-    lbx->clear();
-    lbx->SetPopupMenu(nullptr);
-    ShowSlotCommands(false);
-    lbl->SetCaption(QString());
-    ChatViewChanged();
-}
-
-void TfrmMain::RepaintList()
-{
-    lbx->viewport()->update();
-    ShowSelectedExample();
-    ChatViewChanged();
+    return lbx->selectionModel();
 }
 
 int TfrmMain::SelectedSlot() const
@@ -570,78 +615,31 @@ void TfrmMain::ShowSelectedExample()
 {
     const int n = SelectedSlot();
     UpdateSlotInfo();
-    if (n < 1 || n > FSlotTable.FSlotCount)
+    if (n < 1 || n > FSlotTable.FSlotCount) {
+        lbl->SetCaption(QString());
         return;
+    }
     lbl->SetFontColor(DisplayColor(FSlotTable.SlotColor(n)));
-    lbl->SetCaption(DisplayExample(n));
+    lbl->SetCaption(FModel.data(FModel.IndexOf(n), TSlotModel::ExampleRole).toString());
 }
 
-void TfrmMain::lbxDrawItem(QPainter &Canvas, int Index, const QRect &Rect, TOwnerDrawState State)
+int TfrmMain::FittingListWidth() const
 {
-    const int n = Index + 1;
-    const bool hasSlot = n >= 1 && n <= FSlotTable.FSlotCount;
-    const TColor slotColor = hasSlot ? FSlotTable.SlotColor(n) : TColor(0);
-    // Every selected line shows as selected while the list has the focus, not only the current
-    // one: with several lines selected the player sees which ones a command will change.
-    const bool highlighted = (State & odSelected) && ((State & odFocused) || lbx->hasFocus());
-    QColor brush;
-    QColor text;
-    QColor muted;
-    if (highlighted) {
-        brush = ToQColor(clHighlight);
-        text = ToQColor(clHighlightText);
-        muted = text;
-    } else {
-        brush = ToQColor(lbx->Color());
-        text = ToQColor(ListTextColor(slotColor));
-        muted = MutedTextColor(lbx->Color());
-    }
-    Canvas.fillRect(Rect, brush);
-    const QListWidgetItem *item = lbx->item(Index);
-    if (!hasSlot) {
-        Canvas.setPen(text);
-        Canvas.setFont(lbx->font());
-        Canvas.drawText(Rect.adjusted(2, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                        item ? item->text() : QString());
-        return;
-    }
-    // From the left: the hard-to-read mark, the slot number (muted, right-aligned in a column
-    // wide enough for three digits), the name in the slot's colour, then the game channel's
-    // name (muted) where the name does not already say it.
-    const TSlotLine line = SlotLine(n, TSlotLineTip::Without);
-    const int top = Rect.top() + 1;
-    const int height = Rect.height() - 1;
-    int x = Rect.left() + 2;
-    const int mark = std::min(10, Rect.height() - 4);
-    x += DrawSlotMarks(Canvas, QRect(x, Rect.top() + (Rect.height() - mark) / 2, mark, mark), line,
-                       FColorVision != TColorVision::Normal);
+    // The line's parts (see TSlotDelegate): marks, the number column, the name, a margin; the
+    // look-alike column counts too, so that choosing a vision does not cut names.
+    const QFontMetrics metrics(lbx->font());
     QFont small = lbx->font();
     small.setBold(false);
-    const QFontMetrics smallMetrics(small);
-    const int numberWidth = smallMetrics.horizontalAdvance(QStringLiteral("000"));
-    Canvas.setFont(small);
-    Canvas.setPen(muted);
-    Canvas.drawText(QRect(x, top, numberWidth, height), Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
-                    line.Number);
-    x += numberWidth + 4;
-    const QFontMetrics metrics(lbx->font());
-    const QString name = metrics.elidedText(line.Name, Qt::ElideRight, std::max(0, Rect.right() - x));
-    Canvas.setFont(lbx->font());
-    Canvas.setPen(text);
-    Canvas.drawText(QRect(x, top, Rect.right() - x + 1, height),
-                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, name);
-    x += metrics.horizontalAdvance(name) + 6;
-    if (!line.Channel.isEmpty() && name == line.Name && Rect.right() - x > 24) {
-        Canvas.setFont(small);
-        Canvas.setPen(muted);
-        Canvas.drawText(QRect(x, top, Rect.right() - x + 1, height),
-                        Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                        smallMetrics.elidedText(line.Channel, Qt::ElideRight, Rect.right() - x));
-    }
-    if ((State & odSelected) && Index == lbx->ItemIndex()) {
-        lbl->SetFontColor(DisplayColor(slotColor));
-        lbl->SetCaption(DisplayExample(n));
-    }
+    const int number = QFontMetrics(small).horizontalAdvance(QStringLiteral("000")) + 4;
+    const int marks = 2 * (10 + 2);
+    int widest = 0;
+    for (int n = 1; n <= FSlotTable.FSlotCount; ++n)
+        widest = std::max(widest, metrics.horizontalAdvance(FModel.data(FModel.IndexOf(n)).toString()));
+    const int frame = 2 * lbx->frameWidth() + lbx->verticalScrollBar()->sizeHint().width();
+    const int wanted = 2 + marks + number + widest + 8 + frame;
+    // Never narrower than the default, never more than two fifths of the window.
+    const int widest_allowed = std::max(TWindowSettings().Splitter, width() * 2 / 5);
+    return std::clamp(wanted, TWindowSettings().Splitter, widest_allowed);
 }
 
 void TfrmMain::lbxMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y)
@@ -722,8 +720,47 @@ void TfrmMain::CustomColorClick()
     const int n = SelectedSlot();
     if (n > FSlotTable.FSlotCount)
         return;
-    QColor chosen = ToQColor(FSlotTable.SlotColor(n));
-    if (!palinor::TModalHost::Instance().ChooseColor(this, QString(), chosen) || !chosen.isValid())
+    ChooseColorLive();
+}
+
+void TfrmMain::ChooseColorLive()
+{
+    const QList<int> chosenSlots = SelectedSlots();
+    if (chosenSlots.isEmpty())
+        return;
+    // While the dialog is open the slots show the colour it offers: straight into the table,
+    // past the history, so that nothing of it is a step or marks the document modified. The
+    // colours they had go back before the dialog's answer is applied.
+    QList<TColor> before;
+    for (int n : chosenSlots)
+        before.append(FSlotTable.SlotColor(n));
+    const auto show = [&](const std::function<TColor(int i)> &colorAt) {
+        QList<int> changed;
+        for (int i = 0; i < chosenSlots.size(); ++i) {
+            const int n = chosenSlots[i];
+            if (n > FSlotTable.FSlotCount || FSlotTable.SlotColor(n) == colorAt(i))
+                continue;
+            FSlotTable.SetSlotColor(n, colorAt(i));
+            changed.append(n);
+        }
+        if (!changed.isEmpty())
+            FModel.ColorsChanged(changed);
+    };
+    QString title;
+    if (chosenSlots.size() == 1) {
+        const int n = chosenSlots.first();
+        title = tr("Color of slot %1 \u00b7 %2").arg(n).arg(FModel.data(FModel.IndexOf(n)).toString());
+    } else {
+        title = tr("Color of %n slots", nullptr, int(chosenSlots.size()));
+    }
+    QColor chosen = ToQColor(FSlotTable.SlotColor(chosenSlots.first()));
+    const bool accepted = palinor::TModalHost::Instance().ChooseColor(
+        this, title, chosen, [&](const QColor &offered) {
+            if (offered.isValid())
+                show([&](int) { return FromQColor(offered); });
+        });
+    show([&](int i) { return before[i]; });
+    if (!accepted || !chosen.isValid())
         return;
     const TColor color = FromQColor(chosen);
     ApplyColors([color](int) { return color; });
@@ -741,15 +778,20 @@ void TfrmMain::DefColorClick()
 
 void TfrmMain::mnoDefColorAdvancedDrawItem(QAction *, QPainter &ACanvas, const QRect &ARect, QStyle::State)
 {
-    // Drawn the same whether highlighted or not: the word shows the colour the slot would get
-    // on the current background.
+    // The entry reads as the other commands do; where they show a glyph it shows the colour
+    // the slot would get, as a swatch of the word "Aa" on the current background.
+    const int size = std::min(16, ARect.height() - 4);
+    const QRect swatch(ARect.left() + 4, ARect.top() + (ARect.height() - size) / 2, size, size);
     ACanvas.save();
-    ACanvas.fillRect(ARect, ToQColor(SeenColor(FBackColor)));
+    ACanvas.fillRect(swatch, ToQColor(SeenColor(FBackColor)));
+    ACanvas.setPen(QColor(128, 128, 128));
+    ACanvas.drawRect(swatch.adjusted(0, 0, -1, -1));
     QFont font = ACanvas.font();
     font.setBold(true);
+    font.setPixelSize(std::max(6, size - 6));
     ACanvas.setFont(font);
     ACanvas.setPen(ToQColor(DisplayColor(DefaultSlotColor(SelectedSlot()))));
-    ACanvas.drawText(ARect, Qt::AlignCenter | Qt::TextSingleLine, tr("DEFAULT"));
+    ACanvas.drawText(swatch, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("Aa"));
     ACanvas.restore();
 }
 
@@ -774,8 +816,7 @@ void TfrmMain::EditDescription()
     if (!EditSlotTexts(this, n, description, example))
         return;
     FSlotTable.SetSlotTexts(n, description, example);
-    UpdateListLine(n);
-    RepaintList();
+    FModel.TextsChanged(n);
 }
 
 void TfrmMain::mnoAboutClick()
@@ -787,13 +828,12 @@ void TfrmMain::mnoAboutClick()
 
 void TfrmMain::BkgClick(QAction *Sender)
 {
-    FBackground = Tag(Sender);
-    FBackColor = FBackground == 1 ? DarkBackColor : LightBackColor;
-    img->setVisible(FBackground == 2);
-    lbx->SetColor(FBackColor);
+    FBackground = TBackground(Tag(Sender));
+    FBackColor = FBackground == TBackground::Dark ? DarkBackColor : LightBackColor;
+    img->setVisible(FBackground == TBackground::Image);
     ApplyListBackground();
     pnl->SetColor(SeenColor(FBackColor));
-    RepaintList();
+    ShowSelectedExample();
     if (pumColors)
         pumColors->update();
 }
@@ -811,6 +851,9 @@ void TfrmMain::mnoLoadImgClick()
         return;
     }
     img->SetPicture(picture);
+    // The label stays where it is, now a place on the new picture.
+    if (FAnchorValid)
+        AnchorExample(pnl->Client()->size());
     BkgClick(BkgImage);
 }
 
@@ -939,11 +982,78 @@ void TfrmMain::lblMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
     FResizing = false;
     FMoving = false;
     KeepExampleInPanel();
+    AnchorExample(pnl->Client()->size());
+}
+
+QSize TfrmMain::NormalPaneSize() const
+{
+    if (FNormalPaneSize.isValid())
+        return FNormalPaneSize;
+    // Not yet laid out in the normal state (the window opened maximised): the normal window's
+    // client area less the list, the splitter, the menu bar and the pane's border.
+    const QSize client = normalGeometry().isValid() ? normalGeometry().size() : size();
+    const int border = 2 * TPreviewPane::BorderWidth;
+    return QSize(std::max(1, client.width() - ListWidth() - spl->width() - border),
+                 std::max(1, client.height() - mnuMain->height() - border));
+}
+
+void TfrmMain::AnchorExample(const QSize &pane)
+{
+    // The label's top-left corner in the picture's own pixels, for a pane of this size.
+    const QRectF cover = TPictureBox::CoverRect(img->PictureSize(), pane);
+    if (cover.isEmpty())
+        return;
+    const qreal toPicture = img->PictureSize().width() / cover.width();
+    FExampleAnchor = (QPointF(lbl->pos()) - cover.topLeft()) * toPicture;
+    FAnchorValid = true;
+}
+
+QPoint TfrmMain::ExamplePlace(const QSize &pane) const
+{
+    const QRectF cover = TPictureBox::CoverRect(img->PictureSize(), pane);
+    if (cover.isEmpty() || !FAnchorValid)
+        return lbl->pos();
+    const qreal fromPicture = cover.width() / img->PictureSize().width();
+    return (cover.topLeft() + FExampleAnchor * fromPicture).toPoint();
 }
 
 void TfrmMain::pnlResize()
 {
+    // The example keeps its place on the picture, which covers the pane whatever its size: it
+    // moves with the picture as the pane grows or shrinks (its own size stays).
+    if (pnl->isVisible()) {
+        const QSize pane = pnl->Client()->size();
+        if (!FAnchorValid)
+            AnchorExample(isMaximized() ? NormalPaneSize() : pane);
+        if (!isMaximized())
+            FNormalPaneSize = pane;
+        lbl->move(ExamplePlace(pane));
+    }
     KeepExampleInPanel();
+    // The hint stands in the middle of the pane.
+    const QSize area = pnl->Client()->size();
+    const int w = std::min(area.width() - 16, 420);
+    lblHint->setFixedWidth(std::max(40, w));
+    lblHint->adjustSize();
+    lblHint->move((area.width() - lblHint->width()) / 2, (area.height() - lblHint->height()) / 2);
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // Escape closes a menu and leaves the menu bar too: the focus goes back to the list at
+    // once, not after a second Escape that nothing shows is needed.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
+        && qobject_cast<QMenu *>(watched) && static_cast<QMenu *>(watched)->parentWidget() == mnuMain) {
+        QTimer::singleShot(0, this, [this] {
+            if (mnuMain->activeAction() || mnuMain->hasFocus()) {
+                QKeyEvent leave(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(mnuMain, &leave);
+            }
+            if (lbx->isVisible())
+                lbx->setFocus(Qt::ShortcutFocusReason);
+        });
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TfrmMain::KeepExampleInPanel()

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The main window: the slot list on the left, the preview pane with its background picture
-// and example label on the right, a splitter between them, the main menu and the list's
-// popup menu. The window owns the slot table and the preview state for its whole life.
+// and example label (or the chat view) on the right, a splitter between them, the main menu and
+// the list's popup menu. The window owns the slot table, the slot model that the list, the
+// preview and the chat view all show, and the one selection they share.
+//
+// Its controls and menu entries are its own: other code reaches them as a user does, through
+// the menus (the entries' object names), the keyboard and the model.
 
 #include "ColorDocument.h"
 #include "ColorVision.h"
@@ -12,6 +16,7 @@
 #include "PreviewPane.h"
 #include "SlotLine.h"
 #include "SlotListBox.h"
+#include "SlotModel.h"
 #include "SlotTable.h"
 
 #include <QIcon>
@@ -22,6 +27,7 @@
 #include <functional>
 
 class QAction;
+class QItemSelectionModel;
 class QCloseEvent;
 class QLabel;
 class TChatView;
@@ -47,12 +53,115 @@ public:
     // or cannot be read is reported in the error box; the window then has no document.
     bool OpenFile(const QString &fileName);
 
-    // --- Document and options ---
+    // --- Document, model and options ---
     TColorDocument &Document() { return FDocument; }
     const TOptionsFile &Options() const { return FOptions; }
+    // The slots as every view shows them, and the selection the views share.
+    TSlotModel &Model() { return FModel; }
+    const TSlotModel &Model() const { return FModel; }
+    QItemSelectionModel *Selection() const;
+    int SlotCount() const { return FSlotTable.FSlotCount; }
+    TColor SlotColor(int n) const { return FSlotTable.SlotColor(n); }
     // The window's values that the options file keeps, as they are now.
     TWindowSettings CurrentSettings() const;
+    TChatSettings CurrentChatSettings() const;
 
+    // The current slot (the one the preview shows), 0 when none is selected.
+    int SelectedSlot() const;
+    // The slots that colour commands act on: every selected line, in list order; the focused
+    // line when none is selected.
+    QList<int> SelectedSlots() const;
+
+    // --- Preview ---
+    static constexpr TColor LightBackColor = 0x0088A8B8;
+    static constexpr TColor DarkBackColor = 0x000B151A;
+    TBackground Background() const { return FBackground; }
+    TColor BackColor() const { return FBackColor; }
+    // The colour in which a slot colour is drawn on the current background: black is drawn
+    // white on the dark background.
+    TColor DisplayColor(TColor Color) const;
+    // Width of the slot list; at least 30, and narrowed while the window is too small.
+    int ListWidth() const;
+    void SetListWidth(int width);
+    // The list's width that shows the longest slot name whole at the list's font, within limits.
+    int FittingListWidth() const;
+    // The zone of a point of the example label (label coordinates).
+    TExampleZone ExampleZoneAt(int X, int Y) const;
+    bool Repositioning() const;
+
+    // --- Readability ---
+    // The player's chat window in the game and the colour text is read on there: every
+    // readability verdict is made against it, whatever the list or the preview shows.
+    const TChatWindowBack &ChatWindowBack() const { return FChatWindow; }
+    void SetChatWindowBack(const TChatWindowBack &value);
+    TColor ReadingBackColor() const { return FChatWindow.Reference(); }
+    // The simulated colour vision that the list, the preview and the chat view show.
+    TColorVision ColorVision() const { return FColorVision; }
+    void SetColorVision(TColorVision vision);
+    // A colour as the chosen vision sees it.
+    TColor SeenColor(TColor color) const { return ColorVision::Simulate(color, FColorVision); }
+    QList<int> HardToReadSlots() const { return FModel.HardToReadSlots(); }
+    QList<int> LookAlikesOf(int n) const { return FModel.LookAlikesOf(n); }
+    // Gives each of the slots that is marked hard to read the nearest colour of its hue that is
+    // readable in the game's chat window, as one undo step; true when a colour changed.
+    bool MakeReadable(const QList<int> &slotNumbers);
+    // Moves the colours of the given slots that have look-alikes until they are told apart under
+    // the chosen vision and stay readable, as one undo step. Returns the slots it could not
+    // separate.
+    QList<int> MakeDistinct(const QList<int> &slotNumbers);
+
+    // --- Later starts of the program ---
+    // A later start named a file (an absolute path): the window comes to the front and opens it
+    // as Open does, with the save prompt when the document is modified. While a dialog of the
+    // window is open the file waits until it has closed.
+    void OpenFromAnotherCopy(const QString &fileName);
+    // A later start without a file: the window comes to the front.
+    void RaiseFromAnotherCopy();
+
+protected:
+    // The close query (FormCloseQuery), then, when the window may close, FormDestroy.
+    void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    // File menu.
+    void OpenClick();
+    void mnoSaveClick();
+    void mnoSaveAsClick();
+    void CloseClick();
+    void ExitClick();
+    // Colour commands.
+    void ColorClick(QAction *Sender);
+    void CustomColorClick();
+    void DefColorClick();
+    void mnoDefColorAdvancedDrawItem(QAction *Sender, QPainter &ACanvas, const QRect &ARect,
+                                     QStyle::State State);
+    void mnoRestoreClick(QAction *Sender);
+    void EditDescription();
+    void mnoAboutClick();
+    // Preview.
+    void BkgClick(QAction *Sender);
+    void mnoLoadImgClick();
+    void lblDblClick();
+    void lblMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void lblMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void lblMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void pnlResize();
+    // Slot list.
+    void lbxMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    // Chat view and readable colours.
+    void mnoChatViewClick();
+    void mnoChatGameWindowClick();
+    void mnoListPreviewBackClick();
+    void mnoMakeReadableClick();
+    void mnoMakeAllReadableClick();
+    void mnoMakeDistinctClick();
+    void mnoChatBackgroundClick();
+    void ExportClick();
+    void ImportClick(bool selectedOnly);
+
+private:
     // --- Controls (named as the window's layout names them) ---
     TSlotListBox *lbx = nullptr;
     TSplitter *spl = nullptr;
@@ -62,6 +171,8 @@ public:
     QMenuBar *mnuMain = nullptr;
     TOwnerDrawMenu *pumColors = nullptr;
     QList<QIcon> iml16;
+    // What an empty window says to do.
+    QLabel *lblHint = nullptr;
 
     // The picture dialog's settings; the modal host shows them.
     palinor::TFileDialogRequest dlgImg;
@@ -88,150 +199,27 @@ public:
             *N7DarkBlue1 = nullptr, *N8Violet1 = nullptr, *N9White1 = nullptr, *N0Black1 = nullptr,
             *N5 = nullptr, *mnoEditText = nullptr;
 
-    // A menu entry's Tag (a colour value or a background mode) and its glyph index (-1: none).
-    static int Tag(const QAction *item);
-    static int ImageIndex(const QAction *item);
-
-    // --- Slot table ---
-    TSlotTable &SlotTable() { return FSlotTable; }
-    const TSlotTable &SlotTable() const { return FSlotTable; }
-    int SlotCount() const { return FSlotTable.FSlotCount; }
-    TColor SlotColor(int n) const { return FSlotTable.SlotColor(n); }
-    void SetSlotColor(int n, TColor color) { FSlotTable.SetSlotColor(n, color); }
-    QString SlotDescription(int n) const { return FSlotTable.SlotDescription(n); }
-    QString SlotExample(int n) const { return FSlotTable.SlotExample(n); }
-    void SetSlotTexts(int n, const QString &description, const QString &example)
-    {
-        FSlotTable.SetSlotTexts(n, description, example);
-    }
-    void SetSlotRGB(int n, int red, int green, int blue) { FSlotTable.SetSlotRGB(n, red, green, blue); }
-
-    // Shows the slot table in the list: one line per slot, the list focused and, with at least
-    // one slot, line 0 selected, the popup menu attached and the slot commands shown.
-    void FillList();
-    // Empties the list, detaches the popup menu, hides the slot commands and clears the
-    // example label's caption.
-    void EmptyList();
-    // Repaints the whole list; the example label follows the selected line.
-    void RepaintList();
-    // The selected slot (the selected line + 1), 0 when no line is selected.
-    int SelectedSlot() const;
-
-    // --- Window operations ---
-    // The colour in which a slot colour is drawn on the current background: black is drawn
-    // white on the dark background.
-    TColor DisplayColor(TColor Color) const;
-    // Shows or hides the six slot commands of the Tools menu.
-    void ShowSlotCommands(bool Visible);
-
-    // Width of the slot list; at least 30, and narrowed while the window is too small.
-    int ListWidth() const;
-    void SetListWidth(int width);
-
-    // --- Preview ---
-    static constexpr TColor LightBackColor = 0x0088A8B8;
-    static constexpr TColor DarkBackColor = 0x000B151A;
-    int Background() const { return FBackground; }
-    TColor BackColor() const { return FBackColor; }
-    // The zone of a point of the example label (label coordinates).
-    TExampleZone ExampleZoneAt(int X, int Y) const;
-    // Moves the example label back inside the pane (its size unchanged).
-    void KeepExampleInPanel();
-    bool Repositioning() const;
-
-    // --- Later starts of the program ---
-    // A later start named a file (an absolute path): the window comes to the front and opens it
-    // as Open does, with the save prompt when the document is modified. While a dialog of the
-    // window is open the file waits until it has closed.
-    void OpenFromAnotherCopy(const QString &fileName);
-    // A later start without a file: the window comes to the front.
-    void RaiseFromAnotherCopy();
-
-public slots:
-    // File menu.
-    void OpenClick();
-    void mnoSaveClick();
-    void mnoSaveAsClick();
-    void CloseClick();
-    void ExitClick();
-    // Colour commands.
-    void ColorClick(QAction *Sender);
-    void CustomColorClick();
-    void DefColorClick();
-    void mnoDefColorAdvancedDrawItem(QAction *Sender, QPainter &ACanvas, const QRect &ARect,
-                                     QStyle::State State);
-    void mnoRestoreClick(QAction *Sender);
-    void EditDescription();
-    void mnoAboutClick();
-    // Preview.
-    void BkgClick(QAction *Sender);
-    void mnoLoadImgClick();
-    void lblDblClick();
-    void lblMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void lblMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
-    void lblMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void pnlResize();
-    // Slot list.
-    void lbxDrawItem(QPainter &Canvas, int Index, const QRect &Rect, TOwnerDrawState State);
-    void lbxMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-
-public:
-    // --- Game channels, chat view and readable colours ---
     // The View menu and the chat view's entries; the readable-colour commands at the end of
     // the Tools menu (hidden with the other slot commands).
     QMenu *mnuView = nullptr;
     QAction *mnoChatView = nullptr, *mnoChatGameWindow = nullptr, *N8 = nullptr,
             *mnoListPreviewBack = nullptr, *N9 = nullptr, *mnoMakeReadable = nullptr,
             *mnoMakeAllReadable = nullptr, *mnoMakeDistinct = nullptr, *mnoChatBackground = nullptr;
-    // View > "Colour Vision": one entry per TColorVision, in its order.
+    // View > "Color Vision": one entry per TColorVision, in its order.
     QMenu *mnoColorVision = nullptr;
     QList<QAction *> mnoVisions;
-    TChatView *ChatView() const { return FChatView; }
     // The selected slot's number, channel and contrast above the example.
     QLabel *lblSlotInfo = nullptr;
 
-    // What list line n - 1 shows, from the slot's texts and colour.
-    TSlotLine SlotLine(int n, TSlotLineTip tip = TSlotLineTip::With) const;
-    // The example the preview and the chat view show for slot n.
-    QString DisplayExample(int n) const;
-    // The player's chat window in the game and the colour text is read on there: every
-    // readability verdict is made against it, whatever the list or the preview shows.
-    const TChatWindowBack &ChatWindowBack() const { return FChatWindow; }
-    void SetChatWindowBack(const TChatWindowBack &value);
-    TColor ReadingBackColor() const { return FChatWindow.Reference(); }
-    // The slots whose colour is marked as hard to read.
-    QList<int> HardToReadSlots() const;
-    // Gives each of the slots that is marked hard to read the nearest colour of its hue that is
-    // readable in the game's chat window, as one undo step; true when a colour changed.
-    bool MakeReadable(const QList<int> &slotNumbers);
-    // The simulated colour vision that the list, the preview and the chat view show.
-    TColorVision ColorVision() const { return FColorVision; }
-    void SetColorVision(TColorVision vision);
-    // A colour as the chosen vision sees it.
-    TColor SeenColor(TColor color) const { return ColorVision::Simulate(color, FColorVision); }
-    // The slots slot n is mistaken for under the chosen vision.
-    QList<int> LookAlikesOf(int n) const;
-    // Moves the colours of the given slots that have look-alikes until they are told apart under
-    // the chosen vision and stay readable, as one undo step. Returns the slots it could not
-    // separate.
-    QList<int> MakeDistinct(const QList<int> &slotNumbers);
-    TChatSettings CurrentChatSettings() const;
+    // Edit menu, colour sets and recent files.
+    QMenu *Edit1 = nullptr;
+    QAction *mnoUndo = nullptr, *mnoRedo = nullptr;
+    QMenu *mnoRecent = nullptr;
+    QAction *N10 = nullptr, *mnoExport = nullptr, *mnoImport = nullptr, *mnoImportSelected = nullptr;
 
-public slots:
-    void mnoChatViewClick();
-    void mnoChatGameWindowClick();
-    void mnoListPreviewBackClick();
-    void mnoMakeReadableClick();
-    void mnoMakeAllReadableClick();
-    void mnoMakeDistinctClick();
-    void mnoChatBackgroundClick();
+    // A menu entry's Tag (a colour value or a background mode) and its glyph index (-1: none).
+    static int Tag(const QAction *item);
 
-protected:
-    // The close query (FormCloseQuery), then, when the window may close, FormDestroy.
-    void closeEvent(QCloseEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
-
-private:
     void FormCreate();
     void FormDestroy();
     void ApplySettings(const TWindowSettings &s, bool placement);
@@ -246,24 +234,44 @@ private:
     QAction *AddSeparator(QMenu *menu, const char *name);
     QMenu *AddSubmenu(QWidget *parent, const char *name, const QString &caption);
     void SetGlyph(QAction *item, int glyph);
-    // Shows the selected slot's example in the slot's display colour.
+    // A document was opened or closed: the list's selection, focus, popup and commands follow.
+    void DocumentShown();
+    // Shows the current slot's example in the slot's display colour.
     void ShowSelectedExample();
+    // Shows or hides the six slot commands of the Tools menu.
+    void ShowSlotCommands(bool Visible);
+    // Moves the example label back inside the pane (its size unchanged).
+    void KeepExampleInPanel();
+    // The example label's place on the picture: taken from where it is in a pane of the given
+    // size, and where that place lies in a pane of the given size.
+    void AnchorExample(const QSize &pane);
+    QPoint ExamplePlace(const QSize &pane) const;
+    // The pane's inner size in the normal (not maximised) window.
+    QSize NormalPaneSize() const;
+    // Gives every selected slot the colour colorOf(n) as one undo step; returns whether a
+    // colour changed.
+    bool ApplyColors(const std::function<TColor(int n)> &colorOf);
+    // The colour dialog for the selected slots: the views follow the colour chosen in it.
+    void ChooseColorLive();
+    // Rebuilds "Open &Recent" from the options file ("&1 <file>" ... "&8 <file>").
+    void FillRecentMenu();
     // Game channels, chat view and readable colours (frmMainChat.cpp).
     void CreateChatControls();
     void CreateChatMenus();
     void ApplyChatSettings(const TChatSettings &s);
     void ShowChatCommands(bool Visible);
-    void AddListLine(int n);
-    void UpdateListLine(int n);
-    // The chat view, the slot information and the list's background follow the table.
-    void ChatViewChanged();
     void UpdateSlotInfo();
     void ApplyListBackground();
-    TColor ListTextColor(TColor Color) const;
     // The list's marks and the chat view follow the chat window and the vision.
     void ApplyReadingSettings();
+    void CreateDocumentEntries();
+    void UpdateDocumentEntries();
+    // Says once, at start, that the options file named could not be used (and where the options
+    // go instead).
+    void ReportUnusableOptions(const QString &optionsFile);
 
     TSlotTable FSlotTable;
+    TSlotModel FModel{FSlotTable};
     TOptionsFile FOptions;
     TColorDocument FDocument;
     // The outer size the options file asked for, until the frame's size is known.
@@ -274,11 +282,15 @@ private:
     TChatView *FChatView = nullptr;
     TChatWindowBack FChatWindow;
     TColorVision FColorVision = TColorVision::Normal;
-    // Look-alike partners of every slot, worked out for the colours and vision they were
-    // found with.
-    mutable QList<QList<int>> FLookAlikes;
-    mutable QList<TColor> FLookAlikeColors;
-    mutable TColorVision FLookAlikeVision = TColorVision::Normal;
+    // Whether the list's width was set (from the options file or by the player); until then it
+    // follows the longest name.
+    bool FListWidthSet = false;
+    int FAutoListWidth = 0;
+
+    // The example's top-left corner in picture pixels, once the pane was laid out.
+    QPointF FExampleAnchor;
+    bool FAnchorValid = false;
+    QSize FNormalPaneSize;
 
     int FStartWidth = 0;
     int FStartHeight = 0;
@@ -288,29 +300,5 @@ private:
     bool FMoving = false;
     bool FResizing = false;
     TColor FBackColor = LightBackColor;
-    int FBackground = 0;
-
-    // --- Undo, selections of several slots, colour sets and recent files (frmMainEdit.cpp) ---
-public:
-    QMenu *Edit1 = nullptr;
-    QAction *mnoUndo = nullptr, *mnoRedo = nullptr;
-    QMenu *mnoRecent = nullptr;
-    QAction *N10 = nullptr, *mnoExport = nullptr, *mnoImport = nullptr, *mnoImportSelected = nullptr;
-    // The slots that colour commands act on: every selected line, in list order; the focused
-    // line when none is selected.
-    QList<int> SelectedSlots() const;
-    // Gives every selected slot the colour colorOf(n) as one undo step; repaints when a colour
-    // changed and returns whether one did.
-    bool ApplyColors(const std::function<TColor(int n)> &colorOf);
-    // Rebuilds "Open &Recent" from the options file ("&1 <file>" ... "&8 <file>").
-    void FillRecentMenu();
-    void ExportClick();
-    void ImportClick(bool selectedOnly);
-
-private:
-    void CreateDocumentEntries();
-    void UpdateDocumentEntries();
-    // Says once, at start, that the options file named could not be used (and where the options
-    // go instead).
-    void ReportUnusableOptions(const QString &optionsFile);
+    TBackground FBackground = TBackground::Light;
 };

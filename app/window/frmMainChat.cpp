@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The main window's game-channel features: the list lines with number, channel, readability and
 // look-alike marks, the chat view, the slot information above the example, the list's
-// background, the player's chat window that readability is judged in, the simulated colour
-// vision, and the readable-colour and distinct-colour commands.
+// background, the player's chat window that readability is judged in, the simulated color
+// vision, and the readable-color and distinct-color commands.
 
 #include "frmMain.h"
 
@@ -15,6 +15,7 @@
 #include "MessageBoxes.h"
 #include "ModalHost.h"
 #include "PreviewPane.h"
+#include "SlotDelegate.h"
 #include "frmChatBackground.h"
 
 #include <QAction>
@@ -44,18 +45,12 @@ void TfrmMain::CreateChatControls()
     // The example stays on top where the player moves it over the plate.
     lbl->raise();
 
+    // The chat view shows the same rows and shares the list's selection.
     FChatView = new TChatView(pnl->Client());
     FChatView->setFont(FormFont(12));
-    FChatView->SlotCount = [this] { return FSlotTable.FSlotCount; };
-    FChatView->SlotText = [this](int n) { return DisplayExample(n); };
-    FChatView->SlotColor = [this](int n) { return SeenColor(FSlotTable.SlotColor(n)); };
+    FChatView->setModel(&FModel);
+    FChatView->setSelectionModel(lbx->selectionModel());
     FChatView->hide();
-    connect(FChatView, &TChatView::SlotActivated, this, [this](int n) { lbx->SetItemIndex(n - 1); });
-
-    lbx->OnToolTip = [this](int index) {
-        const int n = index + 1;
-        return n >= 1 && n <= FSlotTable.FSlotCount ? SlotLine(n).ToolTip : QString();
-    };
 }
 
 void TfrmMain::CreateChatMenus()
@@ -73,7 +68,7 @@ void TfrmMain::CreateChatMenus()
     N8 = AddSeparator(mnuView, "N8");
     mnoListPreviewBack = AddItem(mnuView, "mnoListPreviewBack", tr("&List on Preview Background"));
     mnoListPreviewBack->setCheckable(true);
-    mnoColorVision = AddSubmenu(mnuView, "mnoColorVision", tr("Colour &Vision"));
+    mnoColorVision = AddSubmenu(mnuView, "mnoColorVision", tr("Color &Vision"));
     auto *visions = new QActionGroup(mnoColorVision);
     const struct {
         const char *Name;
@@ -107,7 +102,7 @@ void TfrmMain::CreateChatMenus()
     N9 = AddSeparator(Tools1, "N9");
     mnoMakeReadable =
         AddItem(Tools1, "mnoMakeReadable", tr("Make &Readable"), QKeySequence(Qt::CTRL | Qt::Key_R));
-    mnoMakeAllReadable = AddItem(Tools1, "mnoMakeAllReadable", tr("Make All Marked Rea&dable"),
+    mnoMakeAllReadable = AddItem(Tools1, "mnoMakeAllReadable", tr("Make All &Marked Readable"),
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
     mnoMakeDistinct = AddItem(Tools1, "mnoMakeDistinct", tr("Make Di&stinct"));
     connect(mnoMakeReadable, &QAction::triggered, this, &TfrmMain::mnoMakeReadableClick);
@@ -151,11 +146,6 @@ TChatSettings TfrmMain::CurrentChatSettings() const
 
 // --- What the list, the preview and the chat view show ---
 
-QString TfrmMain::DisplayExample(int n) const
-{
-    return GameChannels::DisplayExample(n, FSlotTable.SlotExample(n));
-}
-
 void TfrmMain::SetChatWindowBack(const TChatWindowBack &value)
 {
     TChatWindowBack v = value;
@@ -183,74 +173,13 @@ void TfrmMain::ApplyReadingSettings()
     QColor fill = ToQColor(SeenColor(FChatWindow.Color));
     fill.setAlpha(FChatWindow.Alpha());
     FChatView->SetWindowFill(fill, SeenColor(ReadingBackColor()));
+    FChatView->SetVision(FColorVision);
+    FModel.SetReadingBack(ReadingBackColor());
+    FModel.SetVision(FColorVision);
     ApplyListBackground();
-    RepaintList();
+    ShowSelectedExample();
     if (pumColors)
         pumColors->update();
-}
-
-QList<int> TfrmMain::LookAlikesOf(int n) const
-{
-    const int count = FSlotTable.FSlotCount;
-    if (FColorVision == TColorVision::Normal || n < 1 || n > count)
-        return {};
-    QList<TColor> colors;
-    colors.reserve(count);
-    for (int m = 1; m <= count; ++m)
-        colors.append(FSlotTable.SlotColor(m));
-    if (colors != FLookAlikeColors || FColorVision != FLookAlikeVision) {
-        FLookAlikes =
-            ColorVision::LookAlikes(count, [&colors](int m) { return colors[m - 1]; }, FColorVision);
-        FLookAlikeColors = colors;
-        FLookAlikeVision = FColorVision;
-    }
-    return FLookAlikes.value(n);
-}
-
-TSlotLine TfrmMain::SlotLine(int n, TSlotLineTip tip) const
-{
-    QStringList lookAlikes;
-    for (int m : LookAlikesOf(n))
-        lookAlikes << SlotReference(m, FSlotTable.SlotDescription(m));
-    return MakeSlotLine(n, FSlotTable.SlotDescription(n), FSlotTable.SlotColor(n), ReadingBackColor(),
-                        lookAlikes, ColorVision::Name(FColorVision), tip);
-}
-
-QList<int> TfrmMain::HardToReadSlots() const
-{
-    QList<int> slotNumbers;
-    const TColor back = ReadingBackColor();
-    for (int n = 1; n <= FSlotTable.FSlotCount; ++n)
-        if (Contrast::Ratio(FSlotTable.SlotColor(n), back) < Contrast::MarkBelow)
-            slotNumbers.append(n);
-    return slotNumbers;
-}
-
-void TfrmMain::AddListLine(int n)
-{
-    auto *item = new QListWidgetItem;
-    lbx->addItem(item);
-    UpdateListLine(n);
-}
-
-void TfrmMain::UpdateListLine(int n)
-{
-    QListWidgetItem *item = lbx->item(n - 1);
-    if (!item || n > FSlotTable.FSlotCount)
-        return;
-    const TSlotLine line = SlotLine(n, TSlotLineTip::Without);
-    // Unchanged values are not stored again, so this does not repaint a line for nothing.
-    item->setText(line.Name);
-    item->setData(Qt::AccessibleTextRole, line.AccessibleText);
-}
-
-void TfrmMain::ChatViewChanged()
-{
-    for (int n = 1; n <= FSlotTable.FSlotCount; ++n)
-        UpdateListLine(n);
-    FChatView->SetBackColor(SeenColor(FBackColor));
-    FChatView->Refresh();
-    UpdateSlotInfo();
 }
 
 void TfrmMain::UpdateSlotInfo()
@@ -261,8 +190,7 @@ void TfrmMain::UpdateSlotInfo()
         lbl->setToolTip(QString());
         return;
     }
-    FChatView->SetCurrentSlot(n);
-    const TSlotLine line = SlotLine(n);
+    const TSlotLine line = FModel.Line(n);
     QString text = tr("Slot %1 \u00b7 %2").arg(n).arg(line.Name);
     if (!line.Channel.isEmpty())
         text += QStringLiteral(" (%1)").arg(line.Channel);
@@ -288,15 +216,14 @@ void TfrmMain::ApplyListBackground()
 {
     if (!mnoListPreviewBack)
         return;
-    lbx->SetColor(SeenColor(mnoListPreviewBack->isChecked() ? FBackColor : ReadingBackColor()));
-}
-
-TColor TfrmMain::ListTextColor(TColor Color) const
-{
-    // On the chat window's background the list shows each colour as the game draws it there.
-    if (!mnoListPreviewBack || !mnoListPreviewBack->isChecked())
-        return SeenColor(Color);
-    return DisplayColor(Color);
+    const bool onPreview = mnoListPreviewBack->isChecked();
+    // On the chat window's background the list shows each color as the game draws it there;
+    // on the preview's, as the preview does (black drawn white on the dark background).
+    auto *delegate = static_cast<TSlotDelegate *>(lbx->itemDelegate());
+    delegate->SetVision(FColorVision);
+    delegate->SetBlackAsWhite(onPreview && FBackColor == DarkBackColor);
+    lbx->SetColor(SeenColor(onPreview ? FBackColor : ReadingBackColor()));
+    FChatView->SetBackColor(SeenColor(FBackColor));
 }
 
 // --- Commands ---
@@ -307,19 +234,17 @@ void TfrmMain::mnoChatViewClick()
     FChatView->setVisible(on);
     FChatView->raise();
     lbl->setVisible(!on);
-    RepaintList();
+    UpdateSlotInfo();
 }
 
 void TfrmMain::mnoChatGameWindowClick()
 {
     FChatView->SetGameWindow(mnoChatGameWindow->isChecked());
-    RepaintList();
 }
 
 void TfrmMain::mnoListPreviewBackClick()
 {
     ApplyListBackground();
-    RepaintList();
 }
 
 void TfrmMain::mnoChatBackgroundClick()
@@ -332,7 +257,7 @@ void TfrmMain::mnoChatBackgroundClick()
 
 bool TfrmMain::MakeReadable(const QList<int> &slotNumbers)
 {
-    // One undo step for every slot it changes; a colour that is not marked stays as it is.
+    // One undo step for every slot it changes; a color that is not marked stays as it is.
     const TColor back = ReadingBackColor();
     QList<QPair<int, TColor>> colors;
     for (int n : slotNumbers) {
@@ -342,10 +267,7 @@ bool TfrmMain::MakeReadable(const QList<int> &slotNumbers)
         if (Contrast::Ratio(color, back) < Contrast::MarkBelow)
             colors.append({n, Contrast::NearestReadable(color, back)});
     }
-    const bool changed = FDocument.ChangeSlotColors(colors, tr("Make readable"));
-    if (changed)
-        RepaintList();
-    return changed;
+    return FDocument.ChangeSlotColors(colors, tr("Make readable"));
 }
 
 void TfrmMain::mnoMakeReadableClick()
@@ -363,12 +285,12 @@ void TfrmMain::mnoMakeAllReadableClick()
     const QList<int> marked = HardToReadSlots();
     if (marked.isEmpty()) {
         palinor::ShowMessage(this, QStringLiteral("Palinor"),
-                             tr("Every colour is readable in the game's chat window."));
+                             tr("Every color is readable in the game's chat window."));
         return;
     }
     const QString question =
-        marked.size() == 1 ? tr("Make 1 colour readable in the game's chat window?")
-                           : tr("Make %1 colours readable in the game's chat window?").arg(marked.size());
+        marked.size() == 1 ? tr("Make 1 color readable in the game's chat window?")
+                           : tr("Make %1 colors readable in the game's chat window?").arg(marked.size());
     if (palinor::Confirm(this, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     MakeReadable(marked);
@@ -391,7 +313,7 @@ QList<int> TfrmMain::MakeDistinct(const QList<int> &slotNumbers)
     for (int n : chosen) {
         if (done.contains(n))
             continue;
-        // The chosen slots of one colour keep sharing it: the player gave it to them.
+        // The chosen slots of one color keep sharing it: the player gave it to them.
         QList<int> group;
         for (int m : chosen)
             if (colors[m - 1] == colors[n - 1])
@@ -422,8 +344,7 @@ QList<int> TfrmMain::MakeDistinct(const QList<int> &slotNumbers)
     QList<QPair<int, TColor>> changes;
     for (int n : chosen)
         changes.append({n, colors[n - 1]});
-    if (FDocument.ChangeSlotColors(changes, tr("Make distinct")))
-        RepaintList();
+    FDocument.ChangeSlotColors(changes, tr("Make distinct"));
     std::sort(left.begin(), left.end());
     return left;
 }
@@ -434,7 +355,7 @@ void TfrmMain::mnoMakeDistinctClick()
         return;
     if (FColorVision == TColorVision::Normal) {
         palinor::ShowMessage(this, QStringLiteral("Palinor"),
-                             tr("Choose a colour vision under View > Colour Vision first: Make Distinct "
+                             tr("Choose a color vision under View > Color Vision first: Make Distinct "
                                 "tells apart the slots it mistakes for each other."));
         return;
     }

@@ -25,11 +25,11 @@ void TfrmMain::CreateDocumentEntries()
     N10 = new QAction(File1);
     N10->setObjectName(QStringLiteral("N10"));
     N10->setSeparator(true);
-    mnoExport = new QAction(tr("&Export Colours..."), File1);
+    mnoExport = new QAction(tr("&Export Colors..."), File1);
     mnoExport->setObjectName(QStringLiteral("mnoExport"));
-    mnoImport = new QAction(tr("&Import Colours..."), File1);
+    mnoImport = new QAction(tr("&Import Colors..."), File1);
     mnoImport->setObjectName(QStringLiteral("mnoImport"));
-    mnoImportSelected = new QAction(tr("Import Colours into Se&lected Slots..."), File1);
+    mnoImportSelected = new QAction(tr("Import Colors into Se&lected Slots..."), File1);
     mnoImportSelected->setObjectName(QStringLiteral("mnoImportSelected"));
     File1->insertActions(N1, {N10, mnoExport, mnoImport, mnoImportSelected});
     connect(mnoExport, &QAction::triggered, this, &TfrmMain::ExportClick);
@@ -55,8 +55,6 @@ void TfrmMain::CreateDocumentEntries()
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     Edit1->addAction(mnoUndo);
     Edit1->addAction(mnoRedo);
-    // The preview follows the focused line also when the selection itself stays.
-    connect(lbx, &QListWidget::currentRowChanged, this, &TfrmMain::ShowSelectedExample);
     connect(&FDocument, &TColorDocument::DocumentOpened, this, &TfrmMain::UpdateDocumentEntries);
     connect(&FDocument, &TColorDocument::DocumentClosed, this, &TfrmMain::UpdateDocumentEntries);
     UpdateDocumentEntries();
@@ -112,10 +110,7 @@ bool TfrmMain::ApplyColors(const std::function<TColor(int n)> &colorOf)
         colors.append({n, colorOf(n)});
     const QString step = chosen.size() == 1 ? FDocument.SlotStepName(chosen.first())
                                             : TColorDocument::SlotsStepName(int(chosen.size()));
-    if (!FDocument.ChangeSlotColors(colors, step))
-        return false;
-    RepaintList();
-    return true;
+    return FDocument.ChangeSlotColors(colors, step);
 }
 
 void TfrmMain::ExportClick()
@@ -130,10 +125,7 @@ void TfrmMain::ImportClick(bool selectedOnly)
     const QList<int> only = selectedOnly ? SelectedSlots() : QList<int>();
     if (selectedOnly && only.isEmpty())
         return;
-    palinor::GuardedCommand(this, [&] {
-        if (FDocument.ImportColors(only))
-            RepaintList();
-    });
+    palinor::GuardedCommand(this, [&] { FDocument.ImportColors(only); });
 }
 
 void TfrmMain::ReportUnusableOptions(const QString &optionsFile)

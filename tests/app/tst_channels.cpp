@@ -3,7 +3,7 @@
 // game files, the slot numbers, the hard-to-read mark and its tooltip, and "Make Readable", all
 // judged in the game's chat window.
 
-#include "TestPaths.h"
+#include "WorkspaceSupport.h"
 #include "BuiltinTables.h"
 #include "ChatView.h"
 #include "Contrast.h"
@@ -30,51 +30,7 @@ const QRegularExpression kUnknown(QStringLiteral("^Unknown\\d+$"));
 const QRegularExpression kSampleText(QStringLiteral("^Sample text for \\d+$"));
 
 // A window over a copy of a real game file, with its own options file (optionally preset).
-struct TWindow {
-    explicit TWindow(const QString &sample, const QByteArray &options = QByteArray())
-    {
-        path = dir.filePath(QStringLiteral("eqclient.ini"));
-        QFile::copy(QStringLiteral(PALINOR_REAL_FIXTURES "/eqclient/") + sample, path);
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        optionsPath = dir.filePath(QStringLiteral("PalinorOpts.cfg"));
-        if (!options.isNull()) {
-            QFile f(optionsPath);
-            if (f.open(QIODevice::WriteOnly))
-                f.write(options);
-        }
-        const QString game = dir.path() + QLatin1Char('/');
-        frm = std::make_unique<TfrmMain>(optionsPath, [game] { return game; });
-        frm->OpenFile(path);
-    }
-    bool modified() const { return frm->windowTitle().endsWith(QLatin1String(" *modified")); }
-    void show()
-    {
-        frm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
-    }
-
-    QTemporaryDir dir;
-    QString path;
-    QString optionsPath;
-    std::unique_ptr<TfrmMain> frm;
-};
-
-int countColour(const QImage &image, const QRect &rect, QRgb colour)
-{
-    int count = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
-                ++count;
-    return count;
-}
-
-QImage grabList(TfrmMain &frm)
-{
-    QImage image = frm.lbx->viewport()->grab().toImage();
-    image.setDevicePixelRatio(1);
-    return image;
-}
+using TWindow = TSampleWindow;
 
 int hueOf(TColor c)
 {
@@ -135,7 +91,7 @@ void TestChannels::displayTexts_data()
     QTest::newRow("typed texts win") << 36 << "Raid chat" << "Raid chat" << "Hi all" << "Hi all";
     QTest::newRow("empty description stays empty") << 40 << "" << "" << "" << "";
     QTest::newRow("beyond the game's channels") << 140 << "Unknown140" << "Slot 140"
-                                                << "Sample text for 140" << "Text in the colour of slot 140.";
+                                                << "Sample text for 140" << "Text in the color of slot 140.";
 }
 
 void TestChannels::displayTexts()
@@ -167,38 +123,38 @@ void TestChannels::realFiles()
     TWindow w(sample);
     TfrmMain &frm = *w.frm;
     QCOMPARE(frm.SlotCount(), slotCount);
-    QCOMPARE(frm.lbx->count(), slotCount);
+    QCOMPARE(listOf(frm)->count(), slotCount);
     for (int n = 1; n <= slotCount; ++n) {
-        const QString reads = frm.lbx->item(n - 1)->text();
+        const QString reads = slotName(frm, n);
         QVERIFY2(!reads.isEmpty() && !kUnknown.match(reads).hasMatch(),
                  qPrintable(QStringLiteral("line %1 reads %2").arg(n).arg(reads)));
-        const TSlotLine line = frm.SlotLine(n);
+        const TSlotLine line = frm.Model().Line(n);
         QCOMPARE(line.Name, reads);
         QCOMPARE(line.Number, QString::number(n));
-        QVERIFY(frm.lbx->item(n - 1)->data(Qt::AccessibleTextRole).toString()
+        QVERIFY(slotData(frm, n, Qt::AccessibleTextRole).toString()
                     .startsWith(QStringLiteral("Slot %1, ").arg(n)));
         QVERIFY(line.ToolTip.startsWith(QStringLiteral("Slot %1: ").arg(n)));
         QVERIFY(line.ToolTip.contains(Contrast::RatioText(line.Ratio)));
-        QVERIFY2(!kSampleText.match(frm.DisplayExample(n)).hasMatch(), qPrintable(QString::number(n)));
+        QVERIFY2(!kSampleText.match(slotExample(frm, n)).hasMatch(), qPrintable(QString::number(n)));
     }
     // The preview shows the selected slot's number and channel; its example is a real line.
-    frm.lbx->SetItemIndex(slotCount - 1);
-    QVERIFY(frm.lblSlotInfo->text().startsWith(QStringLiteral("Slot %1 ").arg(slotCount)));
-    QCOMPARE(frm.lbl->Caption(), frm.DisplayExample(slotCount));
+    listOf(frm)->SetItemIndex(slotCount - 1);
+    QVERIFY(slotInfoOf(frm)->text().startsWith(QStringLiteral("Slot %1 ").arg(slotCount)));
+    QCOMPARE(exampleOf(frm)->Caption(), slotExample(frm, slotCount));
 }
 
 void TestChannels::afterAClose()
 {
     // The first close stores every slot's texts, placeholders included; they still give way.
     TWindow w(QStringLiteral("sample-09.ini"));
-    w.frm->CloseClick();
-    const palinor::TProfileFile ini(w.optionsPath);
+    actionOf(*w.frm, "mnoClose")->trigger();
+    const palinor::TProfileFile ini(w.options());
     QCOMPARE(ini.ReadString(QStringLiteral("Descriptions"), QStringLiteral("35"), QString()),
              QStringLiteral("Unknown35"));
     QVERIFY(w.frm->OpenFile(w.path));
-    QCOMPARE(w.frm->lbx->item(34)->text(), QStringLiteral("Chat channel messages"));
-    QCOMPARE(w.frm->lbx->item(15)->text(), GameChannels::ChannelName(16));
-    QCOMPARE(w.frm->DisplayExample(35), GameChannels::ChannelExample(35));
+    QCOMPARE(slotName(*w.frm, 35), QStringLiteral("Chat channel messages"));
+    QCOMPARE(slotName(*w.frm, 16), GameChannels::ChannelName(16));
+    QCOMPARE(slotExample(*w.frm, 35), GameChannels::ChannelExample(35));
 }
 
 void TestChannels::typedTextsWin()
@@ -206,13 +162,13 @@ void TestChannels::typedTextsWin()
     TWindow w(QStringLiteral("sample-09.ini"),
               "[Descriptions]\n36=Raid chat\n7=Unknown7\n[Examples]\n36=Pull at 8\n");
     TfrmMain &frm = *w.frm;
-    QCOMPARE(frm.lbx->item(35)->text(), QStringLiteral("Raid chat"));
-    QCOMPARE(frm.SlotLine(36).Channel, QStringLiteral("Chat channel 1"));
-    QCOMPARE(frm.lbx->item(6)->text(), QStringLiteral("Unknown7"));
-    frm.lbx->SetItemIndex(35);
-    QCOMPARE(frm.lbl->Caption(), QStringLiteral("Pull at 8"));
-    QVERIFY(frm.lblSlotInfo->text().contains(QStringLiteral("Chat channel 1")));
-    QVERIFY(frm.lbl->toolTip().contains(QStringLiteral("Game channel: Chat channel 1")));
+    QCOMPARE(slotName(frm, 36), QStringLiteral("Raid chat"));
+    QCOMPARE(frm.Model().Line(36).Channel, QStringLiteral("Chat channel 1"));
+    QCOMPARE(slotName(frm, 7), QStringLiteral("Unknown7"));
+    listOf(frm)->SetItemIndex(35);
+    QCOMPARE(exampleOf(frm)->Caption(), QStringLiteral("Pull at 8"));
+    QVERIFY(slotInfoOf(frm)->text().contains(QStringLiteral("Chat channel 1")));
+    QVERIFY(exampleOf(frm)->toolTip().contains(QStringLiteral("Game channel: Chat channel 1")));
 }
 
 void TestChannels::numberAndMarkAreDrawn()
@@ -220,39 +176,33 @@ void TestChannels::numberAndMarkAreDrawn()
     TWindow w(QStringLiteral("sample-09.ini"));
     TfrmMain &frm = *w.frm;
     w.show();
-    frm.BkgLight->trigger();
-    frm.lbx->clearFocus();
+    actionOf(frm, "BkgLight")->trigger();
+    listOf(frm)->clearFocus();
     // Judged in the game's chat window, whatever the preview shows.
-    frm.SetSlotColor(2, 0x0000FF00); // lime: 13:1, no mark (1.7:1 on the tan)
-    frm.SetSlotColor(3, 0x00800080); // violet: 1.9:1, marked
-    frm.RepaintList();
-    QVERIFY(!frm.SlotLine(2).HardToRead);
-    QVERIFY(frm.SlotLine(3).HardToRead);
-    QVERIFY(frm.SlotLine(3).ToolTip.contains(QStringLiteral("Contrast 1.9:1 in the game's chat window")));
+    frm.Document().ChangeSlotColor(2, 0x0000FF00); // lime: 13:1, no mark (1.7:1 on the tan)
+    frm.Document().ChangeSlotColor(3, 0x00800080); // violet: 1.9:1, marked
+    QVERIFY(!frm.Model().Line(2).HardToRead);
+    QVERIFY(frm.Model().Line(3).HardToRead);
+    QVERIFY(frm.Model().Line(3).ToolTip.contains(QStringLiteral("Contrast 1.9:1 in the game's chat window")));
 
-    const QImage image = grabList(frm);
+    const QImage image = grabImage(listOf(frm)->viewport());
     const QRgb mark = qRgb(255, 204, 0);
-    const QRgb muted = MutedTextColor(frm.lbx->Color()).rgb();
+    const QRgb muted = MutedTextColor(listOf(frm)->Color()).rgb();
     const int markWidth = 14;
-    QCOMPARE(countColour(image, QRect(0, 16, markWidth, 16), mark), 0);
-    QVERIFY(countColour(image, QRect(0, 32, markWidth, 16), mark) > 5);
+    QCOMPARE(countPixels(image, QRect(0, 16, markWidth, 16), mark), 0);
+    QVERIFY(countPixels(image, QRect(0, 32, markWidth, 16), mark) > 5);
     // Every line draws its number, in a colour of its own (not the slot's), just after the
     // mark's column: smoothed glyphs of the muted colour, well away from the background.
-    const QRgb back = ToQColor(frm.lbx->Color()).rgb();
+    const QRgb back = ToQColor(listOf(frm)->Color()).rgb();
     for (int line = 0; line < 8; ++line) {
-        const QRect column(markWidth, line * 16, 24, 16);
-        int ink = 0;
-        for (int y = column.top(); y <= column.bottom(); ++y)
-            for (int x = column.left(); x <= column.right(); ++x) {
-                const QRgb p = image.pixel(x, y);
-                const int towardsMuted = qAbs(qGray(p) - qGray(back));
-                if (towardsMuted > 50 && qAbs(qGray(p) - qGray(muted)) < towardsMuted)
-                    ++ink;
-            }
+        const int ink = countPixels(image, QRect(markWidth, line * 16, 24, 16), [&](QRgb p) {
+            const int towardsMuted = qAbs(qGray(p) - qGray(back));
+            return towardsMuted > 50 && qAbs(qGray(p) - qGray(muted)) < towardsMuted;
+        });
         QVERIFY2(ink > 3, qPrintable(QString::number(line)));
     }
     // The name in the slot's colour comes after the number.
-    QVERIFY(countColour(image, QRect(markWidth + 20, 16, image.width() - markWidth - 20, 16), 0x00FF00) > 5);
+    QVERIFY(countPixels(image, QRect(markWidth + 20, 16, image.width() - markWidth - 20, 16), 0x00FF00) > 5);
 }
 
 void TestChannels::makeReadable_data()
@@ -273,29 +223,29 @@ void TestChannels::makeReadable()
     TfrmMain &frm = *w.frm;
     w.show();
     if (background == 3) {
-        frm.BkgLight->trigger();
-        frm.mnoChatView->trigger();
-        QVERIFY(frm.ChatView()->GameWindow());
+        actionOf(frm, "BkgLight")->trigger();
+        actionOf(frm, "mnoChatView")->trigger();
+        QVERIFY(chatViewOf(frm)->GameWindow());
         QCOMPARE(frm.ReadingBackColor(), TChatView::GameChatBackColor);
     } else {
-        (background == 1 ? frm.BkgDark : background == 2 ? frm.BkgImage : frm.BkgLight)->trigger();
+        (background == 1 ? actionOf(frm, "BkgDark") : background == 2 ? actionOf(frm, "BkgImage") : actionOf(frm, "BkgLight"))->trigger();
     }
     QCOMPARE(frm.ReadingBackColor(), TChatView::GameChatBackColor);
-    frm.SetSlotColor(5, color);
-    frm.RepaintList();
-    frm.lbx->SetItemIndex(4);
-    QVERIFY(frm.SlotLine(5).HardToRead);
+    frm.Document().ChangeSlotColor(5, color);
+    actionOf(frm, "mnoSave")->trigger();
+    listOf(frm)->SetItemIndex(4);
+    QVERIFY(frm.Model().Line(5).HardToRead);
     QVERIFY(!w.modified());
 
-    frm.mnoMakeReadable->trigger();
+    actionOf(frm, "mnoMakeReadable")->trigger();
     const TColor result = frm.SlotColor(5);
     QVERIFY(Contrast::Ratio(result, frm.ReadingBackColor()) >= 4.5);
     QVERIFY(qAbs(hueOf(result) - hueOf(color)) <= 4);
-    QVERIFY(!frm.SlotLine(5).HardToRead);
+    QVERIFY(!frm.Model().Line(5).HardToRead);
     QVERIFY(w.modified());
     // A second time there is nothing to do.
     QSignalSpy changed(&frm.Document(), &TColorDocument::ModifiedChanged);
-    frm.mnoMakeReadable->trigger();
+    actionOf(frm, "mnoMakeReadable")->trigger();
     QCOMPARE(frm.SlotColor(5), result);
     QCOMPARE(changed.count(), 0);
 }
@@ -304,7 +254,7 @@ void TestChannels::makeAllReadable()
 {
     TWindow w(QStringLiteral("sample-09.ini"));
     TfrmMain &frm = *w.frm;
-    frm.BkgLight->trigger();
+    actionOf(frm, "BkgLight")->trigger();
     const QList<int> marked = frm.HardToReadSlots();
     QVERIFY(!marked.isEmpty());
     QList<TColor> before;
@@ -312,13 +262,13 @@ void TestChannels::makeAllReadable()
         before << frm.SlotColor(n);
     TScriptedModalHost host;
     host.MessageAnswers = {QMessageBox::Yes};
-    frm.mnoMakeAllReadable->trigger();
+    actionOf(frm, "mnoMakeAllReadable")->trigger();
     QCOMPARE(host.Messages.size(), 1);
     QCOMPARE(host.Messages.first().Text,
-             QStringLiteral("Make %1 colours readable in the game's chat window?").arg(marked.size()));
+             QStringLiteral("Make %1 colors readable in the game's chat window?").arg(marked.size()));
     QVERIFY(frm.HardToReadSlots().isEmpty());
     // The example shows the selected slot's new colour.
-    QCOMPARE(frm.lbl->FontColor(), frm.SlotColor(frm.SelectedSlot()));
+    QCOMPARE(exampleOf(frm)->FontColor(), frm.SlotColor(frm.SelectedSlot()));
     QVERIFY(w.modified());
     for (int n = 1; n <= frm.SlotCount(); ++n) {
         if (!marked.contains(n)) {
@@ -328,7 +278,7 @@ void TestChannels::makeAllReadable()
         }
     }
     // Saved, the file holds the new colours.
-    frm.mnoSave->trigger();
+    actionOf(frm, "mnoSave")->trigger();
     const palinor::TProfileFile ini(w.path);
     const int n = marked.first();
     QCOMPARE(ini.ReadInteger(QStringLiteral("TextColors"), QStringLiteral("User_%1_Red").arg(n), -1),
@@ -341,7 +291,7 @@ void TestChannels::readableCommandsWithoutDocument()
     TfrmMain frm(dir.filePath(QStringLiteral("PalinorOpts.cfg")), [] { return QString(); });
     frm.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frm));
-    QVERIFY(!frm.mnoMakeReadable->isVisible());
+    QVERIFY(!actionOf(frm, "mnoMakeReadable")->isVisible());
     QTest::keyClick(&frm, Qt::Key_R, Qt::ControlModifier);
     QTest::keyClick(&frm, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor"));

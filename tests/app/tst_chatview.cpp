@@ -12,6 +12,7 @@
 #include "BuiltinTables.h"
 #include "ProfileFile.h"
 #include "ORVLabel.h"
+#include "WorkspaceSupport.h"
 #include "frmMain.h"
 
 #include <QLabel>
@@ -30,48 +31,20 @@
 
 namespace {
 
-struct TWindow {
+// A shown window with a file of count white slots open.
+struct TWindow : TWorkspace {
     explicit TWindow(int count = 40)
     {
-        optionsPath = dir.filePath(QStringLiteral("PalinorOpts.cfg"));
-        frm = std::make_unique<TfrmMain>(optionsPath, [] { return QString(); });
-        QList<QPair<QString, QString>> texts;
-        for (int n = 1; n <= count; ++n)
-            texts.append({DefaultSlotDescription(n), DefaultSlotExample(n)});
-        frm->SlotTable().Rebuild(count, texts);
-        for (int n = 1; n <= count; ++n)
-            frm->SetSlotColor(n, 0x00FFFFFF);
-        frm->FillList();
+        frm = window([] { return QString(); });
+        QVERIFY(frm->OpenFile(slotsFile(count, [](int) { return TColor(0x00FFFFFF); })));
         frm->show();
         QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
     }
-    TChatView *view() const { return frm->ChatView(); }
-    QImage grab() const
-    {
-        QImage image = view()->viewport()->grab().toImage();
-        image.setDevicePixelRatio(1);
-        return image;
-    }
+    TChatView *view() const { return chatViewOf(*frm); }
+    QImage grab() const { return grabImage(view()->viewport()); }
 
-    QTemporaryDir dir;
-    QString optionsPath;
     std::unique_ptr<TfrmMain> frm;
 };
-
-// Pixels near a colour (each channel within 24): the cores of smoothed glyphs.
-int countNear(const QImage &image, const QRect &rect, QRgb colour)
-{
-    int count = 0;
-    const QRect r = rect.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            if (qAbs(qRed(p) - qRed(colour)) <= 24 && qAbs(qGreen(p) - qGreen(colour)) <= 24
-                && qAbs(qBlue(p) - qBlue(colour)) <= 24)
-                ++count;
-        }
-    return count;
-}
 
 // Counts the paint events a widget gets.
 class TPaintCounter : public QObject {
@@ -115,52 +88,56 @@ void TestChatView::toggles()
     TWindow w;
     TfrmMain &frm = *w.frm;
     QVERIFY(!w.view()->isVisible());
-    QVERIFY(frm.lbl->isVisible());
+    QVERIFY(exampleOf(frm)->isVisible());
     QTest::keyClick(&frm, Qt::Key_F7);
     QVERIFY(w.view()->isVisible());
-    QVERIFY(!frm.lbl->isVisible());
-    QVERIFY(!frm.lblSlotInfo->isVisible());
+    QVERIFY(!exampleOf(frm)->isVisible());
+    QVERIFY(!slotInfoOf(frm)->isVisible());
     // It covers the pane's inner area and follows its size.
-    QCOMPARE(w.view()->geometry(), frm.pnl->Client()->rect());
+    QCOMPARE(w.view()->geometry(), paneOf(frm)->Client()->rect());
     frm.resize(frm.width() + 60, frm.height() + 40);
-    QTRY_COMPARE(w.view()->geometry(), frm.pnl->Client()->rect());
+    QTRY_COMPARE(w.view()->geometry(), paneOf(frm)->Client()->rect());
     QTest::keyClick(&frm, Qt::Key_F7, Qt::ShiftModifier);
     QVERIFY(!w.view()->GameWindow());
     QTest::keyClick(&frm, Qt::Key_F7);
     QVERIFY(!w.view()->isVisible());
-    QVERIFY(frm.lbl->isVisible());
-    QVERIFY(frm.lblSlotInfo->isVisible());
+    QVERIFY(exampleOf(frm)->isVisible());
+    QVERIFY(slotInfoOf(frm)->isVisible());
 }
 
 void TestChatView::followsColourChanges()
 {
     TWindow w;
     TfrmMain &frm = *w.frm;
-    frm.mnoChatView->trigger();
-    frm.lbx->SetItemIndex(2);
+    actionOf(frm, "mnoChatView")->trigger();
+    listOf(frm)->SetItemIndex(2);
     const QRect line = w.view()->LineRect(3);
     QVERIFY(line.isValid());
-    QCOMPARE(countNear(w.grab(), line, qRgb(255, 0, 0)), 0);
+    QCOMPARE(countPixels(w.grab(), line, qRgb(255, 0, 0), 24), 0);
     TPaintCounter counter(w.view()->viewport());
-    frm.N1Red1->trigger(); // Tools > Select Color > Red on slot 3
+    actionOf(frm, "N1Red1")->trigger(); // Tools > Select Color > Red on slot 3
     QCOMPARE(frm.SlotColor(3), TColor(0x000000FF));
     QTRY_VERIFY(counter.paints > 0);
-    QVERIFY(countNear(w.grab(), line, qRgb(255, 0, 0)) > 5);
+    QVERIFY(countPixels(w.grab(), line, qRgb(255, 0, 0), 24) > 5);
     // A palette restore reaches it too.
     counter.paints = 0;
+    QSignalSpy rows(&frm.Model(), &QAbstractItemModel::dataChanged);
     frm.Document().ChangeSlotColor(3, 0x0000FF00);
-    frm.RepaintList();
+    // Only slot 3's row changed, for the list and the view alike.
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().at(0).toModelIndex(), frm.Model().IndexOf(3));
+    QCOMPARE(rows.first().at(1).toModelIndex(), frm.Model().IndexOf(3));
     QTRY_VERIFY(counter.paints > 0);
-    QVERIFY(countNear(w.grab(), line, qRgb(0, 255, 0)) > 5);
+    QVERIFY(countPixels(w.grab(), line, qRgb(0, 255, 0), 24) > 5);
 }
 
 void TestChatView::clickAndKeysSelect()
 {
     TWindow w;
     TfrmMain &frm = *w.frm;
-    frm.mnoChatView->trigger();
+    actionOf(frm, "mnoChatView")->trigger();
     QTest::mouseClick(w.view()->viewport(), Qt::LeftButton, {}, w.view()->LineRect(5).center());
-    QCOMPARE(frm.lbx->ItemIndex(), 4);
+    QCOMPARE(listOf(frm)->ItemIndex(), 4);
     QCOMPARE(frm.SelectedSlot(), 5);
     QVERIFY(w.view()->hasFocus());
     QTest::keyClick(w.view(), Qt::Key_Down);
@@ -173,10 +150,9 @@ void TestChatView::clickAndKeysSelect()
     QCOMPARE(frm.SelectedSlot(), 1);
     QCOMPARE(w.view()->verticalScrollBar()->value(), 0);
     // A click below the last line selects nothing new.
-    frm.SetSlotColor(1, 0x00FFFFFF);
     TWindow few(2);
-    few.frm->mnoChatView->trigger();
-    few.frm->lbx->SetItemIndex(1);
+    actionOf(*few.frm, "mnoChatView")->trigger();
+    listOf(*few.frm)->SetItemIndex(1);
     QTest::mouseClick(few.view()->viewport(), Qt::LeftButton, {},
                       few.view()->LineRect(2).center() + QPoint(0, 60));
     QCOMPARE(few.frm->SelectedSlot(), 2);
@@ -186,8 +162,8 @@ void TestChatView::listSelectionShowsInView()
 {
     TWindow w;
     TfrmMain &frm = *w.frm;
-    frm.mnoChatView->trigger();
-    QTest::keyClick(frm.lbx, Qt::Key_End);
+    actionOf(frm, "mnoChatView")->trigger();
+    QTest::keyClick(listOf(frm), Qt::Key_End);
     QCOMPARE(w.view()->CurrentSlot(), 40);
     QVERIFY(w.view()->viewport()->rect().contains(w.view()->LineRect(40)));
 }
@@ -196,19 +172,25 @@ void TestChatView::currentSlotNotifies()
 {
     TWindow w;
     TfrmMain &frm = *w.frm;
-    frm.mnoChatView->trigger();
-    QSignalSpy spy(w.view(), &TChatView::CurrentSlotChanged);
-    QTest::keyClick(frm.lbx, Qt::Key_End);
+    actionOf(frm, "mnoChatView")->trigger();
+    // The view moves with the one selection it shares with the list.
+    QCOMPARE(w.view()->selectionModel(), frm.Selection());
+    QCOMPARE(listOf(frm)->selectionModel(), frm.Selection());
+    QSignalSpy spy(frm.Selection(), &QItemSelectionModel::currentChanged);
+    QTest::keyClick(listOf(frm), Qt::Key_End);
     QVERIFY(!spy.isEmpty());
-    QCOMPARE(spy.last().at(0).toInt(), 40);
-    QCOMPARE(w.view()->property("CurrentSlot").toInt(), 40);
-    // Fewer lines than the current slot: it is dropped, and that is told too.
+    QCOMPARE(frm.Selection()->currentIndex(), frm.Model().IndexOf(40));
+    QCOMPARE(w.view()->CurrentSlot(), 40);
+    // Another file of fewer lines: the current slot is the new file's first, in both.
     spy.clear();
-    frm.SlotTable().Rebuild(3, {{"a", "b"}, {"c", "d"}, {"e", "f"}});
-    w.view()->Refresh();
-    QCOMPARE(spy.size(), 1);
-    QCOMPARE(spy.last().at(0).toInt(), 0);
+    QVERIFY(frm.OpenFile(w.slotsFile(3, DefaultSlotColor, QStringLiteral("three.ini"))));
+    QVERIFY(!spy.isEmpty());
+    QCOMPARE(w.view()->CurrentSlot(), 1);
+    QCOMPARE(frm.SelectedSlot(), 1);
+    // Closed, no slot is current.
+    actionOf(frm, "mnoClose")->trigger();
     QCOMPARE(w.view()->CurrentSlot(), 0);
+    QCOMPARE(frm.SelectedSlot(), 0);
 }
 
 void TestChatView::backgrounds_data()
@@ -223,24 +205,26 @@ void TestChatView::backgrounds()
     QFETCH(bool, gameWindow);
     TWindow w;
     TfrmMain &frm = *w.frm;
-    frm.BkgDark->trigger();
-    frm.mnoChatView->trigger();
+    actionOf(frm, "BkgDark")->trigger();
+    actionOf(frm, "mnoChatView")->trigger();
     if (!gameWindow)
-        frm.mnoChatGameWindow->trigger();
+        actionOf(frm, "mnoChatGameWindow")->trigger();
     QCOMPARE(w.view()->GameWindow(), gameWindow);
     // A black slot: the list shows it white on the dark background, the chat view black as the
     // game does.
-    frm.SetSlotColor(1, 0);
-    frm.lbx->SetItemIndex(3);
-    frm.RepaintList();
+    frm.Document().ChangeSlotColor(1, 0);
+    listOf(frm)->SetItemIndex(3);
     const QImage image = w.grab();
     const QRect line = w.view()->LineRect(1);
-    QCOMPARE(countNear(image, line, qRgb(255, 255, 255)), 0);
+    QCOMPARE(countPixels(image, line, qRgb(255, 255, 255), 24), 0);
     if (!gameWindow)
-        QVERIFY(countNear(image, line, qRgb(0, 0, 0)) > 5);
-    QVERIFY(frm.SlotLine(1).HardToRead);
-    // Between the lines and the pane's edge: the game window's near-black, or the dark colour.
-    const QRgb gap = image.pixel(line.left() - 2, line.bottom() + 40) & 0xFFFFFF;
+        QVERIFY(countPixels(image, line, qRgb(0, 0, 0), 24) > 5);
+    QVERIFY(slotData(frm, 1, TSlotModel::HardToReadRole).toBool());
+    // Between the lines and the pane's edge: the game window's near-black, or the dark colour
+    // (the pane as the player sees it, the view over it).
+    const QWidget *client = paneOf(frm)->Client();
+    const QPoint beside = w.view()->viewport()->mapTo(client, QPoint(line.left() - 2, line.bottom() + 40));
+    const QRgb gap = grabImage(paneOf(frm)->Client()).pixel(beside) & 0xFFFFFF;
     const QRgb dark = ToQColor(TfrmMain::DarkBackColor).rgb() & 0xFFFFFF;
     if (gameWindow) {
         QVERIFY(gap != dark);
@@ -250,7 +234,7 @@ void TestChatView::backgrounds()
     }
     // Readability is judged in the game's chat window either way.
     QCOMPARE(frm.ReadingBackColor(), TChatView::GameChatBackColor);
-    QVERIFY(frm.SlotLine(1).ToolTip.contains(QStringLiteral("in the game's chat window")));
+    QVERIFY(slotData(frm, 1, Qt::ToolTipRole).toString().contains(QStringLiteral("in the game's chat window")));
 }
 
 void TestChatView::settingsKept()
@@ -261,13 +245,13 @@ void TestChatView::settingsKept()
         TfrmMain frm(options, [] { return QString(); });
         frm.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frm));
-        frm.mnoChatView->trigger();
-        frm.mnoChatGameWindow->trigger();
+        actionOf(frm, "mnoChatView")->trigger();
+        actionOf(frm, "mnoChatGameWindow")->trigger();
         // The list starts on the chat window's background; the preview's is one entry away.
-        QCOMPARE(frm.lbx->Color(), TChatView::GameChatBackColor);
-        frm.BkgLight->trigger();
-        frm.mnoListPreviewBack->trigger();
-        QCOMPARE(frm.lbx->Color(), TfrmMain::LightBackColor);
+        QCOMPARE(listOf(frm)->Color(), TChatView::GameChatBackColor);
+        actionOf(frm, "BkgLight")->trigger();
+        actionOf(frm, "mnoListPreviewBack")->trigger();
+        QCOMPARE(listOf(frm)->Color(), TfrmMain::LightBackColor);
         frm.close();
     }
     const palinor::TProfileFile ini(options);
@@ -277,16 +261,16 @@ void TestChatView::settingsKept()
     TfrmMain again(options, [] { return QString(); });
     again.show();
     QVERIFY(QTest::qWaitForWindowExposed(&again));
-    QVERIFY(again.mnoChatView->isChecked());
-    QVERIFY(again.ChatView()->isVisible());
-    QVERIFY(!again.ChatView()->GameWindow());
-    QVERIFY(again.mnoListPreviewBack->isChecked());
-    QCOMPARE(again.lbx->Color(), TfrmMain::LightBackColor);
+    QVERIFY(actionOf(again, "mnoChatView")->isChecked());
+    QVERIFY(chatViewOf(again)->isVisible());
+    QVERIFY(!chatViewOf(again)->GameWindow());
+    QVERIFY(actionOf(again, "mnoListPreviewBack")->isChecked());
+    QCOMPARE(listOf(again)->Color(), TfrmMain::LightBackColor);
     // The background commands keep the list on the preview's background.
-    again.BkgDark->trigger();
-    QCOMPARE(again.lbx->Color(), TfrmMain::DarkBackColor);
-    again.mnoListPreviewBack->trigger();
-    QCOMPARE(again.lbx->Color(), TChatView::GameChatBackColor);
+    actionOf(again, "BkgDark")->trigger();
+    QCOMPARE(listOf(again)->Color(), TfrmMain::DarkBackColor);
+    actionOf(again, "mnoListPreviewBack")->trigger();
+    QCOMPARE(listOf(again)->Color(), TChatView::GameChatBackColor);
 }
 
 void TestChatView::readingSettingsRead_data()
@@ -333,8 +317,8 @@ void TestChatView::readingSettingsRead()
         QCOMPARE(frm.ChatWindowBack().Color, color);
         QCOMPARE(frm.ChatWindowBack().Opacity, opacity);
         QCOMPARE(frm.ColorVision(), vision);
-        QVERIFY(frm.mnoVisions.at(ColorVision::Index(vision))->isChecked());
-        QCOMPARE(frm.mnoListPreviewBack->isChecked(), previewBack);
+        QVERIFY(menuOf(frm, "mnoColorVision")->actions().at(ColorVision::Index(vision))->isChecked());
+        QCOMPARE(actionOf(frm, "mnoListPreviewBack")->isChecked(), previewBack);
         QCOMPARE(frm.ReadingBackColor(), (TChatWindowBack{color, opacity}.Reference()));
         frm.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frm));
@@ -359,10 +343,9 @@ void TestChatView::chatBackgroundDialog()
     QFETCH(bool, accept);
     TWindow w;
     TfrmMain &frm = *w.frm;
-    frm.mnoChatView->trigger();
-    frm.SetSlotColor(1, 0x00808080); // grey: readable on the dark window, not on a light one
-    frm.RepaintList();
-    QVERIFY(!frm.SlotLine(1).HardToRead);
+    actionOf(frm, "mnoChatView")->trigger();
+    frm.Document().ChangeSlotColor(1, 0x00808080); // grey: readable on the dark window, not on a light one
+    QVERIFY(!slotData(frm, 1, TSlotModel::HardToReadRole).toBool());
     TScriptedModalHost host;
     host.ColorAnswers = {QColor(255, 255, 255)};
     QString shownResult;
@@ -378,62 +361,60 @@ void TestChatView::chatBackgroundDialog()
         shownResult = form->lblResultText->text();
         return int(accept ? QDialog::Accepted : QDialog::Rejected);
     });
-    frm.mnoChatBackground->trigger();
+    actionOf(frm, "mnoChatBackground")->trigger();
     QVERIFY(host.Unexpected.isEmpty());
     QCOMPARE(host.DialogTitles, QStringList(QStringLiteral("Chat Window Background")));
     QCOMPARE(shownResult, QStringLiteral("red 166, green 166, blue 167"));
     if (!accept) {
         QCOMPARE(frm.ChatWindowBack(), TChatWindowBack());
-        QVERIFY(!frm.SlotLine(1).HardToRead);
+        QVERIFY(!slotData(frm, 1, TSlotModel::HardToReadRole).toBool());
         return;
     }
     QCOMPARE(frm.ChatWindowBack(), (TChatWindowBack{0x00FFFFFF, 50}));
     QCOMPARE(frm.ReadingBackColor(), TColor(0x00A7A6A6));
     // The marks follow at once; the chat view and the list draw the new window.
-    QVERIFY(frm.SlotLine(1).HardToRead);
-    QVERIFY(frm.SlotLine(1).ToolTip.contains(QStringLiteral("in the game's chat window")));
+    QVERIFY(slotData(frm, 1, TSlotModel::HardToReadRole).toBool());
+    QVERIFY(slotData(frm, 1, Qt::ToolTipRole).toString().contains(QStringLiteral("in the game's chat window")));
     QCOMPARE(w.view()->WindowFill(), QColor(255, 255, 255, 128));
-    QCOMPARE(frm.lbx->Color(), TColor(0x00A7A6A6));
+    QCOMPARE(listOf(frm)->Color(), TColor(0x00A7A6A6));
 }
 
 void TestChatView::colorVisionShown()
 {
     TWindow w;
     TfrmMain &frm = *w.frm;
-    frm.SetSlotColor(1, 0x000000FF); // red
-    frm.lbx->SetItemIndex(0);
-    frm.BkgImage->trigger();
+    frm.Document().ChangeSlotColor(1, 0x000000FF); // red
+    listOf(frm)->SetItemIndex(0);
+    actionOf(frm, "BkgImage")->trigger();
     const QRgb red = qRgb(255, 0, 0);
     const QColor seen = ToQColor(ColorVision::Simulate(0x000000FF, TColorVision::Deuteranopia));
     auto listImage = [&] {
-        frm.lbx->clearFocus();
-        QImage image = frm.lbx->viewport()->grab().toImage();
-        image.setDevicePixelRatio(1);
-        return image;
+        listOf(frm)->clearFocus();
+        return grabImage(listOf(frm)->viewport());
     };
-    QVERIFY(countNear(listImage(), QRect(0, 0, frm.lbx->viewport()->width(), 16), red) > 5);
+    QVERIFY(countPixels(listImage(), QRect(0, 0, listOf(frm)->viewport()->width(), 16), red, 24) > 5);
 
-    QAction *deut = frm.mnoVisions.at(ColorVision::Index(TColorVision::Deuteranopia));
+    QAction *deut = actionOf(frm, "mnoVisionDeuteranopia");
     deut->trigger();
     QVERIFY(deut->isChecked());
     QCOMPARE(frm.ColorVision(), TColorVision::Deuteranopia);
     // The list, the example, the picture, the pane and the chat view.
     QImage image = listImage();
-    QCOMPARE(countNear(image, QRect(0, 0, image.width(), 16), red), 0);
-    QVERIFY(countNear(image, QRect(0, 0, image.width(), 16), seen.rgb()) > 5);
-    QCOMPARE(frm.lbl->FontColor(), FromQColor(seen));
-    QCOMPARE(frm.img->ColorVision(), TColorVision::Deuteranopia);
-    QCOMPARE(frm.pnl->Color(), ColorVision::Simulate(TfrmMain::LightBackColor, TColorVision::Deuteranopia));
-    frm.mnoChatView->trigger();
+    QCOMPARE(countPixels(image, QRect(0, 0, image.width(), 16), red, 24), 0);
+    QVERIFY(countPixels(image, QRect(0, 0, image.width(), 16), seen.rgb(), 24) > 5);
+    QCOMPARE(exampleOf(frm)->FontColor(), FromQColor(seen));
+    QCOMPARE(pictureOf(frm)->ColorVision(), TColorVision::Deuteranopia);
+    QCOMPARE(paneOf(frm)->Color(), ColorVision::Simulate(TfrmMain::LightBackColor, TColorVision::Deuteranopia));
+    actionOf(frm, "mnoChatView")->trigger();
     const QRect line = w.view()->LineRect(1);
-    QCOMPARE(countNear(w.grab(), line, red), 0);
-    QVERIFY(countNear(w.grab(), line, seen.rgb()) > 5);
+    QCOMPARE(countPixels(w.grab(), line, red, 24), 0);
+    QVERIFY(countPixels(w.grab(), line, seen.rgb(), 24) > 5);
     // The stored colours and the verdicts stay what they are.
     QCOMPARE(frm.SlotColor(1), TColor(0x000000FF));
 
-    frm.mnoVisions.first()->trigger();
-    QVERIFY(countNear(w.grab(), line, red) > 5);
-    QCOMPARE(frm.img->ColorVision(), TColorVision::Normal);
+    actionOf(frm, "mnoVisionNormal")->trigger();
+    QVERIFY(countPixels(w.grab(), line, red, 24) > 5);
+    QCOMPARE(pictureOf(frm)->ColorVision(), TColorVision::Normal);
 }
 
 QTEST_MAIN(TestChatView)

@@ -108,6 +108,12 @@ private slots:
     void vanishedFileAsks_data();
     void vanishedFileAsks();
     void sizeLimitIsNamed();
+    void fileDialogRequests_data();
+    void fileDialogRequests();
+    void initialDirectory_data();
+    void initialDirectory();
+    void exportImportReports_data();
+    void exportImportReports();
 
 private:
     std::unique_ptr<QTemporaryDir> FDir;
@@ -426,7 +432,8 @@ void TestColorDocument::openAndClose()
     // Exit with a modified document, answer Cancel: it stays open and modified.
     FHost->MessageAnswers.push_back(QMessageBox::Cancel);
     QVERIFY(!FDoc->CloseForWindowClose());
-    QCOMPARE(FHost->Messages.last().Text, QStringLiteral("Save changes?"));
+    // The prompt names the file, not its folder.
+    QCOMPARE(FHost->Messages.last().Text, QStringLiteral("Save changes to a.ini?"));
     QCOMPARE(FHost->Messages.last().Title, QStringLiteral("Confirm"));
     QCOMPARE(FHost->Messages.last().Buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     QVERIFY(FDoc->IsModified());
@@ -562,8 +569,8 @@ void TestColorDocument::restorePalette()
     FHost->MessageAnswers.push_back(QMessageBox::Cancel);
     QVERIFY(!FDoc->RestorePalette(TColorDocument::TPalette::EQNov2000));
     QCOMPARE(FHost->Messages.last().Text,
-             QStringLiteral("Restore the colours of 34 slots to EQ Nov 15, 2000? 2 other slots "
-                            "keep their colours."));
+             QStringLiteral("Restore the colors of 34 slots to EQ Nov 15, 2000? 2 other slots "
+                            "keep their colors."));
     QCOMPARE(FHost->Messages.last().Buttons, QMessageBox::Yes | QMessageBox::Cancel);
     QCOMPARE(FTable->SlotColor(1), TColor(0x010101));
 
@@ -576,7 +583,7 @@ void TestColorDocument::restorePalette()
     QCOMPARE(FTable->SlotColor(36), TColor(0x242424));
     QVERIFY(FDoc->IsModified());
     QCOMPARE(repaint.count(), 1);
-    QCOMPARE(FDoc->UndoStack().undoText(), QStringLiteral("Default all colours"));
+    QCOMPARE(FDoc->UndoStack().undoText(), QStringLiteral("Default all colors"));
 
     // The same palette again changes nothing; a clean document stays clean.
     FDoc->Save();
@@ -597,12 +604,12 @@ void TestColorDocument::restoreQuestion_data()
 {
     QTest::addColumn<int>("slotCount");
     QTest::addColumn<QString>("question");
-    QTest::newRow("128 slots") << 128 << "Restore the colours of 34 slots to EQ Nov 15, 2000? "
-                                        "94 other slots keep their colours.";
-    QTest::newRow("35 slots") << 35 << "Restore the colours of 34 slots to EQ Nov 15, 2000? "
-                                      "1 other slot keeps its colour.";
-    QTest::newRow("34 slots") << 34 << "Restore the colours of 34 slots to EQ Nov 15, 2000?";
-    QTest::newRow("1 slot") << 1 << "Restore the colour of 1 slot to EQ Nov 15, 2000?";
+    QTest::newRow("128 slots") << 128 << "Restore the colors of 34 slots to EQ Nov 15, 2000? "
+                                        "94 other slots keep their colors.";
+    QTest::newRow("35 slots") << 35 << "Restore the colors of 34 slots to EQ Nov 15, 2000? "
+                                      "1 other slot keeps its color.";
+    QTest::newRow("34 slots") << 34 << "Restore the colors of 34 slots to EQ Nov 15, 2000?";
+    QTest::newRow("1 slot") << 1 << "Restore the color of 1 slot to EQ Nov 15, 2000?";
 }
 
 void TestColorDocument::restoreQuestion()
@@ -652,7 +659,7 @@ void TestColorDocument::undoHistory()
     QVERIFY(!FDoc->ChangeSlotColor(1, 0x010101));
     QCOMPARE(history.count(), 0);
     QVERIFY(FDoc->ChangeSlotColor(2, 0x0000FF));
-    QCOMPARE(history.undoText(), QStringLiteral("Tell colour"));
+    QCOMPARE(history.undoText(), QStringLiteral("Tell color"));
     QVERIFY(FDoc->ChangeSlotColors({{1, 0x00FF00}, {2, 0x0000FF}, {3, 0x00FF00}},
                                     TColorDocument::SlotsStepName(3)));
     QCOMPARE(history.count(), 2);
@@ -699,7 +706,7 @@ void TestColorDocument::unreadableFiles_data()
                             << "%1 uses UTF-16 text; save it as ANSI or UTF-8 text and open it again";
     QTest::newRow("binary") << "binary" << "%1 is not a text settings file";
     QTest::newRow("no [TextColors]") << "nocolors"
-                                     << "%1 holds no chat colours: it has no [TextColors] section";
+                                     << "%1 holds no chat colors: it has no [TextColors] section";
 }
 
 void TestColorDocument::unreadableFiles()
@@ -892,7 +899,7 @@ void TestColorDocument::replacedFileIsNotWritten()
     const QString text = FHost->Messages.first().Text;
     QVERIFY2(text.startsWith(QDir::toNativeSeparators(file) + QStringLiteral(" is no longer the file that was opened: ")),
              qPrintable(text));
-    QVERIFY2(text.endsWith(QStringLiteral("Nothing was written.\n\nSave the colours to another file?")),
+    QVERIFY2(text.endsWith(QStringLiteral("Nothing was written.\n\nSave the colors to another file?")),
              qPrintable(text));
     if (what == QLatin1String("link"))
         QVERIFY2(text.contains(QStringLiteral("the name now leads to ") + notes), qPrintable(text));
@@ -975,6 +982,223 @@ void TestColorDocument::sizeLimitIsNamed()
     QCOMPARE(readBytes(file).size(), content.size());
     QVERIFY(FDoc->IsModified());
     FHost->MessageAnswers.push_back(QMessageBox::No); // the save prompt at cleanup
+}
+
+void TestColorDocument::fileDialogRequests_data()
+{
+    // Every file dialog of the document: its title, preset name, second filter and checks.
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("fileName"); // "<doc>": the document's file
+    QTest::addColumn<QString>("otherFiles");
+    QTest::addColumn<bool>("mustExist");
+    QTest::addColumn<bool>("confirmOverwrite");
+    QTest::addColumn<bool>("confirmCreate");
+    QTest::newRow("Open") << "open" << "Select a file to open" << "<doc>" << "All files (*.*)" << true << false
+                          << false;
+    QTest::newRow("Save As") << "save as" << "Enter a file name to save as" << "<doc>" << "Text files (*.txt)"
+                             << false << true << true;
+    QTest::newRow("Export") << "export" << "Export colors to" << "colors.ini" << "All files (*.*)" << false << true
+                            << false;
+    QTest::newRow("Import") << "import" << "Import colors from" << "" << "All files (*.*)" << true << false << false;
+}
+
+void TestColorDocument::fileDialogRequests()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, title);
+    QFETCH(QString, fileName);
+    QFETCH(QString, otherFiles);
+    QFETCH(bool, mustExist);
+    QFETCH(bool, confirmOverwrite);
+    QFETCH(bool, confirmCreate);
+    const QString file = path(QStringLiteral("eqclient.ini"));
+    QVERIFY(writeBytes(file, "[TextColors]\n" + colorKeys(6)));
+    QVERIFY(open(file));
+    FHost->OpenRequests.clear();
+    const QString folder = path(QStringLiteral("chosen"));
+    QVERIFY(QDir().mkpath(folder));
+    FDoc->SetInitialDir(folder + QDir::separator());
+
+    FHost->FileAnswers.push_back(QString()); // the user cancels
+    if (command == "open")
+        QVERIFY(!FDoc->Open());
+    else if (command == "save as")
+        QVERIFY(!FDoc->SaveAs());
+    else if (command == "export")
+        QVERIFY(!FDoc->ExportColors());
+    else
+        QVERIFY(!FDoc->ImportColors());
+    const bool opens = command == "open" || command == "import";
+    const QList<palinor::TFileDialogRequest> &requests = opens ? FHost->OpenRequests : FHost->SaveRequests;
+    QCOMPARE(requests.size(), 1);
+    const palinor::TFileDialogRequest &request = requests.first();
+    QCOMPARE(request.Title, title);
+    QCOMPARE(request.Directory, folder);
+    QCOMPARE(request.FileName, fileName == "<doc>" ? file : fileName);
+    QCOMPARE(request.Filters, QStringList({QStringLiteral("Ini files (*.ini)"), otherFiles}));
+    QCOMPARE(request.DefaultSuffix, QStringLiteral("ini"));
+    QCOMPARE(request.FileMustExist, mustExist);
+    if (!opens) {
+        QCOMPARE(request.ConfirmOverwrite, confirmOverwrite);
+        QCOMPARE(request.ConfirmCreate, confirmCreate);
+    }
+    // A cancelled dialog changes nothing and says nothing.
+    QVERIFY(FHost->Messages.isEmpty());
+    QVERIFY(!FDoc->IsModified());
+    QCOMPARE(FDoc->FileName(), file);
+}
+
+void TestColorDocument::initialDirectory_data()
+{
+    // Where the open dialog starts before the user chose a folder: the game's folder, else the
+    // user's home; the program's own folder never, neither from the lookup nor from the options
+    // file (where an older lookup may have stored it).
+    QTest::addColumn<QString>("game");       // what the lookup gives: "<game>", "<program>", "", "<throws>"
+    QTest::addColumn<QString>("defaultDir"); // [Config] DefaultDir; null: no options file
+    QTest::addColumn<QString>("expected");   // "<game>" or "<home>"
+    QTest::newRow("game found, first start") << "<game>" << QString() << "<game>";
+    QTest::newRow("no game, first start") << "" << QString() << "<home>";
+    QTest::newRow("lookup gives the program's folder") << "<program>" << QString() << "<home>";
+    QTest::newRow("lookup fails") << "<throws>" << QString() << "<home>";
+    QTest::newRow("stored program folder, game found") << "<game>" << "<program>" << "<game>";
+    QTest::newRow("stored program folder, no game") << "" << "<program>" << "<home>";
+    QTest::newRow("stored folder gone, no game") << "" << "<gone>" << "<home>";
+}
+
+void TestColorDocument::initialDirectory()
+{
+    QFETCH(QString, game);
+    QFETCH(QString, defaultDir);
+    QFETCH(QString, expected);
+    const QString gameDir = path(QStringLiteral("EverQuest"));
+    QVERIFY(QDir().mkpath(gameDir));
+    const QString program = AppDirectory();
+    const QString lookup = game == "<game>" ? gameDir + QDir::separator() : game == "<program>" ? program : game;
+    const TOptionsFile options(optionsPath(), [lookup]() -> QString {
+        if (lookup == QLatin1String("<throws>"))
+            throw palinor::Exception(QStringLiteral("Invalid data type for 'Path'"));
+        return lookup;
+    });
+    if (!defaultDir.isNull()) {
+        const QString stored = defaultDir == "<program>" ? program : path(QStringLiteral("gone"));
+        QVERIFY(writeBytes(optionsPath(), "[Config]\nDefaultDir=" + stored.toUtf8() + "\n"));
+    }
+    const QString want = QDir::cleanPath(expected == "<game>" ? gameDir : QDir::homePath());
+    QVERIFY(QDir::cleanPath(want) != QDir::cleanPath(program));
+
+    // A document whose window could not give it a folder, and one that got it from the window's
+    // settings as the window does at start.
+    for (const bool fromSettings : {false, true}) {
+        TSlotTable table;
+        TColorDocument doc(table, options);
+        if (fromSettings) {
+            TWindowSettings settings;
+            try {
+                options.LoadWindowSettings(settings, QSize(1024, 768));
+                doc.SetInitialDir(settings.DefaultDir);
+            } catch (const palinor::Exception &) {
+                QCOMPARE(game, QStringLiteral("<throws>")); // the window reports it; no folder set
+            }
+        }
+        FHost->FileAnswers.push_back(QString());
+        QVERIFY(!doc.Open());
+        const QString shown = FHost->OpenRequests.last().Directory;
+        QCOMPARE(QDir::cleanPath(QDir::fromNativeSeparators(shown)), want);
+        QVERIFY(!shown.endsWith(u'/') || shown.size() == 1);
+    }
+}
+
+void TestColorDocument::exportImportReports_data()
+{
+    // What Export and Import say they did. The document's slot n holds (n, n, n); the file's
+    // slots hold value, or (n, n, n) when value is empty.
+    QTest::addColumn<QString>("command"); // "export", "import"
+    QTest::addColumn<int>("docSlots");
+    QTest::addColumn<int>("fileSlots");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QList<int>>("selected"); // Import into Selected; empty: every slot
+    QTest::addColumn<QString>("report");      // "%1": the chosen file; empty: an error, no report
+    QTest::addColumn<bool>("changed");
+
+    const QList<int> all;
+    QTest::newRow("export 128") << "export" << 128 << 0 << QByteArray() << all << "128 colors exported to %1" << false;
+    QTest::newRow("export 1") << "export" << 1 << 0 << QByteArray() << all << "1 color exported to %1" << false;
+    QTest::newRow("import, the file lacks slots") << "import" << 128 << 90 << QByteArray("200") << all
+                                                  << "90 of 128 slots changed, 38 kept" << true;
+    QTest::newRow("import, the file has more slots") << "import" << 6 << 9 << QByteArray("200") << all
+                                                     << "6 of 6 slots changed, 0 kept" << true;
+    QTest::newRow("import, nothing differs") << "import" << 6 << 6 << QByteArray() << all
+                                             << "0 of 6 slots changed, 6 kept" << false;
+    QTest::newRow("import into 1 selected") << "import" << 128 << 90 << QByteArray("200") << QList<int>{5}
+                                            << "1 of 1 slot changed, 0 kept" << true;
+    QTest::newRow("import into 1 selected, same color") << "import" << 9 << 9 << QByteArray() << QList<int>{5}
+                                                        << "0 of 1 slot changed, 1 kept" << false;
+    QTest::newRow("import into 2 selected, 1 lacking") << "import" << 128 << 90 << QByteArray("200")
+                                                       << QList<int>{3, 100} << "1 of 2 slots changed, 1 kept" << true;
+    QTest::newRow("import from a file without colors") << "import" << 6 << 0 << QByteArray() << all << "" << false;
+}
+
+void TestColorDocument::exportImportReports()
+{
+    QFETCH(QString, command);
+    QFETCH(int, docSlots);
+    QFETCH(int, fileSlots);
+    QFETCH(QByteArray, value);
+    QFETCH(QList<int>, selected);
+    QFETCH(QString, report);
+    QFETCH(bool, changed);
+    const QString doc = path(QStringLiteral("eqclient.ini"));
+    QVERIFY(writeBytes(doc, "[TextColors]\n" + colorKeys(3 * docSlots)));
+    QVERIFY(open(doc));
+    const QString set = path(QStringLiteral("shared set.ini"));
+    if (command == "import")
+        QVERIFY(writeBytes(set, fileSlots > 0 ? "[TextColors]\n" + colorKeys(3 * fileSlots, 1, value)
+                                              : QByteArray("[Other]\nA=1\n")));
+    const QList<TColor> before = [&] {
+        QList<TColor> colors;
+        for (int n = 1; n <= FTable->FSlotCount; ++n)
+            colors << FTable->SlotColor(n);
+        return colors;
+    }();
+
+    FHost->FileAnswers.push_back(set);
+    if (!report.isEmpty())
+        FHost->MessageAnswers.push_back(QMessageBox::Ok);
+    bool result = false;
+    try {
+        result = command == "export" ? FDoc->ExportColors() : FDoc->ImportColors(selected);
+        QVERIFY2(!report.isEmpty(), "no error");
+    } catch (const palinor::Exception &e) {
+        QVERIFY2(report.isEmpty(), qPrintable(e.Message()));
+        QCOMPARE(e.Message(), NoTextColorsMessage(set));
+    }
+    if (report.isEmpty()) {
+        QVERIFY(FHost->Messages.isEmpty());
+        QCOMPARE(FDoc->UndoStack().count(), 0);
+        return;
+    }
+    QCOMPARE(result, command == "export" || changed);
+    QCOMPARE(FHost->Messages.size(), 1);
+    const palinor::TMessageRequest &box = FHost->Messages.first();
+    QCOMPARE(box.Text, command == "export" ? report.arg(QDir::toNativeSeparators(set)) : report);
+    QCOMPARE(box.Title, QStringLiteral("Palinor"));
+    QCOMPARE(box.Icon, palinor::TMsgIcon::Information);
+    QCOMPARE(box.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    // The report counts what happened: as many slots differ from before as it says changed.
+    int differing = 0;
+    for (int n = 1; n <= FTable->FSlotCount; ++n)
+        differing += FTable->SlotColor(n) != before.at(n - 1) ? 1 : 0;
+    if (command == "export") {
+        QCOMPARE(palinor::TProfileFile(set).NonEmptyKeyCount(QStringLiteral("TextColors")), 3 * docSlots);
+        QCOMPARE(differing, 0);
+    } else {
+        QVERIFY(report.startsWith(QString::number(differing) + QStringLiteral(" of ")));
+        QCOMPARE(FDoc->IsModified(), changed);
+        QCOMPARE(FDoc->UndoStack().count(), changed ? 1 : 0);
+        if (changed)
+            QCOMPARE(FDoc->UndoStack().undoText(), QStringLiteral("Import colors"));
+    }
 }
 
 QTEST_MAIN(TestColorDocument)

@@ -22,6 +22,7 @@ private slots:
     void onlyWebLinksOpen();
     void makerPageSetting_data();
     void makerPageSetting();
+    void noAddressWithoutAPage();
     void centredOnOwner();
 
 private:
@@ -59,6 +60,7 @@ void TestFrmAbout::window()
     QVERIFY(text.contains(QStringLiteral(PALINOR_VERSION)));
     QVERIFY(text.contains(QStringLiteral("MIT")));
     QVERIFY(text.contains(QStringLiteral("Everquest")));
+    QVERIFY(text.contains(QStringLiteral("chat text colors")));
     QVERIFY(text.contains(QStringLiteral("https://example.org/maker/")));
 
     // A white page with black text, filling the window; the browser follows its size.
@@ -166,7 +168,30 @@ void TestFrmAbout::makerPageSetting()
         f.write(content);
     }
     QCOMPARE(TOptionsFile(path, [] { return QString(); }).MakerPage(), expected);
-    QVERIFY(QUrl(TOptionsFile::DefaultMakerPage).scheme() == QLatin1String("https"));
+}
+
+void TestFrmAbout::noAddressWithoutAPage()
+{
+    // The program has no page of its own: by default the window names no address at all, and
+    // nothing a user sees points to a stand-in address.
+    QVERIFY(TOptionsFile::DefaultMakerPage.isEmpty());
+    TScriptedModalHost host;
+    QString text;
+    QString html;
+    host.DialogScripts.push_back([&](QDialog &dialog) {
+        auto &about = static_cast<TfrmAbout &>(dialog);
+        about.show();
+        text = about.web->toPlainText();
+        html = about.web->toHtml();
+        about.close();
+        return about.result();
+    });
+    ShowAbout(nullptr, TOptionsFile::DefaultMakerPage);
+    QVERIFY(text.contains(QStringLiteral("Palinor")));
+    QVERIFY(text.contains(QStringLiteral("MIT")));
+    for (const char *word : {"http", "www.", "example.org", "example.com"})
+        QVERIFY2(!text.contains(QLatin1String(word), Qt::CaseInsensitive), word);
+    QVERIFY2(!html.contains(QLatin1String("href"), Qt::CaseInsensitive), "no link");
 }
 
 void TestFrmAbout::centredOnOwner()

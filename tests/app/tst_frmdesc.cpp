@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
-// The slot text editor, driven with the keyboard as a user drives it.
+// The slot text editor, driven with the keyboard and the mouse as a user drives it.
 
 #include "Language.h"
-#include "ORVLabel.h"
 #include "ScriptedModalHost.h"
 #include "frmDesc.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTest>
@@ -18,6 +20,8 @@ class TestFrmDesc : public QObject {
     Q_OBJECT
 private slots:
     void layout();
+    void header_data();
+    void header();
     void layoutFollowsTheText_data();
     void layoutFollowsTheText();
     void layoutFollowsTheTextInGerman_data();
@@ -32,52 +36,104 @@ private slots:
 void TestFrmDesc::layout()
 {
     TfrmDesc d;
-    d.lblNum->SetCaption(QStringLiteral("12"));
+    d.SetSlot(12);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     QCOMPARE(d.minimumSize(), d.maximumSize());
+    QCOMPARE(d.size(), d.minimumSize());
     QCOMPARE(d.windowTitle(), QStringLiteral("Description & Example"));
     QVERIFY2(!(d.windowFlags() & Qt::WindowMaximizeButtonHint), "no maximise button");
     QVERIFY2(!(d.windowFlags() & Qt::WindowMinimizeButtonHint), "no minimise button");
-    QCOMPARE(d.OrvLabel1->Caption(), QStringLiteral("Custom color option:"));
-    QCOMPARE(d.OrvLabel1->pos(), QPoint(8, 8));
-    QVERIFY(d.lblNum->font().bold());
-    QVERIFY(d.lblNum->font().pixelSize() > d.OrvLabel1->font().pixelSize());
-    QCOMPARE(d.OrvLabel2->Caption(), QStringLiteral("Description:"));
-    QCOMPARE(d.OrvLabel3->Caption(), QStringLiteral("Example text:"));
+    QVERIFY(d.lblSlot->font().bold());
+    QVERIFY(QFontInfo(d.lblSlot->font()).pixelSize() > QFontInfo(d.lblDesc->font()).pixelSize());
+    QCOMPARE(d.lblDesc->text(), QStringLiteral("Description:"));
+    QCOMPARE(d.lblEx->text(), QStringLiteral("Example text:"));
     QVERIFY(d.Bevel1->frameShape() == QFrame::HLine);
-    // Tab order: the description first, then the example.
+    QCOMPARE(d.btnOK->text().remove(u'&'), QStringLiteral("OK"));
+    QCOMPARE(d.btnCancel->text().remove(u'&'), QStringLiteral("Cancel"));
+    QVERIFY(d.btnOK->isDefault());
+    // Tab order: the description first, then the example, then the buttons and round again.
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d.edtDesc));
     QTest::keyClick(d.edtDesc, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d.edtEx));
-    QTest::keyClick(d.edtEx, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d.edtDesc));
+    QWidget *focus = d.edtEx;
+    QList<QWidget *> visited;
+    for (int i = 0; i < 4 && focus != d.edtDesc; ++i) {
+        QTest::keyClick(focus, Qt::Key_Tab);
+        focus = QApplication::focusWidget();
+        visited << focus;
+    }
+    QCOMPARE(visited.size(), 3);
+    QVERIFY(visited.contains(d.btnOK));
+    QVERIFY(visited.contains(d.btnCancel));
+    QCOMPARE(visited.last(), static_cast<QWidget *>(d.edtDesc));
 
-    // The editor shows the slot number and the slot's texts.
+    // The editor shows the slot and the slot's texts.
     TScriptedModalHost host;
     QStringList shown;
     host.DialogScripts.push_back([&shown](QDialog &dialog) {
         auto &e = static_cast<TfrmDesc &>(dialog);
-        shown << e.lblNum->Caption() << e.edtDesc->text() << e.edtEx->text();
+        shown << e.lblSlot->text() << e.edtDesc->text() << e.edtEx->text();
         return int(QDialog::Accepted);
     });
     QString description = QStringLiteral("Group");
     QString example = QStringLiteral("Buff me!");
-    QVERIFY(EditSlotTexts(nullptr, 12, description, example));
-    QCOMPARE(shown, QStringList({"12", "Group", "Buff me!"}));
+    QVERIFY(EditSlotTexts(nullptr, 3, description, example));
+    QCOMPARE(shown, QStringList({"Slot 3 · Group", "Group", "Buff me!"}));
     QCOMPARE(host.DialogTitles, QStringList(QStringLiteral("Description & Example")));
+}
+
+void TestFrmDesc::header_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("header");
+    QTest::newRow("first slot") << 1 << "Slot 1 · Say";
+    QTest::newRow("emote") << 8 << "Slot 8 · Emote";
+    QTest::newRow("long channel name") << 9 << "Slot 9 · Spells (memorising, scribing, casting)";
+    QTest::newRow("last known channel") << 134 << "Slot 134 · Raid victory";
+    QTest::newRow("beyond the known channels") << 135 << "Slot 135";
+    QTest::newRow("far beyond") << 1000 << "Slot 1000";
+}
+
+void TestFrmDesc::header()
+{
+    // What the editor opened from the list shows: the slot and the channel the game colours
+    // with it, read off the window while it is shown; the whole header fits in the window.
+    QFETCH(int, slot);
+    QFETCH(QString, header);
+    TScriptedModalHost host;
+    QString shown;
+    QString fault;
+    host.DialogScripts.push_back([&](QDialog &dialog) {
+        auto &d = static_cast<TfrmDesc &>(dialog);
+        d.show();
+        if (!QTest::qWaitForWindowExposed(&d))
+            return -1;
+        shown = d.lblSlot->text();
+        const QFontMetrics fm(d.lblSlot->font());
+        if (d.lblSlot->width() < fm.horizontalAdvance(shown) || !d.rect().contains(d.lblSlot->geometry()))
+            fault = QStringLiteral("the header is cut");
+        QTest::keyClick(d.edtDesc, Qt::Key_Return);
+        return d.result();
+    });
+    QString desc = QStringLiteral("a");
+    QString ex = QStringLiteral("b");
+    QVERIFY(EditSlotTexts(nullptr, slot, desc, ex));
+    QCOMPARE(shown, header);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(TfrmDesc::SlotHeader(slot), header);
 }
 
 namespace {
 
-// Where two controls of the editor collide, or one reaches outside the window, or a label is
-// narrower than its text: empty when the layout holds.
+// Where two controls of the editor collide, or one reaches outside the window, or a text is
+// cut: empty when the layout holds.
 QString layoutFault(const TfrmDesc &d)
 {
     const QList<QPair<QString, QWidget *>> controls = {
-        {"header", d.OrvLabel1}, {"number", d.lblNum}, {"bevel", d.Bevel1},
-        {"description label", d.OrvLabel2}, {"description", d.edtDesc},
-        {"example label", d.OrvLabel3}, {"example", d.edtEx}};
+        {"header", d.lblSlot},       {"bevel", d.Bevel1},         {"description label", d.lblDesc},
+        {"description", d.edtDesc},  {"example label", d.lblEx},  {"example", d.edtEx},
+        {"buttons", d.Buttons}};
     for (qsizetype i = 0; i < controls.size(); ++i) {
         const QRect r = controls[i].second->geometry();
         if (!d.rect().contains(r))
@@ -87,20 +143,33 @@ QString layoutFault(const TfrmDesc &d)
                 return controls[i].first + " overlaps " + controls[j].first;
         }
     }
-    for (const TOrvLabel *label : {d.OrvLabel1, d.lblNum, d.OrvLabel2, d.OrvLabel3}) {
+    for (const QLabel *label : {d.lblSlot, d.lblDesc, d.lblEx}) {
         const QFontMetrics fm(label->font());
-        if (label->width() < fm.horizontalAdvance(label->Caption()) || label->height() < fm.height())
-            return label->Caption() + " is cut";
+        if (label->width() < fm.horizontalAdvance(label->text()) || label->height() < fm.height())
+            return label->text() + " is cut";
+    }
+    for (const QPushButton *button : {d.btnOK, d.btnCancel}) {
+        if (button->width() < button->sizeHint().width() || button->height() < button->sizeHint().height())
+            return button->text() + " is cut";
     }
     for (const QLineEdit *edit : {d.edtDesc, d.edtEx}) {
-        // The style's contents area inside the frame holds a whole line of the font.
+        // The style's contents area inside the frame holds a whole line of the font, and the
+        // edit a usual line of chat.
         QStyleOptionFrame option;
         option.initFrom(edit);
         option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
         const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
         if (contents.height() < edit->fontMetrics().height())
             return edit->objectName() + " is lower than its text";
+        if (edit->width() < edit->fontMetrics().horizontalAdvance(QStringLiteral("Tarv tells the group, 'Buff me!'")))
+            return edit->objectName() + " is narrower than a line of chat";
     }
+    // The title bar holds the whole title beside the window's icon and close button.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const int bar = d.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &d);
+    if (d.frameGeometry().width() < QFontMetrics(titleFont).horizontalAdvance(d.windowTitle()) + 3 * bar)
+        return QStringLiteral("the title is cut");
     return {};
 }
 
@@ -110,68 +179,54 @@ void TestFrmDesc::layoutFollowsTheText_data()
 {
     QTest::addColumn<int>("letterSpacing"); // percent of the face's own spacing
     QTest::addColumn<int>("pixelHeight");   // 0: the form's font as it is
-    QTest::addColumn<QString>("number");
-    QTest::addColumn<bool>("whileShown"); // the number changes after the window is shown
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<bool>("whileShown"); // the slot changes after the window is shown
 
-    QTest::newRow("a narrow face keeps the designed places") << 60 << 0 << "12" << false;
-    QTest::newRow("the form's font") << 100 << 0 << "12" << false;
-    QTest::newRow("a face half again as wide") << 150 << 0 << "12" << false;
-    QTest::newRow("a face twice as wide, four digits") << 200 << 0 << "1234" << false;
-    QTest::newRow("a tall face") << 100 << 24 << "34" << false;
-    QTest::newRow("number widened while shown") << 150 << 0 << "1234" << true;
+    QTest::newRow("a narrow face") << 60 << 0 << 12 << false;
+    QTest::newRow("the form's font") << 100 << 0 << 12 << false;
+    QTest::newRow("a face half again as wide") << 150 << 0 << 12 << false;
+    QTest::newRow("a face twice as wide, a long channel name") << 200 << 0 << 9 << false;
+    QTest::newRow("a tall face") << 100 << 24 << 34 << false;
+    QTest::newRow("the system's font size") << 100 << -1 << 8 << false;
+    QTest::newRow("slot changed while shown") << 150 << 0 << 9 << true;
 }
 
 void TestFrmDesc::layoutFollowsTheText()
 {
     QFETCH(int, letterSpacing);
     QFETCH(int, pixelHeight);
-    QFETCH(QString, number);
+    QFETCH(int, slot);
     QFETCH(bool, whileShown);
 
     TfrmDesc d;
     // Stretching whatever face this machine has stands in for a wider face than the design's.
-    const auto stretched = [&](QFont f, int scale) {
-        f.setLetterSpacing(QFont::PercentageSpacing, letterSpacing);
-        if (pixelHeight > 0)
-            f.setPixelSize(pixelHeight * scale / 100);
-        return f;
-    };
-    d.setFont(stretched(d.font(), 100));
-    d.lblNum->setFont(stretched(d.lblNum->font(), 120));
-    if (!whileShown)
-        d.lblNum->SetCaption(number);
+    QFont f = pixelHeight < 0 ? QApplication::font() : d.font();
+    f.setLetterSpacing(QFont::PercentageSpacing, letterSpacing);
+    if (pixelHeight > 0)
+        f.setPixelSize(pixelHeight);
+    d.setFont(f);
+    d.SetSlot(whileShown ? 1 : slot);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    if (whileShown)
-        d.lblNum->SetCaption(number);
+    const QSize before = d.size();
+    if (whileShown) {
+        d.SetSlot(slot);
+        QTRY_VERIFY(d.size() != before);
+    }
 
-    QCOMPARE(d.lblNum->Caption(), number);
+    QCOMPARE(d.lblSlot->text(), TfrmDesc::SlotHeader(slot));
     const QString fault = layoutFault(d);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    // The header reads on one line: the number right of the header's text, beside it.
-    QVERIFY(d.lblNum->x() > d.OrvLabel1->geometry().right());
-    QVERIFY(d.lblNum->geometry().top() <= d.OrvLabel1->geometry().bottom());
-    QVERIFY(d.lblNum->geometry().bottom() >= d.OrvLabel1->geometry().top());
-    // Then the bevel, each label above its edit, the description above the example.
-    QVERIFY(d.Bevel1->y() > d.lblNum->geometry().bottom());
-    QVERIFY(d.OrvLabel2->y() > d.Bevel1->geometry().bottom());
-    QVERIFY(d.edtDesc->y() > d.OrvLabel2->geometry().bottom());
-    QVERIFY(d.OrvLabel3->y() > d.edtDesc->geometry().bottom());
-    QVERIFY(d.edtEx->y() > d.OrvLabel3->geometry().bottom());
-    // The window never shrinks below its design and stays fixed in size.
-    QVERIFY(d.width() >= 224 && d.height() >= 116);
+    // Top to bottom: the header, the bevel, each label above its edit, the buttons last.
+    QVERIFY(d.Bevel1->y() > d.lblSlot->geometry().bottom());
+    QVERIFY(d.lblDesc->y() > d.Bevel1->geometry().bottom());
+    QVERIFY(d.edtDesc->y() > d.lblDesc->geometry().bottom());
+    QVERIFY(d.lblEx->y() > d.edtDesc->geometry().bottom());
+    QVERIFY(d.edtEx->y() > d.lblEx->geometry().bottom());
+    QVERIFY(d.Buttons->y() > d.edtEx->geometry().bottom());
+    // The window stays fixed in size.
     QCOMPARE(d.minimumSize(), d.size());
     QCOMPARE(d.maximumSize(), d.size());
-    if (letterSpacing < 100) {
-        // Texts narrower than the design's leave every control where the design puts it.
-        QCOMPARE(d.size(), QSize(224, 116));
-        QCOMPARE(d.lblNum->pos(), QPoint(112, 6));
-        QCOMPARE(d.Bevel1->geometry(), QRect(0, 24, 223, 2));
-        QCOMPARE(d.OrvLabel2->pos(), QPoint(8, 32));
-        QCOMPARE(d.OrvLabel3->pos(), QPoint(8, 72));
-        QCOMPARE(d.edtDesc->geometry(), QRect(8, 48, 209, 21));
-        QCOMPARE(d.edtEx->geometry(), QRect(8, 88, 209, 21));
-    }
 }
 
 // The same layouts with the German captions, which run longer than the English.
@@ -206,6 +261,11 @@ void TestFrmDesc::keys_data()
     QTest::newRow("Escape in the example") << "!" << "?" << "escape ex" << false << "Say" << "Hi";
     QTest::newRow("Shift+Escape") << "!" << "" << "shift escape" << false << "Say" << "Hi";
     QTest::newRow("close box keeps the texts") << "!" << "?" << "close" << true << "Say!" << "Hi?";
+    QTest::newRow("OK button") << "!" << "?" << "ok button" << true << "Say!" << "Hi?";
+    QTest::newRow("Cancel button") << "!" << "?" << "cancel button" << false << "Say" << "Hi";
+    QTest::newRow("Escape on the focused OK button") << "!" << "?" << "escape on ok" << false << "Say" << "Hi";
+    QTest::newRow("Enter on the focused Cancel button") << "!" << "?" << "enter on cancel" << false << "Say"
+                                                        << "Hi";
     QTest::newRow("emptied description") << "<clear>" << "" << "enter ex" << true << "" << "Hi";
 }
 
@@ -248,7 +308,17 @@ void TestFrmDesc::keys()
             QTest::keyClick(d.edtEx, Qt::Key_Escape);
         else if (how == QLatin1String("shift escape"))
             QTest::keyClick(d.edtEx, Qt::Key_Escape, Qt::ShiftModifier);
-        else
+        else if (how == QLatin1String("ok button"))
+            QTest::mouseClick(d.btnOK, Qt::LeftButton);
+        else if (how == QLatin1String("cancel button"))
+            QTest::mouseClick(d.btnCancel, Qt::LeftButton);
+        else if (how == QLatin1String("escape on ok")) {
+            d.btnOK->setFocus();
+            QTest::keyClick(d.btnOK, Qt::Key_Escape);
+        } else if (how == QLatin1String("enter on cancel")) {
+            d.btnCancel->setFocus();
+            QTest::keyClick(d.btnCancel, Qt::Key_Return);
+        } else
             d.close();
         closed = !d.isVisible();
         return d.result();

@@ -5,6 +5,7 @@
 #include "ScriptedModalHost.h"
 #include "frmMain.h"
 
+#include <QAction>
 #include <QTest>
 
 #include <cmath>
@@ -130,10 +131,12 @@ void TestFrmMainArtwork::iconsCarryBothScales()
 {
     TScriptedModalHost host;
     TfrmMain frm;
-    QCOMPARE(frm.iml16.size(), 25);
-    for (int i = 0; i < frm.iml16.size(); ++i) {
+    // The window's image list.
+    const QList<QIcon> iml16 = Artwork::ImageList16();
+    QCOMPARE(iml16.size(), 25);
+    for (int i = 0; i < iml16.size(); ++i) {
         for (int scale : {1, 2}) {
-            QImage shown = frm.iml16[i].pixmap(QSize(16, 16), qreal(scale)).toImage();
+            QImage shown = iml16[i].pixmap(QSize(16, 16), qreal(scale)).toImage();
             QCOMPARE(shown.size(), QSize(16 * scale, 16 * scale));
             QImage drawn = Artwork::GlyphImage(i, scale);
             shown.setDevicePixelRatio(1);
@@ -143,7 +146,7 @@ void TestFrmMainArtwork::iconsCarryBothScales()
         }
     }
     // A disabled "&Save" shows the greyed diskette.
-    QImage disabled = frm.mnoSave->icon().pixmap(QSize(16, 16), 1.0, QIcon::Disabled).toImage();
+    QImage disabled = frm.findChild<QAction *>(QStringLiteral("mnoSave"))->icon().pixmap(QSize(16, 16), 1.0, QIcon::Disabled).toImage();
     QCOMPARE(disabled.convertToFormat(QImage::Format_ARGB32),
              Artwork::GlyphImage(Artwork::giDisketteGrey, 1).convertToFormat(QImage::Format_ARGB32));
 }
@@ -157,6 +160,14 @@ void TestFrmMainArtwork::backgroundPicture()
     QCOMPARE(sharp.deviceIndependentSize(), QSizeF(640, 480));
     // Drawn the same on every run.
     QCOMPARE(Artwork::BackgroundPicture(1.0), picture);
+    // Drawn into a larger image, the picture ends at its own edges (trees of the scene reach
+    // past them) and the rest stays black.
+    QImage larger = Artwork::RenderBackgroundPicture(QSize(700, 520), QRectF(0, 0, 640, 480), 1.0);
+    QCOMPARE(larger.size(), QSize(700, 520));
+    QCOMPARE(larger.copy(0, 0, 640, 480), picture);
+    for (int y = 0; y < larger.height(); ++y)
+        for (int x = y < 480 ? 640 : 0; x < larger.width(); ++x)
+            QVERIFY2((larger.pixel(x, y) & 0xFFFFFF) == 0, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
 
     // Under the example label's place both light and dark chat text stay readable: the
     // average colour there keeps a contrast of at least 3:1 to white and to black.

@@ -5,6 +5,7 @@
 
 #include "TestPaths.h"
 #include "ScriptedModalHost.h"
+#include "WorkspaceSupport.h"
 #include "frmMain.h"
 
 #include <QAction>
@@ -16,12 +17,6 @@
 #include <QTimer>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -61,11 +56,10 @@ void TestFrmMainClosing::secondCloseEndsTheProgram()
     QFETCH(bool, saved);
 
     TScriptedModalHost host;
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString game = dir.filePath("game.ini");
-    QVERIFY(QFile::copy(PALINOR_REAL_FIXTURES "/eqclient/sample-06.ini", game));
-    QFile::setPermissions(game, QFile::ReadOwner | QFile::WriteOwner);
+    TWorkspace ws;
+    const QTemporaryDir &dir = ws.dir;
+    const QString game = ws.copy(QStringLiteral("sample-06.ini"), QStringLiteral("game.ini"));
+    QVERIFY(!game.isEmpty());
     const QString optionsFolder = dir.filePath("options");
     QVERIFY(QDir().mkpath(optionsFolder));
     const QString options = optionsFolder + "/PalinorOpts.cfg";
@@ -77,7 +71,7 @@ void TestFrmMainClosing::secondCloseEndsTheProgram()
     QVERIFY(frm->OpenFile(game));
     if (modified)
         QVERIFY(frm->Document().ChangeSlotColor(1, frm->SlotColor(1) ^ 0x00FFFFFF));
-    const QByteArray before = readAll(game);
+    const QByteArray before = readBytes(game);
 
     // While the program runs, its options file becomes impossible to write.
     if (failure == "folder") {
@@ -94,10 +88,10 @@ void TestFrmMainClosing::secondCloseEndsTheProgram()
     bool refusedOnce = false;
     qsizetype errorsAfterFirst = 0; // boxes shown by the first close
     QTimer::singleShot(0, frm, [&] {
-        frm->mnoExit->trigger();
+        actionOf(*frm, "mnoExit")->trigger();
         refusedOnce = frm->isVisible();
         errorsAfterFirst = host.Messages.size();
-        frm->mnoExit->trigger();
+        actionOf(*frm, "mnoExit")->trigger();
     });
     // A safety net only: if the second close did not end the program, the test fails here
     // instead of hanging.
@@ -114,7 +108,7 @@ void TestFrmMainClosing::secondCloseEndsTheProgram()
     QCOMPARE(host.Messages.size(), answers.size());
     QCOMPARE(host.Messages.last().Icon, palinor::TMsgIcon::Error);
     QVERIFY2(host.Unexpected.isEmpty(), qPrintable(host.Unexpected.join('\n')));
-    QCOMPARE(readAll(game) != before, saved);
+    QCOMPARE(readBytes(game) != before, saved);
 }
 
 QTEST_MAIN(TestFrmMainClosing)

@@ -3,7 +3,7 @@
 // list, the colour dialog (menu, Enter, double-click), the game's default colour, the drawn
 // "&Default" popup entry, and the slot text editor.
 
-#include "TestPaths.h"
+#include "WorkspaceSupport.h"
 #include "BuiltinTables.h"
 #include "FormControls.h"
 #include "ORVLabel.h"
@@ -24,27 +24,12 @@
 namespace {
 
 // A window with a copy of a real game file open; slot 1 of that file is white.
-struct TOpenWindow {
+struct TOpenWindow : TSampleWindow {
     TOpenWindow()
+        : TSampleWindow(QStringLiteral("sample-06.ini"))
     {
-        const QString path = dir.filePath(QStringLiteral("eqclient.ini"));
-        QFile::copy(QStringLiteral(PALINOR_REAL_FIXTURES "/eqclient/sample-06.ini"), path);
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        const QString game = dir.path() + QLatin1Char('/');
-        frm = std::make_unique<TfrmMain>(dir.filePath(QStringLiteral("PalinorOpts.cfg")),
-                                         [game] { return game; });
-        frm->OpenFile(path);
     }
-    bool modified() const { return frm->windowTitle().endsWith(QLatin1String(" *modified")); }
-
-    QTemporaryDir dir;
-    std::unique_ptr<TfrmMain> frm;
 };
-
-QAction *entry(TfrmMain &frm, const QString &name)
-{
-    return frm.findChild<QAction *>(name);
-}
 
 } // namespace
 
@@ -88,12 +73,12 @@ void TestFrmMainColors::presets()
     QVERIFY(!w.modified());
     const TColor second = w.frm->SlotColor(2);
     if (!tools.isEmpty())
-        entry(*w.frm, tools)->trigger();
+        actionOf(*w.frm, tools)->trigger();
     else
-        QTest::keyClick(w.frm->lbx, Qt::Key(key), Qt::ControlModifier);
+        QTest::keyClick(listOf(*w.frm), Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(w.frm->SlotColor(1), color);
     QVERIFY(w.modified());
-    QCOMPARE(w.frm->lbl->FontColor(), w.frm->DisplayColor(color));
+    QCOMPARE(exampleOf(*w.frm)->FontColor(), w.frm->DisplayColor(color));
     QCOMPARE(w.frm->SlotColor(2), second);
 }
 
@@ -102,16 +87,16 @@ void TestFrmMainColors::sameColourChangesNothing()
     TScriptedModalHost host;
     TOpenWindow w;
     // Slot 1 is white already.
-    w.frm->N9White2->trigger();
-    QTest::keyClick(w.frm->lbx, Qt::Key_9, Qt::ControlModifier);
+    actionOf(*w.frm, "N9White2")->trigger();
+    QTest::keyClick(listOf(*w.frm), Qt::Key_9, Qt::ControlModifier);
     QVERIFY(!w.modified());
-    QVERIFY(!w.frm->mnoSave->isEnabled());
+    QVERIFY(!actionOf(*w.frm, "mnoSave")->isEnabled());
 
     // Changed and saved, the same preset again leaves the document clean.
-    QTest::keyClick(w.frm->lbx, Qt::Key_1, Qt::ControlModifier);
-    w.frm->mnoSave->trigger();
+    QTest::keyClick(listOf(*w.frm), Qt::Key_1, Qt::ControlModifier);
+    actionOf(*w.frm, "mnoSave")->trigger();
     QVERIFY(!w.modified());
-    w.frm->N1Red1->trigger();
+    actionOf(*w.frm, "N1Red1")->trigger();
     QVERIFY(!w.modified());
 }
 
@@ -144,14 +129,13 @@ void TestFrmMainColors::customColour()
     QVERIFY(QTest::qWaitForWindowExposed(w.frm.get()));
     host.ColorAnswers.push_back(answer);
     if (how == QLatin1String("menu")) {
-        w.frm->Custom1->trigger();
+        actionOf(*w.frm, "Custom1")->trigger();
     } else if (how == QLatin1String("popup")) {
-        w.frm->mnoCustomColor->trigger();
+        actionOf(*w.frm, "mnoCustomColor")->trigger();
     } else if (how == QLatin1String("enter")) {
-        QTest::keyClick(w.frm->lbx, Qt::Key_Return);
+        QTest::keyClick(listOf(*w.frm), Qt::Key_Return);
     } else {
-        const QRect line = w.frm->lbx->visualItemRect(w.frm->lbx->item(0));
-        QTest::mouseDClick(w.frm->lbx->viewport(), Qt::LeftButton, {}, line.center());
+        QTest::mouseDClick(listOf(*w.frm)->viewport(), Qt::LeftButton, {}, lineCentreOf(*w.frm, 1));
     }
     QCOMPARE(host.ColorRequests.size(), 1);
     QCOMPARE(host.ColorRequests.first(), QColor(255, 255, 255));
@@ -167,9 +151,10 @@ void TestFrmMainColors::doubleClickOnEmptyList()
     TfrmMain frm(dir.filePath(QStringLiteral("PalinorOpts.cfg")), [] { return QString(); });
     frm.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frm));
-    QTest::mouseDClick(frm.lbx->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
-    QTest::keyClick(frm.lbx, Qt::Key_Return);
-    frm.CustomColorClick();
+    QTest::mouseDClick(listOf(frm)->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
+    QTest::keyClick(listOf(frm), Qt::Key_Return);
+    actionOf(frm, "Custom1")->trigger();
+    actionOf(frm, "mnoCustomColor")->trigger();
     QVERIFY(host.ColorRequests.isEmpty());
     QVERIFY(host.Unexpected.isEmpty());
 }
@@ -178,20 +163,23 @@ void TestFrmMainColors::defaultColour()
 {
     TScriptedModalHost host;
     TOpenWindow w;
-    w.frm->SetSlotColor(1, DefaultSlotColor(1));
-    w.frm->mnoDefaultColor->trigger();
+    // Slot 1 holds its default colour, saved.
+    w.frm->Document().ChangeSlotColor(1, DefaultSlotColor(1));
+    actionOf(*w.frm, "mnoSave")->trigger();
+    QVERIFY(!w.modified());
+    actionOf(*w.frm, "mnoDefaultColor")->trigger();
     QVERIFY(!w.modified());
 
-    w.frm->N8Violet2->trigger();
-    w.frm->mnoSave->trigger();
-    w.frm->mnoDefColor->trigger();
+    actionOf(*w.frm, "N8Violet2")->trigger();
+    actionOf(*w.frm, "mnoSave")->trigger();
+    actionOf(*w.frm, "mnoDefColor")->trigger();
     QCOMPARE(w.frm->SlotColor(1), DefaultSlotColor(1));
     QVERIFY(w.modified());
 
     // Ctrl+D in the list reaches the Tools entry.
-    w.frm->lbx->SetItemIndex(1);
-    w.frm->N8Violet2->trigger();
-    w.frm->mnoDefaultColor->trigger();
+    listOf(*w.frm)->SetItemIndex(1);
+    actionOf(*w.frm, "N8Violet2")->trigger();
+    actionOf(*w.frm, "mnoDefaultColor")->trigger();
     QCOMPARE(w.frm->SlotColor(2), DefaultSlotColor(2));
 }
 
@@ -216,32 +204,34 @@ void TestFrmMainColors::defaultEntryDrawing()
         if (DefaultSlotColor(n) == 0)
             black = n;
     QVERIFY(black > 0);
-    w.frm->lbx->SetItemIndex(black - 1);
-    entry(*w.frm, background)->trigger();
+    listOf(*w.frm)->SetItemIndex(black - 1);
+    actionOf(*w.frm, background)->trigger();
 
-    auto render = [&](QStyle::State state) {
-        QImage image(120, 22, QImage::Format_RGB32);
-        image.fill(Qt::magenta);
-        QPainter painter(&image);
-        painter.setFont(w.frm->pumColors->font());
-        w.frm->mnoDefColorAdvancedDrawItem(w.frm->mnoDefColor, painter, image.rect(), state);
-        return image;
+    w.frm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.frm.get()));
+
+    // The popup as it shows: where the other entries have a glyph, the "&Default" entry has a
+    // swatch of the current background with "Aa" in the colour the slot would get.
+    TOwnerDrawMenu *popup = popupOf(*w.frm);
+    QAction *item = actionOf(*w.frm, "mnoDefColor");
+    popup->popup(listOf(*w.frm)->viewport()->mapToGlobal(QPoint(20, 20)));
+    QTRY_VERIFY(popup->isVisible());
+    const QRect entryRect = popup->actionGeometry(item);
+    const int size = std::min(16, entryRect.height() - 4);
+    const QRect swatch(entryRect.left() + 4, entryRect.top() + (entryRect.height() - size) / 2, size, size);
+    auto render = [&](bool highlighted) {
+        popup->setActiveAction(highlighted ? item : nullptr);
+        return grabImage(popup).copy(swatch);
     };
-    const QImage plain = render(QStyle::State_Enabled);
-    QCOMPARE(render(QStyle::State_Enabled | QStyle::State_Selected), plain);
-    int textPixels = 0;
-    for (int y = 0; y < plain.height(); ++y)
-        for (int x = 0; x < plain.width(); ++x) {
-            const QRgb p = plain.pixel(x, y) & 0xFFFFFF;
-            QVERIFY2(p != (qRgb(255, 0, 255) & 0xFFFFFF), "not filled");
-            if (p == (text & 0xFFFFFF))
-                ++textPixels;
-        }
-    QVERIFY(textPixels > 20);
-    QCOMPARE(plain.pixel(1, 1), back);
-    // The word is centred: its ink lies in the middle third of the width.
-    QCOMPARE(plain.pixel(5, 11), back);
-    QCOMPARE(plain.pixel(114, 11), back);
+    const QImage plain = render(false);
+    // The swatch looks the same whether the entry is highlighted or not.
+    QCOMPARE(render(true), plain);
+    popup->close();
+    const QRect inside = plain.rect().adjusted(1, 1, -1, -1);
+    QVERIFY(countPixels(plain, inside, back) > size * size / 3);
+    QVERIFY2(countPixels(plain, inside, text, 40) > 3, "no \"Aa\" in the default colour");
+    // The rest of the entry is drawn as the other entries are: its caption stays.
+    QCOMPARE(item->text(), QStringLiteral("&Default"));
 }
 
 void TestFrmMainColors::editTexts_data()
@@ -256,9 +246,9 @@ void TestFrmMainColors::editTexts()
     QFETCH(bool, accept);
     TScriptedModalHost host;
     TOpenWindow w;
-    w.frm->lbx->SetItemIndex(2);
-    const QString oldDescription = w.frm->SlotDescription(3);
-    const QString oldExample = w.frm->SlotExample(3);
+    listOf(*w.frm)->SetItemIndex(2);
+    const QString oldDescription = slotDescription(*w.frm, 3);
+    const QString oldExample = slotExample(*w.frm, 3);
     host.DialogScripts.push_back([accept](QDialog &dialog) {
         auto &desc = static_cast<TfrmDesc &>(dialog);
         desc.edtDesc->setText(QStringLiteral("Party chat"));
@@ -267,13 +257,13 @@ void TestFrmMainColors::editTexts()
             desc.FCancelled = true;
         return accept ? int(QDialog::Accepted) : int(QDialog::Rejected);
     });
-    QTest::keyClick(w.frm->lbx, Qt::Key_Insert);
+    QTest::keyClick(listOf(*w.frm), Qt::Key_Insert);
     QCOMPARE(host.DialogScripts.size(), size_t(0));
     const QString description = accept ? QStringLiteral("Party chat") : oldDescription;
     const QString example = accept ? QStringLiteral("You tell your party, 'inc'") : oldExample;
-    QCOMPARE(w.frm->SlotDescription(3), description);
-    QCOMPARE(w.frm->lbx->item(2)->text(), description);
-    QCOMPARE(w.frm->lbl->Caption(), example);
+    QCOMPARE(slotDescription(*w.frm, 3), description);
+    QCOMPARE(slotName(*w.frm, 3), description);
+    QCOMPARE(exampleOf(*w.frm)->Caption(), example);
     QCOMPARE(w.frm->SelectedSlot(), 3);
     QVERIFY(!w.modified());
     QVERIFY(host.Unexpected.isEmpty());
@@ -290,11 +280,10 @@ void TestFrmMainColors::slotCommandsWithoutDocument()
     QVERIFY(QTest::qWaitForWindowActive(&frm));
     QTest::keyClick(&frm, Qt::Key_Insert);
     QTest::keyClick(&frm, Qt::Key_D, Qt::ControlModifier);
-    QTest::keyClick(frm.lbx, Qt::Key_1, Qt::ControlModifier);
-    frm.EditDescription();
-    frm.DefColorClick();
-    frm.ColorClick(frm.N1Red1);
-    frm.mnoRestoreClick(frm.mnoRestoreEQ);
+    QTest::keyClick(listOf(frm), Qt::Key_1, Qt::ControlModifier);
+    // Triggered anyway (as a stale shortcut would), the hidden commands do nothing.
+    for (const char *name : {"mnoEditDescription", "mnoDefaultColor", "N1Red1", "mnoRestoreEQ"})
+        actionOf(frm, name)->trigger();
     QVERIFY(host.DialogTitles.isEmpty());
     QVERIFY(host.Messages.isEmpty());
     QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor"));

@@ -9,9 +9,8 @@
 #include "OptionsFile.h"
 #include "ProfileFile.h"
 #include "ScriptedModalHost.h"
-#include "TestPaths.h"
 #include "FormControls.h"
-#include "WindowTestSupport.h"
+#include "WorkspaceSupport.h"
 #include "frmMain.h"
 
 #include <QAction>
@@ -29,21 +28,15 @@ namespace {
 const QString kConfig = QStringLiteral("Config");
 
 // A window over its own options file; with a copy of a real game file open when asked.
-struct TDesktopWindow {
+struct TDesktopWindow : TWorkspace {
     explicit TDesktopWindow(bool withFile)
     {
-        const QString game = dir.path() + QLatin1Char('/');
-        frm = std::make_unique<TfrmMain>(optionsPath(), [game] { return game; });
-        if (withFile) {
-            const QString path = dir.filePath(QStringLiteral("eqclient.ini"));
-            QFile::copy(QStringLiteral(PALINOR_REAL_FIXTURES "/eqclient/sample-06.ini"), path);
-            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-            frm->OpenFile(path);
-        }
+        frm = window();
+        if (withFile)
+            frm->OpenFile(copy(QStringLiteral("sample-06.ini"), QStringLiteral("eqclient.ini")));
     }
-    QString optionsPath() const { return dir.filePath(QStringLiteral("PalinorOpts.cfg")); }
+    QString optionsPath() const { return options(); }
 
-    QTemporaryDir dir;
     std::unique_ptr<TfrmMain> frm;
 };
 
@@ -113,11 +106,11 @@ void TestFrmMainDesktop::exitShortcuts()
     showActive(frm);
     QCOMPARE(frm.SlotCount() > 0, true);
     if (modified) {
-        frm.ColorClick(frm.SlotColor(1) == 0x000000FF ? frm.Blue1 : frm.Red1);
+        actionOf(frm, frm.SlotColor(1) == 0x000000FF ? "Blue1" : "Red1")->trigger();
         QVERIFY(frm.windowTitle().endsWith(QLatin1String(" *modified")));
         FHost->MessageAnswers.push_back(QMessageBox::StandardButton(answer));
     }
-    QTest::keyClick(frm.lbx, Qt::Key(key), Qt::ControlModifier);
+    QTest::keyClick(listOf(frm), Qt::Key(key), Qt::ControlModifier);
     QTRY_COMPARE(frm.isVisible(), !closes);
     QCOMPARE(FHost->Messages.size(), modified ? 1 : 0);
     QVERIFY(FHost->Unexpected.isEmpty());
@@ -143,21 +136,21 @@ void TestFrmMainDesktop::shiftF10OpensPopup()
     TDesktopWindow w(withFile);
     TfrmMain &frm = *w.frm;
     showActive(frm);
-    frm.lbx->setFocus();
-    QTRY_VERIFY(frm.lbx->hasFocus());
+    listOf(frm)->setFocus();
+    QTRY_VERIFY(listOf(frm)->hasFocus());
     if (withFile)
-        frm.lbx->SetItemIndex(2);
-    QTest::keyClick(frm.lbx, Qt::Key_F10, Qt::KeyboardModifiers(modifiers));
+        listOf(frm)->SetItemIndex(2);
+    QTest::keyClick(listOf(frm), Qt::Key_F10, Qt::KeyboardModifiers(modifiers));
     if (opens) {
-        QTRY_VERIFY(frm.pumColors->isVisible());
+        QTRY_VERIFY(popupOf(frm)->isVisible());
         // Beside the selected line, as for the Menu key; the commands act on that line.
-        const QRect line = frm.lbx->visualItemRect(frm.lbx->item(2));
-        QCOMPARE(frm.pumColors->pos(), frm.lbx->viewport()->mapToGlobal(line.center()));
+        const QRect line = lineRectOf(frm, 3);
+        QCOMPARE(popupOf(frm)->pos(), listOf(frm)->viewport()->mapToGlobal(line.center()));
         QCOMPARE(frm.SelectedSlot(), 3);
-        frm.pumColors->close();
+        popupOf(frm)->close();
     } else {
         QTest::qWait(0);
-        QVERIFY(!frm.pumColors->isVisible());
+        QVERIFY(!popupOf(frm)->isVisible());
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
     }
 }
@@ -254,7 +247,7 @@ void TestFrmMainDesktop::oneSaveAtExit()
             frm.showNormal();
             QTRY_VERIFY(!frm.isMaximized());
         }
-        frm.mnoChatView->trigger(); // a chat setting that differs from the file's
+        actionOf(frm, "mnoChatView")->trigger(); // a chat setting that differs from the file's
         const TWindowSettings expected = frm.CurrentSettings();
         const TChatSettings chat = frm.CurrentChatSettings();
 
@@ -275,7 +268,7 @@ void TestFrmMainDesktop::oneSaveAtExit()
         const auto stored = [&ini](const char *key) {
             return ini.ReadInteger(kConfig, QLatin1String(key), -1);
         };
-        QCOMPARE(stored("Background"), expected.Background);
+        QCOMPARE(stored("Background"), int(expected.Background));
         QCOMPARE(ini.ReadString(kConfig, QStringLiteral("DefaultDir"), QStringLiteral("<none>")),
                  expected.DefaultDir);
         QCOMPARE(stored("Splitter"), expected.Splitter);

@@ -4,7 +4,7 @@
 // when the window is created and written when it closes.
 
 #include "TestPaths.h"
-#include "WindowTestSupport.h"
+#include "WorkspaceSupport.h"
 #include "Exception.h"
 #include "MessageBoxes.h"
 #include "ORVLabel.h"
@@ -25,39 +25,6 @@ namespace {
 
 const QString kSample = QStringLiteral("sample-06.ini");
 const QString kOther = QStringLiteral("sample-07.ini");
-
-class TWorkspace {
-public:
-    TWorkspace() { QVERIFY(dir.isValid()); }
-
-    // A writable copy of a game settings file from the real game files kept with the tests.
-    QString copy(const QString &name)
-    {
-        const QString target = dir.filePath(name);
-        QFile::remove(target);
-        if (!QFile::copy(QStringLiteral(PALINOR_REAL_FIXTURES "/eqclient/") + name, target))
-            return {};
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
-        return target;
-    }
-    QString options() const { return dir.filePath(QStringLiteral("PalinorOpts.cfg")); }
-    std::unique_ptr<TfrmMain> window(std::function<QString()> gameDirectory = nullptr)
-    {
-        if (!gameDirectory) {
-            const QString game = dir.path() + QLatin1Char('/');
-            gameDirectory = [game] { return game; };
-        }
-        return std::make_unique<TfrmMain>(options(), std::move(gameDirectory));
-    }
-
-    QTemporaryDir dir;
-};
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The lines in which two versions of a file differ; both must have the same lines otherwise.
 QStringList changedLines(const QByteArray &before, const QByteArray &after)
@@ -99,7 +66,7 @@ void TestFrmMainDocument::openChangeSave()
     TScriptedModalHost host;
     TWorkspace ws;
     const QString path = ws.copy(kSample);
-    const QByteArray before = readAll(path);
+    const QByteArray before = readBytes(path);
     auto frm = ws.window();
     showActive(*frm);
 
@@ -110,24 +77,24 @@ void TestFrmMainDocument::openChangeSave()
     QCOMPARE(host.OpenRequests.first().Directory, ws.dir.path());
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - sample-06.ini"));
     QCOMPARE(frm->SlotCount(), 86);
-    QCOMPARE(frm->lbx->count(), 86);
+    QCOMPARE(listOf(*frm)->count(), 86);
     QCOMPARE(frm->SelectedSlot(), 1);
-    QVERIFY(frm->lbx->hasFocus());
-    QVERIFY(frm->mnoSaveAs->isEnabled());
-    QVERIFY(frm->mnoClose->isEnabled());
-    QVERIFY(!frm->mnoSave->isEnabled());
-    QVERIFY(frm->mnoEditDescription->isVisible());
+    QVERIFY(listOf(*frm)->hasFocus());
+    QVERIFY(actionOf(*frm, "mnoSaveAs")->isEnabled());
+    QVERIFY(actionOf(*frm, "mnoClose")->isEnabled());
+    QVERIFY(!actionOf(*frm, "mnoSave")->isEnabled());
+    QVERIFY(actionOf(*frm, "mnoEditDescription")->isVisible());
 
     // Slot 1 of the sample is white; red changes it.
     QCOMPARE(frm->SlotColor(1), TColor(0x00FFFFFF));
-    frm->N1Red1->trigger();
+    actionOf(*frm, "N1Red1")->trigger();
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - sample-06.ini *modified"));
-    QVERIFY(frm->mnoSave->isEnabled());
+    QVERIFY(actionOf(*frm, "mnoSave")->isEnabled());
 
     QTest::keyClick(frm.get(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - sample-06.ini"));
-    QVERIFY(!frm->mnoSave->isEnabled());
-    QCOMPARE(changedLines(before, readAll(path)),
+    QVERIFY(!actionOf(*frm, "mnoSave")->isEnabled());
+    QCOMPARE(changedLines(before, readBytes(path)),
              QStringList({QStringLiteral("User_1_Green=0"), QStringLiteral("User_1_Blue=0")}));
     QVERIFY(host.Messages.isEmpty());
     QVERIFY(host.Unexpected.isEmpty());
@@ -153,22 +120,22 @@ void TestFrmMainDocument::openWhileModified()
     TWorkspace ws;
     const QString first = ws.copy(kSample);
     const QString second = ws.copy(kOther);
-    const QByteArray before = readAll(first);
+    const QByteArray before = readBytes(first);
     auto frm = ws.window();
     openThroughMenu(*frm, host, first);
-    frm->N1Red1->trigger();
+    actionOf(*frm, "N1Red1")->trigger();
 
     host.MessageAnswers.push_back(answer);
     openThroughMenu(*frm, host, second);
     QCOMPARE(host.Messages.size(), 1);
-    QCOMPARE(host.Messages.first().Text, QStringLiteral("Save changes?"));
+    QCOMPARE(host.Messages.first().Text, QStringLiteral("Save changes to sample-06.ini?"));
     QCOMPARE(frm->windowTitle(), caption);
-    QCOMPARE(readAll(first) != before, firstSaved);
+    QCOMPARE(readBytes(first) != before, firstSaved);
     if (answer == QMessageBox::Cancel) {
         QCOMPARE(frm->SlotColor(1), TColor(0x000000FF));
-        QVERIFY(frm->mnoSave->isEnabled());
+        QVERIFY(actionOf(*frm, "mnoSave")->isEnabled());
     } else {
-        QVERIFY(!frm->mnoSave->isEnabled());
+        QVERIFY(!actionOf(*frm, "mnoSave")->isEnabled());
         // The texts of the closed document went to the options file.
         QVERIFY(palinor::TProfileFile(ws.options()).SectionExists(QStringLiteral("Descriptions")));
     }
@@ -181,36 +148,36 @@ void TestFrmMainDocument::openWithoutTextColors()
     TWorkspace ws;
     auto frm = ws.window();
     openThroughMenu(*frm, host, ws.copy(kSample));
-    QCOMPARE(frm->lbx->count(), 86);
+    QCOMPARE(listOf(*frm)->count(), 86);
 
     // The file is named in the error box; the open document stays as it was.
     const QString none = ws.copy(QStringLiteral("no-textcolors-01.ini"));
-    const QByteArray bytes = readAll(none);
+    const QByteArray bytes = readBytes(none);
     host.MessageAnswers.push_back(QMessageBox::Ok);
     openThroughMenu(*frm, host, none);
     QCOMPARE(host.Messages.size(), 1);
     QCOMPARE(host.Messages.first().Text,
-             QStringLiteral("%1 holds no chat colours: it has no [TextColors] section.")
+             QStringLiteral("%1 holds no chat colors: it has no [TextColors] section.")
                  .arg(QDir::toNativeSeparators(none)));
     QCOMPARE(host.Messages.first().Icon, palinor::TMsgIcon::Error);
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - sample-06.ini"));
-    QCOMPARE(frm->lbx->count(), 86);
-    QVERIFY(frm->mnoSaveAs->isEnabled());
-    QVERIFY(frm->mnoDefaultColor->isVisible());
-    QCOMPARE(readAll(none), bytes);
+    QCOMPARE(listOf(*frm)->count(), 86);
+    QVERIFY(actionOf(*frm, "mnoSaveAs")->isEnabled());
+    QVERIFY(actionOf(*frm, "mnoDefaultColor")->isVisible());
+    QCOMPARE(readBytes(none), bytes);
 
     // Without a document before, the window stays empty.
-    frm->mnoClose->trigger();
+    actionOf(*frm, "mnoClose")->trigger();
     host.MessageAnswers.push_back(QMessageBox::Ok);
     openThroughMenu(*frm, host, none);
     QCOMPARE(host.Messages.size(), 2);
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor"));
-    QCOMPARE(frm->lbx->count(), 0);
-    QVERIFY(!frm->mnoSave->isEnabled());
-    QVERIFY(!frm->mnoSaveAs->isEnabled());
-    QVERIFY(!frm->mnoClose->isEnabled());
-    QVERIFY(!frm->mnoDefaultColor->isVisible());
-    QVERIFY(frm->lbl->Caption().isEmpty());
+    QCOMPARE(listOf(*frm)->count(), 0);
+    QVERIFY(!actionOf(*frm, "mnoSave")->isEnabled());
+    QVERIFY(!actionOf(*frm, "mnoSaveAs")->isEnabled());
+    QVERIFY(!actionOf(*frm, "mnoClose")->isEnabled());
+    QVERIFY(!actionOf(*frm, "mnoDefaultColor")->isVisible());
+    QVERIFY(exampleOf(*frm)->Caption().isEmpty());
     QVERIFY(host.Unexpected.isEmpty());
 }
 
@@ -227,7 +194,7 @@ void TestFrmMainDocument::unreadableFiles_data()
         {"large", "%1 is too large for a text settings file (more than 16 MB)"},
         {"utf16", "%1 uses UTF-16 text; save it as ANSI or UTF-8 text and open it again"},
         {"binary", "%1 is not a text settings file"},
-        {"nocolors", "%1 holds no chat colours: it has no [TextColors] section"},
+        {"nocolors", "%1 holds no chat colors: it has no [TextColors] section"},
     };
     for (const QString &way : ways)
         for (const auto &[kind, message] : kinds)
@@ -246,7 +213,7 @@ void TestFrmMainDocument::unreadableFiles()
     auto frm = ws.window();
     const QString good = ws.copy(kSample);
     openThroughMenu(*frm, host, good);
-    frm->N1Red1->trigger();
+    actionOf(*frm, "N1Red1")->trigger();
 
     QString bad = ws.dir.filePath(QStringLiteral("bad.ini"));
     auto write = [&](const QByteArray &bytes) {
@@ -276,7 +243,7 @@ void TestFrmMainDocument::unreadableFiles()
         bad = ws.copy(QStringLiteral("no-textcolors-01.ini"));
     }
     const QFileInfo before(bad);
-    const QByteArray bytes = before.isFile() && kind != "large" ? readAll(bad) : QByteArray();
+    const QByteArray bytes = before.isFile() && kind != "large" ? readBytes(bad) : QByteArray();
 
     host.MessageAnswers.push_back(QMessageBox::Ok);
     if (way == "dialog")
@@ -292,7 +259,7 @@ void TestFrmMainDocument::unreadableFiles()
     QCOMPARE(QFileInfo(bad).exists(), before.exists());
     QCOMPARE(QFileInfo(bad).lastModified(), before.lastModified());
     if (!bytes.isEmpty())
-        QCOMPARE(readAll(bad), bytes);
+        QCOMPARE(readBytes(bad), bytes);
     QVERIFY(host.Unexpected.isEmpty());
     host.MessageAnswers.push_back(QMessageBox::No);
 }
@@ -302,25 +269,25 @@ void TestFrmMainDocument::saveAsNewFile()
     TScriptedModalHost host;
     TWorkspace ws;
     const QString path = ws.copy(kSample);
-    const QByteArray before = readAll(path);
+    const QByteArray before = readBytes(path);
     auto frm = ws.window();
     openThroughMenu(*frm, host, path);
-    frm->N4Green1->trigger();
+    actionOf(*frm, "N4Green1")->trigger();
 
     const QString target = ws.dir.filePath(QStringLiteral("mine.ini"));
     host.FileAnswers.push_back(target);
-    frm->mnoSaveAs->trigger();
+    actionOf(*frm, "mnoSaveAs")->trigger();
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - mine.ini"));
-    QVERIFY(!frm->mnoSave->isEnabled());
-    QCOMPARE(readAll(path), before);
+    QVERIFY(!actionOf(*frm, "mnoSave")->isEnabled());
+    QCOMPARE(readBytes(path), before);
     const palinor::TProfileFile saved(target);
     QCOMPARE(saved.ReadInteger(QStringLiteral("TextColors"), QStringLiteral("User_1_Green"), -1), 255);
     QCOMPARE(saved.ReadInteger(QStringLiteral("TextColors"), QStringLiteral("User_1_Red"), -1), 0);
 
-    frm->mnoClose->trigger();
+    actionOf(*frm, "mnoClose")->trigger();
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor"));
-    QVERIFY(!frm->mnoClose->isEnabled());
-    QCOMPARE(frm->lbx->count(), 0);
+    QVERIFY(!actionOf(*frm, "mnoClose")->isEnabled());
+    QCOMPARE(listOf(*frm)->count(), 0);
 }
 
 void TestFrmMainDocument::closeBox()
@@ -330,7 +297,7 @@ void TestFrmMainDocument::closeBox()
     auto frm = ws.window();
     showActive(*frm);
     openThroughMenu(*frm, host, ws.copy(kSample));
-    frm->N1Red1->trigger();
+    actionOf(*frm, "N1Red1")->trigger();
 
     host.MessageAnswers.push_back(QMessageBox::Cancel);
     QVERIFY(!frm->close());
@@ -339,7 +306,7 @@ void TestFrmMainDocument::closeBox()
 
     // E&xit takes the same road.
     host.MessageAnswers.push_back(QMessageBox::No);
-    frm->mnoExit->trigger();
+    actionOf(*frm, "mnoExit")->trigger();
     QVERIFY(!frm->isVisible());
     QCOMPARE(host.Messages.size(), 2);
     const palinor::TProfileFile options(ws.options());
@@ -422,7 +389,7 @@ void TestFrmMainDocument::commandLineFile()
 
     // The Open command afterwards still asks for its file.
     host.FileAnswers.push_back(QString());
-    frm->mnpOpen->trigger();
+    actionOf(*frm, "mnpOpen")->trigger();
     QCOMPARE(host.OpenRequests.size(), 1);
 }
 
@@ -448,13 +415,17 @@ void TestFrmMainDocument::optionsApplied()
     }
     auto frm = ws.window([] { return QStringLiteral("/nonexistent-game/"); });
     showActive(*frm);
-    QCOMPARE(frm->Background(), 1);
+    QCOMPARE(frm->Background(), TBackground::Dark);
     QCOMPARE(frm->ListWidth(), 200);
     QCOMPARE(frm->frameGeometry(), QRect(30, 40, 700, 500));
-    QCOMPARE(frm->lbl->geometry(), QRect(20, 25, 200, 60));
+    QCOMPARE(exampleOf(*frm)->geometry(), QRect(20, 25, 200, 60));
     QCOMPARE(frm->Document().InitialDir(), ws.dir.path());
-    QCOMPARE(frm->dlgImg.Directory, ws.dir.path());
     QVERIFY(host.Messages.isEmpty());
+    // The picture dialog starts there too.
+    host.FileAnswers.push_back(QString());
+    actionOf(*frm, "mnoLoadImg")->trigger();
+    QCOMPARE(host.OpenRequests.size(), 1);
+    QCOMPARE(host.OpenRequests.first().Directory, ws.dir.path());
 }
 
 void TestFrmMainDocument::firstStart()
@@ -462,7 +433,7 @@ void TestFrmMainDocument::firstStart()
     TScriptedModalHost host;
     TWorkspace ws;
     auto frm = ws.window();
-    QCOMPARE(frm->Background(), 2);
+    QCOMPARE(frm->Background(), TBackground::Image);
     QCOMPARE(frm->size(), QSize(800, 530));
     QCOMPARE(frm->Document().InitialDir(), ws.dir.path());
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor"));
@@ -481,7 +452,7 @@ void TestFrmMainDocument::gameDirectoryError()
     QCOMPARE(host.Messages.first().Title, QStringLiteral("Palinor"));
     // No options file: the image background was chosen before the directory was asked for;
     // the rest of the creation is skipped.
-    QCOMPARE(frm->Background(), 2);
+    QCOMPARE(frm->Background(), TBackground::Image);
     QCOMPARE(frm->size(), QSize(800, 530));
     QCOMPARE(frm->ListWidth(), 145);
     QVERIFY(frm->Document().InitialDir().isEmpty());

@@ -5,7 +5,8 @@
 // the recent files of the File menu, and a start whose options file cannot be used.
 
 #include "TestPaths.h"
-#include "WindowTestSupport.h"
+#include "WorkspaceSupport.h"
+#include "SlotDelegate.h"
 #include "BuiltinTables.h"
 #include "ORVLabel.h"
 #include "ProfileFile.h"
@@ -25,55 +26,6 @@
 #include <memory>
 
 namespace {
-
-class TWorkspace {
-public:
-    TWorkspace() { QVERIFY(dir.isValid()); }
-
-    // A writable copy of one of the real game files kept with the tests.
-    QString copy(const QString &name, const QString &as = QString())
-    {
-        const QString target = dir.filePath(as.isEmpty() ? name : as);
-        QFile::remove(target);
-        if (!QFile::copy(QStringLiteral(PALINOR_REAL_FIXTURES "/eqclient/") + name, target))
-            return {};
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
-        return target;
-    }
-    QString options() const { return dir.filePath(QStringLiteral("PalinorOpts.cfg")); }
-    std::unique_ptr<TfrmMain> window(const QString &options = QString())
-    {
-        const QString game = dir.path() + QLatin1Char('/');
-        return std::make_unique<TfrmMain>(options.isEmpty() ? this->options() : options,
-                                          [game] { return game; });
-    }
-
-    QTemporaryDir dir;
-};
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QList<TColor> colours(const TfrmMain &frm)
-{
-    QList<TColor> list;
-    for (int n = 1; n <= frm.SlotCount(); ++n)
-        list << frm.SlotColor(n);
-    return list;
-}
-
-bool modified(const TfrmMain &frm)
-{
-    return frm.windowTitle().endsWith(QLatin1String(" *modified"));
-}
-
-QPoint lineCentre(TfrmMain &frm, int row)
-{
-    return frm.lbx->visualItemRect(frm.lbx->item(row)).center();
-}
 
 // The slot number of a [TextColors] channel key line ("User_12_Red=255"), 0 for other lines.
 int colourKeySlot(const QByteArray &line)
@@ -111,8 +63,8 @@ void TestFrmMainEditing::undoEachKind_data()
     QTest::newRow("preset") << "preset" << "";
     QTest::newRow("colour dialog") << "dialog" << "";
     QTest::newRow("game default") << "default" << "";
-    QTest::newRow("palette restore") << "restore" << "Default all colours";
-    QTest::newRow("import") << "import" << "Import colours";
+    QTest::newRow("palette restore") << "restore" << "Default all colors";
+    QTest::newRow("import") << "import" << "Import colors";
 }
 
 void TestFrmMainEditing::undoEachKind()
@@ -124,66 +76,67 @@ void TestFrmMainEditing::undoEachKind()
     auto frm = ws.window();
     showActive(*frm);
     openThroughMenu(*frm, host, ws.copy(QStringLiteral("sample-06.ini")));
-    frm->lbx->SetItemIndex(1);
-    QVERIFY(!frm->mnoUndo->isEnabled());
-    QCOMPARE(frm->mnoUndo->text(), QStringLiteral("&Undo"));
-    const QList<TColor> before = colours(*frm);
+    listOf(*frm)->SetItemIndex(1);
+    QVERIFY(!actionOf(*frm, "mnoUndo")->isEnabled());
+    QCOMPARE(actionOf(*frm, "mnoUndo")->text(), QStringLiteral("&Undo"));
+    const QList<TColor> before = slotColors(*frm);
 
     if (change == "preset") {
-        QTest::keyClick(frm->lbx, Qt::Key_6, Qt::ControlModifier);
+        QTest::keyClick(listOf(*frm), Qt::Key_6, Qt::ControlModifier);
     } else if (change == "dialog") {
         host.ColorAnswers.push_back(QColor(1, 2, 3));
-        QTest::keyClick(frm->lbx, Qt::Key_Return);
+        QTest::keyClick(listOf(*frm), Qt::Key_Return);
     } else if (change == "default") {
-        frm->N0BlackWhite1->trigger();
-        frm->mnoSave->trigger();
-        QVERIFY(!modified(*frm));
+        actionOf(*frm, "N0BlackWhite1")->trigger();
+        actionOf(*frm, "mnoSave")->trigger();
+        QVERIFY(!titleModified(*frm));
         QTest::keyClick(frm.get(), Qt::Key_D, Qt::ControlModifier);
     } else if (change == "restore") {
         host.MessageAnswers.push_back(QMessageBox::Yes);
-        frm->mnoRestoreEQ->trigger();
+        actionOf(*frm, "mnoRestoreEQ")->trigger();
     } else {
         host.FileAnswers.push_back(ws.copy(QStringLiteral("sample-03.ini")));
-        frm->mnoImport->trigger();
+        host.MessageAnswers.push_back(QMessageBox::Ok);
+        actionOf(*frm, "mnoImport")->trigger();
     }
-    const QList<TColor> after = colours(*frm);
+    const QList<TColor> after = slotColors(*frm);
     QVERIFY(after != before || change == "default");
-    QVERIFY(modified(*frm));
-    QVERIFY(frm->mnoSave->isEnabled());
+    QVERIFY(titleModified(*frm));
+    QVERIFY(actionOf(*frm, "mnoSave")->isEnabled());
     if (step.isEmpty())
-        step = frm->SlotDescription(2) + QStringLiteral(" colour");
-    QCOMPARE(frm->mnoUndo->text(), QStringLiteral("&Undo ") + step);
-    QVERIFY(frm->mnoUndo->isEnabled());
+        step = slotName(*frm, 2) + QStringLiteral(" color");
+    QCOMPARE(actionOf(*frm, "mnoUndo")->text(), QStringLiteral("&Undo ") + step);
+    QVERIFY(actionOf(*frm, "mnoUndo")->isEnabled());
 
     // Ctrl+Z goes back to the state of the last open or save: clean again.
-    const QList<TColor> saved = change == "default" ? colours(*frm) : before;
+    const QList<TColor> saved = change == "default" ? slotColors(*frm) : before;
     QTest::keyClick(frm.get(), Qt::Key_Z, Qt::ControlModifier);
     if (change == "default") {
         QCOMPARE(frm->SlotColor(2), TColor(0));
     } else {
-        QCOMPARE(colours(*frm), before);
+        QCOMPARE(slotColors(*frm), before);
     }
-    QVERIFY(!modified(*frm));
-    QVERIFY(!frm->mnoSave->isEnabled());
-    QCOMPARE(frm->mnoRedo->text(), QStringLiteral("&Redo ") + step);
-    QCOMPARE(frm->lbl->FontColor(), frm->DisplayColor(frm->SlotColor(2)));
+    QVERIFY(!titleModified(*frm));
+    QVERIFY(!actionOf(*frm, "mnoSave")->isEnabled());
+    QCOMPARE(actionOf(*frm, "mnoRedo")->text(), QStringLiteral("&Redo ") + step);
+    QCOMPARE(exampleOf(*frm)->FontColor(), frm->DisplayColor(frm->SlotColor(2)));
 
     // Ctrl+Y and Ctrl+Shift+Z both redo.
     QTest::keyClick(frm.get(), Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(colours(*frm), after);
-    QVERIFY(modified(*frm));
+    QCOMPARE(slotColors(*frm), after);
+    QVERIFY(titleModified(*frm));
     QTest::keyClick(frm.get(), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(frm.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(colours(*frm), after);
-    QVERIFY(modified(*frm));
-    QCOMPARE(frm->lbl->FontColor(), frm->DisplayColor(frm->SlotColor(2)));
+    QCOMPARE(slotColors(*frm), after);
+    QVERIFY(titleModified(*frm));
+    QCOMPARE(exampleOf(*frm)->FontColor(), frm->DisplayColor(frm->SlotColor(2)));
 
     // Closing clears the history.
     host.MessageAnswers.push_back(QMessageBox::No);
-    frm->mnoClose->trigger();
-    QVERIFY(!frm->mnoUndo->isEnabled());
-    QVERIFY(!frm->mnoRedo->isEnabled());
-    QCOMPARE(frm->mnoUndo->text(), QStringLiteral("&Undo"));
+    actionOf(*frm, "mnoClose")->trigger();
+    QVERIFY(!actionOf(*frm, "mnoUndo")->isEnabled());
+    QVERIFY(!actionOf(*frm, "mnoRedo")->isEnabled());
+    QCOMPARE(actionOf(*frm, "mnoUndo")->text(), QStringLiteral("&Undo"));
     QVERIFY(host.Unexpected.isEmpty());
 }
 
@@ -195,22 +148,22 @@ void TestFrmMainEditing::undoPastSave()
     auto frm = ws.window();
     showActive(*frm);
     openThroughMenu(*frm, host, path);
-    const QByteArray original = readAll(path);
-    frm->N1Red1->trigger();
+    const QByteArray original = readBytes(path);
+    actionOf(*frm, "N1Red1")->trigger();
     QTest::keyClick(frm.get(), Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(!modified(*frm));
+    QVERIFY(!titleModified(*frm));
     // Undoing past the save makes the document differ from its file again; saving that
     // brings the file back to its first bytes.
     QTest::keyClick(frm.get(), Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(modified(*frm));
+    QVERIFY(titleModified(*frm));
     QTest::keyClick(frm.get(), Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(!modified(*frm));
-    QCOMPARE(readAll(path), original);
+    QVERIFY(!titleModified(*frm));
+    QCOMPARE(readBytes(path), original);
     // Opening another file starts a new history.
-    frm->N2Orange1->trigger();
+    actionOf(*frm, "N2Orange1")->trigger();
     host.MessageAnswers.push_back(QMessageBox::No);
     openThroughMenu(*frm, host, ws.copy(QStringLiteral("sample-07.ini")));
-    QVERIFY(!frm->mnoUndo->isEnabled());
+    QVERIFY(!actionOf(*frm, "mnoUndo")->isEnabled());
     QVERIFY(host.Unexpected.isEmpty());
 }
 
@@ -221,16 +174,17 @@ void TestFrmMainEditing::selectedLinesAreHighlighted()
     auto frm = ws.window();
     showActive(*frm);
     openThroughMenu(*frm, host, ws.copy(QStringLiteral("sample-06.ini")));
-    QWidget *viewport = frm->lbx->viewport();
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, lineCentre(*frm, 1));
-    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, lineCentre(*frm, 3));
+    QWidget *viewport = listOf(*frm)->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, lineCentreOf(*frm, 2));
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, lineCentreOf(*frm, 4));
     QCOMPARE(frm->SelectedSlots(), QList<int>({2, 3, 4}));
-    // Every selected line, not only the current one, is drawn in the highlight colour.
-    const QImage image = viewport->grab().toImage();
-    const QColor highlight = ToQColor(clHighlight);
-    for (int line : {1, 2, 3})
-        QCOMPARE(image.pixelColor(1, lineCentre(*frm, line).y()), highlight);
-    QVERIFY(image.pixelColor(1, lineCentre(*frm, 5).y()) != highlight);
+    // Every selected line, not only the current one, is drawn on the selection band.
+    const QImage image = grabImage(viewport);
+    const QColor band = TSlotDelegate::SelectionBand(
+        listOf(*frm)->palette().color(QPalette::Active, QPalette::Highlight), listOf(*frm)->Color());
+    for (int n : {2, 3, 4})
+        QCOMPARE(image.pixelColor(1, lineCentreOf(*frm, n).y()), band);
+    QVERIFY(image.pixelColor(1, lineCentreOf(*frm, 6).y()) != band);
 }
 
 void TestFrmMainEditing::multiSelection_data()
@@ -249,35 +203,35 @@ void TestFrmMainEditing::multiSelection()
     auto frm = ws.window();
     showActive(*frm);
     openThroughMenu(*frm, host, ws.copy(QStringLiteral("sample-06.ini")));
-    QWidget *viewport = frm->lbx->viewport();
-    const QList<TColor> before = colours(*frm);
+    QWidget *viewport = listOf(*frm)->viewport();
+    const QList<TColor> before = slotColors(*frm);
 
     // Lines 2 to 4 by click and Shift+click, line 7 by Ctrl+click, line 8 by Shift+Down.
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, lineCentre(*frm, 1));
-    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, lineCentre(*frm, 3));
-    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, lineCentre(*frm, 6));
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, lineCentreOf(*frm, 2));
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, lineCentreOf(*frm, 4));
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, lineCentreOf(*frm, 7));
     QCOMPARE(frm->SelectedSlots(), QList<int>({2, 3, 4, 7}));
     // The preview shows the focused line.
     QCOMPARE(frm->SelectedSlot(), 7);
-    QCOMPARE(frm->lbl->Caption(), frm->SlotExample(7));
+    QCOMPARE(exampleOf(*frm)->Caption(), slotExample(*frm, 7));
     // Ctrl+click takes a line out again; the focus moves to a selected line.
-    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, lineCentre(*frm, 2));
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, lineCentreOf(*frm, 3));
     QCOMPARE(frm->SelectedSlots(), QList<int>({2, 4, 7}));
     QVERIFY(frm->SelectedSlots().contains(frm->SelectedSlot()));
-    QCOMPARE(frm->lbl->Caption(), frm->SlotExample(frm->SelectedSlot()));
+    QCOMPARE(exampleOf(*frm)->Caption(), slotExample(*frm, frm->SelectedSlot()));
 
     const QList<int> chosen = {2, 4, 7};
     const TColor teal = 0x00808000;
     if (command == "preset") {
-        QTest::keyClick(frm->lbx, Qt::Key_4, Qt::ControlModifier);
+        QTest::keyClick(listOf(*frm), Qt::Key_4, Qt::ControlModifier);
     } else if (command == "dialog") {
         host.ColorAnswers.push_back(QColor(0, 128, 128));
-        frm->Custom1->trigger();
+        actionOf(*frm, "Custom1")->trigger();
         // The dialog starts from the focused slot's colour.
         QCOMPARE(host.ColorRequests.size(), 1);
         QCOMPARE(host.ColorRequests.first(), ToQColor(before.at(frm->SelectedSlot() - 1)));
     } else {
-        frm->mnoDefaultColor->trigger();
+        actionOf(*frm, "mnoDefaultColor")->trigger();
     }
     for (int n = 1; n <= frm->SlotCount(); ++n) {
         TColor expected = before.at(n - 1);
@@ -287,30 +241,30 @@ void TestFrmMainEditing::multiSelection()
                                            : DefaultSlotColor(n);
         QCOMPARE(frm->SlotColor(n), expected);
     }
-    QVERIFY(modified(*frm));
-    QCOMPARE(frm->mnoUndo->text(), QStringLiteral("&Undo Colour of 3 slots"));
+    QVERIFY(titleModified(*frm));
+    QCOMPARE(actionOf(*frm, "mnoUndo")->text(), QStringLiteral("&Undo Color of 3 slots"));
     QCOMPARE(frm->Document().UndoStack().count(), 1);
-    frm->mnoUndo->trigger();
-    QCOMPARE(colours(*frm), before);
-    QVERIFY(!modified(*frm));
+    actionOf(*frm, "mnoUndo")->trigger();
+    QCOMPARE(slotColors(*frm), before);
+    QVERIFY(!titleModified(*frm));
 
     // Ctrl+A selects every line; one command colours them all in one step.
-    QTest::keyClick(frm->lbx, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(listOf(*frm), Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(frm->SelectedSlots().size(), frm->SlotCount());
-    QTest::keyClick(frm->lbx, Qt::Key_9, Qt::ControlModifier);
+    QTest::keyClick(listOf(*frm), Qt::Key_9, Qt::ControlModifier);
     for (int n = 1; n <= frm->SlotCount(); ++n)
         QCOMPARE(frm->SlotColor(n), TColor(0x00FFFFFF));
     QCOMPARE(frm->Document().UndoStack().count(), 1);
 
     // A plain arrow key leaves one line; Shift+arrows grow the selection from it.
-    QTest::keyClick(frm->lbx, Qt::Key_Down);
+    QTest::keyClick(listOf(*frm), Qt::Key_Down);
     const int single = frm->SelectedSlot();
     QCOMPARE(frm->SelectedSlots(), QList<int>({single}));
-    QTest::keyClick(frm->lbx, Qt::Key_Down, Qt::ShiftModifier);
-    QTest::keyClick(frm->lbx, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(listOf(*frm), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(listOf(*frm), Qt::Key_Down, Qt::ShiftModifier);
     QCOMPARE(frm->SelectedSlots(), QList<int>({single, single + 1, single + 2}));
     QCOMPARE(frm->SelectedSlot(), single + 2);
-    QCOMPARE(frm->lbl->Caption(), frm->SlotExample(single + 2));
+    QCOMPARE(exampleOf(*frm)->Caption(), slotExample(*frm, single + 2));
     host.MessageAnswers.push_back(QMessageBox::No);
     QVERIFY(host.Unexpected.isEmpty());
 }
@@ -322,23 +276,23 @@ void TestFrmMainEditing::popupKeepsSelection()
     auto frm = ws.window();
     showActive(*frm);
     openThroughMenu(*frm, host, ws.copy(QStringLiteral("sample-06.ini")));
-    QWidget *viewport = frm->lbx->viewport();
-    auto rightClick = [&](int row) {
-        const QPoint at = lineCentre(*frm, row);
+    QWidget *viewport = listOf(*frm)->viewport();
+    auto rightClick = [&](int n) {
+        const QPoint at = lineCentreOf(*frm, n);
         QTest::mousePress(viewport, Qt::RightButton, {}, at);
         QTest::mouseRelease(viewport, Qt::RightButton, {}, at);
     };
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, lineCentre(*frm, 0));
-    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, lineCentre(*frm, 2));
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, lineCentreOf(*frm, 1));
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, lineCentreOf(*frm, 3));
     // On a selected line the selection stays and that line gets the focus.
-    rightClick(1);
+    rightClick(2);
     QCOMPARE(frm->SelectedSlots(), QList<int>({1, 2, 3}));
     QCOMPARE(frm->SelectedSlot(), 2);
-    frm->Red1->trigger();
+    actionOf(*frm, "Red1")->trigger();
     for (int n = 1; n <= 3; ++n)
         QCOMPARE(frm->SlotColor(n), TColor(0x000000FF));
     // On a line outside it, that line alone is selected.
-    rightClick(5);
+    rightClick(6);
     QCOMPARE(frm->SelectedSlots(), QList<int>({6}));
     QCOMPARE(frm->SelectedSlot(), 6);
     host.MessageAnswers.push_back(QMessageBox::No);
@@ -359,18 +313,18 @@ void TestFrmMainEditing::restoreOnLargeFile()
     TScriptedModalHost host;
     TWorkspace ws;
     const QString path = ws.copy(QStringLiteral("sample-09.ini"));
-    const QByteArray original = readAll(path);
+    const QByteArray original = readBytes(path);
     auto frm = ws.window();
     openThroughMenu(*frm, host, path);
     QCOMPARE(frm->SlotCount(), 128);
-    const QList<TColor> before = colours(*frm);
+    const QList<TColor> before = slotColors(*frm);
 
     host.MessageAnswers.push_back(QMessageBox::Yes);
-    frm->findChild<QAction *>(entry)->trigger();
+    actionOf(*frm, entry)->trigger();
     QCOMPARE(host.Messages.size(), 1);
     QCOMPARE(host.Messages.first().Text,
-             QStringLiteral("Restore the colours of 34 slots to %1? 94 other slots keep their "
-                            "colours.").arg(palette));
+             QStringLiteral("Restore the colors of 34 slots to %1? 94 other slots keep their "
+                            "colors.").arg(palette));
     for (int n = 1; n <= 128; ++n) {
         const TColor expected = n > 34 ? before.at(n - 1)
                               : entry == "mnoRestoreEQ" ? DefaultSlotColor(n)
@@ -379,9 +333,9 @@ void TestFrmMainEditing::restoreOnLargeFile()
     }
 
     // Saved, the file differs only in key lines of slots 1 to 34.
-    frm->mnoSave->trigger();
+    actionOf(*frm, "mnoSave")->trigger();
     const QList<QByteArray> a = original.split('\n');
-    const QList<QByteArray> b = readAll(path).split('\n');
+    const QList<QByteArray> b = readBytes(path).split('\n');
     QCOMPARE(b.size(), a.size());
     for (qsizetype i = 0; i < a.size(); ++i)
         if (a.at(i) != b.at(i)) {
@@ -397,21 +351,24 @@ void TestFrmMainEditing::exportThenImport()
     TWorkspace ws;
     const QString source = ws.copy(QStringLiteral("sample-03.ini"));
     const QString target = ws.copy(QStringLiteral("sample-10.ini"));
-    const QByteArray targetBefore = readAll(target);
+    const QByteArray targetBefore = readBytes(target);
     auto frm = ws.window();
     showActive(*frm);
     openThroughMenu(*frm, host, source);
-    QVERIFY(frm->mnoExport->isEnabled());
-    const QList<TColor> sourceColours = colours(*frm);
+    QVERIFY(actionOf(*frm, "mnoExport")->isEnabled());
+    const QList<TColor> sourceColours = slotColors(*frm);
     QCOMPARE(sourceColours.size(), 90);
 
     const QString set = ws.dir.filePath(QStringLiteral("my colours.ini"));
     host.FileAnswers.push_back(set);
-    frm->mnoExport->trigger();
+    host.MessageAnswers.push_back(QMessageBox::Ok);
+    actionOf(*frm, "mnoExport")->trigger();
     QCOMPARE(host.SaveRequests.size(), 1);
-    QVERIFY(!modified(*frm));
+    QCOMPARE(host.Messages.last().Text,
+             QStringLiteral("90 colors exported to %1").arg(QDir::toNativeSeparators(set)));
+    QVERIFY(!titleModified(*frm));
     // Only [TextColors], in the game's format with CRLF line ends.
-    const QByteArray exported = readAll(set);
+    const QByteArray exported = readBytes(set);
     QVERIFY(exported.startsWith("[TextColors]\r\nUser_1_Red="));
     QCOMPARE(exported.count("\r\n"), 1 + 90 * 3);
     QCOMPARE(exported.count('\n'), exported.count("\r\n"));
@@ -421,18 +378,21 @@ void TestFrmMainEditing::exportThenImport()
 
     // Into another player's 128-slot file: slots 1 to 90 take the set, 91 to 128 stay.
     openThroughMenu(*frm, host, target);
-    const QList<TColor> targetColours = colours(*frm);
+    const QList<TColor> targetColours = slotColors(*frm);
     QCOMPARE(targetColours.size(), 128);
     host.FileAnswers.push_back(set);
-    frm->mnoImport->trigger();
+    host.MessageAnswers.push_back(QMessageBox::Ok);
+    actionOf(*frm, "mnoImport")->trigger();
+    QVERIFY(host.Messages.last().Text.endsWith(QStringLiteral(" of 128 slots changed, %1 kept")
+                                                   .arg(128 - host.Messages.last().Text.section(u' ', 0, 0).toInt())));
     for (int n = 1; n <= 128; ++n)
         QCOMPARE(frm->SlotColor(n), n <= 90 ? sourceColours.at(n - 1) : targetColours.at(n - 1));
-    QCOMPARE(frm->mnoUndo->text(), QStringLiteral("&Undo Import colours"));
+    QCOMPARE(actionOf(*frm, "mnoUndo")->text(), QStringLiteral("&Undo Import colors"));
     QTest::keyClick(frm.get(), Qt::Key_S, Qt::ControlModifier);
 
     // Every other byte of the target is as it was: only colour values of slots 1 to 90 differ.
     const QList<QByteArray> a = targetBefore.split('\n');
-    const QList<QByteArray> b = readAll(target).split('\n');
+    const QList<QByteArray> b = readBytes(target).split('\n');
     QCOMPARE(b.size(), a.size());
     int changed = 0;
     for (qsizetype i = 0; i < a.size(); ++i) {
@@ -456,9 +416,9 @@ void TestFrmMainEditing::importSelectedAndFailures()
     auto frm = ws.window();
     showActive(*frm);
     openThroughMenu(*frm, host, source);
-    const QList<TColor> sourceColours = colours(*frm);
+    const QList<TColor> sourceColours = slotColors(*frm);
     openThroughMenu(*frm, host, ws.copy(QStringLiteral("sample-06.ini")));
-    const QList<TColor> before = colours(*frm);
+    const QList<TColor> before = slotColors(*frm);
 
     // Two slots whose colours differ between the files.
     QList<int> differing;
@@ -466,34 +426,37 @@ void TestFrmMainEditing::importSelectedAndFailures()
         if (sourceColours.at(n - 1) != before.at(n - 1))
             differing << n;
     QCOMPARE(differing.size(), 2);
-    QWidget *viewport = frm->lbx->viewport();
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, lineCentre(*frm, differing.at(0) - 1));
+    QWidget *viewport = listOf(*frm)->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, lineCentreOf(*frm, differing.at(0)));
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier,
-                      lineCentre(*frm, differing.at(1) - 1));
+                      lineCentreOf(*frm, differing.at(1)));
     host.FileAnswers.push_back(source);
-    frm->mnoImportSelected->trigger();
+    host.MessageAnswers.push_back(QMessageBox::Ok);
+    actionOf(*frm, "mnoImportSelected")->trigger();
+    QCOMPARE(host.Messages.last().Text, QStringLiteral("2 of 2 slots changed, 0 kept"));
+    host.Messages.clear();
     for (int n = 1; n <= frm->SlotCount(); ++n)
         QCOMPARE(frm->SlotColor(n), differing.contains(n) ? sourceColours.at(n - 1) : before.at(n - 1));
 
     // A source without colours is named in a message and changes nothing.
     const QString none = ws.copy(QStringLiteral("no-textcolors-01.ini"));
-    const QList<TColor> now = colours(*frm);
+    const QList<TColor> now = slotColors(*frm);
     host.FileAnswers.push_back(none);
     host.MessageAnswers.push_back(QMessageBox::Ok);
-    frm->mnoImport->trigger();
+    actionOf(*frm, "mnoImport")->trigger();
     QCOMPARE(host.Messages.size(), 1);
     QCOMPARE(host.Messages.first().Text,
-             QStringLiteral("%1 holds no chat colours: it has no [TextColors] section.")
+             QStringLiteral("%1 holds no chat colors: it has no [TextColors] section.")
                  .arg(QDir::toNativeSeparators(none)));
-    QCOMPARE(colours(*frm), now);
+    QCOMPARE(slotColors(*frm), now);
     QCOMPARE(frm->Document().UndoStack().count(), 1);
 
     // Without a document the entries are off.
     host.MessageAnswers.push_back(QMessageBox::No);
-    frm->mnoClose->trigger();
-    QVERIFY(!frm->mnoExport->isEnabled());
-    QVERIFY(!frm->mnoImport->isEnabled());
-    QVERIFY(!frm->mnoImportSelected->isEnabled());
+    actionOf(*frm, "mnoClose")->trigger();
+    QVERIFY(!actionOf(*frm, "mnoExport")->isEnabled());
+    QVERIFY(!actionOf(*frm, "mnoImport")->isEnabled());
+    QVERIFY(!actionOf(*frm, "mnoImportSelected")->isEnabled());
     QVERIFY(host.Unexpected.isEmpty());
 }
 
@@ -506,18 +469,18 @@ void TestFrmMainEditing::recentFiles()
     const QString c = ws.copy(QStringLiteral("sample-03.ini"), QStringLiteral("R&D.ini"));
     {
         auto frm = ws.window();
-        QVERIFY(!frm->mnoRecent->isEnabled());
+        QVERIFY(!menuOf(*frm, "mnoRecent")->isEnabled());
         openThroughMenu(*frm, host, a);
         openThroughMenu(*frm, host, b);
         QVERIFY(frm->OpenFile(c));
         openThroughMenu(*frm, host, a);
-        frm->mnoClose->trigger();
+        actionOf(*frm, "mnoClose")->trigger();
     }
     // Kept in the options file: a new window lists them, newest first, numbered.
     auto frm = ws.window();
-    QVERIFY(frm->mnoRecent->isEnabled());
+    QVERIFY(menuOf(*frm, "mnoRecent")->isEnabled());
     QStringList texts;
-    for (QAction *item : frm->mnoRecent->actions())
+    for (QAction *item : menuOf(*frm, "mnoRecent")->actions())
         texts << item->text();
     // The menu shows the system's own form of each name.
     const auto shown = [](const QString &path) { return QDir::toNativeSeparators(path); };
@@ -525,16 +488,16 @@ void TestFrmMainEditing::recentFiles()
 
     // A file that went away is dropped when the menu is shown.
     QVERIFY(QFile::remove(b));
-    emit frm->File1->aboutToShow();
-    QCOMPARE(frm->mnoRecent->actions().size(), 2);
+    emit menuOf(*frm, "File1")->aboutToShow();
+    QCOMPARE(menuOf(*frm, "mnoRecent")->actions().size(), 2);
 
     // Choosing an entry opens it as Open does.
-    frm->mnoRecent->actions().at(1)->trigger();
+    menuOf(*frm, "mnoRecent")->actions().at(1)->trigger();
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - R&D.ini"));
-    QCOMPARE(frm->mnoRecent->actions().first()->text(), "&1 " + shown(c).replace("&", "&&"));
+    QCOMPARE(menuOf(*frm, "mnoRecent")->actions().first()->text(), "&1 " + shown(c).replace("&", "&&"));
 
     // One that went away between showing and choosing is reported and dropped.
-    QAction *stale = frm->mnoRecent->actions().at(1);
+    QAction *stale = menuOf(*frm, "mnoRecent")->actions().at(1);
     QVERIFY(QFile::remove(a));
     host.MessageAnswers.push_back(QMessageBox::Ok);
     stale->trigger();
@@ -548,8 +511,8 @@ void TestFrmMainEditing::recentFiles()
     for (int i = 0; i < 10; ++i)
         QVERIFY(frm->OpenFile(ws.copy(QStringLiteral("sample-04.ini"),
                                       QStringLiteral("copy%1.ini").arg(i))));
-    QCOMPARE(frm->mnoRecent->actions().size(), 8);
-    QCOMPARE(frm->mnoRecent->actions().first()->text(), "&1 " + shown(ws.dir.filePath("copy9.ini")));
+    QCOMPARE(menuOf(*frm, "mnoRecent")->actions().size(), 8);
+    QCOMPARE(menuOf(*frm, "mnoRecent")->actions().first()->text(), "&1 " + shown(ws.dir.filePath("copy9.ini")));
     QVERIFY(host.Unexpected.isEmpty());
 }
 
@@ -578,9 +541,9 @@ void TestFrmMainEditing::optionsFileIsFolder()
     const QString path = ws.copy(QStringLiteral("sample-06.ini"));
     openThroughMenu(*frm, host, path);
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - sample-06.ini"));
-    frm->N1Red1->trigger();
-    frm->mnoSave->trigger();
-    QVERIFY(!modified(*frm));
+    actionOf(*frm, "N1Red1")->trigger();
+    actionOf(*frm, "mnoSave")->trigger();
+    QVERIFY(!titleModified(*frm));
     openThroughMenu(*frm, host, ws.copy(QStringLiteral("sample-07.ini")));
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - sample-07.ini"));
     QVERIFY(frm->close());

@@ -3,7 +3,8 @@
 // popup menu's shortcuts.
 
 #include "BuiltinTables.h"
-#include "WindowTestSupport.h"
+#include "WorkspaceSupport.h"
+#include "SlotDelegate.h"
 #include "FormControls.h"
 #include "Language.h"
 #include "ORVLabel.h"
@@ -23,18 +24,6 @@
 
 namespace {
 
-// Fills the window's slot table with the built-in texts and colours and shows it.
-void showTable(TfrmMain &frm, int count)
-{
-    QList<QPair<QString, QString>> texts;
-    for (int n = 1; n <= count; ++n)
-        texts.append({DefaultSlotDescription(n), DefaultSlotExample(n)});
-    frm.SlotTable().Rebuild(count, texts);
-    for (int n = 1; n <= count; ++n)
-        frm.SetSlotColor(n, DefaultSlotColor(n));
-    frm.FillList();
-}
-
 // Entries of a menu that the menu actually shows (hidden and suppressed ones have no room).
 QStringList shownEntries(QMenu *menu)
 {
@@ -44,22 +33,6 @@ QStringList shownEntries(QMenu *menu)
         if (!menu->actionGeometry(a).isEmpty())
             names << a->objectName();
     return names;
-}
-
-QRgb rgbOf(TColor c)
-{
-    return ToQColor(c).rgb();
-}
-
-// How many pixels of a rectangle of the image have exactly the colour.
-int countColour(const QImage &image, const QRect &r, QRgb colour)
-{
-    int count = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
-                ++count;
-    return count;
 }
 
 } // namespace
@@ -109,43 +82,45 @@ void TestFrmMainLayout::layoutOfControls()
     QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor"));
     QCOMPARE(frm.size(), QSize(800, 530));
     QCOMPARE(frm.minimumSize(), QSize(320, 120));
-    QVERIFY(!(frm.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(frm.windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(frm.windowFlags() & Qt::WindowMinimizeButtonHint);
-    QCOMPARE(frm.lbl->geometry(), QRect(146, 337, 339, 132));
+    QCOMPARE(exampleOf(frm)->geometry(), QRect(146, 337, 339, 132));
     QCOMPARE(frm.ListWidth(), 145);
     showActive(frm);
 
     // List docked left at full height, the 3-pixel splitter, the pane filling the rest.
     const QWidget *client = frm.centralWidget();
-    QCOMPARE(frm.lbx->geometry(), QRect(0, 0, 145, client->height()));
-    QCOMPARE(frm.spl->geometry(), QRect(145, 0, 3, client->height()));
-    QCOMPARE(frm.pnl->geometry(), QRect(148, 0, client->width() - 148, client->height()));
-    QCOMPARE(frm.spl->cursor().shape(), Qt::SizeHorCursor);
+    QCOMPARE(listOf(frm)->geometry(), QRect(0, 0, 145, client->height()));
+    QCOMPARE(splitterOf(frm)->geometry(), QRect(145, 0, 3, client->height()));
+    QCOMPARE(paneOf(frm)->geometry(), QRect(148, 0, client->width() - 148, client->height()));
+    QCOMPARE(splitterOf(frm)->cursor().shape(), Qt::SizeHorCursor);
     // The label lives inside the pane's 2-pixel border; its place is measured from there.
-    QCOMPARE(frm.pnl->Client()->geometry(), frm.pnl->rect().adjusted(2, 2, -2, -2));
-    QCOMPARE(frm.lbl->parentWidget(), frm.pnl->Client());
-    QCOMPARE(frm.lbl->geometry(), QRect(146, 337, 339, 132));
-    QVERIFY(!frm.img->isVisible());
-    frm.BkgImage->trigger();
-    QTRY_COMPARE(frm.img->geometry(), frm.pnl->Client()->rect());
+    QCOMPARE(paneOf(frm)->Client()->geometry(), paneOf(frm)->rect().adjusted(2, 2, -2, -2));
+    QCOMPARE(exampleOf(frm)->parentWidget(), paneOf(frm)->Client());
+    QCOMPARE(exampleOf(frm)->geometry(), QRect(146, 337, 339, 132));
+    QVERIFY(!pictureOf(frm)->isVisible());
+    actionOf(frm, "BkgImage")->trigger();
+    QTRY_COMPARE(pictureOf(frm)->geometry(), paneOf(frm)->Client()->rect());
 
     // The example label's settings.
-    QVERIFY(!frm.lbl->AutoSize());
-    QVERIFY(frm.lbl->WordWrap());
-    QCOMPARE(frm.lbl->Layout(), tlBottom);
-    QVERIFY(frm.lbl->Transparent());
-    QVERIFY(!frm.lbl->ShowAccelChar());
-    QCOMPARE(frm.lbl->AccelColorChar(), clNone);
-    QVERIFY(!frm.lbl->Frame());
-    QCOMPARE(frm.lbl->FrameColor(), clWhite);
-    QCOMPARE(frm.lbl->minimumSize(), QSize(16, 16));
-    QVERIFY(frm.lbl->font().bold());
-    QCOMPARE(frm.lbl->font().pixelSize(), 11);
-    QVERIFY(frm.lbx->font().bold());
-    QCOMPARE(frm.lbx->font().pixelSize(), 11);
+    QVERIFY(!exampleOf(frm)->AutoSize());
+    QVERIFY(exampleOf(frm)->WordWrap());
+    QCOMPARE(exampleOf(frm)->Layout(), tlBottom);
+    QVERIFY(exampleOf(frm)->Transparent());
+    QVERIFY(!exampleOf(frm)->ShowAccelChar());
+    QCOMPARE(exampleOf(frm)->AccelColorChar(), clNone);
+    QVERIFY(!exampleOf(frm)->Frame());
+    QCOMPARE(exampleOf(frm)->FrameColor(), clWhite);
+    QCOMPARE(exampleOf(frm)->minimumSize(), QSize(16, 16));
+    QVERIFY(exampleOf(frm)->font().bold());
+    QCOMPARE(exampleOf(frm)->font().pixelSize(), 11);
+    QVERIFY(listOf(frm)->font().bold());
+    QCOMPARE(listOf(frm)->font().pixelSize(), 11);
 
-    // No popup menu while no file is open.
-    QCOMPARE(frm.lbx->PopupMenu(), nullptr);
+    // No popup menu while no file is open; the hint says how to open one.
+    QCOMPARE(listOf(frm)->PopupMenu(), nullptr);
+    QVERIFY(hintOf(frm)->isVisible());
+    QCOMPARE(hintOf(frm)->text(), QCoreApplication::translate("TfrmMain", "Open your game's eqclient.ini: File \u203a Open (Ctrl+O)"));
 }
 
 namespace {
@@ -162,7 +137,7 @@ struct TGerman {
 void TestFrmMainLayout::layoutOfControlsInGerman()
 {
     TGerman german;
-    QCOMPARE(TfrmMain().Tools1->title(), QStringLiteral("E&xtras"));
+    QCOMPARE(menuOf(TfrmMain(), QStringLiteral("Tools1"))->title(), QStringLiteral("E&xtras"));
     layoutOfControls();
 }
 
@@ -183,14 +158,14 @@ void TestFrmMainLayout::splitterKeepsMinimumWidths()
     TfrmMain frm;
     showActive(frm);
     const QPoint grab(1, 50);
-    QTest::mousePress(frm.spl, Qt::LeftButton, {}, grab);
-    QTest::mouseMove(frm.spl, grab + QPoint(dragBy, 0));
-    QTest::mouseRelease(frm.spl, Qt::LeftButton, {}, grab + QPoint(dragBy, 0));
+    QTest::mousePress(splitterOf(frm), Qt::LeftButton, {}, grab);
+    QTest::mouseMove(splitterOf(frm), grab + QPoint(dragBy, 0));
+    QTest::mouseRelease(splitterOf(frm), Qt::LeftButton, {}, grab + QPoint(dragBy, 0));
     const int expected = listWidth >= 0 ? listWidth : frm.centralWidget()->width() - 3 - 30;
     QCOMPARE(frm.ListWidth(), expected);
-    QCOMPARE(frm.lbx->width(), expected);
-    QCOMPARE(frm.pnl->x(), expected + 3);
-    QVERIFY(frm.pnl->width() >= 30);
+    QCOMPARE(listOf(frm)->width(), expected);
+    QCOMPARE(paneOf(frm)->x(), expected + 3);
+    QVERIFY(paneOf(frm)->width() >= 30);
 }
 
 void TestFrmMainLayout::menuEntries_data()
@@ -242,12 +217,12 @@ void TestFrmMainLayout::menuEntries_data()
     row("mnoChatView", "&Chat View", QKeySequence(Qt::Key_F7), -1, 0, true);
     row("mnoChatGameWindow", "&Game Chat Window", QKeySequence(Qt::SHIFT | Qt::Key_F7), -1, 0, true);
     row("mnoListPreviewBack", "&List on Preview Background", none, -1, 0, true);
-    row("mnoColorVision", "Colour &Vision", none, -1, 0, true);
+    row("mnoColorVision", "Color &Vision", none, -1, 0, true);
     row("mnoVisionNormal", "&Normal", none, -1, 0, true);
     row("mnoVisionAchromatopsia", "&Achromatopsia", none, -1, 0, true);
     row("mnoChatBackground", "C&hat Window Background...", none, -1, 0, true);
     row("mnoMakeReadable", "Make &Readable", QKeySequence(Qt::CTRL | Qt::Key_R), -1, 0, false);
-    row("mnoMakeAllReadable", "Make All Marked Rea&dable", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), -1, 0, false);
+    row("mnoMakeAllReadable", "Make All &Marked Readable", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), -1, 0, false);
     row("mnoMakeDistinct", "Make Di&stinct", none, -1, 0, false);
     row("Help1", "&Help", none, -1, 0, true);
     row("mnoAbout", "&About...", none, -1, 0, true);
@@ -276,17 +251,12 @@ void TestFrmMainLayout::menuEntries()
     QFETCH(bool, visible);
     QFETCH(bool, enabled);
     TfrmMain frm;
-    QAction *item = nullptr;
-    if (auto *menu = frm.findChild<QMenu *>(name))
-        item = menu->menuAction();
-    else
-        item = frm.findChild<QAction *>(name);
-    QVERIFY2(item, qPrintable(name));
+    QAction *item = actionOf(frm, name);
     QCOMPARE(item->text(), caption);
     QCOMPARE(item->shortcut(), shortcut);
-    QCOMPARE(TfrmMain::ImageIndex(item), glyph);
+    QCOMPARE(imageIndexOf(item), glyph);
     QCOMPARE(item->icon().isNull(), glyph < 0);
-    QCOMPARE(TfrmMain::Tag(item), tag);
+    QCOMPARE(tagOf(item), tag);
     QCOMPARE(item->isVisible(), visible);
     // Hiding an entry also disables it; a shown entry has its own enabled state.
     if (visible)
@@ -295,7 +265,8 @@ void TestFrmMainLayout::menuEntries()
 
 void TestFrmMainLayout::separatorsAndSlotCommands()
 {
-    TfrmMain frm;
+    TWorkspace ws;
+    TfrmMain &frm = ws.keptWindow();
     const QStringList toolsAtStart = {QStringLiteral("Background1"), QStringLiteral("mnoPosLbl"),
                                       QStringLiteral("mnoChatBackground")};
     const QStringList toolsWithFile = {
@@ -304,26 +275,26 @@ void TestFrmMainLayout::separatorsAndSlotCommands()
         QStringLiteral("N3"), QStringLiteral("mnoEditDescription"), QStringLiteral("N9"),
         QStringLiteral("mnoMakeReadable"), QStringLiteral("mnoMakeAllReadable"), QStringLiteral("mnoMakeDistinct")};
     // N3 is shown, but with nothing after it the menu suppresses it.
-    QCOMPARE(shownEntries(frm.Tools1), toolsAtStart);
-    QCOMPARE(shownEntries(frm.File1),
+    QCOMPARE(shownEntries(menuOf(frm, "Tools1")), toolsAtStart);
+    QCOMPARE(shownEntries(menuOf(frm, "File1")),
              QStringList({"mnpOpen", "mnoRecent", "mnoSave", "mnoSaveAs", "mnoClose", "N10",
                           "mnoExport", "mnoImport", "mnoImportSelected", "N1", "mnoExit"}));
 
-    showTable(frm, 34);
-    QCOMPARE(shownEntries(frm.Tools1), toolsWithFile);
-    QCOMPARE(frm.lbx->PopupMenu(), frm.pumColors);
-    QCOMPARE(shownEntries(frm.pumColors).size(), 14);
+    QVERIFY(openSlotsFile(frm, 34));
+    QCOMPARE(shownEntries(menuOf(frm, "Tools1")), toolsWithFile);
+    QCOMPARE(listOf(frm)->PopupMenu(), popupOf(frm));
+    QCOMPARE(shownEntries(popupOf(frm)).size(), 14);
 
-    frm.EmptyList();
-    QCOMPARE(shownEntries(frm.Tools1), toolsAtStart);
-    QCOMPARE(frm.lbx->PopupMenu(), nullptr);
-    QCOMPARE(frm.lbx->count(), 0);
-    QCOMPARE(frm.lbl->Caption(), QString());
+    actionOf(frm, "mnoClose")->trigger();
+    QCOMPARE(shownEntries(menuOf(frm, "Tools1")), toolsAtStart);
+    QCOMPARE(listOf(frm)->PopupMenu(), nullptr);
+    QCOMPARE(listOf(frm)->count(), 0);
+    QCOMPARE(exampleOf(frm)->Caption(), QString());
 
     // A table of no slots leaves the slot commands hidden and the popup detached.
-    showTable(frm, 0);
-    QCOMPARE(shownEntries(frm.Tools1), toolsAtStart);
-    QCOMPARE(frm.lbx->PopupMenu(), nullptr);
+    QVERIFY(openSlotsFile(frm, 0));
+    QCOMPARE(shownEntries(menuOf(frm, "Tools1")), toolsAtStart);
+    QCOMPARE(listOf(frm)->PopupMenu(), nullptr);
 }
 
 void TestFrmMainLayout::displayColor_data()
@@ -343,66 +314,69 @@ void TestFrmMainLayout::displayColor()
     QFETCH(QString, background);
     QFETCH(TColor, color);
     QFETCH(TColor, shown);
-    TfrmMain frm;
-    frm.findChild<QAction *>(background)->trigger();
+    TWorkspace ws;
+    TfrmMain &frm = ws.keptWindow();
+    actionOf(frm, background)->trigger();
     QCOMPARE(frm.DisplayColor(color), shown);
 
     // The list line and the example label use it.
-    showTable(frm, 3);
-    frm.SetSlotColor(1, color);
-    frm.RepaintList();
-    QCOMPARE(frm.lbl->FontColor(), shown);
+    QVERIFY(openSlotsFile(frm, 3));
+    frm.Document().ChangeSlotColor(1, color);
+    QCOMPARE(exampleOf(frm)->FontColor(), shown);
 }
 
 void TestFrmMainLayout::listLinesDrawn()
 {
-    TfrmMain frm;
-    showActive(frm);
-    showTable(frm, 34);
-    frm.SetSlotColor(1, 0x0000FF); // red
-    frm.SetSlotColor(2, 0x00FF00); // lime, not selected
-    frm.RepaintList();
-    QCOMPARE(frm.lbx->visualItemRect(frm.lbx->item(0)).height(), 16);
-    QCOMPARE(frm.lbx->visualItemRect(frm.lbx->item(1)).top(), 16);
-    QVERIFY(frm.lbx->hasFocus());
+    TWorkspace ws;
+    TfrmMain &frm = ws.keptWindow();
+    showWithSlots(frm, 34);
+    frm.Document().ChangeSlotColor(1, 0x0000FF); // red
+    frm.Document().ChangeSlotColor(2, 0x00FF00); // lime, not selected
+    QCOMPARE(lineRectOf(frm, 1).height(), 16);
+    QCOMPARE(lineRectOf(frm, 2).top(), 16);
+    QVERIFY(listOf(frm)->hasFocus());
 
-    const QRgb back = rgbOf(frm.lbx->Color()); // the list's own colour
-    const QRgb highlight = rgbOf(clHighlight);
-    const int w = frm.lbx->viewport()->width();
-    // Focused: line 0 is the highlight, exactly its 16 rows; line 1 shows its own colour.
-    QImage image = frm.lbx->viewport()->grab().toImage();
-    image.setDevicePixelRatio(1);
-    QCOMPARE(image.pixel(w - 4, 8) & 0xFFFFFF, highlight & 0xFFFFFF);
-    QCOMPARE(image.pixel(w - 4, 14) & 0xFFFFFF, highlight & 0xFFFFFF);
+    const QRgb back = rgbOf(listOf(frm)->Color()); // the list's own colour
+    const QPalette palette = listOf(frm)->palette();
+    const QRgb highlight = palette.color(QPalette::Active, QPalette::Highlight).rgb() & 0xFFFFFF;
+    const QRgb band = TSlotDelegate::SelectionBand(QColor(highlight), listOf(frm)->Color()).rgb() & 0xFFFFFF;
+    const int w = listOf(frm)->viewport()->width();
+    // Focused: line 0 lies on the selection band inside a highlight outline, exactly its 16
+    // rows; line 1 shows its own colour.
+    QImage image = grabImage(listOf(frm)->viewport());
+    QCOMPARE(image.pixel(w - 4, 8) & 0xFFFFFF, band);
+    QCOMPARE(image.pixel(w - 4, 14) & 0xFFFFFF, band);
     QCOMPARE(image.pixel(w - 4, 17) & 0xFFFFFF, back & 0xFFFFFF);
-    // The dotted focus rectangle along the line's edges inverts every other pixel.
+    // The dotted focus rectangle along the outline inverts every other pixel.
     const QRgb inverted = ~highlight & 0xFFFFFF;
-    QCOMPARE(countColour(image, QRect(w - 30, 15, 20, 1), inverted), 10);
-    QCOMPARE(countColour(image, QRect(w - 30, 15, 20, 1), highlight), 10);
-    QVERIFY(countColour(image, QRect(0, 16, w, 16), 0x00FF00) > 5);
-    QCOMPARE(countColour(image, QRect(0, 16, 2, 16), 0x00FF00), 0); // text starts 2 px in
-    QCOMPARE(countColour(image, QRect(0, 16, w, 1), 0x00FF00), 0);  // and 1 px down
+    QCOMPARE(countPixels(image, QRect(w - 30, 15, 20, 1), inverted), 10);
+    QCOMPARE(countPixels(image, QRect(w - 30, 15, 20, 1), highlight), 10);
+    QVERIFY(countPixels(image, QRect(0, 16, w, 16), 0x00FF00) > 5);
+    QCOMPARE(countPixels(image, QRect(0, 16, 2, 16), 0x00FF00), 0); // text starts 2 px in
+    QCOMPARE(countPixels(image, QRect(0, 16, w, 1), 0x00FF00), 0);  // and 1 px down
 
-    // Unfocused: the selected line is drawn in its slot colour, not highlighted.
-    frm.lbx->clearFocus();
-    QTRY_VERIFY(!frm.lbx->hasFocus());
-    image = frm.lbx->viewport()->grab().toImage();
-    image.setDevicePixelRatio(1);
-    QCOMPARE(image.pixel(w - 4, 8) & 0xFFFFFF, back & 0xFFFFFF);
-    QVERIFY(countColour(image, QRect(0, 0, w, 16), rgbOf(0x0000FF)) > 5);
-    QCOMPARE(countColour(image, QRect(0, 0, w, 16), highlight), 0);
+    // Unfocused: the selected line stays in sight on the inactive band (grey where the style's
+    // inactive highlight is the active one), its text in its slot colour.
+    listOf(frm)->clearFocus();
+    QTRY_VERIFY(!listOf(frm)->hasFocus());
+    image = grabImage(listOf(frm)->viewport());
+    QColor inactive = palette.color(QPalette::Inactive, QPalette::Highlight);
+    if (inactive == palette.color(QPalette::Active, QPalette::Highlight))
+        inactive = QColor(140, 140, 140);
+    QCOMPARE(image.pixel(w - 4, 8) & 0xFFFFFF,
+             TSlotDelegate::SelectionBand(inactive, listOf(frm)->Color()).rgb() & 0xFFFFFF);
+    QVERIFY(countPixels(image, QRect(0, 0, w, 16), rgbOf(0x0000FF)) > 5);
+    QCOMPARE(countPixels(image, QRect(0, 0, w, 16), highlight), 0);
     // The example label still shows the selected slot.
-    QCOMPARE(frm.lbl->Caption(), frm.DisplayExample(1));
+    QCOMPARE(exampleOf(frm)->Caption(), slotExample(frm, 1));
 
     // With the list on the preview's dark background a black slot is listed in white.
-    frm.BkgDark->trigger();
-    frm.mnoListPreviewBack->trigger();
-    frm.SetSlotColor(2, 0);
-    frm.RepaintList();
-    image = frm.lbx->viewport()->grab().toImage();
-    image.setDevicePixelRatio(1);
+    actionOf(frm, "BkgDark")->trigger();
+    actionOf(frm, "mnoListPreviewBack")->trigger();
+    frm.Document().ChangeSlotColor(2, 0);
+    image = grabImage(listOf(frm)->viewport());
     QCOMPARE(image.pixel(w - 4, 20) & 0xFFFFFF, rgbOf(TfrmMain::DarkBackColor) & 0xFFFFFF);
-    QVERIFY(countColour(image, QRect(0, 16, w, 16), 0xFFFFFF) > 5);
+    QVERIFY(countPixels(image, QRect(0, 16, w, 16), 0xFFFFFF) > 5);
 }
 
 // The list's lines with the German channel names.
@@ -414,37 +388,37 @@ void TestFrmMainLayout::listLinesDrawnInGerman()
 
 void TestFrmMainLayout::exampleFollowsSelection()
 {
-    TfrmMain frm;
-    showActive(frm);
-    showTable(frm, 34);
-    QCOMPARE(frm.lbx->ItemIndex(), 0);
-    QCOMPARE(frm.lbl->Caption(), DefaultSlotExample(1));
-    QCOMPARE(frm.lbl->FontColor(), DefaultSlotColor(1));
-    QTest::keyClick(frm.lbx, Qt::Key_Down);
-    QCOMPARE(frm.lbx->ItemIndex(), 1);
-    QCOMPARE(frm.lbl->Caption(), DefaultSlotExample(2));
+    TWorkspace ws;
+    TfrmMain &frm = ws.keptWindow();
+    showWithSlots(frm, 34);
+    QCOMPARE(listOf(frm)->ItemIndex(), 0);
+    QCOMPARE(exampleOf(frm)->Caption(), DefaultSlotExample(1));
+    QCOMPARE(exampleOf(frm)->FontColor(), DefaultSlotColor(1));
+    QTest::keyClick(listOf(frm), Qt::Key_Down);
+    QCOMPARE(listOf(frm)->ItemIndex(), 1);
+    QCOMPARE(exampleOf(frm)->Caption(), DefaultSlotExample(2));
     // Ctrl+arrow moves the selection too: the focused line is always the selected one.
-    QTest::keyClick(frm.lbx, Qt::Key_Down, Qt::ControlModifier);
-    QCOMPARE(frm.lbx->ItemIndex(), 2);
-    QCOMPARE(frm.lbx->currentRow(), 2);
+    QTest::keyClick(listOf(frm), Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(listOf(frm)->ItemIndex(), 2);
+    QCOMPARE(listOf(frm)->currentIndex().row(), 2);
     // Ctrl+click on the selected line keeps it selected.
-    const QRect line = frm.lbx->visualItemRect(frm.lbx->item(2));
-    QTest::mouseClick(frm.lbx->viewport(), Qt::LeftButton, Qt::ControlModifier, line.center());
-    QCOMPARE(frm.lbx->ItemIndex(), 2);
+    const QRect line = lineRectOf(frm, 3);
+    QTest::mouseClick(listOf(frm)->viewport(), Qt::LeftButton, Qt::ControlModifier, line.center());
+    QCOMPARE(listOf(frm)->ItemIndex(), 2);
     // Every "&" of an example shows.
-    frm.SetSlotTexts(3, QStringLiteral("A&B"), QStringLiteral("Tom & Jerry"));
-    frm.RepaintList();
-    QCOMPARE(frm.lbl->Caption(), QStringLiteral("Tom & Jerry"));
-    QCOMPARE(frm.lbl->DisplayText(), QStringLiteral("Tom & Jerry"));
+    editSlotTexts(frm, *FHost, 3, QStringLiteral("A&B"), QStringLiteral("Tom & Jerry"));
+    QCOMPARE(slotName(frm, 3), QStringLiteral("A&B"));
+    QCOMPARE(exampleOf(frm)->Caption(), QStringLiteral("Tom & Jerry"));
+    QCOMPARE(exampleOf(frm)->DisplayText(), QStringLiteral("Tom & Jerry"));
 }
 
 void TestFrmMainLayout::rightClickSelects()
 {
-    TfrmMain frm;
-    showActive(frm);
-    showTable(frm, 3);
-    QWidget *viewport = frm.lbx->viewport();
-    const QRect line2 = frm.lbx->visualItemRect(frm.lbx->item(2));
+    TWorkspace ws;
+    TfrmMain &frm = ws.keptWindow();
+    showWithSlots(frm, 3);
+    QWidget *viewport = listOf(frm)->viewport();
+    const QRect line2 = lineRectOf(frm, 3);
     // A right click: the button goes down, then the platform asks for the context menu.
     auto rightClick = [&](const QPoint &at) {
         QTest::mousePress(viewport, Qt::RightButton, {}, at);
@@ -453,22 +427,22 @@ void TestFrmMainLayout::rightClickSelects()
         QTest::mouseRelease(viewport, Qt::RightButton, {}, at);
     };
     rightClick(line2.center());
-    QCOMPARE(frm.lbx->ItemIndex(), 2);
-    QCOMPARE(frm.lbl->Caption(), DefaultSlotExample(3));
-    QTRY_VERIFY(frm.pumColors->isVisible());
-    frm.pumColors->close();
+    QCOMPARE(listOf(frm)->ItemIndex(), 2);
+    QCOMPARE(exampleOf(frm)->Caption(), DefaultSlotExample(3));
+    QTRY_VERIFY(popupOf(frm)->isVisible());
+    popupOf(frm)->close();
 
     // Below the last line the selection stays.
     rightClick(QPoint(20, 3 * 16 + 20));
-    QCOMPARE(frm.lbx->ItemIndex(), 2);
-    QTRY_VERIFY(frm.pumColors->isVisible());
-    frm.pumColors->close();
+    QCOMPARE(listOf(frm)->ItemIndex(), 2);
+    QTRY_VERIFY(popupOf(frm)->isVisible());
+    popupOf(frm)->close();
 
     // Without a table, right clicks select nothing and open nothing.
-    frm.EmptyList();
+    actionOf(frm, "mnoClose")->trigger();
     rightClick(QPoint(20, 5));
-    QCOMPARE(frm.lbx->ItemIndex(), -1);
-    QVERIFY(!frm.pumColors->isVisible());
+    QCOMPARE(listOf(frm)->ItemIndex(), -1);
+    QVERIFY(!popupOf(frm)->isVisible());
 }
 
 void TestFrmMainLayout::popupShortcuts_data()
@@ -495,21 +469,21 @@ void TestFrmMainLayout::popupShortcuts()
     QFETCH(int, modifiers);
     QFETCH(QString, triggered);
     QFETCH(bool, listFocused);
-    TfrmMain frm;
-    showActive(frm);
-    showTable(frm, 5);
-    QWidget *target = frm.lbx;
+    TWorkspace ws;
+    TfrmMain &frm = ws.keptWindow();
+    showWithSlots(frm, 5);
+    QWidget *target = listOf(frm);
     if (!listFocused) {
         // Another control of the window takes the focus.
-        auto *other = new QWidget(frm.pnl->Client());
+        auto *other = new QWidget(paneOf(frm)->Client());
         other->setFocusPolicy(Qt::StrongFocus);
         other->show();
         other->setFocus();
         QTRY_VERIFY(other->hasFocus());
         target = other;
     }
-    QList<QAction *> watched = frm.pumColors->actions();
-    watched << frm.mnoEditDescription << frm.mnoDefaultColor << frm.N1Red1;
+    QList<QAction *> watched = popupOf(frm)->actions();
+    watched << actionOf(frm, "mnoEditDescription") << actionOf(frm, "mnoDefaultColor") << actionOf(frm, "N1Red1");
     QHash<QString, int> fired;
     for (QAction *a : watched)
         connect(a, &QAction::triggered, this, [&fired, a] { ++fired[a->objectName()]; });
@@ -536,10 +510,11 @@ void TestFrmMainLayout::hiddenCommandsDoNothing()
                              std::pair{Qt::Key_1, Qt::ControlModifier}})
         QTest::keyClick(&frm, key, mods);
     QVERIFY2(fired.isEmpty(), qPrintable(fired.keys().join(',')));
-    // Called directly, the guarded commands stop at their guard.
-    frm.DefColorClick();
-    frm.EditDescription();
-    frm.CustomColorClick();
+    // Triggered anyway (as a stale shortcut would), the hidden commands stop at their guard.
+    for (const char *name : {"mnoDefaultColor", "mnoDefColor", "mnoEditDescription", "mnoEditText",
+                             "Custom1", "mnoCustomColor", "N1Red1", "Red1", "mnoMakeReadable",
+                             "mnoMakeAllReadable", "mnoMakeDistinct"})
+        actionOf(frm, name)->trigger();
     QVERIFY(FHost->Unexpected.isEmpty());
     QVERIFY(FHost->Messages.isEmpty());
     QCOMPARE(frm.SlotCount(), 0);
@@ -552,11 +527,11 @@ void TestFrmMainLayout::screenshots()
     if (dir.isEmpty())
         QSKIP("PALINOR_SHOT_DIR not set");
     QDir().mkpath(dir);
-    TfrmMain frm;
-    showActive(frm);
-    showTable(frm, 34);
-    frm.SetSlotColor(5, 0);
-    frm.lbx->SetItemIndex(4);
+    TWorkspace ws;
+    TfrmMain &frm = ws.keptWindow();
+    showWithSlots(frm, 34);
+    frm.Document().ChangeSlotColor(5, 0);
+    listOf(frm)->SetItemIndex(4);
     // With PALINOR_SHOT_ROOT set (on a real X display) the whole screen is taken as well, so
     // that popup menus show as the user sees them.
     const bool root = qEnvironmentVariableIsSet("PALINOR_SHOT_ROOT");
@@ -573,23 +548,23 @@ void TestFrmMainLayout::screenshots()
         QVERIFY(frm.grab().save(dir + QLatin1Char('/') + name));
         screen(name);
     };
-    frm.BkgLight->trigger();
+    actionOf(frm, "BkgLight")->trigger();
     save(QStringLiteral("window-light.png"));
-    frm.BkgDark->trigger();
+    actionOf(frm, "BkgDark")->trigger();
     save(QStringLiteral("window-dark.png"));
-    frm.BkgImage->trigger();
+    actionOf(frm, "BkgImage")->trigger();
     save(QStringLiteral("window-picture.png"));
-    frm.lblDblClick();
+    actionOf(frm, "mnoPosLbl")->trigger();
     save(QStringLiteral("window-reposition.png"));
-    frm.lblDblClick();
+    actionOf(frm, "mnoPosLbl")->trigger();
 
-    frm.pumColors->popup(frm.lbx->viewport()->mapToGlobal(QPoint(40, 40)));
-    QTRY_VERIFY(frm.pumColors->isVisible());
+    popupOf(frm)->popup(listOf(frm)->viewport()->mapToGlobal(QPoint(40, 40)));
+    QTRY_VERIFY(popupOf(frm)->isVisible());
     QCoreApplication::processEvents();
-    QVERIFY(frm.pumColors->grab().save(dir + QStringLiteral("/popup.png")));
+    QVERIFY(popupOf(frm)->grab().save(dir + QStringLiteral("/popup.png")));
     screen(QStringLiteral("popup.png"));
-    frm.pumColors->close();
-    for (QMenu *menu : {frm.File1, frm.Tools1, frm.mnoColors, frm.Background1}) {
+    popupOf(frm)->close();
+    for (QMenu *menu : {menuOf(frm, "File1"), menuOf(frm, "Tools1"), menuOf(frm, "mnoColors"), menuOf(frm, "Background1")}) {
         menu->popup(frm.mapToGlobal(QPoint(10, 10)));
         QTRY_VERIFY(menu->isVisible());
         QCoreApplication::processEvents();

@@ -3,7 +3,7 @@
 // of the example label, move and resize drags and keeping the label inside the pane.
 
 #include "Artwork.h"
-#include "WindowTestSupport.h"
+#include "WorkspaceSupport.h"
 #include "BuiltinTables.h"
 #include "ORVLabel.h"
 #include "ScriptedModalHost.h"
@@ -19,25 +19,9 @@
 
 namespace {
 
-void showTable(TfrmMain &frm, int count)
-{
-    QList<QPair<QString, QString>> texts;
-    for (int n = 1; n <= count; ++n)
-        texts.append({DefaultSlotDescription(n), DefaultSlotExample(n)});
-    frm.SlotTable().Rebuild(count, texts);
-    frm.FillList();
-}
-
 QRgb pixelOf(QWidget *widget, const QPoint &at)
 {
-    QImage image = widget->grab().toImage();
-    image.setDevicePixelRatio(1);
-    return image.pixel(at) & 0xFFFFFF;
-}
-
-QRgb rgbOf(TColor c)
-{
-    return ToQColor(c).rgb() & 0xFFFFFF;
+    return grabImage(widget).pixel(at) & 0xFFFFFF;
 }
 
 // A double click as the platform delivers it: press, release, double click, release.
@@ -108,30 +92,32 @@ void TestFrmMainPreview::backgrounds()
     QFETCH(QString, entry);
     QFETCH(int, mode);
     QFETCH(TColor, backColor);
-    TfrmMain frm;
-    showActive(frm);
-    showTable(frm, 3);
+    TWorkspace ws;
+    TfrmMain &frm = ws.keptWindow();
+    showWithSlots(frm, 3);
     // Start from another mode so that the change shows.
-    (mode == 1 ? frm.BkgLight : frm.BkgDark)->trigger();
-    frm.findChild<QAction *>(entry)->trigger();
+    (mode == 1 ? actionOf(frm, "BkgLight") : actionOf(frm, "BkgDark"))->trigger();
+    actionOf(frm, entry)->trigger();
     // The list stands on the game's chat window whatever the mode; on the preview's background
     // one entry away.
-    QCOMPARE(pixelOf(frm.lbx->viewport(), QPoint(10, 3 * 16 + 10)), rgbOf(TChatView::GameChatBackColor));
-    frm.mnoListPreviewBack->trigger();
-    QCOMPARE(frm.Background(), mode);
+    QCOMPARE(pixelOf(listOf(frm)->viewport(), QPoint(10, 3 * 16 + 10)), rgbOf(TChatView::GameChatBackColor));
+    actionOf(frm, "mnoListPreviewBack")->trigger();
+    QCOMPARE(int(frm.Background()), mode);
     QCOMPARE(frm.BackColor(), backColor);
-    QCOMPARE(frm.img->isVisible(), mode == 2);
+    QCOMPARE(pictureOf(frm)->isVisible(), mode == 2);
 
     // List and pane change colour at once.
-    QCOMPARE(pixelOf(frm.lbx->viewport(), QPoint(10, 3 * 16 + 10)), rgbOf(backColor));
-    const QPoint inPane(frm.pnl->width() - 4, frm.pnl->height() - 4); // below the picture
-    QCOMPARE(pixelOf(frm.pnl, inPane), rgbOf(backColor));
-    const QRgb topLeft = pixelOf(frm.pnl, QPoint(5, 5));
+    QCOMPARE(pixelOf(listOf(frm)->viewport(), QPoint(10, 3 * 16 + 10)), rgbOf(backColor));
+    // The pane shows its colour, or the picture covers it to its far corner.
+    const QPoint farCorner(paneOf(frm)->width() - 4, paneOf(frm)->height() - 4);
+    const QRgb topLeft = pixelOf(paneOf(frm), QPoint(5, 5));
     if (mode == 2) {
-        // The built-in picture, unscaled from the inner top-left corner.
-        const QImage picture = Artwork::BackgroundPicture(frm.devicePixelRatioF());
-        QCOMPARE(topLeft, picture.pixel(3, 3) & 0xFFFFFF);
+        QVERIFY(pixelOf(paneOf(frm), farCorner) != rgbOf(backColor));
+        QVERIFY(topLeft != rgbOf(backColor));
+        // The built-in picture, as the picture control shows it at its size.
+        QCOMPARE(topLeft, pixelOf(pictureOf(frm), QPoint(3, 3)));
     } else {
+        QCOMPARE(pixelOf(paneOf(frm), farCorner), rgbOf(backColor));
         QCOMPARE(topLeft, rgbOf(backColor));
     }
 }
@@ -141,11 +127,11 @@ void TestFrmMainPreview::backgroundShortcuts()
     TfrmMain frm;
     showActive(frm);
     QTest::keyClick(&frm, Qt::Key_BracketRight);
-    QCOMPARE(frm.Background(), 1);
+    QCOMPARE(frm.Background(), TBackground::Dark);
     QTest::keyClick(&frm, Qt::Key_Backslash);
-    QCOMPARE(frm.Background(), 2);
+    QCOMPARE(frm.Background(), TBackground::Image);
     QTest::keyClick(&frm, Qt::Key_BracketLeft);
-    QCOMPARE(frm.Background(), 0);
+    QCOMPARE(frm.Background(), TBackground::Light);
 }
 
 void TestFrmMainPreview::exampleZones_data()
@@ -181,7 +167,7 @@ void TestFrmMainPreview::exampleZones()
     QCOMPARE(int(ExampleZoneAt(at.x(), at.y(), size.width(), size.height())), zone);
     if (size.width() >= 16 && size.height() >= 16) {
         TfrmMain frm;
-        frm.lbl->resize(size);
+        exampleOf(frm)->resize(size);
         QCOMPARE(int(frm.ExampleZoneAt(at.x(), at.y())), zone);
     }
 }
@@ -201,42 +187,42 @@ void TestFrmMainPreview::repositionToggle()
     QFETCH(QString, where);
     TfrmMain frm;
     showActive(frm);
-    (where == QLatin1String("picture") ? frm.BkgImage : frm.BkgLight)->trigger();
+    (where == QLatin1String("picture") ? actionOf(frm, "BkgImage") : actionOf(frm, "BkgLight"))->trigger();
     auto toggle = [&] {
         if (where == QLatin1String("label"))
-            doubleClick(frm.lbl, QPoint(50, 50));
+            doubleClick(exampleOf(frm), QPoint(50, 50));
         else if (where == QLatin1String("pane"))
-            doubleClick(frm.pnl->Client(), QPoint(20, 20));
+            doubleClick(paneOf(frm)->Client(), QPoint(20, 20));
         else if (where == QLatin1String("border"))
-            doubleClick(frm.pnl, QPoint(1, 100));
+            doubleClick(paneOf(frm), QPoint(1, 100));
         else if (where == QLatin1String("picture"))
-            doubleClick(frm.img, QPoint(20, 20));
+            doubleClick(pictureOf(frm), QPoint(20, 20));
         else
-            frm.mnoPosLbl->trigger();
+            actionOf(frm, "mnoPosLbl")->trigger();
     };
-    const QRect before = frm.lbl->geometry();
-    QVERIFY(!frm.lbl->Frame());
+    const QRect before = exampleOf(frm)->geometry();
+    QVERIFY(!exampleOf(frm)->Frame());
     toggle();
-    QVERIFY(frm.lbl->Frame());
+    QVERIFY(exampleOf(frm)->Frame());
     QVERIFY(frm.Repositioning());
-    QCOMPARE(frm.mnoPosLbl->text(), QStringLiteral("Secure &Example"));
-    QCOMPARE(TfrmMain::ImageIndex(frm.mnoPosLbl), 24);
+    QCOMPARE(actionOf(frm, "mnoPosLbl")->text(), QStringLiteral("Secure &Example"));
+    QCOMPARE(imageIndexOf(actionOf(frm, "mnoPosLbl")), 24);
     // The white frame shows on the label.
-    QCOMPARE(pixelOf(frm.lbl, QPoint(0, 10)), 0xFFFFFFu);
+    QCOMPARE(pixelOf(exampleOf(frm), QPoint(0, 10)), 0xFFFFFFu);
     toggle();
-    QVERIFY(!frm.lbl->Frame());
-    QCOMPARE(frm.mnoPosLbl->text(), QStringLiteral("Reposition &Example"));
-    QCOMPARE(TfrmMain::ImageIndex(frm.mnoPosLbl), 23);
+    QVERIFY(!exampleOf(frm)->Frame());
+    QCOMPARE(actionOf(frm, "mnoPosLbl")->text(), QStringLiteral("Reposition &Example"));
+    QCOMPARE(imageIndexOf(actionOf(frm, "mnoPosLbl")), 23);
     // Double-clicking is no drag.
-    QCOMPARE(frm.lbl->geometry(), before);
+    QCOMPARE(exampleOf(frm)->geometry(), before);
 }
 
 void TestFrmMainPreview::pointerShapes()
 {
     TfrmMain frm;
     showActive(frm);
-    frm.lbl->setGeometry(100, 100, 100, 50);
-    frm.lblDblClick();
+    exampleOf(frm)->setGeometry(100, 100, 100, 50);
+    actionOf(frm, "mnoPosLbl")->trigger();
     const std::pair<QPoint, Qt::CursorShape> cases[] = {
         {{2, 25}, Qt::SizeHorCursor},   {{97, 25}, Qt::SizeHorCursor},
         {{50, 2}, Qt::SizeVerCursor},   {{50, 48}, Qt::SizeVerCursor},
@@ -245,12 +231,12 @@ void TestFrmMainPreview::pointerShapes()
         {{50, 25}, Qt::ArrowCursor},
     };
     for (const auto &[at, shape] : cases) {
-        hover(frm.lbl, at);
-        QCOMPARE(frm.lbl->cursor().shape(), shape);
+        hover(exampleOf(frm), at);
+        QCOMPARE(exampleOf(frm)->cursor().shape(), shape);
     }
-    hover(frm.lbl, QPoint(2, 25));
-    frm.lblDblClick();
-    QCOMPARE(frm.lbl->cursor().shape(), Qt::ArrowCursor);
+    hover(exampleOf(frm), QPoint(2, 25));
+    actionOf(frm, "mnoPosLbl")->trigger();
+    QCOMPARE(exampleOf(frm)->cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestFrmMainPreview::drags_data()
@@ -294,14 +280,14 @@ void TestFrmMainPreview::drags()
     QFETCH(QRect, result);
     TfrmMain frm;
     showActive(frm);
-    frm.lbl->setGeometry(start);
-    frm.lblDblClick();
-    QTest::mousePress(frm.lbl, Qt::LeftButton, {}, press);
-    QTest::mouseMove(frm.lbl, press + by);
-    QCOMPARE(frm.lbl->geometry(), result);
+    exampleOf(frm)->setGeometry(start);
+    actionOf(frm, "mnoPosLbl")->trigger();
+    QTest::mousePress(exampleOf(frm), Qt::LeftButton, {}, press);
+    QTest::mouseMove(exampleOf(frm), press + by);
+    QCOMPARE(exampleOf(frm)->geometry(), result);
     // Well inside the pane, the release changes nothing.
-    QTest::mouseRelease(frm.lbl, Qt::LeftButton, {}, frm.lbl->rect().center());
-    QCOMPARE(frm.lbl->geometry(), result);
+    QTest::mouseRelease(exampleOf(frm), Qt::LeftButton, {}, exampleOf(frm)->rect().center());
+    QCOMPARE(exampleOf(frm)->geometry(), result);
 }
 
 void TestFrmMainPreview::leftEdgeDragInSteps()
@@ -309,27 +295,27 @@ void TestFrmMainPreview::leftEdgeDragInSteps()
     // The left step works from the current size, in the label's moving coordinates.
     TfrmMain frm;
     showActive(frm);
-    frm.lbl->setGeometry(100, 100, 100, 50);
-    frm.lblDblClick();
-    QTest::mousePress(frm.lbl, Qt::LeftButton, {}, QPoint(2, 25));
-    QTest::mouseMove(frm.lbl, QPoint(17, 25));
-    QCOMPARE(frm.lbl->geometry(), QRect(115, 100, 85, 50));
-    QTest::mouseMove(frm.lbl, QPoint(17, 25)); // the pointer went 15 further right
-    QCOMPARE(frm.lbl->geometry(), QRect(130, 100, 70, 50));
-    QTest::mouseRelease(frm.lbl, Qt::LeftButton, {}, QPoint(2, 25));
-    QCOMPARE(frm.lbl->geometry(), QRect(130, 100, 70, 50));
+    exampleOf(frm)->setGeometry(100, 100, 100, 50);
+    actionOf(frm, "mnoPosLbl")->trigger();
+    QTest::mousePress(exampleOf(frm), Qt::LeftButton, {}, QPoint(2, 25));
+    QTest::mouseMove(exampleOf(frm), QPoint(17, 25));
+    QCOMPARE(exampleOf(frm)->geometry(), QRect(115, 100, 85, 50));
+    QTest::mouseMove(exampleOf(frm), QPoint(17, 25)); // the pointer went 15 further right
+    QCOMPARE(exampleOf(frm)->geometry(), QRect(130, 100, 70, 50));
+    QTest::mouseRelease(exampleOf(frm), Qt::LeftButton, {}, QPoint(2, 25));
+    QCOMPARE(exampleOf(frm)->geometry(), QRect(130, 100, 70, 50));
 }
 
 void TestFrmMainPreview::noDragOutsideRepositionMode()
 {
     TfrmMain frm;
     showActive(frm);
-    frm.lbl->setGeometry(100, 100, 100, 50);
+    exampleOf(frm)->setGeometry(100, 100, 100, 50);
     for (const QPoint &press : {QPoint(50, 25), QPoint(2, 25), QPoint(97, 47)}) {
-        QTest::mousePress(frm.lbl, Qt::LeftButton, {}, press);
-        QTest::mouseMove(frm.lbl, press + QPoint(20, 10));
-        QTest::mouseRelease(frm.lbl, Qt::LeftButton, {}, press + QPoint(20, 10));
-        QCOMPARE(frm.lbl->geometry(), QRect(100, 100, 100, 50));
+        QTest::mousePress(exampleOf(frm), Qt::LeftButton, {}, press);
+        QTest::mouseMove(exampleOf(frm), press + QPoint(20, 10));
+        QTest::mouseRelease(exampleOf(frm), Qt::LeftButton, {}, press + QPoint(20, 10));
+        QCOMPARE(exampleOf(frm)->geometry(), QRect(100, 100, 100, 50));
     }
 }
 
@@ -349,39 +335,39 @@ void TestFrmMainPreview::releaseKeepsLabelInside()
     QFETCH(QString, edge);
     TfrmMain frm;
     showActive(frm);
-    frm.lbl->setGeometry(100, 100, 100, 50);
-    frm.lblDblClick();
-    QTest::mousePress(frm.lbl, Qt::LeftButton, {}, QPoint(50, 25));
-    QTest::mouseMove(frm.lbl, QPoint(50, 25) + by);
+    exampleOf(frm)->setGeometry(100, 100, 100, 50);
+    actionOf(frm, "mnoPosLbl")->trigger();
+    QTest::mousePress(exampleOf(frm), Qt::LeftButton, {}, QPoint(50, 25));
+    QTest::mouseMove(exampleOf(frm), QPoint(50, 25) + by);
     // No limit during the drag.
-    QCOMPARE(frm.lbl->pos(), QPoint(100, 100) + by);
-    QTest::mouseRelease(frm.lbl, Qt::LeftButton, {}, QPoint(50, 25));
-    const int innerWidth = frm.pnl->width() - 4, innerHeight = frm.pnl->height() - 4;
-    QCOMPARE(frm.lbl->size(), QSize(100, 50));
+    QCOMPARE(exampleOf(frm)->pos(), QPoint(100, 100) + by);
+    QTest::mouseRelease(exampleOf(frm), Qt::LeftButton, {}, QPoint(50, 25));
+    const int innerWidth = paneOf(frm)->width() - 4, innerHeight = paneOf(frm)->height() - 4;
+    QCOMPARE(exampleOf(frm)->size(), QSize(100, 50));
     if (edge == QLatin1String("right"))
-        QCOMPARE(frm.lbl->pos(), QPoint(innerWidth - 100, 100));
+        QCOMPARE(exampleOf(frm)->pos(), QPoint(innerWidth - 100, 100));
     else if (edge == QLatin1String("bottom"))
-        QCOMPARE(frm.lbl->pos(), QPoint(100, innerHeight - 50));
+        QCOMPARE(exampleOf(frm)->pos(), QPoint(100, innerHeight - 50));
     else if (edge == QLatin1String("left"))
-        QCOMPARE(frm.lbl->pos(), QPoint(0, 100));
+        QCOMPARE(exampleOf(frm)->pos(), QPoint(0, 100));
     else
-        QCOMPARE(frm.lbl->pos(), QPoint(100, 0));
+        QCOMPARE(exampleOf(frm)->pos(), QPoint(100, 0));
 }
 
 void TestFrmMainPreview::shrinkingWindowKeepsLabelInside()
 {
     TfrmMain frm;
     showActive(frm);
-    QCOMPARE(frm.lbl->geometry(), QRect(146, 337, 339, 132));
+    QCOMPARE(exampleOf(frm)->geometry(), QRect(146, 337, 339, 132));
     frm.resize(500, 300);
-    QTRY_COMPARE(frm.lbl->x() + frm.lbl->width(), frm.pnl->width() - 4);
-    QCOMPARE(frm.lbl->y() + frm.lbl->height(), frm.pnl->height() - 4);
-    QCOMPARE(frm.lbl->size(), QSize(339, 132));
+    QTRY_COMPARE(exampleOf(frm)->x() + exampleOf(frm)->width(), paneOf(frm)->width() - 4);
+    QCOMPARE(exampleOf(frm)->y() + exampleOf(frm)->height(), paneOf(frm)->height() - 4);
+    QCOMPARE(exampleOf(frm)->size(), QSize(339, 132));
 
     // A label larger than the pane keeps its left and top edges at 0.
     frm.resize(320, 120);
-    QTRY_COMPARE(frm.lbl->pos(), QPoint(0, 0));
-    QCOMPARE(frm.lbl->size(), QSize(339, 132));
+    QTRY_COMPARE(exampleOf(frm)->pos(), QPoint(0, 0));
+    QCOMPARE(exampleOf(frm)->size(), QSize(339, 132));
 }
 
 void TestFrmMainPreview::loadImage_data()
@@ -429,11 +415,11 @@ void TestFrmMainPreview::loadImage()
 
     TfrmMain frm;
     showActive(frm);
-    frm.BkgDark->trigger();
+    actionOf(frm, "BkgDark")->trigger();
     FHost->FileAnswers.push_back(path); // empty: the user cancels
     if (!loads && !path.isEmpty())
         FHost->MessageAnswers.push_back(QMessageBox::Ok);
-    frm.mnoLoadImg->trigger();
+    actionOf(frm, "mnoLoadImg")->trigger();
 
     QCOMPARE(FHost->OpenRequests.size(), 1);
     QCOMPARE(FHost->OpenRequests[0].Filters.value(0), QStringLiteral("Bitmaps (*.bmp)"));
@@ -441,12 +427,14 @@ void TestFrmMainPreview::loadImage()
     QCOMPARE(FHost->OpenRequests[0].DefaultSuffix, QStringLiteral("bmp"));
     if (loads) {
         QVERIFY(FHost->Messages.isEmpty());
-        QCOMPARE(frm.Background(), 2);
-        QVERIFY(frm.img->isVisible());
-        QCOMPARE(frm.img->Picture().size(), QSize(40, 30));
-        // Drawn unscaled from the top-left corner; the pane's colour beyond it.
-        QCOMPARE(pixelOf(frm.img, QPoint(39, 29)), qRgb(10, 200, 30) & 0xFFFFFF);
-        QCOMPARE(pixelOf(frm.pnl, QPoint(2 + 41, 2 + 5)), rgbOf(TfrmMain::LightBackColor));
+        QCOMPARE(frm.Background(), TBackground::Image);
+        QVERIFY(pictureOf(frm)->isVisible());
+        QCOMPARE(pictureOf(frm)->Picture().size(), QSize(40, 30));
+        // Scaled to cover the whole pane: no pane colour beyond its own size.
+        QCOMPARE(pixelOf(pictureOf(frm), QPoint(39, 29)), qRgb(10, 200, 30) & 0xFFFFFF);
+        QCOMPARE(pixelOf(paneOf(frm), QPoint(2 + 41, 2 + 5)), qRgb(10, 200, 30) & 0xFFFFFF);
+        QCOMPARE(pixelOf(paneOf(frm), QPoint(paneOf(frm)->width() - 4, paneOf(frm)->height() - 4)),
+                 qRgb(10, 200, 30) & 0xFFFFFF);
     } else {
         if (kind == QLatin1String("cancel")) {
             QVERIFY(FHost->Messages.isEmpty());
@@ -458,9 +446,9 @@ void TestFrmMainPreview::loadImage()
             QCOMPARE(FHost->Messages[0].Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         }
         // The mode and the picture stay.
-        QCOMPARE(frm.Background(), 1);
-        QVERIFY(!frm.img->isVisible());
-        QVERIFY(frm.img->HasBuiltinPicture());
+        QCOMPARE(frm.Background(), TBackground::Dark);
+        QVERIFY(!pictureOf(frm)->isVisible());
+        QVERIFY(pictureOf(frm)->HasBuiltinPicture());
     }
     QVERIFY(FHost->Unexpected.isEmpty());
 }

@@ -6,6 +6,7 @@
 #include "OtherUserSupport.h"
 #include "SystemTestSupport.h"
 #include "ScriptedModalHost.h"
+#include "WorkspaceSupport.h"
 #include "frmMain.h"
 
 #include <QAction>
@@ -23,12 +24,6 @@
 #endif
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 #ifndef Q_OS_WIN
 // A full disk, as far as this process sees it: no file may grow beyond a few bytes while it
@@ -100,15 +95,15 @@ void TestFrmMainSaveFailures::saveFails()
     const QString path = gameDir + "/eqclient.ini";
     QVERIFY(QFile::copy(PALINOR_REAL_FIXTURES "/eqclient/sample-12.ini", path));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    const QByteArray before = readAll(path);
+    const QByteArray before = readBytes(path);
 
     TfrmMain frm(dir.filePath("PalinorOpts.cfg"), [gameDir] { return gameDir + '/'; });
     frm.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frm));
     host.FileAnswers.push_back(path);
-    frm.mnpOpen->trigger();
+    actionOf(frm, "mnpOpen")->trigger();
     QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini"));
-    frm.N1Red1->trigger();
+    actionOf(frm, "N1Red1")->trigger();
     QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini *modified"));
 
 #ifdef Q_OS_WIN
@@ -128,7 +123,7 @@ void TestFrmMainSaveFailures::saveFails()
         QFile::setPermissions(gameDir, QFile::ReadOwner | QFile::ExeOwner);
     }
 
-    frm.mnoSave->trigger();
+    actionOf(frm, "mnoSave")->trigger();
 #ifdef Q_OS_WIN
     if (failure == "inUse") {
         QVERIFY2(!host.Messages.isEmpty() && host.Messages.first().Text.contains("another program has it open"),
@@ -145,33 +140,32 @@ void TestFrmMainSaveFailures::saveFails()
     QVERIFY2(host.Messages.first().Text.startsWith("Unable to write to "),
              qPrintable(host.Messages.first().Text));
     QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini *modified"));
-    QVERIFY(frm.mnoSave->isEnabled());
+    QVERIFY(actionOf(frm, "mnoSave")->isEnabled());
 
     QFile::setPermissions(gameDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QCOMPARE(readAll(path), before);
+    QCOMPARE(readBytes(path), before);
     QCOMPARE(QDir(gameDir).entryList(QDir::Files), QStringList{"eqclient.ini"}); // no leftovers
 
     // Once the cause is gone, Save works and the document becomes clean.
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    frm.mnoSave->trigger();
+    actionOf(frm, "mnoSave")->trigger();
     QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini"));
-    QVERIFY(readAll(path) != before);
+    QVERIFY(readBytes(path) != before);
     host.MessageAnswers.push_back(QMessageBox::No);
 }
 
 void TestFrmMainSaveFailures::saveAsFailsKeepsFile()
 {
     TScriptedModalHost host;
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath("eqclient.ini");
-    QVERIFY(QFile::copy(PALINOR_REAL_FIXTURES "/eqclient/sample-12.ini", path));
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    const QByteArray before = readAll(path);
+    TWorkspace ws;
+    const QTemporaryDir &dir = ws.dir;
+    const QString path = ws.copy(QStringLiteral("sample-12.ini"), QStringLiteral("eqclient.ini"));
+    QVERIFY(!path.isEmpty());
+    const QByteArray before = readBytes(path);
     TfrmMain frm(dir.filePath("PalinorOpts.cfg"), [&dir] { return dir.path() + '/'; });
     host.FileAnswers.push_back(path);
-    frm.mnpOpen->trigger();
-    frm.N1Red1->trigger();
+    actionOf(frm, "mnpOpen")->trigger();
+    actionOf(frm, "N1Red1")->trigger();
 
     // A folder is in the way of the new file: the error shows and the window still edits the
     // file it names.
@@ -179,18 +173,18 @@ void TestFrmMainSaveFailures::saveAsFailsKeepsFile()
     QVERIFY(QDir().mkdir(taken));
     host.FileAnswers.push_back(taken);
     host.MessageAnswers.push_back(QMessageBox::Ok);
-    frm.mnoSaveAs->trigger();
+    actionOf(frm, "mnoSaveAs")->trigger();
     QCOMPARE(host.Messages.size(), 1);
     QCOMPARE(host.Messages.first().Text, QStringLiteral("Unable to write to %1.").arg(QDir::toNativeSeparators(taken)));
     QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini *modified"));
     QVERIFY(QFileInfo(taken).isDir());
 
     // Save goes to that file, and the next Save As starts from it.
-    frm.mnoSave->trigger();
+    actionOf(frm, "mnoSave")->trigger();
     QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini"));
-    QVERIFY(readAll(path) != before);
+    QVERIFY(readBytes(path) != before);
     host.FileAnswers.push_back(QString());
-    frm.mnoSaveAs->trigger();
+    actionOf(frm, "mnoSaveAs")->trigger();
     QCOMPARE(host.SaveRequests.last().FileName, path);
     QVERIFY(host.Unexpected.isEmpty());
 }
@@ -232,8 +226,8 @@ void TestFrmMainSaveFailures::fileReplacedWhileOpen()
     frm.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frm));
     host.FileAnswers.push_back(path);
-    frm.mnpOpen->trigger();
-    frm.N1Red1->trigger();
+    actionOf(frm, "mnpOpen")->trigger();
+    actionOf(frm, "N1Red1")->trigger();
     QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini *modified"));
 
     if (what == "link") {
@@ -264,9 +258,9 @@ void TestFrmMainSaveFailures::fileReplacedWhileOpen()
     } else {
         QVERIFY2(text.startsWith(QDir::toNativeSeparators(path) + " is no longer the file that was opened: "),
                  qPrintable(text));
-        QVERIFY2(text.endsWith("Save the colours to another file?"), qPrintable(text));
+        QVERIFY2(text.endsWith("Save the colors to another file?"), qPrintable(text));
     }
-    QCOMPARE(readAll(notes), QByteArray("notes\n"));
+    QCOMPARE(readBytes(notes), QByteArray("notes\n"));
     if (!yes) {
         QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini *modified"));
         QVERIFY(!QFileInfo::exists(copy));
@@ -274,10 +268,10 @@ void TestFrmMainSaveFailures::fileReplacedWhileOpen()
         host.MessageAnswers.push_back(QMessageBox::No); // the save prompt when the window goes
     } else if (what == "deleted") {
         QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini"));
-        QVERIFY(readAll(path).startsWith("[TextColors]"));
+        QVERIFY(readBytes(path).startsWith("[TextColors]"));
     } else {
         QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - copy.ini"));
-        QVERIFY(readAll(copy).startsWith("[TextColors]"));
+        QVERIFY(readBytes(copy).startsWith("[TextColors]"));
     }
     QCOMPARE(QDir(gameDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).filter(".palinor-"),
              QStringList());

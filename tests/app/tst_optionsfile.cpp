@@ -5,6 +5,7 @@
 #include "BuiltinTables.h"
 #include "Exception.h"
 #include "FileTestSupport.h"
+#include "ORVUtils.h"
 #include "OptionsFile.h"
 #include "ProfileFile.h"
 #include "SlotTable.h"
@@ -49,6 +50,8 @@ private slots:
     void loadWindowSettings();
     void sizesBeyondTheScreen_data();
     void sizesBeyondTheScreen();
+    void startDirectory_data();
+    void startDirectory();
     void loadWhenGameDirectoryFails_data();
     void loadWhenGameDirectoryFails();
     void storeWindowSettings();
@@ -132,16 +135,16 @@ void TestOptionsFile::loadWindowSettings_data()
     centred.DefaultDir = QStringLiteral("<game>");
 
     TWindowSettings first = centred;
-    first.Background = 2;
+    first.Background = TBackground::Image;
     QTest::newRow("first start: image, centred") << QByteArray() << first;
     QTest::newRow("only slot texts: light, layout values, centred")
         << QByteArray("[Descriptions]\n1=Say\n[Examples]\n1=Hi\n") << centred;
 
     TWindowSettings s = centred;
     QTest::newRow("Background 7 is light") << QByteArray("[Config]\nBackground=7\n") << s;
-    s.Background = 1;
+    s.Background = TBackground::Dark;
     QTest::newRow("Background 1 is dark") << QByteArray("[config]\nBACKGROUND=1\n") << s;
-    s.Background = 2;
+    s.Background = TBackground::Image;
     QTest::newRow("Background $2 is image") << QByteArray("[Config]\nBackground=$2\n") << s;
 
     s = centred;
@@ -178,9 +181,11 @@ void TestOptionsFile::loadWindowSettings_data()
         << QByteArray("[Config]\nDefaultDir=<dir>/gone\n") << centred;
     QTest::newRow("empty DefaultDir") << QByteArray("[Config]\nDefaultDir=\n") << centred;
     QTest::newRow("relative DefaultDir") << QByteArray("[Config]\nDefaultDir=.\n") << centred;
+    QTest::newRow("DefaultDir is the program's folder")
+        << QByteArray("[Config]\nDefaultDir=<program>\n") << centred;
 
     TWindowSettings all;
-    all.Background = 1;
+    all.Background = TBackground::Dark;
     all.DefaultDir = QStringLiteral("<dir>");
     all.Splitter = 200;
     all.FormHeight = 400;
@@ -203,7 +208,9 @@ void TestOptionsFile::loadWindowSettings()
     QFETCH(TWindowSettings, expected);
     const QString game = WithoutTrailingSeparator(FGame);
     if (!content.isNull())
-        QVERIFY(writeBytes(optionsPath(), QByteArray(content).replace("<dir>", FDir.path().toUtf8())));
+        QVERIFY(writeBytes(optionsPath(), QByteArray(content)
+                                              .replace("<dir>", FDir.path().toUtf8())
+                                              .replace("<program>", AppDirectory().toUtf8())));
     expected.DefaultDir.replace(QStringLiteral("<game>"), game).replace(QStringLiteral("<dir>"), FDir.path());
 
     TWindowSettings settings;
@@ -272,6 +279,43 @@ void TestOptionsFile::sizesBeyondTheScreen()
     }
 }
 
+void TestOptionsFile::startDirectory_data()
+{
+    // What the game lookup gives and where the file dialogs start without a chosen folder.
+    QTest::addColumn<QString>("lookup"); // "<game>", "<program>", "<gone>" or as given
+    QTest::addColumn<QString>("expected"); // "<game>" or "<home>"
+    QTest::newRow("game folder") << "<game>" << "<game>";
+    QTest::newRow("no game folder") << "" << "<home>";
+    QTest::newRow("the program's folder") << "<program>" << "<home>";
+    QTest::newRow("a folder that is gone") << "<gone>" << "<home>";
+    QTest::newRow("a relative folder") << "." << "<home>";
+}
+
+void TestOptionsFile::startDirectory()
+{
+    QFETCH(QString, lookup);
+    QFETCH(QString, expected);
+    if (lookup == "<game>")
+        lookup = FGame;
+    else if (lookup == "<program>")
+        lookup = AppDirectory();
+    else if (lookup == "<gone>")
+        lookup = FDir.filePath(QStringLiteral("gone")) + QDir::separator();
+    const QString want = expected == "<game>" ? WithoutTrailingSeparator(FGame)
+                                              : QDir::toNativeSeparators(QDir::homePath());
+    const TOptionsFile file(optionsPath(), [lookup] { return lookup; });
+    QCOMPARE(file.StartDirectory(), want);
+    QCOMPARE(TOptionsFile::StartDirectoryFor(lookup), want);
+
+    // The first start's folder is the same, and so is the one for a stored folder that is gone.
+    TWindowSettings settings;
+    file.LoadWindowSettings(settings, kScreen);
+    QCOMPARE(settings.DefaultDir, want);
+    QVERIFY(writeBytes(optionsPath(), "[Config]\nDefaultDir=" + FDir.filePath("gone").toUtf8() + "\n"));
+    file.LoadWindowSettings(settings, kScreen);
+    QCOMPARE(settings.DefaultDir, want);
+}
+
 void TestOptionsFile::loadWhenGameDirectoryFails_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -293,7 +337,7 @@ void TestOptionsFile::loadWhenGameDirectoryFails()
     settings.FormLeft = 7;
     settings.FormTop = 8;
     TWindowSettings expected = settings;
-    expected.Background = background;
+    expected.Background = TBackground(background);
     try {
         file.LoadWindowSettings(settings, kScreen);
         QFAIL("no error");
@@ -307,7 +351,7 @@ void TestOptionsFile::loadWhenGameDirectoryFails()
 void TestOptionsFile::storeWindowSettings()
 {
     TWindowSettings s;
-    s.Background = 1;
+    s.Background = TBackground::Dark;
     s.DefaultDir = FDir.path() + QDir::separator();
     s.Splitter = 150;
     s.FormHeight = 500;
@@ -467,7 +511,7 @@ void TestOptionsFile::creationErrors()
     // Reading such a place is no error: the defaults apply.
     TWindowSettings settings;
     file.LoadWindowSettings(settings, kScreen);
-    QCOMPARE(settings.Background, 2);
+    QCOMPARE(settings.Background, TBackground::Image);
     if (setup == QLatin1String("folder"))
         QVERIFY(QDir(FDir.path()).rmdir(TOptionsFile::FileName));
     if (setup == QLatin1String("locked"))

@@ -4,7 +4,7 @@
 // preview mode; "Make All Marked Readable"; the look-alike pairs each simulated colour vision
 // finds; "Make Distinct".
 
-#include "TestPaths.h"
+#include "WorkspaceSupport.h"
 #include "ChatView.h"
 #include "ColorVision.h"
 #include "Contrast.h"
@@ -24,28 +24,7 @@
 namespace {
 
 // A window over a copy of a real game file, with its own options file.
-struct TWindow {
-    explicit TWindow(const QString &sample)
-    {
-        path = dir.filePath(QStringLiteral("eqclient.ini"));
-        QFile::copy(QStringLiteral(PALINOR_REAL_FIXTURES "/eqclient/") + sample, path);
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        const QString game = dir.path() + QLatin1Char('/');
-        frm = std::make_unique<TfrmMain>(dir.filePath(QStringLiteral("PalinorOpts.cfg")), [game] { return game; });
-        frm->OpenFile(path);
-    }
-    QList<TColor> colors() const
-    {
-        QList<TColor> c;
-        for (int n = 1; n <= frm->SlotCount(); ++n)
-            c.append(frm->SlotColor(n));
-        return c;
-    }
-
-    QTemporaryDir dir;
-    QString path;
-    std::unique_ptr<TfrmMain> frm;
-};
+using TWindow = TSampleWindow;
 
 QStringList realFiles()
 {
@@ -96,17 +75,19 @@ void TestReadability::sameVerdictsInEveryMode()
     for (int n = 1; n <= frm.SlotCount(); ++n)
         if (Contrast::Ratio(frm.SlotColor(n), reference) < Contrast::MarkBelow)
             expected.append(n);
-    const QList<TColor> before = w.colors();
-    for (QAction *mode : {frm.BkgLight, frm.BkgDark, frm.BkgImage}) {
+    const QList<TColor> before = slotColors(frm);
+    for (QAction *mode : {actionOf(frm, "BkgLight"), actionOf(frm, "BkgDark"), actionOf(frm, "BkgImage")}) {
         for (bool previewBack : {false, true}) {
             mode->trigger();
-            frm.mnoListPreviewBack->setChecked(previewBack);
-            frm.mnoListPreviewBackClick();
+            QAction *listBack = actionOf(frm, "mnoListPreviewBack");
+            if (listBack->isChecked() != previewBack)
+                listBack->trigger();
+            QCOMPARE(listBack->isChecked(), previewBack);
             const QString where = mode->objectName() + (previewBack ? " on preview" : " on chat window");
             QCOMPARE(frm.ReadingBackColor(), reference);
             QCOMPARE(frm.HardToReadSlots(), expected);
             for (int n = 1; n <= frm.SlotCount(); ++n) {
-                const TSlotLine line = frm.SlotLine(n);
+                const TSlotLine line = frm.Model().Line(n);
                 QVERIFY2(line.HardToRead == expected.contains(n), qPrintable(where));
                 const QString contrast = QStringLiteral("Contrast %1 in the game's chat window")
                                              .arg(Contrast::RatioText(Contrast::Ratio(frm.SlotColor(n), reference)));
@@ -114,20 +95,20 @@ void TestReadability::sameVerdictsInEveryMode()
             }
             // The plate of the selected slot says the same.
             const int n = expected.isEmpty() ? 1 : expected.last();
-            frm.lbx->SetItemIndex(n - 1);
-            QVERIFY(frm.lblSlotInfo->text().contains(
+            listOf(frm)->SetItemIndex(n - 1);
+            QVERIFY(slotInfoOf(frm)->text().contains(
                 QStringLiteral("in the game's chat window")));
-            QCOMPARE(frm.lblSlotInfo->text().contains(QStringLiteral("hard to read")), expected.contains(n));
+            QCOMPARE(slotInfoOf(frm)->text().contains(QStringLiteral("hard to read")), expected.contains(n));
         }
         // Make Readable on every slot changes exactly the marked ones; undone, all is as it was.
-        frm.lbx->selectAll();
+        listOf(frm)->selectAll();
         const bool changed = frm.MakeReadable(frm.SelectedSlots());
         QCOMPARE(changed, !expected.isEmpty());
         for (int n = 1; n <= frm.SlotCount(); ++n)
             QCOMPARE(frm.SlotColor(n) != before.at(n - 1), expected.contains(n));
         if (changed)
             frm.Document().UndoStack().undo();
-        QCOMPARE(w.colors(), before);
+        QCOMPARE(slotColors(frm), before);
     }
 }
 
@@ -147,22 +128,22 @@ void TestReadability::makeAllMarkedReadable()
     QFETCH(int, mode);
     TWindow w(file);
     TfrmMain &frm = *w.frm;
-    (mode == 0 ? frm.BkgLight : mode == 1 ? frm.BkgDark : frm.BkgImage)->trigger();
+    (mode == 0 ? actionOf(frm, "BkgLight") : mode == 1 ? actionOf(frm, "BkgDark") : actionOf(frm, "BkgImage"))->trigger();
     const TColor reference = frm.ReadingBackColor();
-    const QList<TColor> before = w.colors();
+    const QList<TColor> before = slotColors(frm);
     const QList<int> marked = frm.HardToReadSlots();
     TScriptedModalHost host;
     host.MessageAnswers = {QMessageBox::Yes};
-    frm.mnoMakeAllReadable->trigger();
+    actionOf(frm, "mnoMakeAllReadable")->trigger();
     QCOMPARE(host.Messages.size(), 1);
     if (marked.isEmpty()) {
-        QCOMPARE(host.Messages.first().Text, QStringLiteral("Every colour is readable in the game's chat window."));
-        QCOMPARE(w.colors(), before);
+        QCOMPARE(host.Messages.first().Text, QStringLiteral("Every color is readable in the game's chat window."));
+        QCOMPARE(slotColors(frm), before);
         return;
     }
     QCOMPARE(host.Messages.first().Text,
-             marked.size() == 1 ? QStringLiteral("Make 1 colour readable in the game's chat window?")
-                                : QStringLiteral("Make %1 colours readable in the game's chat window?").arg(marked.size()));
+             marked.size() == 1 ? QStringLiteral("Make 1 color readable in the game's chat window?")
+                                : QStringLiteral("Make %1 colors readable in the game's chat window?").arg(marked.size()));
     QCOMPARE(frm.Document().UndoStack().count(), 1);
     for (int n = 1; n <= frm.SlotCount(); ++n) {
         const TColor old = before.at(n - 1);
@@ -184,12 +165,12 @@ void TestReadability::makeAllMarkedReadable()
     QVERIFY(frm.HardToReadSlots().isEmpty());
     // One undo step takes every colour back.
     frm.Document().UndoStack().undo();
-    QCOMPARE(w.colors(), before);
+    QCOMPARE(slotColors(frm), before);
 
     // Answered No, nothing changes.
     host.MessageAnswers = {QMessageBox::No};
-    frm.mnoMakeAllReadable->trigger();
-    QCOMPARE(w.colors(), before);
+    actionOf(frm, "mnoMakeAllReadable")->trigger();
+    QCOMPARE(slotColors(frm), before);
 }
 
 void TestReadability::lookAlikePairs_data()
@@ -220,13 +201,13 @@ void TestReadability::lookAlikePairs()
     QList<int> found;
     for (int i = 0; i < 4; ++i) {
         const TColorVision vision = kSimulations[i];
-        frm.mnoVisions.at(ColorVision::Index(vision))->trigger();
+        menuOf(frm, "mnoColorVision")->actions().at(ColorVision::Index(vision))->trigger();
         QCOMPARE(frm.ColorVision(), vision);
         int ends = 0;
         for (int n = 1; n <= frm.SlotCount(); ++n) {
             const QList<int> partners = frm.LookAlikesOf(n);
             ends += int(partners.size());
-            const TSlotLine line = frm.SlotLine(n);
+            const TSlotLine line = frm.Model().Line(n);
             QCOMPARE(line.LookAlike, !partners.isEmpty());
             for (int m : partners) {
                 // Never a colour given twice on purpose; always both ways.
@@ -236,7 +217,7 @@ void TestReadability::lookAlikePairs()
             if (!partners.isEmpty())
                 QVERIFY2(line.ToolTip.contains(QStringLiteral("Looks like slot %1 %2")
                                                    .arg(partners.first())
-                                                   .arg(frm.SlotLine(partners.first()).Name)),
+                                                   .arg(frm.Model().Line(partners.first()).Name)),
                          qPrintable(line.ToolTip));
         }
         found << ends / 2;
@@ -250,9 +231,9 @@ void TestReadability::lookAlikePairs()
                              .arg(found[3]);
     QCOMPARE(found, pairs);
     // Normal vision sees no look-alikes.
-    frm.mnoVisions.first()->trigger();
+    actionOf(frm, "mnoVisionNormal")->trigger();
     for (int n = 1; n <= frm.SlotCount(); ++n)
-        QVERIFY(!frm.SlotLine(n).LookAlike);
+        QVERIFY(!frm.Model().Line(n).LookAlike);
 }
 
 void TestReadability::makeDistinct_data()
@@ -271,21 +252,21 @@ void TestReadability::makeDistinct()
     TWindow w(file);
     TfrmMain &frm = *w.frm;
     frm.show();
-    frm.mnoVisions.at(ColorVision::Index(vision))->trigger();
+    menuOf(frm, "mnoColorVision")->actions().at(ColorVision::Index(vision))->trigger();
     // Every marked slot selected.
     QList<int> marked;
-    frm.lbx->clearSelection();
+    listOf(frm)->clearSelection();
     for (int n = 1; n <= frm.SlotCount(); ++n)
         if (!frm.LookAlikesOf(n).isEmpty()) {
             marked.append(n);
-            frm.lbx->item(n - 1)->setSelected(true);
+            frm.Selection()->select(frm.Model().IndexOf(n), QItemSelectionModel::Select);
         }
     if (marked.isEmpty())
         QSKIP("no look-alikes in this file with this vision");
-    const QList<TColor> before = w.colors();
+    const QList<TColor> before = slotColors(frm);
     TScriptedModalHost host;
     host.MessageAnswers = {QMessageBox::Ok};
-    frm.mnoMakeDistinct->trigger();
+    actionOf(frm, "mnoMakeDistinct")->trigger();
     QList<int> left;
     for (int n : marked)
         if (!frm.LookAlikesOf(n).isEmpty())
@@ -298,7 +279,7 @@ void TestReadability::makeDistinct()
         // The first ten by name, the rest counted.
         const QString text = host.Messages.first().Text;
         for (int n : left.mid(0, 10))
-            QVERIFY2(text.contains(QStringLiteral("slot %1 %2").arg(n).arg(frm.SlotLine(n).Name)),
+            QVERIFY2(text.contains(QStringLiteral("slot %1 %2").arg(n).arg(frm.Model().Line(n).Name)),
                      qPrintable(QString::number(n)));
         if (left.size() > 10)
             QVERIFY2(text.contains(QStringLiteral("and %1 more").arg(left.size() - 10)), qPrintable(text));
@@ -312,10 +293,10 @@ void TestReadability::makeDistinct()
             QVERIFY(Contrast::Ratio(frm.SlotColor(n), reference) >= Contrast::MarkBelow);
     }
     qInfo().noquote() << QStringLiteral("%1, %2: %3 marked, %4 left").arg(file, ColorVision::Name(vision)).arg(marked.size()).arg(left.size());
-    if (w.colors() != before) {
+    if (slotColors(frm) != before) {
         QCOMPARE(frm.Document().UndoStack().count(), 1);
         frm.Document().UndoStack().undo();
-        QCOMPARE(w.colors(), before);
+        QCOMPARE(slotColors(frm), before);
     }
 }
 
@@ -325,7 +306,7 @@ void TestReadability::makeDistinctNothingToDo_data()
     QTest::addColumn<int>("slot");
     QTest::addColumn<QString>("message");
     QTest::newRow("normal vision") << TColorVision::Normal << 2
-                                   << "Choose a colour vision under View > Colour Vision first: Make Distinct tells "
+                                   << "Choose a color vision under View > Color Vision first: Make Distinct tells "
                                       "apart the slots it mistakes for each other.";
     QTest::newRow("no look-alike selected") << TColorVision::Deuteranopia << 1
                                             << "No selected slot looks like another slot with deuteranopia.";
@@ -339,14 +320,14 @@ void TestReadability::makeDistinctNothingToDo()
     TWindow w(QStringLiteral("sample-01.ini"));
     TfrmMain &frm = *w.frm;
     frm.SetColorVision(vision);
-    frm.lbx->SetItemIndex(slot - 1);
-    const QList<TColor> before = w.colors();
+    listOf(frm)->SetItemIndex(slot - 1);
+    const QList<TColor> before = slotColors(frm);
     TScriptedModalHost host;
     host.MessageAnswers = {QMessageBox::Ok};
-    frm.mnoMakeDistinct->trigger();
+    actionOf(frm, "mnoMakeDistinct")->trigger();
     QCOMPARE(host.Messages.size(), 1);
     QCOMPARE(host.Messages.first().Text, message);
-    QCOMPARE(w.colors(), before);
+    QCOMPARE(slotColors(frm), before);
     QCOMPARE(frm.Document().UndoStack().count(), 0);
 }
 
@@ -359,21 +340,17 @@ void TestReadability::lookAlikeMarkDrawn()
     frm.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frm));
     auto markPixels = [&](int n) {
-        frm.lbx->clearFocus();
-        QImage image = frm.lbx->viewport()->grab().toImage();
-        image.setDevicePixelRatio(1);
-        int count = 0;
-        for (int y = (n - 1) * 16; y < n * 16; ++y)
-            for (int x = 12; x < 28; ++x)
-                if (qBlue(image.pixel(x, y)) > 180 && qRed(image.pixel(x, y)) < 120) // the blue disc
-                    ++count;
-        return count;
+        listOf(frm)->clearFocus();
+        const QImage image = grabImage(listOf(frm)->viewport());
+        // The blue disc.
+        return countPixels(image, QRect(12, (n - 1) * 16, 16, 16),
+                           [](QRgb p) { return qBlue(p) > 180 && qRed(p) < 120; });
     };
     QCOMPARE(markPixels(2), 0);
     frm.SetColorVision(TColorVision::Deuteranopia);
     QVERIFY(frm.LookAlikesOf(2).contains(35));
-    QVERIFY(frm.SlotLine(2).ToolTip.contains(QStringLiteral("with deuteranopia")));
-    QVERIFY(frm.SlotLine(2).AccessibleText.contains(QStringLiteral("looks like slot 35")));
+    QVERIFY(frm.Model().Line(2).ToolTip.contains(QStringLiteral("with deuteranopia")));
+    QVERIFY(frm.Model().Line(2).AccessibleText.contains(QStringLiteral("looks like slot 35")));
     QVERIFY(markPixels(2) > 3);
     QCOMPARE(markPixels(1), 0);
 }

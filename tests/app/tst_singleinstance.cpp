@@ -5,6 +5,7 @@
 
 #include "TestPaths.h"
 #include "ScriptedModalHost.h"
+#include "WindowTestSupport.h"
 #include "SingleInstance.h"
 #include "Startup.h"
 #include "frmMain.h"
@@ -581,7 +582,7 @@ void TestSingleInstance::handOver()
     QCOMPARE(frmMain->Document().FileName(), opens ? second : first);
     QCOMPARE(frmMain->windowTitle(), frmMain->Document().Caption());
     if (opens)
-        QCOMPARE(frmMain->SlotCount(), frmMain->lbx->count());
+        QCOMPARE(frmMain->SlotCount(), listOf(*frmMain)->count());
     QCOMPARE(frmMain->Document().IsModified(), modified && !opens);
     QVERIFY(host.Unexpected.isEmpty());
 }

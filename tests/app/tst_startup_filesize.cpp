@@ -5,6 +5,7 @@
 
 #include "TestPaths.h"
 #include "ScriptedModalHost.h"
+#include "WorkspaceSupport.h"
 #include "Startup.h"
 #include "frmMain.h"
 
@@ -40,7 +41,7 @@ int saveInChild(char *program, char *file)
                 return;
             }
             frm.Document().ChangeSlotColor(1, frm.SlotColor(1) ^ 0x00FFFFFF);
-            frm.mnoSave->trigger();
+            actionOf(frm, "mnoSave")->trigger();
             for (const palinor::TMessageRequest &m : std::as_const(host.Messages))
                 std::printf("message: %s\n", qPrintable(m.Text));
             std::printf("modified: %d\n", frm.Document().IsModified() ? 1 : 0);
@@ -50,12 +51,6 @@ int saveInChild(char *program, char *file)
         });
     };
     return RunPalinor(argc, args, hooks);
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -80,12 +75,11 @@ void TestStartupFileSize::saveUnderFileSizeLimit()
     QFETCH(qint64, limit);
     QFETCH(bool, saved);
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString file = dir.filePath("eqclient.ini");
-    QVERIFY(QFile::copy(PALINOR_REAL_FIXTURES "/eqclient/sample-11.ini", file));
-    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-    const QByteArray before = readAll(file);
+    TWorkspace ws;
+    const QTemporaryDir &dir = ws.dir;
+    const QString file = ws.copy(QStringLiteral("sample-11.ini"), QStringLiteral("eqclient.ini"));
+    QVERIFY(!file.isEmpty());
+    const QByteArray before = readBytes(file);
     QVERIFY(before.size() > 4096);
 
     QProcess child;
@@ -116,10 +110,10 @@ void TestStartupFileSize::saveUnderFileSizeLimit()
     QVERIFY2(out.contains(QStringLiteral("modified: %1").arg(saved ? 0 : 1)), qPrintable(out));
     if (saved) {
         QVERIFY2(!out.contains("message:"), qPrintable(out));
-        QVERIFY(readAll(file) != before);
+        QVERIFY(readBytes(file) != before);
     } else {
         QVERIFY2(out.contains("message: Unable to write to " + file), qPrintable(out));
-        QCOMPARE(readAll(file), before);
+        QCOMPARE(readBytes(file), before);
     }
     // Nothing of ours is left beside the file.
     QCOMPARE(QDir(dir.path()).entryList(QStringList{"eqclient.ini*"}, QDir::Files),

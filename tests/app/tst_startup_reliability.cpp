@@ -10,6 +10,7 @@
 #include "MessageBoxes.h"
 #include "ProfileFile.h"
 #include "ScriptedModalHost.h"
+#include "WindowTestSupport.h"
 #include "SingleInstance.h"
 #include "Startup.h"
 #include "frmMain.h"
@@ -97,7 +98,7 @@ int floodedChild(char *program, char *file)
                         host.Messages.clear();
                         host.MessageAnswers.push_back(QMessageBox::Ok);
                         frm.Document().ChangeSlotColor(1, frm.SlotColor(1) ^ 0x00FFFFFF);
-                        frm.mnoSave->trigger();
+                        actionOf(frm, "mnoSave")->trigger();
                         if (host.Messages.isEmpty()) {
                             say(frm.Document().IsModified() ? "unsaved" : "saved");
                         } else {
@@ -203,7 +204,7 @@ void TestStartupReliability::hugeOptionSizesGiveAWindowOnScreen()
                      && text.contains("FormHeight=100000") && text.contains("LblWidth=100000"),
                  qPrintable(text));
         // The window answers its commands: Exit closes it.
-        frm.mnoExit->trigger();
+        actionOf(frm, "mnoExit")->trigger();
         QTRY_VERIFY(!frm.isVisible());
     }
     const palinor::TProfileFile stored(options);
@@ -217,7 +218,7 @@ void TestStartupReliability::hugeOptionSizesGiveAWindowOnScreen()
         frm.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frm));
         QCOMPARE(host.Messages.size(), 0);
-        frm.mnoExit->trigger();
+        actionOf(frm, "mnoExit")->trigger();
     }
     QVERIFY(host.Unexpected.isEmpty());
 }

@@ -122,6 +122,7 @@ void TestTranslations::everyMenuEntryTranslated()
     // The menus' own access keys stay unique within each menu of the translated window.
     palinor::InstallTranslations(language);
     TfrmMain frm;
+    QStringList clashes;
     for (QMenu *menu : frm.findChildren<QMenu *>()) {
         QStringList keys;
         for (QAction *a : menu->actions()) {
@@ -129,10 +130,12 @@ void TestTranslations::everyMenuEntryTranslated()
             if (a->isSeparator() || amp < 0 || amp + 1 >= a->text().size())
                 continue;
             const QString key = a->text().mid(amp + 1, 1).toLower();
-            QVERIFY2(!keys.contains(key), qPrintable(menu->objectName() + QStringLiteral(": ") + a->text()));
+            if (keys.contains(key))
+                clashes << menu->objectName() + QStringLiteral(": ") + a->text();
             keys << key;
         }
     }
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral(", "))));
 }
 
 void TestTranslations::gameChannelsTranslated_data()
@@ -295,11 +298,11 @@ void TestTranslations::plateHoldsEveryExample()
     TfrmMain frm(dir.filePath(QStringLiteral("PalinorOpts.cfg")), [] { return QString(); });
     showActive(frm);
     // The plate wraps its text and keeps it to the bottom: the longest line of chat must fit.
-    const QFontMetrics fm(frm.lbl->font());
+    const QFontMetrics fm(exampleOf(frm)->font());
     for (int n = 1; n <= GameChannels::ChannelCount(); ++n) {
         const QString example = GameChannels::ChannelExample(n);
-        const QRect needed = fm.boundingRect(QRect(0, 0, frm.lbl->width(), 10000), Qt::TextWordWrap, example);
-        QVERIFY2(needed.height() <= frm.lbl->height() && needed.width() <= frm.lbl->width(),
+        const QRect needed = fm.boundingRect(QRect(0, 0, exampleOf(frm)->width(), 10000), Qt::TextWordWrap, example);
+        QVERIFY2(needed.height() <= exampleOf(frm)->height() && needed.width() <= exampleOf(frm)->width(),
                  qPrintable(QStringLiteral("slot %1: %2").arg(n).arg(example)));
     }
 }
@@ -360,7 +363,7 @@ void TestTranslations::guideFromHelpMenu()
     TfrmMain frm;
     QAction *entry = frm.findChild<QAction *>(QStringLiteral("mnoGuide"));
     QVERIFY(entry);
-    QVERIFY(frm.Help1->actions().contains(entry));
+    QVERIFY(menuOf(frm, "Help1")->actions().contains(entry));
 
     // Not installed: the window says where it looked.
     host.MessageAnswers.push_back(QMessageBox::Ok);

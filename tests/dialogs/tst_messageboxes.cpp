@@ -64,6 +64,9 @@ void TestMessageBoxes::goesThroughTheHost_data()
     QTest::newRow("simple message")
         << TShow([](QWidget *p) { palinor::ShowMessage(p, "App", "5 is an invalid index"); })
         << "App" << "5 is an invalid index" << TMsgIcon::None;
+    QTest::newRow("information")
+        << TShow([](QWidget *p) { palinor::ShowInformation(p, "Palinor", "90 colors exported to /x.ini"); })
+        << "Palinor" << "90 colors exported to /x.ini" << TMsgIcon::Information;
 }
 
 void TestMessageBoxes::goesThroughTheHost()
@@ -153,6 +156,9 @@ void TestMessageBoxes::qtHostShowsARealBox_data()
     QTest::newRow("simple message, Escape")
         << TShow([](QWidget *p) { palinor::ShowMessage(p, "App", "Done"); })
         << int(Qt::Key_Escape) << "App" << "Done" << int(QMessageBox::NoIcon);
+    QTest::newRow("information, Enter")
+        << TShow([](QWidget *p) { palinor::ShowInformation(p, "Palinor", "1 color exported to /x.ini"); })
+        << int(Qt::Key_Return) << "Palinor" << "1 color exported to /x.ini" << int(QMessageBox::Information);
 }
 
 void TestMessageBoxes::qtHostShowsARealBox()

@@ -11,6 +11,7 @@
 #include "FileTestSupport.h"
 #include "OtherUserSupport.h"
 #include "ScriptedModalHost.h"
+#include "WindowTestSupport.h"
 #include "AtomicWrite.h"
 #include "Exception.h"
 #include "ProfileFile.h"
@@ -101,7 +102,7 @@ int windowSaveLoop(int argc, char **argv)
     frm.show();
     if (!frm.OpenFile(path))
         return 3;
-    QAction *const colours[] = {frm.N1Red1, frm.N2Orange1};
+    QAction *const colours[] = {actionOf(frm, "N1Red1"), actionOf(frm, "N2Orange1")};
     for (int v = 2;; ++v) {
         colours[v % 2]->trigger();
         const TColor c = frm.SlotColor(1);
@@ -110,7 +111,7 @@ int windowSaveLoop(int argc, char **argv)
                                     int((c >> 16) & 0xFF));
         if (::write(STDOUT_FILENO, line, size_t(n)) != n)
             return 1;
-        frm.mnoSave->trigger();
+        actionOf(frm, "mnoSave")->trigger();
         if (!host.Messages.isEmpty() || frm.Document().IsModified())
             return 2;
     }

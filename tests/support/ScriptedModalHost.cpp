@@ -50,9 +50,18 @@ QString TScriptedModalHost::SaveFileName(QWidget *, const TFileDialogRequest &re
     return answer;
 }
 
-bool TScriptedModalHost::ChooseColor(QWidget *, const QString &title, QColor &color)
+bool TScriptedModalHost::ChooseColor(QWidget *, const QString &title, QColor &color,
+                                     const std::function<void(const QColor &)> &offered)
 {
     ColorRequests.append(color);
+    ColorTitles.append(title);
+    for (const QColor &tried : std::as_const(ColorsTried)) {
+        if (offered)
+            offered(tried);
+        if (WhileColorOffered)
+            WhileColorOffered(tried);
+    }
+    ColorsTried.clear();
     if (ColorAnswers.empty()) {
         Unexpected << QStringLiteral("colour dialog: ") + title;
         return false;

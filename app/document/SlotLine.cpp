@@ -68,7 +68,7 @@ TSlotLine MakeSlotLine(int n, const QString &description, TColor color, TColor r
     tip << trSlotLine("Slot %1: %2").arg(n).arg(line.Name);
     if (!line.Channel.isEmpty())
         tip << trSlotLine("Game channel: %1").arg(channel);
-    tip << trSlotLine("Colour: red %1, green %2, blue %3").arg(c.red()).arg(c.green()).arg(c.blue());
+    tip << trSlotLine("Color: red %1, green %2, blue %3").arg(c.red()).arg(c.green()).arg(c.blue());
     tip << trSlotLine("Contrast %1 in the game's chat window").arg(Contrast::RatioText(line.Ratio));
     if (line.HardToRead)
         tip << trSlotLine("Hard to read (below %1): Tools > Make Readable fixes it.")
@@ -81,8 +81,7 @@ TSlotLine MakeSlotLine(int n, const QString &description, TColor color, TColor r
 
 QColor MutedTextColor(TColor backColor)
 {
-    const bool darkBack = Contrast::Ratio(0xFFFFFF, backColor) > Contrast::Ratio(0x000000, backColor);
-    const QColor ink = darkBack ? QColor(255, 255, 255) : QColor(0, 0, 0);
+    const QColor ink = Contrast::IsDark(backColor) ? QColor(255, 255, 255) : QColor(0, 0, 0);
     const QColor back = ToQColor(backColor);
     // A quarter of the way from the ink to the background: quieter than the name, still clear.
     auto mix = [](int a, int b) { return (a * 3 + b) / 4; };

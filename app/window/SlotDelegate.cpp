@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+#include "SlotDelegate.h"
+
+#include "SlotLine.h"
+#include "SlotListBox.h"
+#include "SlotModel.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// The dotted focus rectangle, inverting what lies under it so that it shows on any colour.
+void DrawFocusRect(QPainter &p, const QRect &r)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    QPen pen(Qt::white, 0, Qt::CustomDashLine);
+    pen.setDashPattern({1, 1});
+    p.setPen(pen);
+    const int l = r.left(), t = r.top(), rt = r.right(), b = r.bottom();
+    // Four lines that do not overlap at the corners, so no corner is inverted twice.
+    p.drawLine(l, t, rt, t);
+    p.drawLine(rt, t + 1, rt, b);
+    p.drawLine(rt - 1, b, l, b);
+    p.drawLine(l, b - 1, l, t + 1);
+    p.restore();
+}
+
+} // namespace
+
+TSlotDelegate::TSlotDelegate(TSlotListBox *list)
+    : QStyledItemDelegate(list)
+    , FList(list)
+{
+}
+
+TColor TSlotDelegate::TextColor(TColor color) const
+{
+    if (FBlackAsWhite && color == 0)
+        color = 0x00FFFFFF;
+    return ColorVision::Simulate(color, FVision);
+}
+
+QColor TSlotDelegate::SelectionBand(const QColor &highlight, TColor back)
+{
+    // A third of the highlight over the background: the line's own colours still read on it.
+    const QColor b = ToQColor(back);
+    auto mix = [](int h, int bg) { return (h + 2 * bg) / 3; };
+    return QColor(mix(highlight.red(), b.red()), mix(highlight.green(), b.green()),
+                  mix(highlight.blue(), b.blue()));
+}
+
+QSize TSlotDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    return QSize(option.rect.width(), FList->ItemHeight());
+}
+
+void TSlotDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    painter->save();
+    lbxDrawItem(*painter, option, index);
+    painter->restore();
+    // The view marks its current line this way only while it has the keyboard focus.
+    if (option.state & QStyle::State_HasFocus)
+        DrawFocusRect(*painter, option.rect);
+}
+
+void TSlotDelegate::lbxDrawItem(QPainter &Canvas, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QRect Rect = option.rect;
+    const TColor back = FList->Color();
+    Canvas.fillRect(Rect, ToQColor(back));
+    const int n = TSlotModel::SlotOf(index);
+    if (n < 1)
+        return;
+    // Every selected line shows as selected, not only the current one: with several lines
+    // selected the player sees which ones a command will change. Without the focus the band
+    // takes the inactive highlight, so the selection stays in sight.
+    if (option.state & QStyle::State_Selected) {
+        const bool active = FList->hasFocus();
+        QColor highlight = FList->palette().color(active ? QPalette::Active : QPalette::Inactive, QPalette::Highlight);
+        if (!active && highlight == FList->palette().color(QPalette::Active, QPalette::Highlight))
+            highlight = QColor(140, 140, 140);
+        Canvas.fillRect(Rect, SelectionBand(highlight, back));
+        Canvas.setPen(QPen(highlight, 1));
+        Canvas.setBrush(Qt::NoBrush);
+        Canvas.drawRect(Rect.adjusted(0, 0, -1, -1));
+    }
+    const TColor slotColor = index.data(TSlotModel::ColorRole).toUInt();
+    const QColor text = ToQColor(TextColor(slotColor));
+    const QColor muted = MutedTextColor(back);
+
+    TSlotLine line;
+    line.N = n;
+    line.Number = QString::number(n);
+    line.Name = index.data(Qt::DisplayRole).toString();
+    line.Channel = index.data(TSlotModel::ChannelRole).toString();
+    line.HardToRead = index.data(TSlotModel::HardToReadRole).toBool();
+    line.LookAlike = !index.data(TSlotModel::LookAlikesRole).value<QList<int>>().isEmpty();
+
+    const QFont font = option.font;
+    const int top = Rect.top() + 1;
+    const int height = Rect.height() - 1;
+    int x = Rect.left() + 2;
+    const int mark = std::min(10, Rect.height() - 4);
+    x += DrawSlotMarks(Canvas, QRect(x, Rect.top() + (Rect.height() - mark) / 2, mark, mark), line,
+                       FVision != TColorVision::Normal);
+    QFont small = font;
+    small.setBold(false);
+    const QFontMetrics smallMetrics(small);
+    const int numberWidth = smallMetrics.horizontalAdvance(QStringLiteral("000"));
+    Canvas.setFont(small);
+    Canvas.setPen(muted);
+    Canvas.drawText(QRect(x, top, numberWidth, height), Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
+                    line.Number);
+    x += numberWidth + 4;
+    const QFontMetrics metrics(font);
+    const QString name = metrics.elidedText(line.Name, Qt::ElideRight, std::max(0, Rect.right() - x));
+    Canvas.setFont(font);
+    Canvas.setPen(text);
+    Canvas.drawText(QRect(x, top, Rect.right() - x + 1, height), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                    name);
+    x += metrics.horizontalAdvance(name) + 6;
+    if (!line.Channel.isEmpty() && name == line.Name && Rect.right() - x > 24) {
+        Canvas.setFont(small);
+        Canvas.setPen(muted);
+        Canvas.drawText(QRect(x, top, Rect.right() - x + 1, height), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                        smallMetrics.elidedText(line.Channel, Qt::ElideRight, Rect.right() - x));
+    }
+}
