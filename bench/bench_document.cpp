@@ -22,14 +22,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QListWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUndoStack>
 
 #include <cstdio>
@@ -50,7 +52,10 @@ public:
     }
     QString OpenFileName(QWidget *, const palinor::TFileDialogRequest &) override { return {}; }
     QString SaveFileName(QWidget *, const palinor::TFileDialogRequest &) override { return {}; }
-    bool ChooseColor(QWidget *, const QString &, QColor &) override { return false; }
+    bool ChooseColor(QWidget *, const QString &, QColor &, const std::function<void(const QColor &)> &) override
+    {
+        return false;
+    }
     int Exec(QDialog &) override { return 0; }
 };
 
@@ -78,7 +83,7 @@ struct Setup {
     QString file;
     TAnsweringHost host;
     std::unique_ptr<TfrmMain> window;
-    QListWidget *list = nullptr;
+    QAbstractItemView *list = nullptr;
     TChatView *chat = nullptr;
     std::unique_ptr<TPaintCounter> listPaints, chatPaints;
 };
@@ -98,6 +103,21 @@ void Flush()
     QCoreApplication::processEvents();
 }
 
+// Delivers the events of a step until both views have painted what it changed: the window's
+// repaint may wait for the platform's next frame, so one pass of the event loop is not always
+// enough. Gives up after 200 ms (a step whose rows are not on screen paints nothing).
+void FlushUntilPainted()
+{
+    const int list = g_setup->listPaints->Count, chat = g_setup->chatPaints->Count;
+    Flush();
+    QElapsedTimer waited;
+    waited.start();
+    while ((g_setup->listPaints->Count == list || g_setup->chatPaints->Count == chat) && waited.elapsed() < 200) {
+        QTimer::singleShot(5, [] {});
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+}
+
 void PressKey(int key)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
@@ -109,7 +129,7 @@ void PressKey(int key)
 bool OpenDocument(benchmark::State &state)
 {
     TfrmMain &w = *g_setup->window;
-    if (!w.OpenFile(g_setup->file) || g_setup->list->count() == 0) {
+    if (!w.OpenFile(g_setup->file) || g_setup->list->model()->rowCount() == 0) {
         state.SkipWithError("the fixture did not open into a filled list");
         return false;
     }
@@ -171,7 +191,7 @@ void BM_Open(benchmark::State &state)
         if (!OpenDocument(state))
             break;
         state.PauseTiming();
-        lineCount = g_setup->list->count();
+        lineCount = g_setup->list->model()->rowCount();
         CloseDocument(state);
         QCoreApplication::processEvents();
         state.ResumeTiming();
@@ -231,7 +251,7 @@ void BM_ColorChange(benchmark::State &state)
     for (auto _ : state) {
         const int before = history.index();
         presets[next]->trigger();
-        Flush();
+        FlushUntilPainted();
         if (history.index() == before) {
             state.SkipWithError("the colour did not change");
             break;
@@ -242,12 +262,24 @@ void BM_ColorChange(benchmark::State &state)
     CloseDocument(state);
 }
 
+// Brings the first slot marked hard to read into both views (it becomes the current slot), so
+// that a step that changes the marked colours has something to repaint on screen.
+void ShowFirstMarked()
+{
+    const QList<int> marked = g_setup->window->HardToReadSlots();
+    if (marked.isEmpty())
+        return;
+    g_setup->list->setCurrentIndex(g_setup->list->model()->index(marked.first() - 1, 0));
+    Flush();
+}
+
 void BM_MakeAllReadable(benchmark::State &state)
 {
     if (!PrepareEditing(state))
         return;
     QAction *makeAll = Action("mnoMakeAllReadable"), *undo = Action("mnoUndo");
     QUndoStack &history = g_setup->window->Document().UndoStack();
+    ShowFirstMarked();
     int listPaints = 0, chatPaints = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -255,7 +287,7 @@ void BM_MakeAllReadable(benchmark::State &state)
         const int before = history.index();
         state.ResumeTiming();
         makeAll->trigger();
-        Flush();
+        FlushUntilPainted();
         state.PauseTiming();
         listPaints += g_setup->listPaints->Count;
         chatPaints += g_setup->chatPaints->Count;
@@ -277,6 +309,7 @@ void BM_UndoMakeAllReadable(benchmark::State &state)
         return;
     QAction *makeAll = Action("mnoMakeAllReadable"), *undo = Action("mnoUndo");
     QUndoStack &history = g_setup->window->Document().UndoStack();
+    ShowFirstMarked();
     int listPaints = 0, chatPaints = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -286,7 +319,7 @@ void BM_UndoMakeAllReadable(benchmark::State &state)
         ResetPaints();
         state.ResumeTiming();
         undo->trigger();
-        Flush();
+        FlushUntilPainted();
         state.PauseTiming();
         listPaints += g_setup->listPaints->Count;
         chatPaints += g_setup->chatPaints->Count;
@@ -305,23 +338,23 @@ void BM_NextSlot(benchmark::State &state)
 {
     if (!PrepareEditing(state))
         return;
-    QListWidget *list = g_setup->list;
+    QAbstractItemView *list = g_setup->list;
     int listPaints = 0, chatPaints = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (list->currentRow() >= list->count() - 1) {
+        if (list->currentIndex().row() >= list->model()->rowCount() - 1) {
             PressKey(Qt::Key_Home);
             Flush();
         }
-        const int before = list->currentRow();
+        const int before = list->currentIndex().row();
         ResetPaints();
         state.ResumeTiming();
         PressKey(Qt::Key_Down);
-        Flush();
+        FlushUntilPainted();
         state.PauseTiming();
         listPaints += g_setup->listPaints->Count;
         chatPaints += g_setup->chatPaints->Count;
-        const bool moved = list->currentRow() == before + 1;
+        const bool moved = list->currentIndex().row() == before + 1;
         state.ResumeTiming();
         if (!moved) {
             state.SkipWithError("the Down key did not select the next slot");
@@ -366,7 +399,7 @@ int main(int argc, char **argv)
     const QString gameDir = QDir(setup.dir.path()).absolutePath() + QLatin1Char('/');
     setup.window = std::make_unique<TfrmMain>(setup.dir.filePath(QStringLiteral("PalinorOpts.cfg")),
                                               [gameDir] { return gameDir; });
-    setup.list = qobject_cast<QListWidget *>(setup.window->findChild<QWidget *>(QStringLiteral("lbx")));
+    setup.list = qobject_cast<QAbstractItemView *>(setup.window->findChild<QWidget *>(QStringLiteral("lbx")));
     setup.chat = setup.window->findChild<TChatView *>();
     if (!setup.list || !setup.chat) {
         std::fprintf(stderr, "the window has no slot list or no chat view\n");

@@ -93,16 +93,12 @@ void TSlotModel::EmitRows(QList<int> slotNumbers, const QList<int> &roles)
 {
     std::sort(slotNumbers.begin(), slotNumbers.end());
     slotNumbers.erase(std::unique(slotNumbers.begin(), slotNumbers.end()), slotNumbers.end());
-    // One signal for each run of neighbouring rows.
-    for (qsizetype i = 0; i < slotNumbers.size();) {
-        qsizetype j = i;
-        while (j + 1 < slotNumbers.size() && slotNumbers[j + 1] == slotNumbers[j] + 1)
-            ++j;
-        const QModelIndex first = IndexOf(slotNumbers[i]);
-        const QModelIndex last = IndexOf(slotNumbers[j]);
-        if (first.isValid() && last.isValid())
-            emit dataChanged(first, last, roles);
-        i = j + 1;
+    // One signal for each row: a view repaints just that row's rectangle, where a range of rows
+    // makes it lay out and repaint the whole view.
+    for (int n : std::as_const(slotNumbers)) {
+        const QModelIndex row = IndexOf(n);
+        if (row.isValid())
+            emit dataChanged(row, row, roles);
     }
 }
 

@@ -9,6 +9,9 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+// windows.h makes ChooseColor a macro for its own colour dialog; the modal host has a member
+// of that name.
+#undef ChooseColor
 #else
 #include <cstdio>
 #include <sys/stat.h>
