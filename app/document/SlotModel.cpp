@@ -50,8 +50,13 @@ QVariant TSlotModel::data(const QModelIndex &index, int role) const
         return n;
     case DescriptionRole:
         return FTable.SlotDescription(n);
-    case ChannelRole:
-        return Line(n, TSlotLineTip::Without).Channel;
+    case ChannelRole: {
+        // As the line shows it (TSlotLine::Channel), without building the rest of the line: the
+        // list asks for it on every paint.
+        const QString channel = GameChannels::ChannelName(n);
+        const QString name = GameChannels::DisplayDescription(n, FTable.SlotDescription(n));
+        return name.compare(channel, Qt::CaseInsensitive) != 0 ? channel : QString();
+    }
     case ColorRole:
         return uint(FTable.SlotColor(n));
     case ExampleRole:
