@@ -295,8 +295,10 @@ void BM_MakeAllReadable(benchmark::State &state)
             state.SkipWithError("no marked colour was made readable");
             break;
         }
+        // The step back is painted before the next timed step starts, so that its paint does not
+        // count there.
         undo->trigger();
-        Flush();
+        FlushUntilPainted();
         state.ResumeTiming();
     }
     CheckPaints(state, listPaints, chatPaints);
@@ -314,7 +316,7 @@ void BM_UndoMakeAllReadable(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         makeAll->trigger();
-        Flush();
+        FlushUntilPainted();
         const int before = history.index();
         ResetPaints();
         state.ResumeTiming();
