@@ -273,67 +273,52 @@ void ShowFirstMarked()
     Flush();
 }
 
-void BM_MakeAllReadable(benchmark::State &state)
+// Make All Marked Readable and its undo, in turn: one of them timed (timeUndo picks which), the
+// other untimed and painted before the next timed step, so that its paint does not count there.
+void MakeAllReadableInTurn(benchmark::State &state, bool timeUndo)
 {
     if (!PrepareEditing(state))
         return;
     QAction *makeAll = Action("mnoMakeAllReadable"), *undo = Action("mnoUndo");
     QUndoStack &history = g_setup->window->Document().UndoStack();
     ShowFirstMarked();
+    const auto step = [&](QAction *action, int expected) {
+        action->trigger();
+        FlushUntilPainted();
+        return history.index() == expected;
+    };
     int listPaints = 0, chatPaints = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        ResetPaints();
-        const int before = history.index();
-        state.ResumeTiming();
-        makeAll->trigger();
-        FlushUntilPainted();
-        state.PauseTiming();
-        listPaints += g_setup->listPaints->Count;
-        chatPaints += g_setup->chatPaints->Count;
-        if (history.index() != before + 1) {
+        const int clean = history.index();
+        if (timeUndo && !step(makeAll, clean + 1)) {
             state.SkipWithError("no marked colour was made readable");
             break;
         }
-        // The step back is painted before the next timed step starts, so that its paint does not
-        // count there.
-        undo->trigger();
-        FlushUntilPainted();
+        ResetPaints();
+        state.ResumeTiming();
+        const bool timed = timeUndo ? step(undo, clean) : step(makeAll, clean + 1);
+        state.PauseTiming();
+        listPaints += g_setup->listPaints->Count;
+        chatPaints += g_setup->chatPaints->Count;
+        if (!timed || (!timeUndo && !step(undo, clean))) {
+            state.SkipWithError(timeUndo ? "the step was not undone" : "no marked colour was made readable");
+            break;
+        }
         state.ResumeTiming();
     }
     CheckPaints(state, listPaints, chatPaints);
     CloseDocument(state);
 }
 
+void BM_MakeAllReadable(benchmark::State &state)
+{
+    MakeAllReadableInTurn(state, false);
+}
+
 void BM_UndoMakeAllReadable(benchmark::State &state)
 {
-    if (!PrepareEditing(state))
-        return;
-    QAction *makeAll = Action("mnoMakeAllReadable"), *undo = Action("mnoUndo");
-    QUndoStack &history = g_setup->window->Document().UndoStack();
-    ShowFirstMarked();
-    int listPaints = 0, chatPaints = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        makeAll->trigger();
-        FlushUntilPainted();
-        const int before = history.index();
-        ResetPaints();
-        state.ResumeTiming();
-        undo->trigger();
-        FlushUntilPainted();
-        state.PauseTiming();
-        listPaints += g_setup->listPaints->Count;
-        chatPaints += g_setup->chatPaints->Count;
-        const bool undone = history.index() == before - 1;
-        state.ResumeTiming();
-        if (!undone) {
-            state.SkipWithError("the step was not undone");
-            break;
-        }
-    }
-    CheckPaints(state, listPaints, chatPaints);
-    CloseDocument(state);
+    MakeAllReadableInTurn(state, true);
 }
 
 void BM_NextSlot(benchmark::State &state)

@@ -121,17 +121,17 @@ void DrawLookAlikeMark(QPainter &painter, const QRect &box)
     painter.restore();
 }
 
+int SlotMarksWidth(int size, bool lookAlikeColumn)
+{
+    return (size + 2) * (lookAlikeColumn ? 2 : 1);
+}
+
 int DrawSlotMarks(QPainter &painter, const QRect &box, const TSlotLine &line, bool lookAlikeColumn)
 {
     const int size = box.height();
-    int x = box.left();
     if (line.HardToRead)
-        DrawHardToReadMark(painter, QRect(x, box.top(), size, size));
-    x += size + 2;
-    if (lookAlikeColumn) {
-        if (line.LookAlike)
-            DrawLookAlikeMark(painter, QRect(x, box.top(), size, size));
-        x += size + 2;
-    }
-    return x - box.left();
+        DrawHardToReadMark(painter, QRect(box.left(), box.top(), size, size));
+    if (lookAlikeColumn && line.LookAlike)
+        DrawLookAlikeMark(painter, QRect(box.left() + size + 2, box.top(), size, size));
+    return SlotMarksWidth(size, lookAlikeColumn);
 }

@@ -45,6 +45,9 @@ QColor MutedTextColor(TColor backColor);
 void DrawHardToReadMark(QPainter &painter, const QRect &box);
 // The look-alike mark: two overlapping circles, within box.
 void DrawLookAlikeMark(QPainter &painter, const QRect &box);
+// The width the line's marks take: square boxes of the given size, the look-alike column only
+// where lookAlikeColumn.
+int SlotMarksWidth(int size, bool lookAlikeColumn);
 // Draws the line's marks from box's left edge (square boxes of box's height, the look-alike mark
 // only where lookAlikeColumn) and returns the width they take, drawn or not.
 int DrawSlotMarks(QPainter &painter, const QRect &box, const TSlotLine &line, bool lookAlikeColumn);

@@ -37,11 +37,34 @@ TSlotDelegate::TSlotDelegate(TSlotListBox *list)
 {
 }
 
+TColor TSlotDelegate::ShownColor(TColor color, bool blackAsWhite, TColorVision vision)
+{
+    if (blackAsWhite && color == 0)
+        color = 0x00FFFFFF;
+    return ColorVision::Simulate(color, vision);
+}
+
 TColor TSlotDelegate::TextColor(TColor color) const
 {
-    if (FBlackAsWhite && color == 0)
-        color = 0x00FFFFFF;
-    return ColorVision::Simulate(color, FVision);
+    return ShownColor(color, FBlackAsWhite, FVision);
+}
+
+TSlotDelegate::TLayout TSlotDelegate::Layout(const QFont &font, int lineHeight, bool lookAlikeColumn)
+{
+    QFont small = font;
+    small.setBold(false);
+    TLayout layout;
+    layout.Mark = std::min(10, lineHeight - 4);
+    layout.Number = 2 + SlotMarksWidth(layout.Mark, lookAlikeColumn);
+    layout.NumberWidth = QFontMetrics(small).horizontalAdvance(QStringLiteral("000"));
+    layout.Name = layout.Number + layout.NumberWidth + 4;
+    return layout;
+}
+
+int TSlotDelegate::LineWidth(const QFont &font, int lineHeight, const QString &name)
+{
+    // The look-alike column counts, so that choosing a vision does not cut names.
+    return Layout(font, lineHeight, true).Name + QFontMetrics(font).horizontalAdvance(name) + 6;
 }
 
 QColor TSlotDelegate::SelectionBand(const QColor &highlight, TColor back)
@@ -104,19 +127,19 @@ void TSlotDelegate::lbxDrawItem(QPainter &Canvas, const QStyleOptionViewItem &op
     const QFont font = option.font;
     const int top = Rect.top() + 1;
     const int height = Rect.height() - 1;
-    int x = Rect.left() + 2;
-    const int mark = std::min(10, Rect.height() - 4);
-    x += DrawSlotMarks(Canvas, QRect(x, Rect.top() + (Rect.height() - mark) / 2, mark, mark), line,
-                       FVision != TColorVision::Normal);
+    const bool lookAlikeColumn = FVision != TColorVision::Normal;
+    const TLayout layout = Layout(font, Rect.height(), lookAlikeColumn);
+    DrawSlotMarks(Canvas,
+                  QRect(Rect.left() + 2, Rect.top() + (Rect.height() - layout.Mark) / 2, layout.Mark, layout.Mark),
+                  line, lookAlikeColumn);
     QFont small = font;
     small.setBold(false);
     const QFontMetrics smallMetrics(small);
-    const int numberWidth = smallMetrics.horizontalAdvance(QStringLiteral("000"));
     Canvas.setFont(small);
     Canvas.setPen(muted);
-    Canvas.drawText(QRect(x, top, numberWidth, height), Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
-                    line.Number);
-    x += numberWidth + 4;
+    Canvas.drawText(QRect(Rect.left() + layout.Number, top, layout.NumberWidth, height),
+                    Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, line.Number);
+    int x = Rect.left() + layout.Name;
     const QFontMetrics metrics(font);
     const QString name = metrics.elidedText(line.Name, Qt::ElideRight, std::max(0, Rect.right() - x));
     Canvas.setFont(font);

@@ -9,6 +9,7 @@
 #include "ColorVision.h"
 #include "ORVColor.h"
 
+#include <QFont>
 #include <QStyledItemDelegate>
 
 class TSlotListBox;
@@ -28,6 +29,21 @@ public:
 
     // The colour a slot colour is drawn in on the list.
     TColor TextColor(TColor color) const;
+    // A slot colour as the preview and the list draw it: black drawn white where blackAsWhite (on
+    // the dark preview background), then as the vision sees it.
+    static TColor ShownColor(TColor color, bool blackAsWhite, TColorVision vision);
+
+    // The line's layout: the size of its marks, where the number column starts and how wide it
+    // is, and where the name starts, from the line's left edge.
+    struct TLayout {
+        int Mark = 0;
+        int Number = 0;
+        int NumberWidth = 0;
+        int Name = 0;
+    };
+    static TLayout Layout(const QFont &font, int lineHeight, bool lookAlikeColumn);
+    // The width of a line that shows the name whole, with its right margin.
+    static int LineWidth(const QFont &font, int lineHeight, const QString &name);
     // The band behind a selected line, over the list's background back.
     static QColor SelectionBand(const QColor &highlight, TColor back);
 

@@ -226,7 +226,7 @@ void TfrmMain::ApplySettings(const TWindowSettings &s, bool placement)
     FDocument.SetInitialDir(s.DefaultDir);
     SetListWidth(s.Splitter);
     // A width other than the default is the player's; the default gives way to the names.
-    FListWidthSet = s.Splitter != TWindowSettings().Splitter;
+    FFittedListWidth = s.Splitter != TWindowSettings().Splitter ? -1 : 0;
     // The options file keeps the outer size; until the window manager has framed the window
     // the frame is not known, so the size is corrected once it is (ApplyPendingFrameSize).
     resize(s.FormWidth, s.FormHeight);
@@ -586,11 +586,11 @@ void TfrmMain::DocumentShown()
         lbx->SetPopupMenu(pumColors);
         ShowSlotCommands(true);
         // Until the player sets the list's width it follows the names of the file opened.
-        if (FAutoListWidth > 0 && ListWidth() != FAutoListWidth)
-            FListWidthSet = true;
-        if (!FListWidthSet) {
+        if (FFittedListWidth > 0 && ListWidth() != FFittedListWidth)
+            FFittedListWidth = -1;
+        if (FFittedListWidth >= 0) {
             SetListWidth(FittingListWidth());
-            FAutoListWidth = ListWidth();
+            FFittedListWidth = ListWidth();
         }
     } else {
         lbx->SetPopupMenu(nullptr);
@@ -625,18 +625,12 @@ void TfrmMain::ShowSelectedExample()
 
 int TfrmMain::FittingListWidth() const
 {
-    // The line's parts (see TSlotDelegate): marks, the number column, the name, a margin; the
-    // look-alike column counts too, so that choosing a vision does not cut names.
-    const QFontMetrics metrics(lbx->font());
-    QFont small = lbx->font();
-    small.setBold(false);
-    const int number = QFontMetrics(small).horizontalAdvance(QStringLiteral("000")) + 4;
-    const int marks = 2 * (10 + 2);
     int widest = 0;
     for (int n = 1; n <= FSlotTable.FSlotCount; ++n)
-        widest = std::max(widest, metrics.horizontalAdvance(FModel.data(FModel.IndexOf(n)).toString()));
+        widest = std::max(widest, TSlotDelegate::LineWidth(lbx->font(), lbx->ItemHeight(),
+                                                           FModel.data(FModel.IndexOf(n)).toString()));
     const int frame = 2 * lbx->frameWidth() + lbx->verticalScrollBar()->sizeHint().width();
-    const int wanted = 2 + marks + number + widest + 8 + frame;
+    const int wanted = widest + frame;
     // Never narrower than the default, never more than two fifths of the window.
     const int widest_allowed = std::max(TWindowSettings().Splitter, width() * 2 / 5);
     return std::clamp(wanted, TWindowSettings().Splitter, widest_allowed);
@@ -653,9 +647,7 @@ void TfrmMain::lbxMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X
 
 TColor TfrmMain::DisplayColor(TColor Color) const
 {
-    if (Color == 0 && FBackColor == DarkBackColor)
-        return SeenColor(0x00FFFFFF);
-    return SeenColor(Color);
+    return TSlotDelegate::ShownColor(Color, FBackColor == DarkBackColor, FColorVision);
 }
 
 void TfrmMain::ShowSlotCommands(bool Visible)

@@ -282,10 +282,9 @@ private:
     TChatView *FChatView = nullptr;
     TChatWindowBack FChatWindow;
     TColorVision FColorVision = TColorVision::Normal;
-    // Whether the list's width was set (from the options file or by the player); until then it
-    // follows the longest name.
-    bool FListWidthSet = false;
-    int FAutoListWidth = 0;
+    // The list's width as the window last fitted it to the names: 0 before the first file, -1
+    // once the width is the player's (from the options file or the splitter).
+    int FFittedListWidth = 0;
 
     // The example's top-left corner in picture pixels, once the pane was laid out.
     QPointF FExampleAnchor;
