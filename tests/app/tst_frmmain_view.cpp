@@ -5,13 +5,14 @@
 // (access keys, Escape back to the list).
 
 #include "ChatView.h"
-#include "FileTestSupport.h"
 #include "ORVLabel.h"
 #include "PreviewPane.h"
 #include "ScriptedModalHost.h"
 #include "SlotListBox.h"
 #include "SlotModel.h"
 #include "TestPaths.h"
+#include "WindowTestSupport.h"
+#include "WorkspaceSupport.h"
 #include "frmMain.h"
 
 #include <QAction>
@@ -28,41 +29,27 @@
 
 namespace {
 
-// A window with a copy of a real game file open, shown and active.
-struct TOpenWindow {
+// A window shown and active, then a copy of a real game file opened in it.
+struct TOpenWindow : TWorkspace {
     explicit TOpenWindow(const char *sample = "sample-09.ini")
+        : path(copy(QLatin1String(sample), QStringLiteral("eqclient.ini")))
+        , frm(window())
     {
-        path = dir.filePath(QStringLiteral("eqclient.ini"));
-        QFile::copy(QStringLiteral(PALINOR_REAL_FIXTURES "/eqclient/") + QLatin1String(sample), path);
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        const QString game = dir.path() + QLatin1Char('/');
-        frm = std::make_unique<TfrmMain>(dir.filePath(QStringLiteral("PalinorOpts.cfg")), [game] { return game; });
         frm->show();
         if (QTest::qWaitForWindowExposed(frm.get()))
             frm->activateWindow();
         opened = frm->OpenFile(path);
     }
-    QAction *action(const char *name) const { return frm->findChild<QAction *>(QLatin1String(name)); }
-    TSlotListBox *list() const { return frm->findChild<TSlotListBox *>(QStringLiteral("lbx")); }
-    TChatView *chat() const { return frm->findChild<TChatView *>(QStringLiteral("ChatView")); }
-    bool modified() const { return frm->windowTitle().endsWith(QLatin1String(" *modified")); }
+    QAction *action(const char *name) const { return actionOf(*frm, QLatin1String(name)); }
+    TSlotListBox *list() const { return listOf(*frm); }
+    TChatView *chat() const { return chatViewOf(*frm); }
+    bool modified() const { return titleModified(*frm); }
     TColor color(int n) const { return frm->Model().IndexOf(n).data(TSlotModel::ColorRole).toUInt(); }
 
-    QTemporaryDir dir;
     QString path;
     std::unique_ptr<TfrmMain> frm;
     bool opened = false;
 };
-
-// How many pixels of a row of the list's picture have exactly this colour.
-int pixelsInRow(const QImage &image, const QRect &row, QRgb color)
-{
-    int count = 0;
-    for (int y = row.top(); y <= row.bottom() && y < image.height(); ++y)
-        for (int x = row.left(); x <= row.right() && x < image.width(); ++x)
-            count += (image.pixel(x, y) & 0xFFFFFF) == (color & 0xFFFFFF);
-    return count;
-}
 
 } // namespace
 
@@ -130,12 +117,12 @@ void TestFrmMainView::selectionShowsOwnColorsWithAndWithoutFocus()
     auto check = [&](const char *when) {
         const QImage image = list->viewport()->grab().toImage();
         for (int n : {2, 3, 4}) {
-            QVERIFY2(pixelsInRow(image, rowRect(n), red) > 10, when);
+            QVERIFY2(countPixels(image, rowRect(n), red) > 10, when);
             // The band: hardly any of the row keeps the plain background.
-            QVERIFY2(pixelsInRow(image, rowRect(n).adjusted(1, 1, -1, -1), back) < rowRect(n).width(), when);
+            QVERIFY2(countPixels(image, rowRect(n).adjusted(1, 1, -1, -1), back) < rowRect(n).width(), when);
         }
         // A line outside the selection stays on the plain background.
-        QVERIFY2(pixelsInRow(image, rowRect(6), back) > rowRect(6).width() * 4, when);
+        QVERIFY2(countPixels(image, rowRect(6), back) > rowRect(6).width() * 4, when);
     };
     check("focused");
     const QImage focused = list->viewport()->grab().toImage();
