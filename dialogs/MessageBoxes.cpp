@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "MessageBoxes.h"
 
+#include <QCoreApplication>
+
 namespace palinor {
 
 namespace {
@@ -47,10 +49,12 @@ void ShowErrorBox(QWidget *parent, const QString &text)
 }
 
 QMessageBox::StandardButton Confirm(QWidget *parent, const QString &text,
-                                    QMessageBox::StandardButtons buttons)
+                                    QMessageBox::StandardButtons buttons,
+                                    const QList<QPair<QMessageBox::StandardButton, QString>> &buttonTexts)
 {
     TMessageRequest request;
-    request.Title = QStringLiteral("Confirm");
+    request.Title = QCoreApplication::translate("palinor", "Confirm");
+    request.ButtonTexts = buttonTexts;
     request.Text = text;
     request.Icon = TMsgIcon::Question;
     request.Buttons = buttons;

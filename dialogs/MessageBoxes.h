@@ -34,10 +34,12 @@ QString ErrorBoxText(const QString &text);
 void ShowErrorBox(QWidget *parent, const QString &text);
 
 // Yes/No/Cancel question titled "Confirm" with the question icon; Yes is the default, Escape
-// answers Cancel (No when Cancel is not among the buttons).
+// answers Cancel (No when Cancel is not among the buttons). buttonTexts gives buttons captions
+// of their own.
 QMessageBox::StandardButton Confirm(QWidget *parent, const QString &text,
                                     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No
-                                        | QMessageBox::Cancel);
+                                        | QMessageBox::Cancel,
+                                    const QList<QPair<QMessageBox::StandardButton, QString>> &buttonTexts = {});
 
 // The one error path: runs a command; an Exception it throws ends the command and is shown in
 // the application's error box. Returns false when the command failed that way.

@@ -7,6 +7,8 @@
 // MessageBoxes.h.
 
 #include <QColor>
+#include <QList>
+#include <QPair>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -27,6 +29,9 @@ struct TMessageRequest {
     QMessageBox::StandardButtons Buttons = QMessageBox::Ok;
     QMessageBox::StandardButton DefaultButton = QMessageBox::NoButton;
     QMessageBox::StandardButton EscapeButton = QMessageBox::NoButton;
+    // Captions in place of the standard ones ("Keep Mine" for Yes), where the answer needs words
+    // of its own; the others keep the program's captions.
+    QList<QPair<QMessageBox::StandardButton, QString>> ButtonTexts;
 };
 
 struct TFileDialogRequest {

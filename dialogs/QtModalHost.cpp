@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "QtModalHost.h"
 
+#include <QCoreApplication>
+
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QDialog>
@@ -45,14 +47,18 @@ QStringList platformFilters(const QStringList &filters)
 QMessageBox::StandardButton TQtModalHost::Message(QWidget *parent, const TMessageRequest &request)
 {
     QMessageBox box(toQtIcon(request.Icon), request.Title, request.Text, request.Buttons, parent);
-    // Captions as the program names them, whatever the platform's translation.
-    const std::pair<QMessageBox::StandardButton, const char *> captions[] = {{QMessageBox::Yes, "&Yes"},
-                                                                             {QMessageBox::No, "&No"},
-                                                                             {QMessageBox::Cancel, "Cancel"},
-                                                                             {QMessageBox::Ok, "OK"}};
+    // Captions as the program names them, in the player's language.
+    const std::pair<QMessageBox::StandardButton, const char *> captions[] = {
+        {QMessageBox::Yes, QT_TRANSLATE_NOOP("palinor", "&Yes")},
+        {QMessageBox::No, QT_TRANSLATE_NOOP("palinor", "&No")},
+        {QMessageBox::Cancel, QT_TRANSLATE_NOOP("palinor", "Cancel")},
+        {QMessageBox::Ok, QT_TRANSLATE_NOOP("palinor", "OK")}};
     for (const auto &[button, caption] : captions)
         if (QAbstractButton *b = box.button(button))
-            b->setText(QString::fromLatin1(caption));
+            b->setText(QCoreApplication::translate("palinor", caption));
+    for (const auto &[button, caption] : request.ButtonTexts)
+        if (QAbstractButton *b = box.button(button))
+            b->setText(caption);
     if (request.DefaultButton != QMessageBox::NoButton)
         box.setDefaultButton(request.DefaultButton);
     if (request.EscapeButton != QMessageBox::NoButton)

@@ -621,29 +621,33 @@ static const char *const helperTexts[] = {
     QT_TRANSLATE_NOOP("TOptionsFile", "it cannot be read"),
     // app/document/OptionsFile.cpp:148
     QT_TRANSLATE_NOOP("TOptionsFile", "The options file %1 cannot be used (%2); the options are kept in %3 instead"),
-    // app/document/SlotLine.cpp:26
+    // app/document/SlotLine.cpp:27
     QT_TRANSLATE_NOOP("SlotLine", "slot %1 %2"),
-    // app/document/SlotLine.cpp:49
+    // app/document/SlotLine.cpp:51
     QT_TRANSLATE_NOOP("SlotLine", "%1 more"),
-    // app/document/SlotLine.cpp:52
+    // app/document/SlotLine.cpp:54
     QT_TRANSLATE_NOOP("SlotLine", "%1 and %2"),
-    // app/document/SlotLine.cpp:53
+    // app/document/SlotLine.cpp:55
     QT_TRANSLATE_NOOP("SlotLine", "Looks like %1 with %2"),
-    // app/document/SlotLine.cpp:56
+    // app/document/SlotLine.cpp:58
     QT_TRANSLATE_NOOP("SlotLine", "Slot %1, %2"),
-    // app/document/SlotLine.cpp:60
+    // app/document/SlotLine.cpp:62
+    QT_TRANSLATE_NOOP("SlotLine", ", game default color"),
+    // app/document/SlotLine.cpp:64
     QT_TRANSLATE_NOOP("SlotLine", ", hard to read"),
-    // app/document/SlotLine.cpp:68
-    QT_TRANSLATE_NOOP("SlotLine", "Slot %1: %2"),
-    // app/document/SlotLine.cpp:70
-    QT_TRANSLATE_NOOP("SlotLine", "Game channel: %1"),
-    // app/document/SlotLine.cpp:71
-    QT_TRANSLATE_NOOP("SlotLine", "Color: red %1, green %2, blue %3"),
     // app/document/SlotLine.cpp:72
-    QT_TRANSLATE_NOOP("SlotLine", "Contrast %1 in the game's chat window"),
+    QT_TRANSLATE_NOOP("SlotLine", "Slot %1: %2"),
     // app/document/SlotLine.cpp:74
+    QT_TRANSLATE_NOOP("SlotLine", "Game channel: %1"),
+    // app/document/SlotLine.cpp:76
+    QT_TRANSLATE_NOOP("SlotLine", "Game default (0,0,0)"),
+    // app/document/SlotLine.cpp:78
+    QT_TRANSLATE_NOOP("SlotLine", "Color: red %1, green %2, blue %3"),
+    // app/document/SlotLine.cpp:79
+    QT_TRANSLATE_NOOP("SlotLine", "Contrast %1 in the game's chat window"),
+    // app/document/SlotLine.cpp:81
     QT_TRANSLATE_NOOP("SlotLine", "Hard to read (below %1): Tools > Make Readable fixes it."),
-    // app/document/SlotLine.cpp:77
+    // app/document/SlotLine.cpp:84
     QT_TRANSLATE_NOOP("SlotLine", "Tools > Make Distinct tells them apart."),
     // app/game/GameDirectory.cpp:34
     QT_TRANSLATE_NOOP("GameDirectory", "Invalid data type for 'Path'"),

@@ -296,40 +296,61 @@
 <context>
     <name>ColorVision</name>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="132"/>
+        <location filename="../app/readability/ColorVision.cpp" line="134"/>
         <source>protanopia</source>
         <translation>Protanopie</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="134"/>
+        <location filename="../app/readability/ColorVision.cpp" line="136"/>
         <source>deuteranopia</source>
         <translation>Deuteranopie</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="136"/>
+        <location filename="../app/readability/ColorVision.cpp" line="138"/>
         <source>tritanopia</source>
         <translation>Tritanopie</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="138"/>
+        <location filename="../app/readability/ColorVision.cpp" line="140"/>
         <source>achromatopsia</source>
         <translation>Achromatopsie</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="140"/>
+        <location filename="../app/readability/ColorVision.cpp" line="142"/>
+        <location filename="../app/readability/ColorVision.cpp" line="158"/>
         <source>normal color vision</source>
         <translation>normalem Farbsehen</translation>
+    </message>
+    <message>
+        <location filename="../app/readability/ColorVision.cpp" line="150"/>
+        <source>red-green color blindness, red-blind</source>
+        <translation>Rot-Grün-Sehschwäche, rotblind</translation>
+    </message>
+    <message>
+        <location filename="../app/readability/ColorVision.cpp" line="152"/>
+        <source>red-green color blindness, green-blind</source>
+        <translation>Rot-Grün-Sehschwäche, grünblind</translation>
+    </message>
+    <message>
+        <location filename="../app/readability/ColorVision.cpp" line="154"/>
+        <source>blue-yellow color blindness</source>
+        <translation>Blau-Gelb-Sehschwäche</translation>
+    </message>
+    <message>
+        <location filename="../app/readability/ColorVision.cpp" line="156"/>
+        <source>no color vision at all</source>
+        <translation>völlige Farbenblindheit</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="extracted_texts.cpp" line="651"/>
+        <location filename="extracted_texts.cpp" line="655"/>
         <source>Too many arguments: only one file can be opened.</source>
         <translation>Zu viele Argumente: Es kann nur eine Datei geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="653"/>
+        <location filename="extracted_texts.cpp" line="657"/>
         <source>Usage: palinor [options] [file]
 Edit the chat text colors ([TextColors]) of the Everquest client&apos;s eqclient.ini.
 
@@ -1981,7 +2002,7 @@ Argumente:
 <context>
     <name>GameDirectory</name>
     <message>
-        <location filename="extracted_texts.cpp" line="649"/>
+        <location filename="extracted_texts.cpp" line="653"/>
         <source>Invalid data type for &apos;Path&apos;</source>
         <translation>Ungültiger Datentyp für &apos;Path&apos;</translation>
     </message>
@@ -2058,36 +2079,46 @@ Argumente:
     </message>
     <message>
         <location filename="extracted_texts.cpp" line="635"/>
+        <source>, game default color</source>
+        <translation>, Standardfarbe des Spiels</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="637"/>
         <source>, hard to read</source>
         <translation>, schwer lesbar</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="637"/>
+        <location filename="extracted_texts.cpp" line="639"/>
         <source>Slot %1: %2</source>
         <translation>Slot %1: %2</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="639"/>
+        <location filename="extracted_texts.cpp" line="641"/>
         <source>Game channel: %1</source>
         <translation>Spiel-Chatkanal: %1</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="641"/>
+        <location filename="extracted_texts.cpp" line="643"/>
+        <source>Game default (0,0,0)</source>
+        <translation>Standardfarbe des Spiels (0,0,0)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="645"/>
         <source>Color: red %1, green %2, blue %3</source>
         <translation>Farbe: Rot %1, Grün %2, Blau %3</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="643"/>
+        <location filename="extracted_texts.cpp" line="647"/>
         <source>Contrast %1 in the game&apos;s chat window</source>
         <translation>Kontrast %1 im Chatfenster des Spiels</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="647"/>
+        <location filename="extracted_texts.cpp" line="651"/>
         <source>Tools &gt; Make Distinct tells them apart.</source>
         <translation>Extras &gt; Unterscheidbar machen trennt sie.</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="645"/>
+        <location filename="extracted_texts.cpp" line="649"/>
         <source>Hard to read (below %1): Tools &gt; Make Readable fixes it.</source>
         <translation>Schwer lesbar (unter %1): Extras &gt; Lesbar machen behebt das.</translation>
     </message>
@@ -2103,7 +2134,7 @@ Argumente:
 <context>
     <name>TChatView</name>
     <message>
-        <location filename="../app/window/ChatView.cpp" line="87"/>
+        <location filename="../app/window/ChatView.cpp" line="90"/>
         <source>Chat view</source>
         <translation>Chat-Ansicht</translation>
     </message>
@@ -2111,87 +2142,193 @@ Argumente:
 <context>
     <name>TColorDocument</name>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="178"/>
-        <source>%1 no longer exists. Create it again with the colors only?</source>
-        <translation>%1 existiert nicht mehr. Neu anlegen, nur mit den Farben?</translation>
-    </message>
-    <message>
-        <location filename="../app/window/ColorDocument.cpp" line="266"/>
+        <location filename="../app/window/ColorDocument.cpp" line="422"/>
         <source>Save changes?</source>
         <translation>Änderungen speichern?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="352"/>
+        <location filename="../app/window/ColorDocument.cpp" line="511"/>
         <source>Select a file to open</source>
         <translation>Datei zum Öffnen wählen</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="341"/>
+        <location filename="../app/window/ColorDocument.cpp" line="500"/>
         <source>Ini files (*.ini)</source>
         <translation>Ini-Dateien (*.ini)</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="164"/>
+        <location filename="../app/window/ColorDocument.cpp" line="176"/>
+        <source>slot %1 %2</source>
+        <translation>Slot %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="182"/>
+        <source>%1 was changed by another program, and you changed the same slot differently: %2.
+
+Keep your color, or take the file&apos;s?</source>
+        <translation>%1 wurde von einem anderen Programm geändert, und Sie haben denselben Slot anders geändert: %2.
+
+Ihre Farbe behalten oder die der Datei übernehmen?</translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="185"/>
+        <source>%1 was changed by another program, and you changed %3 of the same slots differently: %2.
+
+Keep your colors, or take the file&apos;s?</source>
+        <translation>%1 wurde von einem anderen Programm geändert, und Sie haben %3 derselben Slots anders geändert: %2.
+
+Ihre Farben behalten oder die der Datei übernehmen?</translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="189"/>
+        <source>Keep Mine</source>
+        <translation>Meine behalten</translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="190"/>
+        <source>Take the File&apos;s</source>
+        <translation>Die der Datei übernehmen</translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="195"/>
+        <source>Colors from %1</source>
+        <translation>Farben aus %1</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/window/ColorDocument.cpp" line="209"/>
+        <source>%n color updated</source>
+        <translation>
+            <numerusform>%n Farbe aktualisiert</numerusform>
+            <numerusform>%n Farben aktualisiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/window/ColorDocument.cpp" line="210"/>
+        <source>%n colors updated</source>
+        <translation>
+            <numerusform>%n Farbe aktualisiert</numerusform>
+            <numerusform>%n Farben aktualisiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/window/ColorDocument.cpp" line="212"/>
+        <location filename="../app/window/ColorDocument.cpp" line="213"/>
+        <source>%n of your colors replaced</source>
+        <translation>
+            <numerusform>%n Ihrer Farben ersetzt</numerusform>
+            <numerusform>%n Ihrer Farben ersetzt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/window/ColorDocument.cpp" line="215"/>
+        <location filename="../app/window/ColorDocument.cpp" line="216"/>
+        <source>%n of your colors kept</source>
+        <translation>
+            <numerusform>%n Ihrer Farben behalten</numerusform>
+            <numerusform>%n Ihrer Farben behalten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="217"/>
+        <source>%1 was changed by another program: %2</source>
+        <translation>%1 wurde von einem anderen Programm geändert: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="291"/>
         <source>Save the colors to another file?</source>
         <translation>Die Farben in eine andere Datei speichern?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="255"/>
+        <location filename="../app/window/ColorDocument.cpp" line="304"/>
+        <source>Unable to write to %1: its folder no longer exists. Save the colors to another file with File › Save As…</source>
+        <translation>%1 kann nicht geschrieben werden: Ihr Ordner existiert nicht mehr. Speichern Sie die Farben mit Datei › Speichern unter… in eine andere Datei.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/window/ColorDocument.cpp" line="315"/>
+        <source>%1 no longer exists.
+
+Create it again whole, with the %n lines of settings it held when it was read and your colors? &quot;Colors Only&quot; creates a file that holds nothing but the colors: the game&apos;s other settings are then gone.</source>
+        <translation>
+            <numerusform>%1 existiert nicht mehr.
+
+Vollständig neu anlegen, mit der %n Zeile Einstellungen, die sie beim Lesen enthielt, und Ihren Farben? „Nur Farben“ legt eine Datei an, die nur die Farben enthält: Die übrigen Einstellungen des Spiels sind dann verloren.</numerusform>
+            <numerusform>%1 existiert nicht mehr.
+
+Vollständig neu anlegen, mit den %n Zeilen Einstellungen, die sie beim Lesen enthielt, und Ihren Farben? „Nur Farben“ legt eine Datei an, die nur die Farben enthält: Die übrigen Einstellungen des Spiels sind dann verloren.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="321"/>
+        <source>Create It Whole</source>
+        <translation>Vollständig anlegen</translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="322"/>
+        <source>Colors Only</source>
+        <translation>Nur Farben</translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="325"/>
+        <source>%1 no longer exists. Create it again with the colors only? The game&apos;s other settings are not in it.</source>
+        <translation>%1 existiert nicht mehr. Nur mit den Farben neu anlegen? Die übrigen Einstellungen des Spiels sind darin nicht enthalten.</translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="411"/>
         <source>%1 color</source>
         <translation>Farbe von %1</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="260"/>
+        <location filename="../app/window/ColorDocument.cpp" line="416"/>
         <source>Color of %1 slots</source>
         <translation>Farbe von %1 Slots</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="267"/>
+        <location filename="../app/window/ColorDocument.cpp" line="423"/>
         <source>Save changes to %1?</source>
         <translation>Änderungen an %1 speichern?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="340"/>
+        <location filename="../app/window/ColorDocument.cpp" line="499"/>
         <source>All files (*.*)</source>
         <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="398"/>
+        <location filename="../app/window/ColorDocument.cpp" line="557"/>
         <source>Enter a file name to save as</source>
         <translation>Dateinamen zum Speichern eingeben</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="431"/>
+        <location filename="../app/window/ColorDocument.cpp" line="590"/>
         <source>Restore the color of 1 slot to %1?</source>
         <translation>Die Farbe von 1 Slot auf %1 zurücksetzen?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="432"/>
+        <location filename="../app/window/ColorDocument.cpp" line="591"/>
         <source>Restore the colors of %1 slots to %2?</source>
         <translation>Die Farben von %1 Slots auf %2 zurücksetzen?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="434"/>
+        <location filename="../app/window/ColorDocument.cpp" line="593"/>
         <source> 1 other slot keeps its color.</source>
         <translation> 1 anderer Slot behält seine Farbe.</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="436"/>
+        <location filename="../app/window/ColorDocument.cpp" line="595"/>
         <source> %1 other slots keep their colors.</source>
         <translation> %1 andere Slots behalten ihre Farben.</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="454"/>
+        <location filename="../app/window/ColorDocument.cpp" line="613"/>
         <source>Default all colors</source>
         <translation>Alle Farben zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="462"/>
+        <location filename="../app/window/ColorDocument.cpp" line="621"/>
         <source>Export colors to</source>
         <translation>Farben exportieren nach</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="475"/>
+        <location filename="../app/window/ColorDocument.cpp" line="634"/>
         <source>%n color exported to %1</source>
         <translation>
             <numerusform>%n Farbe nach %1 exportiert</numerusform>
@@ -2199,7 +2336,7 @@ Argumente:
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="476"/>
+        <location filename="../app/window/ColorDocument.cpp" line="635"/>
         <source>%n colors exported to %1</source>
         <translation>
             <numerusform>%n Farbe nach %1 exportiert</numerusform>
@@ -2207,7 +2344,7 @@ Argumente:
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="483"/>
+        <location filename="../app/window/ColorDocument.cpp" line="642"/>
         <source>%1 of %n slot changed, %2 kept</source>
         <translation>
             <numerusform>%1 von %n Slot geändert, %2 beibehalten</numerusform>
@@ -2215,7 +2352,7 @@ Argumente:
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="484"/>
+        <location filename="../app/window/ColorDocument.cpp" line="643"/>
         <source>%1 of %n slots changed, %2 kept</source>
         <translation>
             <numerusform>%1 von %n Slot geändert, %2 beibehalten</numerusform>
@@ -2223,34 +2360,43 @@ Argumente:
         </translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="492"/>
+        <location filename="../app/window/ColorDocument.cpp" line="651"/>
         <source>Import colors from</source>
         <translation>Farben importieren aus</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="524"/>
+        <location filename="../app/window/ColorDocument.cpp" line="683"/>
         <source>Import colors</source>
         <translation>Farben importieren</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="339"/>
+        <location filename="../app/window/ColorDocument.cpp" line="498"/>
         <source>Text files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="420"/>
+        <location filename="../app/window/ColorDocument.cpp" line="579"/>
         <source>EQ Nov 15, 2000</source>
         <translation>EQ 15. Nov. 2000</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="421"/>
+        <location filename="../app/window/ColorDocument.cpp" line="580"/>
         <source>Tarv&apos;s Picks</source>
         <translation>Tarvs Auswahl</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="573"/>
+        <location filename="../app/window/ColorDocument.cpp" line="732"/>
         <source>%1 no longer exists; it was removed from the recent files</source>
         <translation>%1 existiert nicht mehr; die Datei wurde aus den zuletzt geöffneten Dateien entfernt</translation>
+    </message>
+</context>
+<context>
+    <name>TNoticeBar</name>
+    <message>
+        <location filename="../app/window/NoticeBar.cpp" line="33"/>
+        <location filename="../app/window/NoticeBar.cpp" line="34"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -2508,209 +2654,214 @@ Argumente:
 <context>
     <name>TfrmMain</name>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="61"/>
+        <location filename="../app/window/frmMain.cpp" line="63"/>
         <source>&amp;1 Red</source>
         <translation>&amp;1 Rot</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="62"/>
+        <location filename="../app/window/frmMain.cpp" line="64"/>
         <source>&amp;2 Orange</source>
         <translation>&amp;2 Orange</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="63"/>
+        <location filename="../app/window/frmMain.cpp" line="65"/>
         <source>&amp;3 Yellow</source>
         <translation>&amp;3 Gelb</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="64"/>
+        <location filename="../app/window/frmMain.cpp" line="66"/>
         <source>&amp;4 Green</source>
         <translation>&amp;4 Grün</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="65"/>
+        <location filename="../app/window/frmMain.cpp" line="67"/>
         <source>&amp;5 Light Blue</source>
         <translation>&amp;5 Hellblau</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="66"/>
+        <location filename="../app/window/frmMain.cpp" line="68"/>
         <source>&amp;6 Blue</source>
         <translation>&amp;6 Blau</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="67"/>
+        <location filename="../app/window/frmMain.cpp" line="69"/>
         <source>&amp;7 Dark Blue</source>
         <translation>&amp;7 Dunkelblau</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="68"/>
+        <location filename="../app/window/frmMain.cpp" line="70"/>
         <source>&amp;8 Violet</source>
         <translation>&amp;8 Violett</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="69"/>
+        <location filename="../app/window/frmMain.cpp" line="71"/>
         <source>&amp;9 White</source>
         <translation>&amp;9 Weiß</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="70"/>
+        <location filename="../app/window/frmMain.cpp" line="72"/>
         <source>&amp;0 Black/White</source>
         <translation>&amp;0 Schwarz/Weiß</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="73"/>
+        <location filename="../app/window/frmMain.cpp" line="75"/>
         <source>Reposition &amp;Example</source>
         <translation>Beispiel &amp;verschieben</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="74"/>
+        <location filename="../app/window/frmMain.cpp" line="76"/>
         <source>Secure &amp;Example</source>
         <translation>Beispiel &amp;fixieren</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="84"/>
+        <location filename="../app/window/frmMain.cpp" line="86"/>
         <source>Bitmaps (*.bmp)</source>
         <translation>Bitmaps (*.bmp)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="85"/>
+        <location filename="../app/window/frmMain.cpp" line="87"/>
         <source>Pictures (%1)</source>
         <translation>Bilder (%1)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="86"/>
+        <location filename="../app/window/frmMain.cpp" line="88"/>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="369"/>
+        <location filename="../app/window/frmMain.cpp" line="391"/>
         <source>Open your game&apos;s eqclient.ini: File › Open (Ctrl+O)</source>
         <translation>Öffnen Sie die eqclient.ini Ihres Spiels: Datei › Öffnen (Strg+O)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="437"/>
+        <location filename="../app/window/frmMain.cpp" line="412"/>
+        <source>Back to &amp;Normal</source>
+        <translation>Zurück zu &amp;Normal</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMain.cpp" line="474"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="439"/>
+        <location filename="../app/window/frmMain.cpp" line="476"/>
         <source>&amp;Open...</source>
         <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="440"/>
+        <location filename="../app/window/frmMain.cpp" line="477"/>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="441"/>
+        <location filename="../app/window/frmMain.cpp" line="478"/>
         <source>Save &amp;As...</source>
         <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="442"/>
+        <location filename="../app/window/frmMain.cpp" line="479"/>
         <source>&amp;Close</source>
         <translation>S&amp;chließen</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="444"/>
+        <location filename="../app/window/frmMain.cpp" line="481"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="456"/>
+        <location filename="../app/window/frmMain.cpp" line="493"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="457"/>
+        <location filename="../app/window/frmMain.cpp" line="494"/>
         <source>&amp;Background</source>
         <translation>&amp;Hintergrund</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="459"/>
+        <location filename="../app/window/frmMain.cpp" line="496"/>
         <source>&amp;Light</source>
         <translation>&amp;Hell</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="461"/>
+        <location filename="../app/window/frmMain.cpp" line="498"/>
         <source>&amp;Dark</source>
         <translation>&amp;Dunkel</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="463"/>
+        <location filename="../app/window/frmMain.cpp" line="500"/>
         <source>&amp;Image</source>
         <translation>&amp;Bild</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="468"/>
+        <location filename="../app/window/frmMain.cpp" line="505"/>
         <source>Load Ima&amp;ge...</source>
         <translation>Bild &amp;laden...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="477"/>
+        <location filename="../app/window/frmMain.cpp" line="514"/>
         <source>Select &amp;Color</source>
         <translation>&amp;Farbe wählen</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="478"/>
-        <location filename="../app/window/frmMain.cpp" line="544"/>
+        <location filename="../app/window/frmMain.cpp" line="515"/>
+        <location filename="../app/window/frmMain.cpp" line="581"/>
         <source>&amp;Custom...</source>
         <translation>&amp;Eigene Farbe...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="491"/>
+        <location filename="../app/window/frmMain.cpp" line="528"/>
         <source>&amp;Default Color</source>
         <translation>&amp;Standardfarbe</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="493"/>
+        <location filename="../app/window/frmMain.cpp" line="530"/>
         <source>Default &amp;All Colors</source>
         <translation>&amp;Alle Farben zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="494"/>
+        <location filename="../app/window/frmMain.cpp" line="531"/>
         <source>&amp;EQ Nov 15, 2000</source>
         <translation>&amp;EQ 15. Nov. 2000</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="495"/>
+        <location filename="../app/window/frmMain.cpp" line="532"/>
         <source>&amp;Tarv&apos;s Picks</source>
         <translation>&amp;Tarvs Auswahl</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="499"/>
-        <location filename="../app/window/frmMain.cpp" line="558"/>
+        <location filename="../app/window/frmMain.cpp" line="536"/>
+        <location filename="../app/window/frmMain.cpp" line="595"/>
         <source>Edit &amp;Text...</source>
         <translation>&amp;Text bearbeiten...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="507"/>
+        <location filename="../app/window/frmMain.cpp" line="544"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="508"/>
+        <location filename="../app/window/frmMain.cpp" line="545"/>
         <source>Palinor &amp;Guide</source>
         <translation>Palinor-&amp;Anleitung</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="510"/>
+        <location filename="../app/window/frmMain.cpp" line="547"/>
         <source>&amp;About...</source>
         <translation>Ü&amp;ber...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="541"/>
+        <location filename="../app/window/frmMain.cpp" line="578"/>
         <source>&amp;Default</source>
         <translation>&amp;Standard</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="752"/>
+        <location filename="../app/window/frmMain.cpp" line="781"/>
         <source>Color of slot %1 · %2</source>
         <translation>Farbe von Slot %1 · %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/frmMain.cpp" line="754"/>
+        <location filename="../app/window/frmMain.cpp" line="783"/>
         <source>Color of %n slots</source>
         <translation>
             <numerusform>Farbe von %n Slot</numerusform>
@@ -2718,156 +2869,168 @@ Argumente:
         </translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="850"/>
+        <location filename="../app/window/frmMain.cpp" line="879"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="850"/>
+        <location filename="../app/window/frmMain.cpp" line="879"/>
         <source>The image file is not compatible.</source>
         <translation>Die Bilddatei ist nicht kompatibel.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="58"/>
+        <location filename="../app/window/frmMainChat.cpp" line="60"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="62"/>
+        <location filename="../app/window/frmMainChat.cpp" line="64"/>
         <source>&amp;Chat View</source>
         <translation>&amp;Chat-Ansicht</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="65"/>
+        <location filename="../app/window/frmMainChat.cpp" line="67"/>
         <source>&amp;Game Chat Window</source>
         <translation>&amp;Spiel-Chatfenster</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="69"/>
+        <location filename="../app/window/frmMainChat.cpp" line="71"/>
         <source>&amp;List on Preview Background</source>
         <translation>Liste auf &amp;Vorschauhintergrund</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="71"/>
+        <location filename="../app/window/frmMainChat.cpp" line="73"/>
         <source>Color &amp;Vision</source>
         <translation>&amp;Farbsehen</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="77"/>
+        <location filename="../app/window/frmMainChat.cpp" line="79"/>
         <source>&amp;Normal</source>
         <translation>&amp;Normal</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="78"/>
-        <source>&amp;Protanopia</source>
-        <translation>&amp;Protanopie</translation>
-    </message>
-    <message>
-        <location filename="../app/window/frmMainChat.cpp" line="79"/>
-        <source>&amp;Deuteranopia</source>
-        <translation>&amp;Deuteranopie</translation>
-    </message>
-    <message>
-        <location filename="../app/window/frmMainChat.cpp" line="80"/>
-        <source>&amp;Tritanopia</source>
-        <translation>&amp;Tritanopie</translation>
-    </message>
-    <message>
-        <location filename="../app/window/frmMainChat.cpp" line="81"/>
-        <source>&amp;Achromatopsia</source>
-        <translation>&amp;Achromatopsie</translation>
-    </message>
-    <message>
-        <location filename="../app/window/frmMainChat.cpp" line="97"/>
+        <location filename="../app/window/frmMainChat.cpp" line="99"/>
         <source>C&amp;hat Window Background...</source>
         <translation>Chatfenster-Hinter&amp;grund...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="105"/>
+        <location filename="../app/window/frmMainChat.cpp" line="107"/>
         <source>Make All &amp;Marked Readable</source>
         <translation>Alle &amp;markierten lesbar machen</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="107"/>
+        <location filename="../app/window/frmMainChat.cpp" line="109"/>
         <source>Make Di&amp;stinct</source>
         <translation>&amp;Unterscheidbar machen</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="197"/>
+        <location filename="../app/window/frmMainChat.cpp" line="215"/>
         <source>
 Contrast %1 in the game&apos;s chat window</source>
         <translation>
 Kontrast %1 im Chatfenster des Spiels</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="288"/>
+        <location filename="../app/window/frmMainChat.cpp" line="308"/>
         <source>Every color is readable in the game&apos;s chat window.</source>
         <translation>Jede Farbe ist im Chatfenster des Spiels lesbar.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="292"/>
+        <location filename="../app/window/frmMainChat.cpp" line="312"/>
         <source>Make 1 color readable in the game&apos;s chat window?</source>
         <translation>1 Farbe im Chatfenster des Spiels lesbar machen?</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="293"/>
+        <location filename="../app/window/frmMainChat.cpp" line="313"/>
         <source>Make %1 colors readable in the game&apos;s chat window?</source>
         <translation>%1 Farben im Chatfenster des Spiels lesbar machen?</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="358"/>
+        <location filename="../app/window/frmMainChat.cpp" line="378"/>
         <source>Choose a color vision under View &gt; Color Vision first: Make Distinct tells apart the slots it mistakes for each other.</source>
         <translation>Wählen Sie zuerst unter Ansicht &gt; Farbsehen eine Farbsehschwäche: Unterscheidbar machen trennt die Slots, die dabei verwechselt werden.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="347"/>
+        <location filename="../app/window/frmMainChat.cpp" line="367"/>
         <source>Make distinct</source>
         <translation>Unterscheidbar machen</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="369"/>
+        <location filename="../app/window/frmMainChat.cpp" line="389"/>
         <source>No selected slot looks like another slot with %1.</source>
         <translation>Kein ausgewählter Slot sieht bei %1 aus wie ein anderer.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="381"/>
+        <location filename="../app/window/frmMainChat.cpp" line="401"/>
         <source>and %1 more</source>
         <translation>und %1 weitere</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="383"/>
+        <location filename="../app/window/frmMainChat.cpp" line="403"/>
         <source>Make Distinct could not tell these slots apart from the others with %1 while keeping them readable: %2.</source>
         <translation>Unterscheidbar machen konnte diese Slots bei %1 nicht von den anderen trennen, ohne ihre Lesbarkeit zu verlieren: %2.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="104"/>
+        <location filename="../app/window/frmMainChat.cpp" line="106"/>
         <source>Make &amp;Readable</source>
         <translation>&amp;Lesbar machen</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="194"/>
+        <location filename="../app/window/frmMainChat.cpp" line="80"/>
+        <source>Red-Green, Red-Blind (&amp;Protanopia)</source>
+        <translation>Rot-Grün, rotblind (&amp;Protanopie)</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMainChat.cpp" line="81"/>
+        <source>Red-Green, Green-Blind (&amp;Deuteranopia)</source>
+        <translation>Rot-Grün, grünblind (&amp;Deuteranopie)</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMainChat.cpp" line="82"/>
+        <source>Blue-Yellow (&amp;Tritanopia)</source>
+        <translation>Blau-Gelb (&amp;Tritanopie)</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMainChat.cpp" line="83"/>
+        <source>No Color at All (&amp;Achromatopsia)</source>
+        <translation>Gar keine Farben (&amp;Achromatopsie)</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMainChat.cpp" line="179"/>
+        <source>Colors as seen with %1 (%2). Your file&apos;s colors are not changed by this view.</source>
+        <translation>Farben, wie man sie mit %1 sieht (%2). Die Farben Ihrer Datei ändert diese Ansicht nicht.</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMainChat.cpp" line="209"/>
         <source>Slot %1 · %2</source>
         <translation>Slot %1 · %2</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="199"/>
+        <location filename="../app/window/frmMainChat.cpp" line="213"/>
+        <source>
+Game default (0,0,0): the game&apos;s own color for this channel</source>
+        <translation>
+Standardfarbe des Spiels (0,0,0): die eigene Farbe des Spiels für diesen Kanal</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMainChat.cpp" line="217"/>
         <source> – hard to read</source>
         <translation> – schwer lesbar</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="202"/>
+        <location filename="../app/window/frmMainChat.cpp" line="220"/>
         <source>
 Looks like %1 with %2</source>
         <translation>
 Sieht bei %2 aus wie %1</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="206"/>
+        <location filename="../app/window/frmMainChat.cpp" line="224"/>
         <source> (and %1 more)</source>
         <translation> (und %1 weitere)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="270"/>
+        <location filename="../app/window/frmMainChat.cpp" line="290"/>
         <source>Make readable</source>
         <translation>Lesbar machen</translation>
     </message>
@@ -2963,6 +3126,31 @@ Sieht bei %2 aus wie %1</translation>
         <location filename="../platform/ProfileFile.cpp" line="971"/>
         <source>the file is larger than %1 MB</source>
         <translation>die Datei ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <location filename="../dialogs/MessageBoxes.cpp" line="56"/>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <location filename="../dialogs/QtModalHost.cpp" line="52"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <location filename="../dialogs/QtModalHost.cpp" line="53"/>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <location filename="../dialogs/QtModalHost.cpp" line="54"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../dialogs/QtModalHost.cpp" line="55"/>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

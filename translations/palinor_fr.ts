@@ -296,40 +296,61 @@
 <context>
     <name>ColorVision</name>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="132"/>
+        <location filename="../app/readability/ColorVision.cpp" line="134"/>
         <source>protanopia</source>
         <translation>protanopie</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="134"/>
+        <location filename="../app/readability/ColorVision.cpp" line="136"/>
         <source>deuteranopia</source>
         <translation>deutéranopie</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="136"/>
+        <location filename="../app/readability/ColorVision.cpp" line="138"/>
         <source>tritanopia</source>
         <translation>tritanopie</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="138"/>
+        <location filename="../app/readability/ColorVision.cpp" line="140"/>
         <source>achromatopsia</source>
         <translation>achromatopsie</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="140"/>
+        <location filename="../app/readability/ColorVision.cpp" line="142"/>
+        <location filename="../app/readability/ColorVision.cpp" line="158"/>
         <source>normal color vision</source>
         <translation>vision normale des couleurs</translation>
+    </message>
+    <message>
+        <location filename="../app/readability/ColorVision.cpp" line="150"/>
+        <source>red-green color blindness, red-blind</source>
+        <translation>daltonisme rouge-vert, aveugle au rouge</translation>
+    </message>
+    <message>
+        <location filename="../app/readability/ColorVision.cpp" line="152"/>
+        <source>red-green color blindness, green-blind</source>
+        <translation>daltonisme rouge-vert, aveugle au vert</translation>
+    </message>
+    <message>
+        <location filename="../app/readability/ColorVision.cpp" line="154"/>
+        <source>blue-yellow color blindness</source>
+        <translation>daltonisme bleu-jaune</translation>
+    </message>
+    <message>
+        <location filename="../app/readability/ColorVision.cpp" line="156"/>
+        <source>no color vision at all</source>
+        <translation>aucune vision des couleurs</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="extracted_texts.cpp" line="651"/>
+        <location filename="extracted_texts.cpp" line="655"/>
         <source>Too many arguments: only one file can be opened.</source>
         <translation>Trop d&apos;arguments : un seul fichier peut être ouvert.</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="653"/>
+        <location filename="extracted_texts.cpp" line="657"/>
         <source>Usage: palinor [options] [file]
 Edit the chat text colors ([TextColors]) of the Everquest client&apos;s eqclient.ini.
 
@@ -1981,7 +2002,7 @@ Arguments :
 <context>
     <name>GameDirectory</name>
     <message>
-        <location filename="extracted_texts.cpp" line="649"/>
+        <location filename="extracted_texts.cpp" line="653"/>
         <source>Invalid data type for &apos;Path&apos;</source>
         <translation>Type de données non valide pour &apos;Path&apos;</translation>
     </message>
@@ -2058,36 +2079,46 @@ Arguments :
     </message>
     <message>
         <location filename="extracted_texts.cpp" line="635"/>
+        <source>, game default color</source>
+        <translation>, couleur par défaut du jeu</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="637"/>
         <source>, hard to read</source>
         <translation>, difficile à lire</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="637"/>
+        <location filename="extracted_texts.cpp" line="639"/>
         <source>Slot %1: %2</source>
         <translation>Emplacement %1 : %2</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="639"/>
+        <location filename="extracted_texts.cpp" line="641"/>
         <source>Game channel: %1</source>
         <translation>Canal du jeu : %1</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="641"/>
+        <location filename="extracted_texts.cpp" line="643"/>
+        <source>Game default (0,0,0)</source>
+        <translation>Couleur par défaut du jeu (0,0,0)</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="645"/>
         <source>Color: red %1, green %2, blue %3</source>
         <translation>Couleur : rouge %1, vert %2, bleu %3</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="643"/>
+        <location filename="extracted_texts.cpp" line="647"/>
         <source>Contrast %1 in the game&apos;s chat window</source>
         <translation>Contraste %1 dans la fenêtre de chat du jeu</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="647"/>
+        <location filename="extracted_texts.cpp" line="651"/>
         <source>Tools &gt; Make Distinct tells them apart.</source>
         <translation>Outils &gt; Rendre distinctes les sépare.</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="645"/>
+        <location filename="extracted_texts.cpp" line="649"/>
         <source>Hard to read (below %1): Tools &gt; Make Readable fixes it.</source>
         <translation>Difficile à lire (sous %1) : Outils &gt; Rendre lisible corrige cela.</translation>
     </message>
@@ -2103,7 +2134,7 @@ Arguments :
 <context>
     <name>TChatView</name>
     <message>
-        <location filename="../app/window/ChatView.cpp" line="87"/>
+        <location filename="../app/window/ChatView.cpp" line="90"/>
         <source>Chat view</source>
         <translation>Vue du chat</translation>
     </message>
@@ -2111,87 +2142,193 @@ Arguments :
 <context>
     <name>TColorDocument</name>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="178"/>
-        <source>%1 no longer exists. Create it again with the colors only?</source>
-        <translation>%1 n&apos;existe plus. La recréer avec les couleurs seulement ?</translation>
-    </message>
-    <message>
-        <location filename="../app/window/ColorDocument.cpp" line="266"/>
+        <location filename="../app/window/ColorDocument.cpp" line="422"/>
         <source>Save changes?</source>
         <translation>Enregistrer les modifications ?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="352"/>
+        <location filename="../app/window/ColorDocument.cpp" line="511"/>
         <source>Select a file to open</source>
         <translation>Choisissez un fichier à ouvrir</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="341"/>
+        <location filename="../app/window/ColorDocument.cpp" line="500"/>
         <source>Ini files (*.ini)</source>
         <translation>Fichiers ini (*.ini)</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="164"/>
+        <location filename="../app/window/ColorDocument.cpp" line="176"/>
+        <source>slot %1 %2</source>
+        <translation>emplacement %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="182"/>
+        <source>%1 was changed by another program, and you changed the same slot differently: %2.
+
+Keep your color, or take the file&apos;s?</source>
+        <translation>%1 a été modifié par un autre programme, et vous avez modifié le même emplacement autrement : %2.
+
+Garder votre couleur, ou prendre celle du fichier ?</translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="185"/>
+        <source>%1 was changed by another program, and you changed %3 of the same slots differently: %2.
+
+Keep your colors, or take the file&apos;s?</source>
+        <translation>%1 a été modifié par un autre programme, et vous avez modifié %3 des mêmes emplacements autrement : %2.
+
+Garder vos couleurs, ou prendre celles du fichier ?</translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="189"/>
+        <source>Keep Mine</source>
+        <translation>Garder les miennes</translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="190"/>
+        <source>Take the File&apos;s</source>
+        <translation>Prendre celles du fichier</translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="195"/>
+        <source>Colors from %1</source>
+        <translation>Couleurs de %1</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/window/ColorDocument.cpp" line="209"/>
+        <source>%n color updated</source>
+        <translation>
+            <numerusform>%n couleur mise à jour</numerusform>
+            <numerusform>%n couleurs mises à jour</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/window/ColorDocument.cpp" line="210"/>
+        <source>%n colors updated</source>
+        <translation>
+            <numerusform>%n couleur mise à jour</numerusform>
+            <numerusform>%n couleurs mises à jour</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/window/ColorDocument.cpp" line="212"/>
+        <location filename="../app/window/ColorDocument.cpp" line="213"/>
+        <source>%n of your colors replaced</source>
+        <translation>
+            <numerusform>%n de vos couleurs remplacée</numerusform>
+            <numerusform>%n de vos couleurs remplacées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/window/ColorDocument.cpp" line="215"/>
+        <location filename="../app/window/ColorDocument.cpp" line="216"/>
+        <source>%n of your colors kept</source>
+        <translation>
+            <numerusform>%n de vos couleurs gardée</numerusform>
+            <numerusform>%n de vos couleurs gardées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="217"/>
+        <source>%1 was changed by another program: %2</source>
+        <translation>%1 a été modifié par un autre programme : %2</translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="291"/>
         <source>Save the colors to another file?</source>
         <translation>Enregistrer les couleurs dans un autre fichier ?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="255"/>
+        <location filename="../app/window/ColorDocument.cpp" line="304"/>
+        <source>Unable to write to %1: its folder no longer exists. Save the colors to another file with File › Save As…</source>
+        <translation>Impossible d&apos;écrire %1 : son dossier n&apos;existe plus. Enregistrez les couleurs dans un autre fichier avec Fichier › Enregistrer sous…</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/window/ColorDocument.cpp" line="315"/>
+        <source>%1 no longer exists.
+
+Create it again whole, with the %n lines of settings it held when it was read and your colors? &quot;Colors Only&quot; creates a file that holds nothing but the colors: the game&apos;s other settings are then gone.</source>
+        <translation>
+            <numerusform>%1 n&apos;existe plus.
+
+Le recréer en entier, avec la %n ligne de réglages qu&apos;il contenait à la lecture et vos couleurs ? « Couleurs seules » crée un fichier qui ne contient que les couleurs : les autres réglages du jeu sont alors perdus.</numerusform>
+            <numerusform>%1 n&apos;existe plus.
+
+Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à la lecture et vos couleurs ? « Couleurs seules » crée un fichier qui ne contient que les couleurs : les autres réglages du jeu sont alors perdus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="321"/>
+        <source>Create It Whole</source>
+        <translation>Recréer en entier</translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="322"/>
+        <source>Colors Only</source>
+        <translation>Couleurs seules</translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="325"/>
+        <source>%1 no longer exists. Create it again with the colors only? The game&apos;s other settings are not in it.</source>
+        <translation>%1 n&apos;existe plus. Le recréer avec les couleurs seules ? Les autres réglages du jeu n&apos;y seront pas.</translation>
+    </message>
+    <message>
+        <location filename="../app/window/ColorDocument.cpp" line="411"/>
         <source>%1 color</source>
         <translation>Couleur de %1</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="260"/>
+        <location filename="../app/window/ColorDocument.cpp" line="416"/>
         <source>Color of %1 slots</source>
         <translation>Couleur de %1 emplacements</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="267"/>
+        <location filename="../app/window/ColorDocument.cpp" line="423"/>
         <source>Save changes to %1?</source>
         <translation>Enregistrer les modifications de %1 ?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="340"/>
+        <location filename="../app/window/ColorDocument.cpp" line="499"/>
         <source>All files (*.*)</source>
         <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="398"/>
+        <location filename="../app/window/ColorDocument.cpp" line="557"/>
         <source>Enter a file name to save as</source>
         <translation>Saisissez un nom de fichier pour l&apos;enregistrement</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="431"/>
+        <location filename="../app/window/ColorDocument.cpp" line="590"/>
         <source>Restore the color of 1 slot to %1?</source>
         <translation>Rétablir la couleur d&apos;un emplacement sur %1 ?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="432"/>
+        <location filename="../app/window/ColorDocument.cpp" line="591"/>
         <source>Restore the colors of %1 slots to %2?</source>
         <translation>Rétablir les couleurs de %1 emplacements sur %2 ?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="434"/>
+        <location filename="../app/window/ColorDocument.cpp" line="593"/>
         <source> 1 other slot keeps its color.</source>
         <translation> 1 autre emplacement garde sa couleur.</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="436"/>
+        <location filename="../app/window/ColorDocument.cpp" line="595"/>
         <source> %1 other slots keep their colors.</source>
         <translation> %1 autres emplacements gardent leurs couleurs.</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="454"/>
+        <location filename="../app/window/ColorDocument.cpp" line="613"/>
         <source>Default all colors</source>
         <translation>Toutes les couleurs par défaut</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="462"/>
+        <location filename="../app/window/ColorDocument.cpp" line="621"/>
         <source>Export colors to</source>
         <translation>Exporter les couleurs vers</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="475"/>
+        <location filename="../app/window/ColorDocument.cpp" line="634"/>
         <source>%n color exported to %1</source>
         <translation>
             <numerusform>%n couleur exportée vers %1</numerusform>
@@ -2199,7 +2336,7 @@ Arguments :
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="476"/>
+        <location filename="../app/window/ColorDocument.cpp" line="635"/>
         <source>%n colors exported to %1</source>
         <translation>
             <numerusform>%n couleur exportée vers %1</numerusform>
@@ -2207,7 +2344,7 @@ Arguments :
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="483"/>
+        <location filename="../app/window/ColorDocument.cpp" line="642"/>
         <source>%1 of %n slot changed, %2 kept</source>
         <translation>
             <numerusform>%1 emplacement sur %n modifié, %2 conservé(s)</numerusform>
@@ -2215,7 +2352,7 @@ Arguments :
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="484"/>
+        <location filename="../app/window/ColorDocument.cpp" line="643"/>
         <source>%1 of %n slots changed, %2 kept</source>
         <translation>
             <numerusform>%1 emplacement sur %n modifié, %2 conservé(s)</numerusform>
@@ -2223,34 +2360,43 @@ Arguments :
         </translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="492"/>
+        <location filename="../app/window/ColorDocument.cpp" line="651"/>
         <source>Import colors from</source>
         <translation>Importer les couleurs depuis</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="524"/>
+        <location filename="../app/window/ColorDocument.cpp" line="683"/>
         <source>Import colors</source>
         <translation>Importer des couleurs</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="339"/>
+        <location filename="../app/window/ColorDocument.cpp" line="498"/>
         <source>Text files (*.txt)</source>
         <translation>Fichiers texte (*.txt)</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="420"/>
+        <location filename="../app/window/ColorDocument.cpp" line="579"/>
         <source>EQ Nov 15, 2000</source>
         <translation>EQ 15 nov. 2000</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="421"/>
+        <location filename="../app/window/ColorDocument.cpp" line="580"/>
         <source>Tarv&apos;s Picks</source>
         <translation>La sélection de Tarv</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="573"/>
+        <location filename="../app/window/ColorDocument.cpp" line="732"/>
         <source>%1 no longer exists; it was removed from the recent files</source>
         <translation>%1 n&apos;existe plus ; il a été retiré des fichiers récents</translation>
+    </message>
+</context>
+<context>
+    <name>TNoticeBar</name>
+    <message>
+        <location filename="../app/window/NoticeBar.cpp" line="33"/>
+        <location filename="../app/window/NoticeBar.cpp" line="34"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -2508,209 +2654,214 @@ Arguments :
 <context>
     <name>TfrmMain</name>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="61"/>
+        <location filename="../app/window/frmMain.cpp" line="63"/>
         <source>&amp;1 Red</source>
         <translation>&amp;1 Rouge</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="62"/>
+        <location filename="../app/window/frmMain.cpp" line="64"/>
         <source>&amp;2 Orange</source>
         <translation>&amp;2 Orange</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="63"/>
+        <location filename="../app/window/frmMain.cpp" line="65"/>
         <source>&amp;3 Yellow</source>
         <translation>&amp;3 Jaune</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="64"/>
+        <location filename="../app/window/frmMain.cpp" line="66"/>
         <source>&amp;4 Green</source>
         <translation>&amp;4 Vert</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="65"/>
+        <location filename="../app/window/frmMain.cpp" line="67"/>
         <source>&amp;5 Light Blue</source>
         <translation>&amp;5 Bleu clair</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="66"/>
+        <location filename="../app/window/frmMain.cpp" line="68"/>
         <source>&amp;6 Blue</source>
         <translation>&amp;6 Bleu</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="67"/>
+        <location filename="../app/window/frmMain.cpp" line="69"/>
         <source>&amp;7 Dark Blue</source>
         <translation>&amp;7 Bleu foncé</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="68"/>
+        <location filename="../app/window/frmMain.cpp" line="70"/>
         <source>&amp;8 Violet</source>
         <translation>&amp;8 Violet</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="69"/>
+        <location filename="../app/window/frmMain.cpp" line="71"/>
         <source>&amp;9 White</source>
         <translation>&amp;9 Blanc</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="70"/>
+        <location filename="../app/window/frmMain.cpp" line="72"/>
         <source>&amp;0 Black/White</source>
         <translation>&amp;0 Noir/Blanc</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="73"/>
+        <location filename="../app/window/frmMain.cpp" line="75"/>
         <source>Reposition &amp;Example</source>
         <translation>&amp;Déplacer l&apos;exemple</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="74"/>
+        <location filename="../app/window/frmMain.cpp" line="76"/>
         <source>Secure &amp;Example</source>
         <translation>&amp;Fixer l&apos;exemple</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="84"/>
+        <location filename="../app/window/frmMain.cpp" line="86"/>
         <source>Bitmaps (*.bmp)</source>
         <translation>Images bitmap (*.bmp)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="85"/>
+        <location filename="../app/window/frmMain.cpp" line="87"/>
         <source>Pictures (%1)</source>
         <translation>Images (%1)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="86"/>
+        <location filename="../app/window/frmMain.cpp" line="88"/>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="369"/>
+        <location filename="../app/window/frmMain.cpp" line="391"/>
         <source>Open your game&apos;s eqclient.ini: File › Open (Ctrl+O)</source>
         <translation>Ouvrez le fichier eqclient.ini de votre jeu : Fichier › Ouvrir (Ctrl+O)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="437"/>
+        <location filename="../app/window/frmMain.cpp" line="412"/>
+        <source>Back to &amp;Normal</source>
+        <translation>Retour à la vision &amp;normale</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMain.cpp" line="474"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="439"/>
+        <location filename="../app/window/frmMain.cpp" line="476"/>
         <source>&amp;Open...</source>
         <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="440"/>
+        <location filename="../app/window/frmMain.cpp" line="477"/>
         <source>&amp;Save</source>
         <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="441"/>
+        <location filename="../app/window/frmMain.cpp" line="478"/>
         <source>Save &amp;As...</source>
         <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="442"/>
+        <location filename="../app/window/frmMain.cpp" line="479"/>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="444"/>
+        <location filename="../app/window/frmMain.cpp" line="481"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="456"/>
+        <location filename="../app/window/frmMain.cpp" line="493"/>
         <source>&amp;Tools</source>
         <translation>&amp;Outils</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="457"/>
+        <location filename="../app/window/frmMain.cpp" line="494"/>
         <source>&amp;Background</source>
         <translation>&amp;Arrière-plan</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="459"/>
+        <location filename="../app/window/frmMain.cpp" line="496"/>
         <source>&amp;Light</source>
         <translation>&amp;Clair</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="461"/>
+        <location filename="../app/window/frmMain.cpp" line="498"/>
         <source>&amp;Dark</source>
         <translation>&amp;Sombre</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="463"/>
+        <location filename="../app/window/frmMain.cpp" line="500"/>
         <source>&amp;Image</source>
         <translation>&amp;Image</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="468"/>
+        <location filename="../app/window/frmMain.cpp" line="505"/>
         <source>Load Ima&amp;ge...</source>
         <translation>C&amp;harger une image...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="477"/>
+        <location filename="../app/window/frmMain.cpp" line="514"/>
         <source>Select &amp;Color</source>
         <translation>C&amp;hoisir une couleur</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="478"/>
-        <location filename="../app/window/frmMain.cpp" line="544"/>
+        <location filename="../app/window/frmMain.cpp" line="515"/>
+        <location filename="../app/window/frmMain.cpp" line="581"/>
         <source>&amp;Custom...</source>
         <translation>&amp;Personnalisée...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="491"/>
+        <location filename="../app/window/frmMain.cpp" line="528"/>
         <source>&amp;Default Color</source>
         <translation>Couleur par dé&amp;faut</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="493"/>
+        <location filename="../app/window/frmMain.cpp" line="530"/>
         <source>Default &amp;All Colors</source>
         <translation>&amp;Toutes les couleurs par défaut</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="494"/>
+        <location filename="../app/window/frmMain.cpp" line="531"/>
         <source>&amp;EQ Nov 15, 2000</source>
         <translation>&amp;EQ 15 nov. 2000</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="495"/>
+        <location filename="../app/window/frmMain.cpp" line="532"/>
         <source>&amp;Tarv&apos;s Picks</source>
         <translation>La &amp;sélection de Tarv</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="499"/>
-        <location filename="../app/window/frmMain.cpp" line="558"/>
+        <location filename="../app/window/frmMain.cpp" line="536"/>
+        <location filename="../app/window/frmMain.cpp" line="595"/>
         <source>Edit &amp;Text...</source>
         <translation>&amp;Modifier le texte...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="507"/>
+        <location filename="../app/window/frmMain.cpp" line="544"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="508"/>
+        <location filename="../app/window/frmMain.cpp" line="545"/>
         <source>Palinor &amp;Guide</source>
         <translation>&amp;Guide de Palinor</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="510"/>
+        <location filename="../app/window/frmMain.cpp" line="547"/>
         <source>&amp;About...</source>
         <translation>À &amp;propos...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="541"/>
+        <location filename="../app/window/frmMain.cpp" line="578"/>
         <source>&amp;Default</source>
         <translation>Par &amp;défaut</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="752"/>
+        <location filename="../app/window/frmMain.cpp" line="781"/>
         <source>Color of slot %1 · %2</source>
         <translation>Couleur de l&apos;emplacement %1 · %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/frmMain.cpp" line="754"/>
+        <location filename="../app/window/frmMain.cpp" line="783"/>
         <source>Color of %n slots</source>
         <translation>
             <numerusform>Couleur de %n emplacement</numerusform>
@@ -2718,156 +2869,168 @@ Arguments :
         </translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="850"/>
+        <location filename="../app/window/frmMain.cpp" line="879"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="850"/>
+        <location filename="../app/window/frmMain.cpp" line="879"/>
         <source>The image file is not compatible.</source>
         <translation>Le fichier image n&apos;est pas compatible.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="58"/>
+        <location filename="../app/window/frmMainChat.cpp" line="60"/>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="62"/>
+        <location filename="../app/window/frmMainChat.cpp" line="64"/>
         <source>&amp;Chat View</source>
         <translation>Vue du &amp;chat</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="65"/>
+        <location filename="../app/window/frmMainChat.cpp" line="67"/>
         <source>&amp;Game Chat Window</source>
         <translation>&amp;Fenêtre de chat du jeu</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="69"/>
+        <location filename="../app/window/frmMainChat.cpp" line="71"/>
         <source>&amp;List on Preview Background</source>
         <translation>&amp;Liste sur l’arrière-plan de l’aperçu</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="71"/>
+        <location filename="../app/window/frmMainChat.cpp" line="73"/>
         <source>Color &amp;Vision</source>
         <translation>Vision des co&amp;uleurs</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="77"/>
+        <location filename="../app/window/frmMainChat.cpp" line="79"/>
         <source>&amp;Normal</source>
         <translation>&amp;Normale</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="78"/>
-        <source>&amp;Protanopia</source>
-        <translation>&amp;Protanopie</translation>
-    </message>
-    <message>
-        <location filename="../app/window/frmMainChat.cpp" line="79"/>
-        <source>&amp;Deuteranopia</source>
-        <translation>&amp;Deutéranopie</translation>
-    </message>
-    <message>
-        <location filename="../app/window/frmMainChat.cpp" line="80"/>
-        <source>&amp;Tritanopia</source>
-        <translation>&amp;Tritanopie</translation>
-    </message>
-    <message>
-        <location filename="../app/window/frmMainChat.cpp" line="81"/>
-        <source>&amp;Achromatopsia</source>
-        <translation>&amp;Achromatopsie</translation>
-    </message>
-    <message>
-        <location filename="../app/window/frmMainChat.cpp" line="97"/>
+        <location filename="../app/window/frmMainChat.cpp" line="99"/>
         <source>C&amp;hat Window Background...</source>
         <translation>A&amp;rrière-plan de la fenêtre de chat...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="105"/>
+        <location filename="../app/window/frmMainChat.cpp" line="107"/>
         <source>Make All &amp;Marked Readable</source>
         <translation>Rendre lisibles tous les marq&amp;ués</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="107"/>
+        <location filename="../app/window/frmMainChat.cpp" line="109"/>
         <source>Make Di&amp;stinct</source>
         <translation>Rendre disti&amp;nctes</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="197"/>
+        <location filename="../app/window/frmMainChat.cpp" line="215"/>
         <source>
 Contrast %1 in the game&apos;s chat window</source>
         <translation>
 Contraste %1 dans la fenêtre de chat du jeu</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="288"/>
+        <location filename="../app/window/frmMainChat.cpp" line="308"/>
         <source>Every color is readable in the game&apos;s chat window.</source>
         <translation>Toutes les couleurs sont lisibles dans la fenêtre de chat du jeu.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="292"/>
+        <location filename="../app/window/frmMainChat.cpp" line="312"/>
         <source>Make 1 color readable in the game&apos;s chat window?</source>
         <translation>Rendre 1 couleur lisible dans la fenêtre de chat du jeu ?</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="293"/>
+        <location filename="../app/window/frmMainChat.cpp" line="313"/>
         <source>Make %1 colors readable in the game&apos;s chat window?</source>
         <translation>Rendre %1 couleurs lisibles dans la fenêtre de chat du jeu ?</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="358"/>
+        <location filename="../app/window/frmMainChat.cpp" line="378"/>
         <source>Choose a color vision under View &gt; Color Vision first: Make Distinct tells apart the slots it mistakes for each other.</source>
         <translation>Choisissez d’abord une vision des couleurs dans Affichage &gt; Vision des couleurs : Rendre distinctes sépare les emplacements qu’elle confond.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="347"/>
+        <location filename="../app/window/frmMainChat.cpp" line="367"/>
         <source>Make distinct</source>
         <translation>Rendre distinctes</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="369"/>
+        <location filename="../app/window/frmMainChat.cpp" line="389"/>
         <source>No selected slot looks like another slot with %1.</source>
         <translation>Aucun emplacement sélectionné ne ressemble à un autre en %1.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="381"/>
+        <location filename="../app/window/frmMainChat.cpp" line="401"/>
         <source>and %1 more</source>
         <translation>et %1 autres</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="383"/>
+        <location filename="../app/window/frmMainChat.cpp" line="403"/>
         <source>Make Distinct could not tell these slots apart from the others with %1 while keeping them readable: %2.</source>
         <translation>Rendre distinctes n’a pas pu séparer ces emplacements des autres en %1 tout en les gardant lisibles : %2.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="104"/>
+        <location filename="../app/window/frmMainChat.cpp" line="106"/>
         <source>Make &amp;Readable</source>
         <translation>Rendre &amp;lisible</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="194"/>
+        <location filename="../app/window/frmMainChat.cpp" line="80"/>
+        <source>Red-Green, Red-Blind (&amp;Protanopia)</source>
+        <translation>Rouge-vert, aveugle au rouge (&amp;protanopie)</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMainChat.cpp" line="81"/>
+        <source>Red-Green, Green-Blind (&amp;Deuteranopia)</source>
+        <translation>Rouge-vert, aveugle au vert (&amp;deutéranopie)</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMainChat.cpp" line="82"/>
+        <source>Blue-Yellow (&amp;Tritanopia)</source>
+        <translation>Bleu-jaune (&amp;tritanopie)</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMainChat.cpp" line="83"/>
+        <source>No Color at All (&amp;Achromatopsia)</source>
+        <translation>Aucune couleur (&amp;achromatopsie)</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMainChat.cpp" line="179"/>
+        <source>Colors as seen with %1 (%2). Your file&apos;s colors are not changed by this view.</source>
+        <translation>Couleurs vues avec une %1 (%2). Cette vue ne change pas les couleurs de votre fichier.</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMainChat.cpp" line="209"/>
         <source>Slot %1 · %2</source>
         <translation>Emplacement %1 · %2</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="199"/>
+        <location filename="../app/window/frmMainChat.cpp" line="213"/>
+        <source>
+Game default (0,0,0): the game&apos;s own color for this channel</source>
+        <translation>
+Couleur par défaut du jeu (0,0,0) : la couleur propre du jeu pour ce canal</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMainChat.cpp" line="217"/>
         <source> – hard to read</source>
         <translation> – difficile à lire</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="202"/>
+        <location filename="../app/window/frmMainChat.cpp" line="220"/>
         <source>
 Looks like %1 with %2</source>
         <translation>
 Ressemble à %1 en %2</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="206"/>
+        <location filename="../app/window/frmMainChat.cpp" line="224"/>
         <source> (and %1 more)</source>
         <translation> (et %1 autres)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="270"/>
+        <location filename="../app/window/frmMainChat.cpp" line="290"/>
         <source>Make readable</source>
         <translation>Rendre lisible</translation>
     </message>
@@ -2963,6 +3126,31 @@ Ressemble à %1 en %2</translation>
         <location filename="../platform/ProfileFile.cpp" line="971"/>
         <source>the file is larger than %1 MB</source>
         <translation>le fichier dépasse %1 Mo</translation>
+    </message>
+    <message>
+        <location filename="../dialogs/MessageBoxes.cpp" line="56"/>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <location filename="../dialogs/QtModalHost.cpp" line="52"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <location filename="../dialogs/QtModalHost.cpp" line="53"/>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <location filename="../dialogs/QtModalHost.cpp" line="54"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../dialogs/QtModalHost.cpp" line="55"/>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 #include "SlotLine.h"
 
 #include "Contrast.h"
+#include "GameColor.h"
 #include "GameChannels.h"
 
 #include <QColor>
@@ -36,8 +37,9 @@ TSlotLine MakeSlotLine(int n, const QString &description, TColor color, TColor r
     const QString channel = GameChannels::ChannelName(n);
     if (line.Name.compare(channel, Qt::CaseInsensitive) != 0)
         line.Channel = channel;
-    line.Ratio = Contrast::Ratio(color, reference);
-    line.HardToRead = line.Ratio < Contrast::MarkBelow;
+    line.GameDefault = GameColor::IsDefault(color);
+    line.Ratio = Contrast::InChatWindow(color, reference);
+    line.HardToRead = Contrast::HardToRead(color, reference);
     line.LookAlike = !lookAlikes.isEmpty();
 
     // "Looks like slot 19 Guild and slot 23 Say with deuteranopia"; a long list is cut short.
@@ -56,6 +58,8 @@ TSlotLine MakeSlotLine(int n, const QString &description, TColor color, TColor r
     line.AccessibleText = trSlotLine("Slot %1, %2").arg(n).arg(line.Name);
     if (!line.Channel.isEmpty())
         line.AccessibleText += QStringLiteral(" (%1)").arg(line.Channel);
+    if (line.GameDefault)
+        line.AccessibleText += trSlotLine(", game default color");
     if (line.HardToRead)
         line.AccessibleText += trSlotLine(", hard to read");
     if (line.LookAlike)
@@ -68,7 +72,10 @@ TSlotLine MakeSlotLine(int n, const QString &description, TColor color, TColor r
     tip << trSlotLine("Slot %1: %2").arg(n).arg(line.Name);
     if (!line.Channel.isEmpty())
         tip << trSlotLine("Game channel: %1").arg(channel);
-    tip << trSlotLine("Color: red %1, green %2, blue %3").arg(c.red()).arg(c.green()).arg(c.blue());
+    if (line.GameDefault)
+        tip << trSlotLine("Game default (0,0,0)");
+    else
+        tip << trSlotLine("Color: red %1, green %2, blue %3").arg(c.red()).arg(c.green()).arg(c.blue());
     tip << trSlotLine("Contrast %1 in the game's chat window").arg(Contrast::RatioText(line.Ratio));
     if (line.HardToRead)
         tip << trSlotLine("Hard to read (below %1): Tools > Make Readable fixes it.")

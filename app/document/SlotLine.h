@@ -17,7 +17,8 @@ struct TSlotLine {
     QString Name;    // what the line reads
     QString Channel; // the game's channel, when the name does not already say it; else empty
     double Ratio = 21;
-    bool HardToRead = false; // below Contrast::MarkBelow
+    bool GameDefault = false; // 0,0,0: the game's default colour for the channel
+    bool HardToRead = false;  // below Contrast::MarkBelow (never the game's default)
     bool LookAlike = false;  // mistaken for another slot under the simulated vision
     QString ToolTip;        // built only when asked for (see MakeSlotLine)
     QString AccessibleText; // "Slot 36, Chat channel 1"

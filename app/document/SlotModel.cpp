@@ -2,6 +2,7 @@
 #include "SlotModel.h"
 
 #include "Contrast.h"
+#include "GameColor.h"
 #include "GameChannels.h"
 #include "SlotTable.h"
 
@@ -62,9 +63,11 @@ QVariant TSlotModel::data(const QModelIndex &index, int role) const
     case ExampleRole:
         return GameChannels::DisplayExample(n, FTable.SlotExample(n));
     case ContrastRole:
-        return Contrast::Ratio(FTable.SlotColor(n), FReadingBack);
+        return Contrast::InChatWindow(FTable.SlotColor(n), FReadingBack);
     case HardToReadRole:
-        return Contrast::Ratio(FTable.SlotColor(n), FReadingBack) < Contrast::MarkBelow;
+        return Contrast::HardToRead(FTable.SlotColor(n), FReadingBack);
+    case GameDefaultRole:
+        return GameColor::IsDefault(FTable.SlotColor(n));
     case LookAlikesRole:
         return QVariant::fromValue(LookAlikesOf(n));
     default:
@@ -83,6 +86,7 @@ QHash<int, QByteArray> TSlotModel::roleNames() const
     names.insert(ContrastRole, "contrast");
     names.insert(HardToReadRole, "hardToRead");
     names.insert(LookAlikesRole, "lookAlikes");
+    names.insert(GameDefaultRole, "gameDefault");
     return names;
 }
 
@@ -184,7 +188,7 @@ QList<int> TSlotModel::HardToReadSlots() const
 {
     QList<int> slotNumbers;
     for (int n = 1; n <= FTable.FSlotCount; ++n)
-        if (Contrast::Ratio(FTable.SlotColor(n), FReadingBack) < Contrast::MarkBelow)
+        if (Contrast::HardToRead(FTable.SlotColor(n), FReadingBack))
             slotNumbers.append(n);
     return slotNumbers;
 }

@@ -29,9 +29,11 @@ public:
         ChannelRole,                   // QString, the channel's name where the name does not say it
         ColorRole,                     // uint (TColor), the colour as stored
         ExampleRole,                   // QString, the example line the preview and the chat view show
-        ContrastRole,                  // double, the contrast in the game's chat window
-        HardToReadRole,                // bool, below Contrast::MarkBelow
+        ContrastRole,                  // double, the contrast in the game's chat window (the game's
+                                       // default read as the game draws it)
+        HardToReadRole,                // bool, below Contrast::MarkBelow (never the game's default)
         LookAlikesRole,                // QList<int>, the slots it is mistaken for (empty under normal vision)
+        GameDefaultRole,               // bool, the colour is 0,0,0: the game's default for the channel
     };
     Q_ENUM(TRole)
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ColorVision.h"
 
+#include "GameColor.h"
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
@@ -141,6 +143,22 @@ QString Name(TColorVision vision)
     }
 }
 
+QString EverydayName(TColorVision vision)
+{
+    switch (vision) {
+    case TColorVision::Protanopia:
+        return QCoreApplication::translate("ColorVision", "red-green color blindness, red-blind");
+    case TColorVision::Deuteranopia:
+        return QCoreApplication::translate("ColorVision", "red-green color blindness, green-blind");
+    case TColorVision::Tritanopia:
+        return QCoreApplication::translate("ColorVision", "blue-yellow color blindness");
+    case TColorVision::Achromatopsia:
+        return QCoreApplication::translate("ColorVision", "no color vision at all");
+    default:
+        return QCoreApplication::translate("ColorVision", "normal color vision");
+    }
+}
+
 TColor Simulate(TColor color, TColorVision vision)
 {
     if (vision == TColorVision::Normal)
@@ -156,15 +174,35 @@ QImage SimulateImage(const QImage &image, TColorVision vision)
     if (vision == TColorVision::Normal || image.isNull())
         return image;
     QImage out = image.convertToFormat(QImage::Format_ARGB32);
+    // Every vision is a matrix on linear RGB (achromatopsia's rows are the luminance weights),
+    // so each output channel is a sum of one table entry per input channel: the products are
+    // taken once, in 1/65536ths, and a pixel costs nine look-ups. A full-screen picture is then
+    // re-simulated within a frame when the pane is resized.
+    constexpr int one = 65536;
+    TMatrix m{};
+    if (vision == TColorVision::Achromatopsia)
+        m = {{{0.2126, 0.7152, 0.0722}, {0.2126, 0.7152, 0.0722}, {0.2126, 0.7152, 0.0722}}};
+    else
+        m = *matrixOf(vision);
     const auto &lin = linearTable();
+    std::array<std::array<std::array<qint32, 256>, 3>, 3> term{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            for (int v = 0; v < 256; ++v)
+                term[i][j][v] = qint32(std::lround(m[i][j] * lin[v] * one));
     const auto &enc = encodeTable();
-    auto encode = [&enc](double v) { return enc[size_t(std::lround(std::clamp(v, 0.0, 1.0) * 4096.0))]; };
+    auto encode = [&enc](qint32 sum) {
+        // The encode table has 4096 steps: 16 of the sum's units each, rounded.
+        return enc[size_t(std::clamp((sum + 8) >> 4, 0, 4096))];
+    };
     for (int y = 0; y < out.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x) {
             const QRgb p = line[x];
-            const auto s = simulateLinear({lin[qRed(p)], lin[qGreen(p)], lin[qBlue(p)]}, vision);
-            line[x] = qRgba(encode(s[0]), encode(s[1]), encode(s[2]), qAlpha(p));
+            const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+            line[x] = qRgba(encode(term[0][0][r] + term[0][1][g] + term[0][2][b]),
+                            encode(term[1][0][r] + term[1][1][g] + term[1][2][b]),
+                            encode(term[2][0][r] + term[2][1][g] + term[2][2][b]), qAlpha(p));
         }
     }
     return out;
@@ -273,7 +311,9 @@ bool lookAlike(TColor a, const TSeen &sa, TColor b, const TSeen &sb)
 
 bool LookAlike(TColor a, TColor b, TColorVision vision)
 {
-    if (vision == TColorVision::Normal)
+    // The game's default is not the black it is stored as, and what it really is depends on the
+    // channel: it is nobody's look-alike.
+    if (vision == TColorVision::Normal || GameColor::IsDefault(a) || GameColor::IsDefault(b))
         return false;
     return lookAlike(a, seen(a, vision), b, seen(b, vision));
 }
@@ -291,7 +331,8 @@ QList<QList<int>> LookAlikes(int count, const std::function<TColor(int)> &colorO
     }
     for (int i = 1; i <= count; ++i)
         for (int j = i + 1; j <= count; ++j)
-            if (lookAlike(colors[i], views[i], colors[j], views[j])) {
+            if (!GameColor::IsDefault(colors[i]) && !GameColor::IsDefault(colors[j])
+                && lookAlike(colors[i], views[i], colors[j], views[j])) {
                 partners[i].append(j);
                 partners[j].append(i);
             }

@@ -27,6 +27,8 @@ TColorVision FromIndex(int i);
 int Index(TColorVision vision);
 // "deuteranopia", as a sentence names it ("... with deuteranopia").
 QString Name(TColorVision vision);
+// The everyday name beside it: "red-green color blindness, green-blind".
+QString EverydayName(TColorVision vision);
 
 // The colour as the vision sees it.
 TColor Simulate(TColor color, TColorVision vision);
@@ -43,7 +45,8 @@ double DeltaE2000(TColor a, TColor b);
 
 // Two slot colours are look-alikes when a person with normal vision tells them apart clearly
 // (DeltaE2000 at least DistinctNormal) while under the simulation they come closer than
-// TooCloseSimulated. Identical colours (given on purpose) never are. Both figures were chosen
+// TooCloseSimulated. Identical colours (given on purpose) never are, nor is the game's default
+// (0,0,0) with anything. Both figures were chosen
 // on the real game files: the pairs found barely change for a first figure anywhere between 5
 // and 10 (shades a player chose close on purpose lie below 5, clearly different colours above
 // 10). For the second, 5 is where text colours that are not side by side stop being told apart;

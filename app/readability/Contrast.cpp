@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Contrast.h"
 
+#include "GameColor.h"
+
 #include <QColor>
 #include <QString>
 
@@ -47,6 +49,8 @@ TColor TChatWindowBack::Reference() const
 
 namespace Contrast {
 
+TColor NearestReadableColor(TColor color, TColor background, double target);
+
 double RelativeLuminance(TColor color)
 {
     const QColor c = ToQColor(color);
@@ -65,7 +69,22 @@ QString RatioText(double ratio)
     return QStringLiteral("%1:1").arg(std::floor(ratio * 10.0 + 1e-9) / 10.0, 0, 'f', 1);
 }
 
+double InChatWindow(TColor stored, TColor reference)
+{
+    return Ratio(GameColor::InChatWindow(stored), reference);
+}
+
+bool HardToRead(TColor stored, TColor reference)
+{
+    return !GameColor::IsDefault(stored) && InChatWindow(stored, reference) < MarkBelow;
+}
+
 TColor NearestReadable(TColor color, TColor background, double target)
+{
+    return GameColor::AsComputed(NearestReadableColor(color, background, target));
+}
+
+TColor NearestReadableColor(TColor color, TColor background, double target)
 {
     if (Ratio(color, background) >= target)
         return color;

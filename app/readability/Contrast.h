@@ -32,10 +32,11 @@ struct TChatWindowBack {
 
 namespace Contrast {
 
-// Below this ratio a slot is marked as hard to read.
-constexpr double MarkBelow = 3.0;
-// What "Make readable" reaches.
+// What "Make readable" reaches, and the one level of the marks: a slot below it is marked as
+// hard to read, and a slot made readable is never marked again. 4.5:1 is what WCAG asks of body
+// text; chat lines are small text read in passing.
 constexpr double Readable = 4.5;
+constexpr double MarkBelow = Readable;
 
 // Relative luminance, 0 (black) to 1 (white).
 double RelativeLuminance(TColor color);
@@ -48,8 +49,15 @@ double Ratio(TColor a, TColor b);
 // figure of 4.5 really reaches 4.5.
 QString RatioText(double ratio);
 
+// The contrast of a stored slot colour in the game's chat window, whose colour is reference:
+// the game's default (0,0,0) is read as the game draws it (GameColor::InChatWindow).
+double InChatWindow(TColor stored, TColor reference);
+// Whether a stored slot colour is marked as hard to read there. The game's default never is.
+bool HardToRead(TColor stored, TColor reference);
+
 // The colour with color's hue and saturation (HSL) whose lightness is nearest to color's
 // and whose contrast against background reaches target; color itself when it already does.
+// Never 0,0,0, which the game takes as its default colour (GameColor::AsComputed).
 TColor NearestReadable(TColor color, TColor background, double target = Readable);
 
 } // namespace Contrast

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ChatView.h"
 
+#include "GameColor.h"
+
 #include "Contrast.h"
 #include "SlotModel.h"
 
@@ -34,8 +36,8 @@ public:
     {
         p->save();
         const TColor color = index.data(TSlotModel::ColorRole).toUInt();
-        // The colour as the game draws it: no substitute for black.
-        p->setPen(ToQColor(ColorVision::Simulate(color, FView->Vision())));
+        // The colour as the game draws it: 0,0,0 is the game's default colour for the channel.
+        p->setPen(ToQColor(ColorVision::Simulate(GameColor::InChatWindow(color), FView->Vision())));
         p->setFont(option.font);
         const QRect textRect = option.rect.adjusted(3, 1, -3, -1);
         const QString text = index.data(TSlotModel::ExampleRole).toString();

@@ -4,6 +4,7 @@
 #include "GameChannels.h"
 
 #include "BuiltinTables.h"
+#include "DiskColors.h"
 #include "ColorCommands.h"
 #include "ColorSetFile.h"
 #include "Exception.h"
@@ -47,6 +48,14 @@ TColorDocument::TColorDocument(TSlotTable &table, const TOptionsFile &options, Q
     // The modified marker follows the history: back at the state of the last open or save the
     // document is clean again.
     connect(&FUndoStack, &QUndoStack::indexChanged, this, [this] { SetModified(!FUndoStack.isClean()); });
+    connect(&FWatcher, &QFileSystemWatcher::fileChanged, this, &TColorDocument::FileChangedOnDisk);
+    connect(&FWatcher, &QFileSystemWatcher::directoryChanged, this, [this] {
+        // A file replaced by a rename (as every careful writer saves, this program too) or
+        // created again shows as a change of its folder; the watch on the file itself ends
+        // with the file it was on.
+        if (FOpen && !FWatcher.files().contains(FFileName) && QFileInfo::exists(FFileName))
+            FileChangedOnDisk();
+    });
 }
 
 void TColorDocument::SetDialogParent(QWidget *parent)
@@ -83,30 +92,146 @@ bool TColorDocument::LoadColors()
     FOptions.LoadSlotTexts(FTable);
     FSavedColors.clear();
     for (int n = 1; n <= FTable.FSlotCount; ++n) {
-        const int green = ini.ReadInteger(SectionName, channelKey(n, "Green"), 0);
-        const int blue = ini.ReadInteger(SectionName, channelKey(n, "Blue"), 0);
-        const int red = ini.ReadInteger(SectionName, channelKey(n, "Red"), 0);
-        FTable.SetSlotRGB(n, red, green, blue);
+        FTable.SetSlotColor(n, ReadSlotColor(ini, n));
         FSavedColors.append(FTable.SlotColor(n));
     }
     FIdentity = ini.Identity();
+    FFileAsRead = ini;
+    FDiskChanged = false;
+    WatchFile(FFileName);
     return true;
+}
+
+TColor TColorDocument::ReadSlotColor(const palinor::TProfileFile &ini, int n)
+{
+    const int green = ini.ReadInteger(SectionName, channelKey(n, "Green"), 0);
+    const int blue = ini.ReadInteger(SectionName, channelKey(n, "Blue"), 0);
+    const int red = ini.ReadInteger(SectionName, channelKey(n, "Red"), 0);
+    return RGBColor(red, green, blue);
+}
+
+void TColorDocument::WatchFile(const QString &fileName)
+{
+    if (!FWatcher.files().isEmpty())
+        FWatcher.removePaths(FWatcher.files());
+    if (!FWatcher.directories().isEmpty())
+        FWatcher.removePaths(FWatcher.directories());
+    if (fileName.isEmpty())
+        return;
+    // A system without file notifications (or out of watches) only loses the notice; saving
+    // still merges into what is on disk.
+    FWatcher.addPath(fileName);
+    FWatcher.addPath(QFileInfo(fileName).absolutePath());
+}
+
+void TColorDocument::FileChangedOnDisk()
+{
+    if (!FOpen)
+        return;
+    if (!FWatcher.files().contains(FFileName) && QFileInfo::exists(FFileName))
+        FWatcher.addPath(FFileName);
+    FDiskChanged = true;
+    emit DiskChangeNoticed();
+}
+
+void TColorDocument::CheckDiskChanges()
+{
+    if (!FOpen || !FDiskChanged)
+        return;
+    FDiskChanged = false;
+    const palinor::TProfileFile ini(FFileName);
+    // A file that is gone, unreadable or without its colours is left to the next save, which
+    // says what is wrong with it; so is a name that now leads elsewhere through a link.
+    if (!ini.WasRead() || !ini.SectionExists(SectionName))
+        return;
+    const palinor::TFileIdentity now = ini.Identity();
+    if (now.WasLink != FIdentity.WasLink || (now.WasLink && now.LinkTarget != FIdentity.LinkTarget))
+        return;
+    QList<TColor> disk;
+    QList<TColor> mine;
+    for (int n = 1; n <= FTable.FSlotCount; ++n) {
+        disk.append(ReadSlotColor(ini, n));
+        mine.append(FTable.SlotColor(n));
+    }
+    const TDiskColorMerge merge = MergeDiskColors(FSavedColors, mine, disk);
+    // What is on disk now is what a save merges into and what it is compared with.
+    FSavedColors = disk;
+    FIdentity = now;
+    FFileAsRead = ini;
+    if (merge.IsEmpty())
+        return;
+
+    QList<int> updated;
+    for (const auto &change : merge.Updates) {
+        FTable.SetSlotColor(change.N, change.Color);
+        updated.append(change.N);
+    }
+    if (!updated.isEmpty())
+        emit ColorsChanged(updated);
+
+    int taken = 0;
+    if (!merge.Conflicts.isEmpty()) {
+        QStringList names;
+        for (const auto &change : merge.Conflicts)
+            names << TColorDocument::tr("slot %1 %2").arg(change.N).arg(
+                GameChannels::DisplayDescription(change.N, FTable.SlotDescription(change.N)));
+        const int count = int(merge.Conflicts.size());
+        const QString file = QFileInfo(FFileName).fileName();
+        const QString list = names.join(QStringLiteral(", "));
+        const QString question = count == 1
+            ? TColorDocument::tr("%1 was changed by another program, and you changed the same slot differently: "
+                                 "%2.\n\nKeep your color, or take the file's?")
+                  .arg(file, list)
+            : TColorDocument::tr("%1 was changed by another program, and you changed %3 of the same slots "
+                                 "differently: %2.\n\nKeep your colors, or take the file's?")
+                  .arg(file, list, QString::number(count));
+        const auto answer = palinor::Confirm(FDialogParent, question, QMessageBox::Yes | QMessageBox::No,
+                                             {{QMessageBox::Yes, TColorDocument::tr("Keep Mine")},
+                                              {QMessageBox::No, TColorDocument::tr("Take the File's")}});
+        if (answer == QMessageBox::No) {
+            QList<QPair<int, TColor>> colors;
+            for (const auto &change : merge.Conflicts)
+                colors.append({change.N, change.Color});
+            taken = ApplySlotColors(colors, TColorDocument::tr("Colors from %1").arg(QFileInfo(FFileName).fileName()));
+        }
+    }
+    // Colours both sides changed alike need no word.
+    if (updated.isEmpty() && merge.Conflicts.isEmpty())
+        return;
+    const int kept = int(merge.Conflicts.size()) - taken;
+    emit DiskColorsChanged(DiskChangeNotice(int(updated.size()), kept, taken));
+}
+
+QString TColorDocument::DiskChangeNotice(int updated, int keptMine, int takenFromFile) const
+{
+    QStringList parts;
+    if (updated > 0 || (keptMine == 0 && takenFromFile == 0))
+        parts << (updated == 1 ? TColorDocument::tr("%n color updated", nullptr, updated)
+                               : TColorDocument::tr("%n colors updated", nullptr, updated));
+    if (takenFromFile > 0)
+        parts << (takenFromFile == 1 ? TColorDocument::tr("%n of your colors replaced", nullptr, takenFromFile)
+                                     : TColorDocument::tr("%n of your colors replaced", nullptr, takenFromFile));
+    if (keptMine > 0)
+        parts << (keptMine == 1 ? TColorDocument::tr("%n of your colors kept", nullptr, keptMine)
+                                : TColorDocument::tr("%n of your colors kept", nullptr, keptMine));
+    return TColorDocument::tr("%1 was changed by another program: %2")
+        .arg(QFileInfo(FFileName).fileName(), parts.join(QStringLiteral(", ")));
 }
 
 void TColorDocument::WriteColorKeys(palinor::TProfileFile &ini, bool onlyChanged) const
 {
-    // A key whose value the user did not change keeps its text: a hexadecimal value, leading
-    // zeros, or a value out of range that the list shows clamped still mean the same to the game.
+    // A slot whose colour the user did not change keeps its keys' text: a hexadecimal value,
+    // leading zeros, or a value out of range that the list shows clamped still mean the same to
+    // the game. A slot the user changed is written whole, all three keys, also one whose number
+    // stayed the same or whose key was missing: a missing key makes the game fall back to its
+    // default for the channel.
     for (int n = 1; n <= FTable.FSlotCount; ++n) {
         const TColor color = FTable.SlotColor(n);
-        const bool known = onlyChanged && n <= FSavedColors.size();
-        const TColor saved = known ? FSavedColors[n - 1] : color;
-        if (!known || RedOf(color) != RedOf(saved))
-            ini.WriteInteger(SectionName, channelKey(n, "Red"), RedOf(color));
-        if (!known || GreenOf(color) != GreenOf(saved))
-            ini.WriteInteger(SectionName, channelKey(n, "Green"), GreenOf(color));
-        if (!known || BlueOf(color) != BlueOf(saved))
-            ini.WriteInteger(SectionName, channelKey(n, "Blue"), BlueOf(color));
+        if (onlyChanged && n <= FSavedColors.size() && FSavedColors[n - 1] == color)
+            continue;
+        ini.WriteInteger(SectionName, channelKey(n, "Red"), RedOf(color));
+        ini.WriteInteger(SectionName, channelKey(n, "Green"), GreenOf(color));
+        ini.WriteInteger(SectionName, channelKey(n, "Blue"), BlueOf(color));
     }
 }
 
@@ -146,7 +271,9 @@ bool TColorDocument::TrySaveColorsInto(const QString &fileName, const palinor::T
             try {
                 // All keys in one write: a failure leaves the file as it was, never half old, half new.
                 ini.Save(&expected);
+                FFileAsRead = ini;
                 SavedAs(fileName, ini.Identity());
+                WatchFile(fileName);
                 return true;
             } catch (const palinor::ESaveFailed &e) {
                 if (e.Result().Error != palinor::TWriteError::Replaced
@@ -173,18 +300,47 @@ bool TColorDocument::RecreateVanished(const QString &fileName)
     const QString shown = QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
     // Without its folder there is nothing to create it in.
     if (!QFileInfo(QFileInfo(fileName).absolutePath()).isDir())
-        throw palinor::Exception(QStringLiteral("Unable to write to %1").arg(shown));
-    const QString question =
-        TColorDocument::tr("%1 no longer exists. Create it again with the colors only?").arg(shown);
+        throw palinor::Exception(
+            TColorDocument::tr("Unable to write to %1: its folder no longer exists. Save the colors to another "
+                               "file with File \u203a Save As\u2026")
+                .arg(shown));
+    // The file as it was read holds every other setting of the game: it is created again from
+    // that, with the player's colours, unless the player asks for the colours alone.
+    const bool whole = FFileAsRead.has_value() && FFileAsRead->FileName() == fileName;
+    QMessageBox::StandardButton answer = QMessageBox::No;
     palinor::ReleaseDescriptorReserve();
-    if (palinor::Confirm(FDialogParent, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    if (whole) {
+        const int lines = int(FFileAsRead->Content().count('\n'));
+        const QString question =
+            TColorDocument::tr("%1 no longer exists.\n\nCreate it again whole, with the %n lines of settings it "
+                               "held when it was read and your colors? \"Colors Only\" creates a file that holds "
+                               "nothing but the colors: the game's other settings are then gone.",
+                               nullptr, lines)
+                .arg(shown);
+        answer = palinor::Confirm(FDialogParent, question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                  {{QMessageBox::Yes, TColorDocument::tr("Create It Whole")},
+                                   {QMessageBox::No, TColorDocument::tr("Colors Only")}});
+    } else {
+        const QString question =
+            TColorDocument::tr("%1 no longer exists. Create it again with the colors only? The game's other "
+                               "settings are not in it.")
+                .arg(shown);
+        answer = palinor::Confirm(FDialogParent, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes
+            ? QMessageBox::No
+            : QMessageBox::Cancel;
+    }
+    if (answer != QMessageBox::Yes && answer != QMessageBox::No)
         return false;
-    palinor::TProfileFile ini(fileName);
+    palinor::TProfileFile ini = answer == QMessageBox::Yes ? *FFileAsRead : palinor::TProfileFile(fileName);
     WriteColorKeys(ini, false);
     // Created only where nothing has come in the meantime.
     const palinor::TFileIdentity none;
-    ini.Save(&none);
-    SavedAs(fileName, ini.Identity());
+    const palinor::TWriteResult result = palinor::WriteFileChecked(fileName, ini.Content(), &none);
+    if (!result.Ok())
+        throw palinor::Exception(palinor::WriteFailureMessage(fileName, result));
+    FFileAsRead = palinor::TProfileFile(fileName);
+    SavedAs(fileName, result.Written);
+    WatchFile(fileName);
     return true;
 }
 
@@ -309,6 +465,9 @@ bool TColorDocument::CloseWithSavePrompt(bool windowClosing)
     }
     FTable.Clear();
     FOpen = false;
+    FFileAsRead.reset();
+    FDiskChanged = false;
+    WatchFile(QString());
     FUndoStack.clear();
     SetCaption(kAppTitle);
     emit DocumentClosed();

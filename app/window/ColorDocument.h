@@ -12,6 +12,9 @@
 #include "ModalHost.h"
 #include "ORVColor.h"
 
+#include "ProfileFile.h"
+
+#include <QFileSystemWatcher>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
@@ -20,11 +23,10 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <optional>
+
 class QWidget;
 class TOptionsFile;
-namespace palinor {
-class TProfileFile;
-}
 class TSlotTable;
 
 class TColorDocument : public QObject {
@@ -68,7 +70,8 @@ public:
     // since the file was opened or last saved; every other byte stays as it is. Then clears the
     // modified state. The file must still be the one that was opened: when its name now leads to
     // another file, nothing is written, the message names both and offers Save As; when it has
-    // vanished, the user is asked whether to create it again with the colours only. False when
+    // vanished, the user is asked whether to create it again whole (everything it held when it
+    // was read, with the player's colours) or with the colours only. False when
     // the user declined (the document stays modified). On failure ("Unable to write to <path>",
     // with the reason where one is known) it throws, the file is as it was and the document stays
     // modified.
@@ -137,6 +140,17 @@ public:
     // "<changed> of <acted on> slots changed, <kept> kept".
     static QString ImportReport(int changed, int actedOn);
 
+    // The document's file changed on disk since it was read or saved (another program wrote it):
+    // re-reads it. Slots the player has not touched take the file's colours, the player's own
+    // changes stay (a slot changed on both sides asks which colour to keep), and DiskColorsChanged
+    // names what changed. Does nothing while no change was noticed (DiskChangeNoticed) or when
+    // the file cannot be read as a game settings file now (a save then says why).
+    void CheckDiskChanges();
+    bool DiskChangePending() const { return FDiskChanged; }
+    // The notice of a change on disk: "eqclient.ini was changed by another program: 3 colors
+    // updated".
+    QString DiskChangeNotice(int updated, int keptMine, int takenFromFile) const;
+
     // The files opened or saved last, newest first, as the options file keeps them.
     QStringList RecentFiles() const;
     // Drops the files of the list that no longer exist; returns the ones dropped.
@@ -155,6 +169,10 @@ signals:
     void ColorsChanged(const QList<int> &slotNumbers);
     // The list of recent files changed.
     void RecentFilesChanged();
+    // The file was written by another program (or replaced, or removed) while open.
+    void DiskChangeNoticed();
+    // CheckDiskChanges took colours from the file; notice says what changed.
+    void DiskColorsChanged(const QString &notice);
 
 private:
     enum class TFileDialogKind {
@@ -178,6 +196,11 @@ private:
     bool SaveColorsInto(const QString &fileName, const palinor::TFileIdentity &expected, bool onlyChanged);
     bool TrySaveColorsInto(const QString &fileName, const palinor::TFileIdentity &expected, bool onlyChanged);
     bool RecreateVanished(const QString &fileName);
+    // What the game reads as slot n's colour in ini.
+    static TColor ReadSlotColor(const palinor::TProfileFile &ini, int n);
+    // Follows the document's file (and its folder, where a replaced or re-created file shows).
+    void WatchFile(const QString &fileName);
+    void FileChangedOnDisk();
     void WriteColorKeys(palinor::TProfileFile &ini, bool onlyChanged) const;
     void SavedAs(const QString &fileName, const palinor::TFileIdentity &identity);
     void SetCaption(const QString &caption);
@@ -189,6 +212,10 @@ private:
     QString FFileName;
     palinor::TFileIdentity FIdentity; // the document's file as it was opened or last saved
     QList<TColor> FSavedColors;       // slot n - 1: its colour as the file holds it
+    // The whole file as it was last read or saved: what a vanished file is created again from.
+    std::optional<palinor::TProfileFile> FFileAsRead;
+    QFileSystemWatcher FWatcher;
+    bool FDiskChanged = false;
     QString FCaption;
     QString FInitialDir;
     QString FOpenFileName;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "SlotDelegate.h"
 
+#include "Contrast.h"
 #include "SlotLine.h"
 #include "SlotListBox.h"
 #include "SlotModel.h"
@@ -55,7 +56,8 @@ TSlotDelegate::TLayout TSlotDelegate::Layout(const QFont &font, int lineHeight, 
     small.setBold(false);
     TLayout layout;
     layout.Mark = std::min(10, lineHeight - 4);
-    layout.Number = 2 + SlotMarksWidth(layout.Mark, lookAlikeColumn);
+    layout.Swatch = 2 + SlotMarksWidth(layout.Mark, lookAlikeColumn);
+    layout.Number = layout.Swatch + layout.Mark + 2;
     layout.NumberWidth = QFontMetrics(small).horizontalAdvance(QStringLiteral("000"));
     layout.Name = layout.Number + layout.NumberWidth + 4;
     return layout;
@@ -65,6 +67,27 @@ int TSlotDelegate::LineWidth(const QFont &font, int lineHeight, const QString &n
 {
     // The look-alike column counts, so that choosing a vision does not cut names.
     return Layout(font, lineHeight, true).Name + QFontMetrics(font).horizontalAdvance(name) + 6;
+}
+
+void TSlotDelegate::DrawSwatch(QPainter &painter, const QRect &box, const QColor &color, bool gameDefault)
+{
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    if (gameDefault) {
+        // The game's default: white above the diagonal (how the game's window shows it), black
+        // below (what is stored), so it reads as neither plain white nor plain black.
+        painter.fillRect(box, QColor(0, 0, 0));
+        const QPoint corners[3] = {box.topLeft(), box.topRight() + QPoint(1, 0), box.bottomLeft() + QPoint(0, 1)};
+        painter.setBrush(QColor(255, 255, 255));
+        painter.drawPolygon(corners, 3);
+    } else {
+        painter.fillRect(box, color);
+    }
+    // A mid-grey frame keeps the swatch apart from any background.
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(128, 128, 128), 1));
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    painter.restore();
 }
 
 QColor TSlotDelegate::SelectionBand(const QColor &highlight, TColor back)
@@ -113,14 +136,20 @@ void TSlotDelegate::lbxDrawItem(QPainter &Canvas, const QStyleOptionViewItem &op
         Canvas.drawRect(Rect.adjusted(0, 0, -1, -1));
     }
     const TColor slotColor = index.data(TSlotModel::ColorRole).toUInt();
-    const QColor text = ToQColor(TextColor(slotColor));
+    const QColor shown = ToQColor(TextColor(slotColor));
     const QColor muted = MutedTextColor(back);
+    // The name is drawn in the slot's colour where that reads on the list; a colour that would
+    // hide its own name gives way to the list's ink, and the swatch still carries the colour.
+    const QColor text = Contrast::Ratio(FromQColor(shown), back) >= NameInColorFrom
+        ? shown
+        : (Contrast::IsDark(back) ? QColor(255, 255, 255) : QColor(0, 0, 0));
 
     TSlotLine line;
     line.N = n;
     line.Number = QString::number(n);
     line.Name = index.data(Qt::DisplayRole).toString();
     line.Channel = index.data(TSlotModel::ChannelRole).toString();
+    line.GameDefault = index.data(TSlotModel::GameDefaultRole).toBool();
     line.HardToRead = index.data(TSlotModel::HardToReadRole).toBool();
     line.LookAlike = !index.data(TSlotModel::LookAlikesRole).value<QList<int>>().isEmpty();
 
@@ -129,9 +158,10 @@ void TSlotDelegate::lbxDrawItem(QPainter &Canvas, const QStyleOptionViewItem &op
     const int height = Rect.height() - 1;
     const bool lookAlikeColumn = FVision != TColorVision::Normal;
     const TLayout layout = Layout(font, Rect.height(), lookAlikeColumn);
-    DrawSlotMarks(Canvas,
-                  QRect(Rect.left() + 2, Rect.top() + (Rect.height() - layout.Mark) / 2, layout.Mark, layout.Mark),
-                  line, lookAlikeColumn);
+    const int markTop = Rect.top() + (Rect.height() - layout.Mark) / 2;
+    DrawSlotMarks(Canvas, QRect(Rect.left() + 2, markTop, layout.Mark, layout.Mark), line, lookAlikeColumn);
+    DrawSwatch(Canvas, QRect(Rect.left() + layout.Swatch, markTop, layout.Mark, layout.Mark), shown,
+               line.GameDefault);
     QFont small = font;
     small.setBold(false);
     const QFontMetrics smallMetrics(small);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // How the slot list draws one line of the slot model: from the left the hard-to-read mark (and
-// the look-alike mark under a simulated colour vision), the slot number, the name in the slot's
-// own colour and the game channel's name. A selected line keeps its colours: the selection is a
+// the look-alike mark under a simulated colour vision), a swatch of the slot's colour (marked as
+// the game's default for 0,0,0), the slot number, the name in the slot's own colour where that
+// reads on the list (else in the list's ink) and the game channel's name. A selected line keeps its colours: the selection is a
 // tinted band with an outline behind the text, in the highlight colour while the list has the
 // focus and in the inactive one otherwise. Painting reads the model and changes nothing.
 
@@ -23,7 +24,8 @@ public:
     // vision but the normal one.
     TColorVision Vision() const { return FVision; }
     void SetVision(TColorVision vision) { FVision = vision; }
-    // Black is drawn white (the list stands on the dark preview background).
+    // Black is drawn white: the list stands on the game's chat window, which draws 0,0,0 in the
+    // game's default colour, or on the dark preview background.
     bool BlackAsWhite() const { return FBlackAsWhite; }
     void SetBlackAsWhite(bool on) { FBlackAsWhite = on; }
 
@@ -36,7 +38,8 @@ public:
     // The line's layout: the size of its marks, where the number column starts and how wide it
     // is, and where the name starts, from the line's left edge.
     struct TLayout {
-        int Mark = 0;
+        int Mark = 0;   // the size of a mark and of the swatch
+        int Swatch = 0;
         int Number = 0;
         int NumberWidth = 0;
         int Name = 0;
@@ -44,6 +47,10 @@ public:
     static TLayout Layout(const QFont &font, int lineHeight, bool lookAlikeColumn);
     // The width of a line that shows the name whole, with its right margin.
     static int LineWidth(const QFont &font, int lineHeight, const QString &name);
+    // Below this contrast with the list's background the name is drawn in the list's ink.
+    static constexpr double NameInColorFrom = 3.0;
+    // A swatch of color in box; the game's default is drawn half white, half black.
+    static void DrawSwatch(QPainter &painter, const QRect &box, const QColor &color, bool gameDefault);
     // The band behind a selected line, over the list's background back.
     static QColor SelectionBand(const QColor &highlight, TColor back);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "frmMain.h"
 
+#include "NoticeBar.h"
+
 #include "Artwork.h"
 #include "BuiltinTables.h"
 #include "ChatView.h"
@@ -191,6 +193,9 @@ void TfrmMain::ConnectDocument()
     });
     // Only the rows of the slots that changed repaint, in every view.
     connect(&FDocument, &TColorDocument::ColorsChanged, &FModel, &TSlotModel::ColorsChanged);
+    connect(&FDocument, &TColorDocument::DiskChangeNoticed, this, &TfrmMain::CheckDiskChangesWhenActive);
+    connect(&FDocument, &TColorDocument::DiskColorsChanged, this,
+            [this](const QString &notice) { FDiskNotice->Show(notice, 20000); });
 }
 
 void TfrmMain::FormCreate()
@@ -204,13 +209,11 @@ void TfrmMain::FormCreate()
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
     // When the game directory cannot be read, what was read before it (the background) still
-    // applies and the window keeps its layout place.
-    QString unusable;
-    const bool complete = palinor::GuardedCommand(
-        this, [&] { FOptions.LoadWindowSettings(s, screenSize, TWindowLimits(), &unusable); });
+    // applies and the window keeps its layout place. Sizes larger than the screen are cut to it
+    // without a word: the file is the program's own, and fitting the screen is routine.
+    const bool complete =
+        palinor::GuardedCommand(this, [&] { FOptions.LoadWindowSettings(s, screenSize, TWindowLimits()); });
     ApplySettings(s, complete);
-    if (!unusable.isEmpty())
-        palinor::ShowErrorBox(this, unusable);
     ApplyChatSettings(FOptions.ReadChatSettings());
     // A window that closed maximised opens maximised; its normal place is the one just set.
     if (complete && FOptions.ReadMaximized())
@@ -255,6 +258,25 @@ void TfrmMain::ApplyPendingFrameSize()
     resize(FPendingFrameSize - frame);
     move(place);
     FPendingFrameSize = QSize();
+}
+
+void TfrmMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange)
+        CheckDiskChangesWhenActive();
+}
+
+void TfrmMain::CheckDiskChangesWhenActive()
+{
+    if (!FDocument.DiskChangePending() || !isActiveWindow())
+        return;
+    // A writer's steps come as several notices, and a question must not open inside the
+    // activation: the file is read once things have settled.
+    QTimer::singleShot(250, this, [this] {
+        if (isActiveWindow() && !QApplication::activeModalWidget())
+            palinor::GuardedCommand(this, [this] { FDocument.CheckDiskChanges(); });
+    });
 }
 
 void TfrmMain::moveEvent(QMoveEvent *event)
@@ -380,10 +402,25 @@ void TfrmMain::CreateControls()
         lblHint->setPalette(pal);
     }
 
-    FClientArea = new TFormClient(lbx, spl, pnl, this);
+    FClientArea = new TFormClient(lbx, spl, pnl);
     FClientArea->setFont(FormFont(11));
     FClientArea->SetLeftWidth(defaults.Splitter);
-    setCentralWidget(FClientArea);
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("central"));
+    FVisionBar = new TNoticeBar(central);
+    FVisionBar->setObjectName(QStringLiteral("barVision"));
+    FVisionBar->SetAction(tr("Back to &Normal"));
+    FVisionBar->SetClosable(false);
+    connect(FVisionBar, &TNoticeBar::ActionClicked, this, [this] { SetColorVision(TColorVision::Normal); });
+    FDiskNotice = new TNoticeBar(central);
+    FDiskNotice->setObjectName(QStringLiteral("barDiskChange"));
+    auto *centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->setSpacing(0);
+    centralLayout->addWidget(FVisionBar);
+    centralLayout->addWidget(FDiskNotice);
+    centralLayout->addWidget(FClientArea, 1);
+    setCentralWidget(central);
     CreateChatControls();
 }
 

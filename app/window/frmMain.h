@@ -35,6 +35,7 @@ class QMoveEvent;
 class QMenu;
 class QMenuBar;
 class TFormClient;
+class TNoticeBar;
 class TOrvLabel;
 class TOwnerDrawMenu;
 class TSplitter;
@@ -122,6 +123,8 @@ protected:
     // The close query (FormCloseQuery), then, when the window may close, FormDestroy.
     void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    // Coming back to the window re-reads a file that another program changed meanwhile.
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
@@ -264,6 +267,11 @@ private:
     void ApplyListBackground();
     // The list's marks and the chat view follow the chat window and the vision.
     void ApplyReadingSettings();
+    // The bar that names the simulated colour vision, shown while one is on.
+    void UpdateVisionBar();
+    // Re-reads the document's file when another program changed it, once the window is the
+    // player's again.
+    void CheckDiskChangesWhenActive();
     void CreateDocumentEntries();
     void UpdateDocumentEntries();
     // Says once, at start, that the options file named could not be used (and where the options
@@ -279,6 +287,9 @@ private:
     // The frame around the normal (not maximised) window, once known.
     QMargins FNormalFrame;
     TFormClient *FClientArea = nullptr;
+    // Over the views: that a simulated colour vision is on, and that the file changed on disk.
+    TNoticeBar *FVisionBar = nullptr;
+    TNoticeBar *FDiskNotice = nullptr;
     TChatView *FChatView = nullptr;
     TChatWindowBack FChatWindow;
     TColorVision FColorVision = TColorVision::Normal;

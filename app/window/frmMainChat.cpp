@@ -6,6 +6,8 @@
 
 #include "frmMain.h"
 
+#include "NoticeBar.h"
+
 #include "ChatView.h"
 #include "Contrast.h"
 #include "Exception.h"
@@ -75,10 +77,10 @@ void TfrmMain::CreateChatMenus()
         const char *Caption;
     } visionItems[ColorVision::Count] = {
         {"mnoVisionNormal", QT_TR_NOOP("&Normal")},
-        {"mnoVisionProtanopia", QT_TR_NOOP("&Protanopia")},
-        {"mnoVisionDeuteranopia", QT_TR_NOOP("&Deuteranopia")},
-        {"mnoVisionTritanopia", QT_TR_NOOP("&Tritanopia")},
-        {"mnoVisionAchromatopsia", QT_TR_NOOP("&Achromatopsia")},
+        {"mnoVisionProtanopia", QT_TR_NOOP("Red-Green, Red-Blind (&Protanopia)")},
+        {"mnoVisionDeuteranopia", QT_TR_NOOP("Red-Green, Green-Blind (&Deuteranopia)")},
+        {"mnoVisionTritanopia", QT_TR_NOOP("Blue-Yellow (&Tritanopia)")},
+        {"mnoVisionAchromatopsia", QT_TR_NOOP("No Color at All (&Achromatopsia)")},
     };
     for (int i = 0; i < ColorVision::Count; ++i) {
         QAction *item = AddItem(mnoColorVision, visionItems[i].Name, tr(visionItems[i].Caption));
@@ -126,7 +128,9 @@ void TfrmMain::ApplyChatSettings(const TChatSettings &s)
     mnoChatView->setChecked(s.ChatView);
     FChatWindow.Color = s.ChatBackColor;
     FChatWindow.Opacity = s.ChatOpacity;
-    FColorVision = ColorVision::FromIndex(s.ColorVision);
+    // A simulated vision is a look through another player's eyes, not a setting: every start
+    // shows the colors as they are.
+    FColorVision = TColorVision::Normal;
     mnoVisions.value(ColorVision::Index(FColorVision))->setChecked(true);
     mnoChatViewClick();
     ApplyReadingSettings();
@@ -166,8 +170,19 @@ void TfrmMain::SetColorVision(TColorVision vision)
     ApplyReadingSettings();
 }
 
+void TfrmMain::UpdateVisionBar()
+{
+    if (FColorVision == TColorVision::Normal) {
+        FVisionBar->hide();
+        return;
+    }
+    FVisionBar->Show(tr("Colors as seen with %1 (%2). Your file's colors are not changed by this view.")
+                         .arg(ColorVision::Name(FColorVision), ColorVision::EverydayName(FColorVision)));
+}
+
 void TfrmMain::ApplyReadingSettings()
 {
+    UpdateVisionBar();
     img->SetColorVision(FColorVision);
     pnl->SetColor(SeenColor(FBackColor));
     QColor fill = ToQColor(SeenColor(FChatWindow.Color));
@@ -194,7 +209,10 @@ void TfrmMain::UpdateSlotInfo()
     QString text = tr("Slot %1 \u00b7 %2").arg(n).arg(line.Name);
     if (!line.Channel.isEmpty())
         text += QStringLiteral(" (%1)").arg(line.Channel);
-    text += tr("\nContrast %1 in the game's chat window").arg(Contrast::RatioText(line.Ratio));
+    if (line.GameDefault)
+        text += tr("\nGame default (0,0,0): the game's own color for this channel");
+    else
+        text += tr("\nContrast %1 in the game's chat window").arg(Contrast::RatioText(line.Ratio));
     if (line.HardToRead)
         text += tr(" \u2013 hard to read");
     if (line.LookAlike) {
@@ -217,11 +235,12 @@ void TfrmMain::ApplyListBackground()
     if (!mnoListPreviewBack)
         return;
     const bool onPreview = mnoListPreviewBack->isChecked();
-    // On the chat window's background the list shows each color as the game draws it there;
-    // on the preview's, as the preview does (black drawn white on the dark background).
+    // On the chat window's background the list shows each color as the game draws it there (the
+    // game's default in white); on the preview's, as the preview does (black drawn white on the
+    // dark background only).
     auto *delegate = static_cast<TSlotDelegate *>(lbx->itemDelegate());
     delegate->SetVision(FColorVision);
-    delegate->SetBlackAsWhite(onPreview && FBackColor == DarkBackColor);
+    delegate->SetBlackAsWhite(!onPreview || FBackColor == DarkBackColor);
     lbx->SetColor(SeenColor(onPreview ? FBackColor : ReadingBackColor()));
     FChatView->SetBackColor(SeenColor(FBackColor));
 }
@@ -263,8 +282,9 @@ bool TfrmMain::MakeReadable(const QList<int> &slotNumbers)
     for (int n : slotNumbers) {
         if (n < 1 || n > FSlotTable.FSlotCount)
             continue;
+        // The game's default is never marked, so never changed: only the player changes it.
         const TColor color = FSlotTable.SlotColor(n);
-        if (Contrast::Ratio(color, back) < Contrast::MarkBelow)
+        if (Contrast::HardToRead(color, back))
             colors.append({n, Contrast::NearestReadable(color, back)});
     }
     return FDocument.ChangeSlotColors(colors, tr("Make readable"));

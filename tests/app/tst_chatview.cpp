@@ -210,16 +210,15 @@ void TestChatView::backgrounds()
     if (!gameWindow)
         actionOf(frm, "mnoChatGameWindow")->trigger();
     QCOMPARE(w.view()->GameWindow(), gameWindow);
-    // A black slot: the list shows it white on the dark background, the chat view black as the
-    // game does.
+    // A slot at 0,0,0 is the game's default colour for the channel: the chat view writes it in
+    // white, as the game does, on either background, and it is not marked.
     frm.Document().ChangeSlotColor(1, 0);
     listOf(frm)->SetItemIndex(3);
     const QImage image = w.grab();
     const QRect line = w.view()->LineRect(1);
-    QCOMPARE(countPixels(image, line, qRgb(255, 255, 255), 24), 0);
-    if (!gameWindow)
-        QVERIFY(countPixels(image, line, qRgb(0, 0, 0), 24) > 5);
-    QVERIFY(slotData(frm, 1, TSlotModel::HardToReadRole).toBool());
+    QVERIFY(countPixels(image, line, qRgb(255, 255, 255), 24) > 5);
+    QCOMPARE(countPixels(image, line, qRgb(0, 0, 0), 10), 0);
+    QVERIFY(!slotData(frm, 1, TSlotModel::HardToReadRole).toBool());
     // Between the lines and the pane's edge: the game window's near-black, or the dark colour
     // (the pane as the player sees it, the view over it).
     const QWidget *client = paneOf(frm)->Client();
@@ -316,8 +315,10 @@ void TestChatView::readingSettingsRead()
         TfrmMain frm(options, [] { return QString(); });
         QCOMPARE(frm.ChatWindowBack().Color, color);
         QCOMPARE(frm.ChatWindowBack().Opacity, opacity);
-        QCOMPARE(frm.ColorVision(), vision);
-        QVERIFY(menuOf(frm, "mnoColorVision")->actions().at(ColorVision::Index(vision))->isChecked());
+        // A simulated vision is never restored: every start shows the colours as they are.
+        Q_UNUSED(vision);
+        QCOMPARE(frm.ColorVision(), TColorVision::Normal);
+        QVERIFY(menuOf(frm, "mnoColorVision")->actions().at(0)->isChecked());
         QCOMPARE(actionOf(frm, "mnoListPreviewBack")->isChecked(), previewBack);
         QCOMPARE(frm.ReadingBackColor(), (TChatWindowBack{color, opacity}.Reference()));
         frm.show();
@@ -328,7 +329,8 @@ void TestChatView::readingSettingsRead()
     const palinor::TProfileFile ini(options);
     QCOMPARE(ini.ReadInteger(QStringLiteral("Config"), QStringLiteral("ChatBackColor"), -2), int(color));
     QCOMPARE(ini.ReadInteger(QStringLiteral("Config"), QStringLiteral("ChatOpacity"), -2), opacity);
-    QCOMPARE(ini.ReadInteger(QStringLiteral("Config"), QStringLiteral("ColorVision"), -2), ColorVision::Index(vision));
+    QCOMPARE(ini.ReadInteger(QStringLiteral("Config"), QStringLiteral("ColorVision"), -2),
+             ColorVision::Index(TColorVision::Normal));
 }
 
 void TestChatView::chatBackgroundDialog_data()

@@ -342,7 +342,9 @@ void TestColorDocument::saveFailures_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("reason"); // after "Unable to write to <file>"
     QTest::newRow("read-only file") << "read-only" << ": the file is read-only";
-    QTest::newRow("folder removed") << "no folder" << "";
+    QTest::newRow("folder removed") << "no folder"
+                                    << ": its folder no longer exists. Save the colors to another file with "
+                                       "File \u203a Save As\u2026";
 }
 
 void TestColorDocument::saveFailures()
@@ -793,7 +795,7 @@ void TestColorDocument::unchangedValuesKeepTheirBytes_data()
 
 void TestColorDocument::unchangedValuesKeepTheirBytes()
 {
-    // A save writes only the keys whose value the user changed: every other byte of the file
+    // A save writes only the slots whose colour the user changed: every other byte of the file
     // stays, whatever form a value has and whatever the game makes of it.
     QFETCH(QByteArray, value);
     QFETCH(int, shown);
@@ -816,14 +818,19 @@ void TestColorDocument::unchangedValuesKeepTheirBytes()
         .replace("User_1_Blue=1\r", "User_1_Blue=48\r");
     QCOMPARE(readBytes(file), expected);
 
-    // Only slot 5's green changes: its red and blue keep their text.
+    // Only slot 5's green changes: the slot is written whole, its red and blue too, in plain
+    // decimal as the list shows them, so the game reads the colour the player saw.
     const TColor slot5 = FTable->SlotColor(5);
     QVERIFY(FDoc->ChangeSlotColor(5, (slot5 & 0xFF00FF) | (shown == 100 ? 0x6500 : 0x6400)));
     FDoc->Save();
     // The new value takes the place of the old one's text; blanks around it stay.
-    QByteArray green = value;
-    green.replace(value.trimmed(), shown == 100 ? "101" : "100");
-    expected.replace("User_5_Green=" + value + "\r", "User_5_Green=" + green + "\r");
+    auto written = [&value](const QByteArray &number) {
+        QByteArray text = value;
+        return text.replace(value.trimmed(), number);
+    };
+    expected.replace("User_5_Red=" + value + "\r", "User_5_Red=" + written(QByteArray::number(shown)) + "\r");
+    expected.replace("User_5_Green=" + value + "\r", "User_5_Green=" + written(shown == 100 ? "101" : "100") + "\r");
+    expected.replace("User_5_Blue=" + value + "\r", "User_5_Blue=" + written(QByteArray::number(shown)) + "\r");
     QCOMPARE(readBytes(file), expected);
     QVERIFY(!FDoc->IsModified());
 
@@ -925,33 +932,40 @@ void TestColorDocument::replacedFileIsNotWritten()
 
 void TestColorDocument::vanishedFileAsks_data()
 {
-    QTest::addColumn<bool>("create");
-    QTest::newRow("created again") << true;
-    QTest::newRow("declined") << false;
+    QTest::addColumn<int>("answer");
+    QTest::newRow("created whole") << int(QMessageBox::Yes);
+    QTest::newRow("colors only") << int(QMessageBox::No);
+    QTest::newRow("declined") << int(QMessageBox::Cancel);
 }
 
 void TestColorDocument::vanishedFileAsks()
 {
-    // A file deleted while it is open is not quietly made again: the user is asked, and a new
-    // file holds the colours only.
-    QFETCH(bool, create);
+    // A file deleted while it is open is not quietly made again: the user is asked whether to
+    // create it whole (everything it held when it was read, with the user's colours) or with the
+    // colours only, and the question says what the second means.
+    QFETCH(int, answer);
     const QString file = path(QStringLiteral("eqclient.ini"));
     QVERIFY(writeBytes(file, "[Other]\nA=1\n[TextColors]\n" + colorKeys(6)));
     QVERIFY(open(file));
     QVERIFY(FDoc->ChangeSlotColor(1, 0x0000FF));
     QVERIFY(QFile::remove(file));
 
-    FHost->MessageAnswers.push_back(create ? QMessageBox::Yes : QMessageBox::No);
+    FHost->MessageAnswers.push_back(QMessageBox::StandardButton(answer));
     FDoc->Save();
     QCOMPARE(FHost->Messages.size(), 1);
-    QCOMPARE(FHost->Messages.first().Text,
-             QDir::toNativeSeparators(file) + QStringLiteral(" no longer exists. Create it again with the colors only?"));
-    QCOMPARE(FHost->Messages.first().Buttons, QMessageBox::Yes | QMessageBox::No);
+    const QString text = FHost->Messages.first().Text;
+    QVERIFY2(text.startsWith(QDir::toNativeSeparators(file) + QStringLiteral(" no longer exists.")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("the game's other settings are then gone")), qPrintable(text));
+    QCOMPARE(FHost->Messages.first().Buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    const bool create = answer != QMessageBox::Cancel;
     QCOMPARE(QFileInfo::exists(file), create);
     QCOMPARE(FDoc->IsModified(), !create);
     if (create) {
         const palinor::TProfileFile made(file);
-        QCOMPARE(made.ReadSections(), QStringList(QStringLiteral("TextColors")));
+        const QStringList sections = answer == QMessageBox::Yes
+            ? QStringList{QStringLiteral("Other"), QStringLiteral("TextColors")}
+            : QStringList{QStringLiteral("TextColors")};
+        QCOMPARE(made.ReadSections(), sections);
         QCOMPARE(made.ReadSection(QStringLiteral("TextColors")).size(), 6);
         QCOMPARE(made.ReadInteger(QStringLiteral("TextColors"), QStringLiteral("User_1_Red"), -1), 255);
         QCOMPARE(made.ReadInteger(QStringLiteral("TextColors"), QStringLiteral("User_2_Red"), -1), 2);

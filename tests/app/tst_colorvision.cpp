@@ -262,7 +262,7 @@ void TestColorVision::makeDistinct()
     QFETCH(TColor, other);
     QFETCH(bool, sameHue);
     const TChatWindowBack window;
-    const auto readable = [&](TColor c) { return Contrast::Ratio(c, window.Reference()) >= Contrast::MarkBelow; };
+    const auto readable = [&](TColor c) { return Contrast::Ratio(c, window.Reference()) >= 3.0; };
     const QList<TColor> colors = {moved, other, rgb(255, 255, 255)};
     QVERIFY(ColorVision::LookAlike(moved, other, vision));
     TColor result = 0;

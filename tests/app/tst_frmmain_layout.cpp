@@ -219,7 +219,7 @@ void TestFrmMainLayout::menuEntries_data()
     row("mnoListPreviewBack", "&List on Preview Background", none, -1, 0, true);
     row("mnoColorVision", "Color &Vision", none, -1, 0, true);
     row("mnoVisionNormal", "&Normal", none, -1, 0, true);
-    row("mnoVisionAchromatopsia", "&Achromatopsia", none, -1, 0, true);
+    row("mnoVisionAchromatopsia", "No Color at All (&Achromatopsia)", none, -1, 0, true);
     row("mnoChatBackground", "C&hat Window Background...", none, -1, 0, true);
     row("mnoMakeReadable", "Make &Readable", QKeySequence(Qt::CTRL | Qt::Key_R), -1, 0, false);
     row("mnoMakeAllReadable", "Make All &Marked Readable", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), -1, 0, false);

@@ -242,7 +242,8 @@ void TestFrmMainSaveFailures::fileReplacedWhileOpen()
         QVERIFY(QFile::remove(path));
     }
     const QString copy = dir.filePath("copy.ini");
-    host.MessageAnswers.push_back(yes ? QMessageBox::Yes : QMessageBox::No);
+    // A vanished file's question has three answers (whole, colors only, cancel): Cancel declines.
+    host.MessageAnswers.push_back(yes ? QMessageBox::Yes : what == "deleted" ? QMessageBox::Cancel : QMessageBox::No);
     if (yes && what != "deleted")
         host.FileAnswers.push_back(copy);
     frm.activateWindow();
@@ -254,7 +255,8 @@ void TestFrmMainSaveFailures::fileReplacedWhileOpen()
     QCOMPARE(host.Messages.first().Icon, palinor::TMsgIcon::Question);
     const QString text = host.Messages.first().Text;
     if (what == "deleted") {
-        QCOMPARE(text, QDir::toNativeSeparators(path) + " no longer exists. Create it again with the colors only?");
+        QVERIFY2(text.startsWith(QDir::toNativeSeparators(path) + " no longer exists.\n\nCreate it again whole"),
+                 qPrintable(text));
     } else {
         QVERIFY2(text.startsWith(QDir::toNativeSeparators(path) + " is no longer the file that was opened: "),
                  qPrintable(text));
@@ -267,8 +269,9 @@ void TestFrmMainSaveFailures::fileReplacedWhileOpen()
         QCOMPARE(QFileInfo::exists(path) || QFileInfo(path).isSymLink(), what != "deleted");
         host.MessageAnswers.push_back(QMessageBox::No); // the save prompt when the window goes
     } else if (what == "deleted") {
+        // Created again whole: what the file held when it was read, with the player's colours.
         QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini"));
-        QVERIFY(readBytes(path).startsWith("[TextColors]"));
+        QVERIFY(readBytes(path).contains("[TextColors]"));
     } else {
         QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - copy.ini"));
         QVERIFY(readBytes(copy).startsWith("[TextColors]"));

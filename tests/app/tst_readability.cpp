@@ -71,9 +71,11 @@ void TestReadability::sameVerdictsInEveryMode()
     TfrmMain &frm = *w.frm;
     const TColor reference = frm.ReadingBackColor();
     QCOMPARE(reference, TChatView::GameChatBackColor);
+    // Marked: below 4.5:1 as the game's chat window draws the colour; 0,0,0 is the game's own
+    // default colour for the channel, never marked.
     QList<int> expected;
     for (int n = 1; n <= frm.SlotCount(); ++n)
-        if (Contrast::Ratio(frm.SlotColor(n), reference) < Contrast::MarkBelow)
+        if (frm.SlotColor(n) != 0 && Contrast::Ratio(frm.SlotColor(n), reference) < 4.5)
             expected.append(n);
     const QList<TColor> before = slotColors(frm);
     for (QAction *mode : {actionOf(frm, "BkgLight"), actionOf(frm, "BkgDark"), actionOf(frm, "BkgImage")}) {
@@ -89,8 +91,10 @@ void TestReadability::sameVerdictsInEveryMode()
             for (int n = 1; n <= frm.SlotCount(); ++n) {
                 const TSlotLine line = frm.Model().Line(n);
                 QVERIFY2(line.HardToRead == expected.contains(n), qPrintable(where));
-                const QString contrast = QStringLiteral("Contrast %1 in the game's chat window")
-                                             .arg(Contrast::RatioText(Contrast::Ratio(frm.SlotColor(n), reference)));
+                const QString contrast = frm.SlotColor(n) == 0
+                    ? QStringLiteral("Game default (0,0,0)")
+                    : QStringLiteral("Contrast %1 in the game's chat window")
+                          .arg(Contrast::RatioText(Contrast::Ratio(frm.SlotColor(n), reference)));
                 QVERIFY2(line.ToolTip.contains(contrast), qPrintable(where));
             }
             // The plate of the selected slot says the same.

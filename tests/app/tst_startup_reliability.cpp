@@ -182,7 +182,7 @@ private slots:
 void TestStartupReliability::hugeOptionSizesGiveAWindowOnScreen()
 {
     // An options file that asks for a window of 100000 x 100000 pixels: the window opens inside
-    // the screen, says once what it did not use, and closes as usual, storing sizes that fit.
+    // the screen without a word, and closes as usual, storing sizes that fit.
     TScriptedModalHost host;
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -191,18 +191,13 @@ void TestStartupReliability::hugeOptionSizesGiveAWindowOnScreen()
                                 "LblWidth=100000\r\nLblHeight=100000\r\nSplitter=100000\r\n"));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     {
-        host.MessageAnswers.push_back(QMessageBox::Ok);
         TfrmMain frm(options, [&dir] { return dir.path() + '/'; });
         frm.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frm));
         QVERIFY2(screen.contains(frm.geometry()),
                  qPrintable(QStringLiteral("%1 x %2 at %3, %4").arg(frm.width()).arg(frm.height()).arg(frm.x()).arg(frm.y())));
-        QCOMPARE(host.Messages.size(), 1);
-        QCOMPARE(host.Messages.first().Title, QStringLiteral("Palinor"));
-        const QString text = host.Messages.first().Text;
-        QVERIFY2(text.contains(QDir::toNativeSeparators(options)) && text.contains("FormWidth=100000")
-                     && text.contains("FormHeight=100000") && text.contains("LblWidth=100000"),
-                 qPrintable(text));
+        // The options file is the program's own: fitting it to the screen needs no word.
+        QCOMPARE(host.Messages.size(), 0);
         // The window answers its commands: Exit closes it.
         actionOf(frm, "mnoExit")->trigger();
         QTRY_VERIFY(!frm.isVisible());
