@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ORVColor.h"
 
-#include "ORVUtils.h"
-
+#include "CNumber.h"
 #include "Exception.h"
 
 #include <QGuiApplication>
@@ -221,7 +220,7 @@ TColor StringToColor(const QString &text)
     const QString s = text.trimmed();
     if (const auto named = IdentToColor(s))
         return *named;
-    if (const auto value = TryStrToInt(s))
+    if (const auto value = palinor::ParseInt32(s))
         return TColor(quint32(*value));
     throw palinor::Exception(
         QCoreApplication::translate("ORVColor", "'%1' is not a valid integer value").arg(text));

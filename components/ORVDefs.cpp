@@ -204,10 +204,6 @@ void TORVPropPhone::Assign(const QObject *Source)
 
 // --- Name lists ------------------------------------------------------------------------------
 
-const QStringList TodayWords = {"TODAY", "DATE", "DAY", "NOW"};
-const QStringList TomorrowWords = {"TOMORROW", "NEXTDAY", "NEXT"};
-const QStringList YesterdayWords = {"YESTERDAY", "BEFORE"};
-const QStringList SchemeEntryNames = {"Focused", "Selected", "FlyOver", "MsgBox"};
 const QStringList PersonTitles = {"Mr.", "Ms.", "Mrs.", "Miss", "Dr.", "Col.", "Gen.", "Rev.", "Sir"};
 const QStringList NameSuffixes = {"JR.", "SR.", "III", "IV", "ESQ", "x"};
 const QStringList LanguageNames = {"English", "Spanish", "Other"};

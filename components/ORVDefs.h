@@ -10,6 +10,7 @@
 // throws palinor::Exception "Invalid class typecast" before anything is copied.
 
 #include "ORVColor.h"
+#include "ORVUtils.h"
 
 #include <QObject>
 #include <QPointer>
@@ -231,11 +232,7 @@ private:
     QString FExtension;
 };
 
-// Constant name lists.
-extern const QStringList TodayWords;
-extern const QStringList TomorrowWords;
-extern const QStringList YesterdayWords;
-extern const QStringList SchemeEntryNames;
+// Constant name lists (the date keywords and scheme entry names are ORVUtils', which reads them).
 extern const QStringList PersonTitles;
 extern const QStringList NameSuffixes;
 extern const QStringList LanguageNames;

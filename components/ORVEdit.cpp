@@ -6,6 +6,7 @@
 #include "MessageBoxes.h"
 #include "ORVAppColors.h"
 #include "ORVFormulator.h"
+#include "ORVListItems.h"
 #include "ORVUtils.h"
 
 #include <QAction>

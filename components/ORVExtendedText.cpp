@@ -2,7 +2,7 @@
 #include "ORVExtendedText.h"
 
 #include "CNumber.h"
-#include "ORVUtils.h"
+#include "ORVText.h"
 
 #include <QVarLengthArray>
 

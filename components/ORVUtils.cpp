@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "ORVUtils.h"
 
+#include "CNumber.h"
 #include "FormatSettings.h"
-#include "MessageBoxes.h"
-#include "ORVDefs.h"
 #include "ORVExtendedText.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QMetaObject>
 #include <QVarLengthArray>
 
@@ -42,38 +40,16 @@ void deleteStr(QString &s, int index, int count)
 
 } // namespace
 
+const QStringList TodayWords = {"TODAY", "DATE", "DAY", "NOW"};
+const QStringList TomorrowWords = {"TOMORROW", "NEXTDAY", "NEXT"};
+const QStringList YesterdayWords = {"YESTERDAY", "BEFORE"};
+const QStringList SchemeEntryNames = {"Focused", "Selected", "FlyOver", "MsgBox"};
+
 void DecimalDigits(long double x, int significant, std::string &digits, int &exponent)
 {
     char buf[kMaxSignificantDigits];
     ExtendedDigits(x, significant, buf, exponent);
     digits.assign(buf, std::size_t(std::clamp(significant, 1, kMaxSignificantDigits)));
-}
-
-bool IsDigitChar(QChar c)
-{
-    return c.unicode() >= u'0' && c.unicode() <= u'9';
-}
-
-QString TrimControl(const QString &s)
-{
-    return TrimControl(QStringView(s)).toString();
-}
-
-QStringView TrimControl(QStringView s)
-{
-    while (!s.isEmpty() && s.front().unicode() <= 32)
-        s = s.sliced(1);
-    while (!s.isEmpty() && s.back().unicode() <= 32)
-        s.chop(1);
-    return s;
-}
-
-QString AsciiUpper(QString s)
-{
-    for (QChar &c : s)
-        if (c.unicode() >= u'a' && c.unicode() <= u'z')
-            c = QChar(c.unicode() - (u'a' - u'A'));
-    return s;
 }
 
 bool IsFloatText(QStringView s)
@@ -83,39 +59,7 @@ bool IsFloatText(QStringView s)
 
 std::optional<qint32> TryStrToInt(QStringView s)
 {
-    bool negative = false;
-    if (!s.isEmpty() && (s.front() == u'-' || s.front() == u'+')) {
-        negative = s.front() == u'-';
-        s = s.mid(1);
-    }
-    int base = 10;
-    if (s.startsWith(u'$')) {
-        base = 16;
-        s = s.mid(1);
-    } else if (s.startsWith(u"0x", Qt::CaseInsensitive)) {
-        base = 16;
-        s = s.mid(2);
-    }
-    if (s.isEmpty())
-        return std::nullopt;
-    quint64 value = 0;
-    for (const QChar c : s) {
-        const char16_t u = c.unicode();
-        int v = -1;
-        if (u >= u'0' && u <= u'9')
-            v = u - u'0';
-        else if (base == 16 && (u | 0x20) >= u'a' && (u | 0x20) <= u'f')
-            v = 10 + ((u | 0x20) - u'a');
-        if (v < 0)
-            return std::nullopt;
-        value = value * quint64(base) + quint64(v);
-        if (value > 0xFFFFFFFFull)
-            return std::nullopt;
-    }
-    if (base == 10 && value > (negative ? 0x80000000ull : 0x7FFFFFFFull))
-        return std::nullopt;
-    const quint32 bits = negative ? 0u - quint32(value) : quint32(value);
-    return qint32(bits);
+    return palinor::ParseInt32(s);
 }
 
 int RedOf(TColor color)
@@ -363,6 +307,9 @@ long double RoundDecimals(int digits, long double x)
     const long double whole = std::trunc(y);
     const int t = int(std::fabs(std::trunc((y - whole) * 10)));
     const long double r = t >= 5 ? (whole + SignOf(y)) / f : whole / f;
+    // Rounding up can carry the largest values past the range: they stay as they are.
+    if (!std::isfinite(r))
+        return x;
     if (r == 0)
         return 0;
 
@@ -632,46 +579,6 @@ QMetaProperty FindPropInfo(const QObject *instance, const QString &propName)
             return p;
     }
     return QMetaProperty();
-}
-
-namespace {
-
-void showListMessage(const QString &text)
-{
-    const QString title = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-        ? QGuiApplication::applicationDisplayName()
-        : QCoreApplication::applicationName();
-    palinor::ShowMessage(nullptr, title, text);
-}
-
-} // namespace
-
-void ShowInvalidListIndex(qsizetype index)
-{
-    showListMessage(
-        QCoreApplication::translate("ORVUtils", "%1 is an invalid index on the list of objects.").arg(index));
-}
-
-void ShowNotAnInteger(qsizetype index)
-{
-    const char *text =
-        QT_TRANSLATE_NOOP("ORVUtils", "The object at position %1 cannot be converted to an integer.");
-    showListMessage(QCoreApplication::translate("ORVUtils", text).arg(index));
-}
-
-quintptr SafeListItem(const QVariantList &list, qsizetype index)
-{
-    if (index < 0 || index >= list.size()) {
-        ShowInvalidListIndex(index);
-        return ~quintptr(0);
-    }
-    bool ok = false;
-    const qulonglong value = list.at(index).toULongLong(&ok);
-    if (!ok) {
-        ShowNotAnInteger(index);
-        return ~quintptr(0);
-    }
-    return quintptr(value);
 }
 
 bool TextToExtended(QStringView s, QChar separator, long double &value)

@@ -4,6 +4,7 @@
 // Positions in texts are 1-based (the first character is position 1); 0 means "not found".
 
 #include "ORVColor.h"
+#include "ORVText.h"
 
 #include <QDate>
 #include <QList>
@@ -23,13 +24,6 @@ int RedOf(TColor color);
 int GreenOf(TColor color);
 int BlueOf(TColor color);
 
-bool IsDigitChar(QChar c);
-// Leading and trailing characters with codes 0 to 32 removed.
-QString TrimControl(const QString &s);
-QStringView TrimControl(QStringView s);
-// a-z to A-Z; every other character as it is.
-QString AsciiUpper(QString s);
-
 // Text to extended with the given decimal separator, by the library's number grammar
 // (ReadExtendedText, ORVExtendedText.h): an optional sign, digits with at most one separator (at
 // least one digit), an optional "E" with an optional sign and at least one digit; surrounding
@@ -44,6 +38,7 @@ void DecimalDigits(long double x, int significant, std::string &digits, int &exp
 
 // Text to integer as the run-time library reads it: optional sign, then decimal digits, or
 // hexadecimal digits after "$" or "0x"; the value must fit 32 bits (hexadecimal as unsigned).
+// The platform's integer grammar (palinor::ParseInt32, CNumber.h), which profile values use too.
 std::optional<qint32> TryStrToInt(QStringView s);
 
 // Directory of the running executable, with exactly one trailing separator (the working
@@ -97,6 +92,8 @@ QString PadZerosRight(const QString &s, int len);
 bool StrInList(const QString &s, const QStringList &list);
 // 0 "Focused", 1 "Selected", 2 "FlyOver", 3 "MsgBox"; any other kind gives an empty text.
 QString SchemeEntryName(int kind);
+// Those names, in that order.
+extern const QStringList SchemeEntryNames;
 
 // ---------------------------------------------------------------------------------------------
 // Numbers. Floating-point values are long double (x87 extended on the platforms we build for),
@@ -121,7 +118,7 @@ int SignOf(long double x);
 // x rounded half away from zero to `digits` decimal places (negative digits round to tens,
 // hundreds...). Only the first digit beyond the kept ones decides, so 2.4999 rounds down.
 // Noise beyond the kept decimals and beyond 18 significant digits is removed. When the scaled
-// value is outside the floating-point range, x is returned as it is.
+// value or the rounded one is outside the floating-point range, x is returned as it is.
 long double RoundDecimals(int digits, long double x);
 // The general number text: x with up to `precision` significant digits (1..18), trailing zeros
 // dropped, the format settings' decimal separator; plain when the decimal exponent of the first
@@ -154,6 +151,10 @@ bool IsValidDate(int day, int month, int year);
 int ExpandYear(quint16 year, int pivot);
 // The year of d lies from the current year - 90 to the current year + 9.
 bool IsYearInWindow(const QDate &d);
+// The date keywords, in capitals.
+extern const QStringList TodayWords;
+extern const QStringList TomorrowWords;
+extern const QStringList YesterdayWords;
 // "today", "tomorrow", "yesterday" and their synonyms (TodayWords, TomorrowWords,
 // YesterdayWords), spaces and letter case ignored. Sets d and returns true for a keyword;
 // otherwise returns false and leaves d alone.
@@ -189,28 +190,3 @@ bool IsTextKey(quint16 key);
 // most derived class first); an invalid QMetaProperty when there is none.
 QMetaProperty FindPropInfo(const QObject *instance, const QString &propName);
 
-// The item at index; when index is outside the list a message box says so
-// ("5 is an invalid index on the list of objects.") and the result has all bits set (-1).
-template <class T>
-T SafeListItem(const QList<T> &list, qsizetype index);
-// The same for a list of variants; an item that is no integer is reported as such
-// ("The object at position 2 cannot be converted to an integer.").
-quintptr SafeListItem(const QVariantList &list, qsizetype index);
-
-// The message boxes of SafeListItem.
-void ShowInvalidListIndex(qsizetype index);
-void ShowNotAnInteger(qsizetype index);
-
-template <class T>
-T SafeListItem(const QList<T> &list, qsizetype index)
-{
-    static_assert(std::is_integral_v<T> || std::is_pointer_v<T>,
-                  "SafeListItem reads lists of integers or pointers");
-    if (index >= 0 && index < list.size())
-        return list.at(index);
-    ShowInvalidListIndex(index);
-    if constexpr (std::is_pointer_v<T>)
-        return reinterpret_cast<T>(~quintptr(0));
-    else
-        return static_cast<T>(-1);
-}

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "AtomicWrite.h"
+#include "AtomicWriteShared.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +19,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#endif
 
 namespace palinor {
 
@@ -76,13 +80,90 @@ TWriteResult failure(TWriteError error, QString detail = {})
     return result;
 }
 
-// A failed write of the data: a full volume and the size limit are told apart from the rest.
-TWriteResult writeFailure(int error)
+// Closes a descriptor on every path out of a function.
+struct Fd {
+    int fd = -1;
+    ~Fd()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    int release()
+    {
+        const int f = fd;
+        fd = -1;
+        return f;
+    }
+};
+
+// The mark that makes the system refuse every change to what fd is open on, whoever asks:
+// "immutable" or "append-only" (chattr +i, +a); empty when there is none or none can be read.
+QString unchangeableMark(int fd)
 {
-    if (error == ENOSPC || error == EDQUOT)
+#ifdef FS_IOC_GETFLAGS
+    int flags = 0;
+    if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+        if (flags & FS_IMMUTABLE_FL)
+            return QStringLiteral("immutable");
+        if (flags & FS_APPEND_FL)
+            return QStringLiteral("append-only");
+    }
+#else
+    Q_UNUSED(fd);
+#endif
+    return {};
+}
+
+// The mark of a regular file in the folder (opened for reading only, never waiting).
+QString unchangeableMarkAt(int dirFd, const QByteArray &name)
+{
+    const Fd file{::openat(dirFd, name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC)};
+    return unchangeableMark(file.fd);
+}
+
+// The step of a save that the system refused.
+enum class TStep {
+    CheckFile,     // asking whether this user may write the file
+    MakeTemporary, // opening the folder, making the new file in it
+    WriteData,     // writing and syncing the new file
+    Rename,        // putting the new file in the old one's place
+};
+
+// Why the system refused a step, told apart as far as its answer and the marks allow. A file's
+// mark is looked at first: it refuses root too, and it is what has to change.
+TWriteResult refusal(int error, TStep step, int dirFd = -1, const QByteArray &name = {})
+{
+    switch (error) {
+    case EROFS:
+        return failure(TWriteError::ReadOnlyMedia, systemText(error));
+    case ENOSPC:
+    case EDQUOT:
         return failure(TWriteError::DiskFull, systemText(error));
-    if (error == EFBIG)
-        return failure(TWriteError::SizeLimit, systemText(error));
+    case EFBIG:
+        return failure(step == TStep::WriteData ? TWriteError::SizeLimit : TWriteError::Failed, systemText(error));
+    case EPERM:
+    case EACCES: {
+        if (step == TStep::WriteData)
+            break;
+        if (step != TStep::MakeTemporary) {
+            const QString mark = unchangeableMarkAt(dirFd, name);
+            if (!mark.isEmpty())
+                return failure(TWriteError::Immutable, mark);
+        }
+        const QString folderMark = unchangeableMark(dirFd);
+        if (!folderMark.isEmpty())
+            return failure(TWriteError::FolderLocked, folderMark);
+        // Asked whether the file may be written, the system says EPERM for an immutable file
+        // only; a rename is refused so also in a folder with the sticky bit, by another's file.
+        if (step == TStep::CheckFile && error == EPERM)
+            return failure(TWriteError::Immutable, QStringLiteral("immutable"));
+        if (step == TStep::CheckFile || (step == TStep::Rename && error == EPERM))
+            return failure(TWriteError::NoPermission, systemText(error));
+        return failure(TWriteError::FolderLocked);
+    }
+    default:
+        break;
+    }
     return failure(TWriteError::Failed, systemText(error));
 }
 
@@ -155,22 +236,6 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
-// Closes a descriptor on every path out of a function.
-struct Fd {
-    int fd = -1;
-    ~Fd()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    int release()
-    {
-        const int f = fd;
-        fd = -1;
-        return f;
-    }
-};
-
 } // namespace
 
 TFileIdentity FileIdentityOf(const QString &fileName)
@@ -231,34 +296,15 @@ TReadResult ReadRegularFile(const QString &fileName, qint64 maxSize)
     identity.Device = quint64(st.st_dev);
     identity.FileId = quint64(st.st_ino);
     result.Identity = identity;
-    // The size read may change while reading: read to the end, one byte past the limit at most.
-    QByteArray &bytes = result.Bytes;
-    bytes.resize(qsizetype(qMin<qint64>(st.st_size, maxSize)) + 1);
-    qsizetype got = 0;
-    for (;;) {
-        if (got == bytes.size()) {
-            if (got > maxSize)
-                break;
-            bytes.resize(qsizetype(qMin<qint64>(qint64(got) * 2, maxSize + 1)));
-        }
-        const ssize_t n = ::read(fd.fd, bytes.data() + got, size_t(bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            bytes.clear();
-            return result;
-        }
-        if (n == 0)
-            break;
-        got += n;
-    }
-    bytes.truncate(got);
-    if (bytes.size() > maxSize) {
-        bytes.clear();
-        result.Error = TReadError::TooLarge;
-        return result;
-    }
-    result.Error = TReadError::None;
+    result.Error = ReadToEnd(qint64(st.st_size), maxSize,
+                             [&fd](char *buffer, qint64 room) {
+                                 for (;;) {
+                                     const ssize_t n = ::read(fd.fd, buffer, size_t(room));
+                                     if (n >= 0 || errno != EINTR)
+                                         return qint64(n);
+                                 }
+                             },
+                             result.Bytes);
     return result;
 }
 
@@ -325,7 +371,7 @@ TWriteResult WriteFileChecked(const QString &fileName, const QByteArray &bytes, 
         const int error = errno;
         if (expected && expected->Exists && (error == ENOENT || error == ENOTDIR))
             return failure(TWriteError::Vanished);
-        return failure(TWriteError::Failed, systemText(error));
+        return refusal(error, TStep::MakeTemporary);
     }
     removeStale(dir.fd, folder, prefix);
 
@@ -342,10 +388,13 @@ TWriteResult WriteFileChecked(const QString &fileName, const QByteArray &bytes, 
                 || quint64(existing.st_ino) != expected->FileId))
             return failure(TWriteError::Replaced, target);
         // What its owner made read-only stays so, also for root, who passes every access check.
-        if ((existing.st_mode & 0222) == 0)
-            return failure(TWriteError::ReadOnly);
+        // A mark of the system's says more than the permission bits: it is what has to change.
+        if ((existing.st_mode & 0222) == 0) {
+            const QString mark = unchangeableMarkAt(dir.fd, name);
+            return mark.isEmpty() ? failure(TWriteError::ReadOnly) : failure(TWriteError::Immutable, mark);
+        }
         if (::faccessat(dir.fd, name.constData(), W_OK, AT_EACCESS) != 0)
-            return failure(TWriteError::NoPermission, systemText(errno));
+            return refusal(errno, TStep::CheckFile, dir.fd, name);
     } else if (expected && expected->Exists) {
         return failure(TWriteError::Vanished);
     }
@@ -361,7 +410,7 @@ TWriteResult WriteFileChecked(const QString &fileName, const QByteArray &bytes, 
         file.fd = ::openat(dir.fd, temporary.constData(),
                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, exists ? 0600 : 0666);
         if (file.fd < 0 && errno != EEXIST)
-            return failure(TWriteError::Failed, systemText(errno));
+            return refusal(errno, TStep::MakeTemporary, dir.fd);
     }
     if (file.fd < 0)
         return failure(TWriteError::Failed, systemText(EEXIST));
@@ -384,13 +433,13 @@ TWriteResult WriteFileChecked(const QString &fileName, const QByteArray &bytes, 
             return drop(failure(TWriteError::Failed, systemText(errno)));
     }
     if (!writeAll(file.fd, bytes) || ::fsync(file.fd) != 0)
-        return drop(writeFailure(errno));
+        return drop(refusal(errno, TStep::WriteData));
     if (::close(file.release()) != 0)
-        return drop(writeFailure(errno));
+        return drop(refusal(errno, TStep::WriteData));
     report(TAtomicWriteStep::DataSynced, temporaryPath);
 
     if (::renameat(dir.fd, temporary.constData(), dir.fd, name.constData()) != 0)
-        return drop(failure(TWriteError::Failed, systemText(errno)));
+        return drop(refusal(errno, TStep::Rename, dir.fd, name));
     report(TAtomicWriteStep::Replaced, target);
 
     TWriteResult result;

@@ -58,7 +58,12 @@ enum class TWriteError {
     Replaced,     // the name no longer leads to the expected file (Detail: where it leads now)
     Vanished,     // the expected file no longer exists
     ReadOnly,     // the file has no write permission for anyone: never written, also not by root
-    NoPermission, // this user may not write the file
+    Immutable,    // the file is marked unchangeable (Detail: "immutable" or "append-only"); the
+                  // system refuses to replace it, whoever asks
+    NoPermission, // this user may not write or replace the file
+    FolderLocked, // no new file can be made in the file's folder (no permission there; Detail:
+                  // "immutable" or "append-only" when the folder is marked so)
+    ReadOnlyMedia, // the volume is read-only (mounted so, or write-protected)
     OwnerNotKept, // the new file could not get the owner and group of the file it replaces
                   // (Detail: the owner's name); nothing was written
     DiskFull,     // the volume (or the user's quota) is full

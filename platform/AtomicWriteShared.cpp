@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // What the system's forms of the writer (AtomicWrite.cpp, AtomicWrite_win.cpp) share.
-#include "AtomicWrite.h"
+#include "AtomicWriteShared.h"
 
 #include <QFileInfo>
 
@@ -19,6 +19,34 @@ TWriteResult ExpectedFileMismatch(const QString &fileName, const TFileIdentity &
     else
         result.Detail = QFileInfo(fileName).symLinkTarget();
     return result;
+}
+
+TReadError ReadToEnd(qint64 sizeHint, qint64 maxSize, const std::function<qint64(char *, qint64)> &readSome,
+                     QByteArray &bytes)
+{
+    bytes.resize(qsizetype(qMin<qint64>(qMax<qint64>(sizeHint, 0), maxSize)) + 1);
+    qsizetype got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (got > maxSize)
+                break;
+            bytes.resize(qsizetype(qMin<qint64>(qint64(got) * 2, maxSize + 1)));
+        }
+        const qint64 n = readSome(bytes.data() + got, qint64(bytes.size() - got));
+        if (n < 0) {
+            bytes.clear();
+            return TReadError::NoAccess;
+        }
+        if (n == 0)
+            break;
+        got += qsizetype(n);
+    }
+    bytes.truncate(got);
+    if (bytes.size() > maxSize) {
+        bytes.clear();
+        return TReadError::TooLarge;
+    }
+    return TReadError::None;
 }
 
 bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes)

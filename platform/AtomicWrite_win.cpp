@@ -5,7 +5,7 @@
 // for a new file. Windows keeps a rename in the folder without a separate sync, so there is no
 // FolderSynced step. A file that another program holds open without delete sharing (the game,
 // while it runs) cannot be replaced: the save says so and the file stays as it was.
-#include "AtomicWrite.h"
+#include "AtomicWriteShared.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -83,14 +83,18 @@ bool inUse(DWORD error)
         || error == ERROR_UNABLE_TO_REMOVE_REPLACED || error == ERROR_USER_MAPPED_FILE;
 }
 
-TWriteResult writeFailure(DWORD error)
+// Why the system refused a step. inFolder: the step made a new file in the folder, so a refused
+// access is the folder's, not the file's.
+TWriteResult writeFailure(DWORD error, bool inFolder = false)
 {
     if (error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL || error == 1295 /* ERROR_DISK_QUOTA_EXCEEDED */)
         return failure(TWriteError::DiskFull);
     if (inUse(error))
         return failure(TWriteError::InUse);
+    if (error == ERROR_WRITE_PROTECT)
+        return failure(TWriteError::ReadOnlyMedia, systemText(error));
     if (error == ERROR_ACCESS_DENIED)
-        return failure(TWriteError::NoPermission, systemText(error));
+        return failure(inFolder ? TWriteError::FolderLocked : TWriteError::NoPermission, systemText(error));
     return failure(TWriteError::Failed, systemText(error));
 }
 
@@ -241,34 +245,16 @@ TReadResult ReadRegularFile(const QString &fileName, qint64 maxSize)
         return result;
     }
     result.Identity = identity;
-    QByteArray &bytes = result.Bytes;
     LARGE_INTEGER size;
-    const qint64 expected = ::GetFileSizeEx(file.Get(), &size) ? qint64(size.QuadPart) : 0;
-    bytes.resize(qsizetype(qMin<qint64>(expected, maxSize)) + 1);
-    qsizetype got = 0;
-    for (;;) {
-        if (got == bytes.size()) {
-            if (got > maxSize)
-                break;
-            bytes.resize(qsizetype(qMin<qint64>(qint64(got) * 2, maxSize + 1)));
-        }
-        DWORD n = 0;
-        if (!::ReadFile(file.Get(), bytes.data() + got, DWORD(qMin<qsizetype>(bytes.size() - got, 1 << 20)), &n,
-                        nullptr)) {
-            bytes.clear();
-            return result;
-        }
-        if (n == 0)
-            break;
-        got += n;
-    }
-    bytes.truncate(got);
-    if (bytes.size() > maxSize) {
-        bytes.clear();
-        result.Error = TReadError::TooLarge;
-        return result;
-    }
-    result.Error = TReadError::None;
+    const qint64 sizeHint = ::GetFileSizeEx(file.Get(), &size) ? qint64(size.QuadPart) : 0;
+    result.Error = ReadToEnd(sizeHint, maxSize,
+                             [&file](char *buffer, qint64 room) {
+                                 DWORD n = 0;
+                                 if (!::ReadFile(file.Get(), buffer, DWORD(qMin<qint64>(room, 1 << 20)), &n, nullptr))
+                                     return qint64(-1);
+                                 return qint64(n);
+                             },
+                             result.Bytes);
     return result;
 }
 
@@ -362,7 +348,7 @@ TWriteResult WriteFileChecked(const QString &fileName, const QByteArray &bytes, 
                                  FILE_ATTRIBUTE_NORMAL, nullptr));
         const DWORD error = ::GetLastError();
         if (!file.Valid() && error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
-            return writeFailure(error);
+            return writeFailure(error, true);
     }
     if (!file.Valid())
         return failure(TWriteError::Failed, systemText(ERROR_FILE_EXISTS));

@@ -3,7 +3,7 @@
 
 #include "AnsiText.h"
 #include "AtomicWrite.h"
-
+#include "CNumber.h"
 #include "Exception.h"
 
 #include <QCoreApplication>
@@ -201,49 +201,6 @@ QByteArrayView unquoted(QByteArrayView v)
     return v;
 }
 
-bool parseInteger(QByteArrayView v, qint32 &out)
-{
-    qsizetype i = 0;
-    const qsizetype n = v.size();
-    bool negative = false;
-    if (i < n && (v[i] == '+' || v[i] == '-')) {
-        negative = v[i] == '-';
-        ++i;
-    }
-    bool hex = false;
-    if (i < n && v[i] == '$') {
-        hex = true;
-        ++i;
-    } else if (i + 1 < n && v[i] == '0' && (v[i + 1] == 'x' || v[i + 1] == 'X')) {
-        hex = true;
-        i += 2;
-    }
-    if (i == n)
-        return false;
-    const quint64 limit = hex ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
-    quint64 acc = 0;
-    for (; i < n; ++i) {
-        const char c = v[i];
-        unsigned digit;
-        if (c >= '0' && c <= '9')
-            digit = unsigned(c - '0');
-        else if (hex && c >= 'a' && c <= 'f')
-            digit = unsigned(c - 'a' + 10);
-        else if (hex && c >= 'A' && c <= 'F')
-            digit = unsigned(c - 'A' + 10);
-        else
-            return false;
-        acc = acc * (hex ? 16 : 10) + digit;
-        if (acc > limit)
-            return false;
-    }
-    quint32 bits = quint32(acc);
-    if (negative)
-        bits = 0u - bits;
-    out = static_cast<qint32>(bits);
-    return true;
-}
-
 } // namespace
 
 ESaveFailed::ESaveFailed(const QString &fileName, TWriteResult result)
@@ -257,6 +214,7 @@ QString WriteFailureMessage(const QString &fileName, const TWriteResult &result)
     const QString shown = QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
     const QString unable = QCoreApplication::translate("palinor", "Unable to write to %1").arg(shown);
     auto because = [&unable](const QString &reason) { return unable + QStringLiteral(": ") + reason; };
+    // Each reason ends with what the user can do next.
     switch (result.Error) {
     case TWriteError::Replaced: {
         const QString now = result.Detail.isEmpty()
@@ -275,19 +233,54 @@ QString WriteFailureMessage(const QString &fileName, const TWriteResult &result)
     case TWriteError::Vanished:
         return QCoreApplication::translate("palinor", "%1 no longer exists").arg(shown);
     case TWriteError::ReadOnly:
-        return because(QCoreApplication::translate("palinor", "the file is read-only"));
+        return because(QCoreApplication::translate("palinor",
+                                                   "the file is read-only. Make it writable, or save the "
+                                                   "colors to another file with File \u203A Save As\u2026"));
+    case TWriteError::Immutable:
+        return because(QCoreApplication::translate("palinor",
+                                                   "the file is marked unchangeable (%1). Save the colors "
+                                                   "to another file with File \u203A Save As\u2026")
+                           .arg(result.Detail.isEmpty() ? QStringLiteral("immutable") : result.Detail));
+    case TWriteError::NoPermission:
+        return because(QCoreApplication::translate("palinor",
+                                                   "you have no permission to change the file. Ask its owner "
+                                                   "for write permission, or save the colors to another file "
+                                                   "with File \u203A Save As\u2026"));
+    case TWriteError::FolderLocked:
+        if (!result.Detail.isEmpty())
+            return because(QCoreApplication::translate("palinor",
+                                                       "its folder is marked unchangeable (%1), so no new file "
+                                                       "can be made there. Save the colors to another folder "
+                                                       "with File \u203A Save As\u2026")
+                               .arg(result.Detail));
+        return because(QCoreApplication::translate("palinor",
+                                                   "you have no permission to make files in its folder. Ask "
+                                                   "the folder's owner for write permission, or save the "
+                                                   "colors to another folder with File \u203A Save As\u2026"));
+    case TWriteError::ReadOnlyMedia:
+        return because(QCoreApplication::translate("palinor",
+                                                   "the disk it is on is read-only (write-protected, or "
+                                                   "mounted read-only). Make the disk writable (remount "
+                                                   "it), or save the colors to another disk with "
+                                                   "File \u203A Save As\u2026"));
     case TWriteError::OwnerNotKept:
         return because(QCoreApplication::translate("palinor",
                                                    "it belongs to %1, and saving it would give it to another "
-                                                   "owner")
+                                                   "owner. Ask %1 to save it, or save the colors to another "
+                                                   "file with File \u203A Save As\u2026")
                            .arg(result.Detail));
     case TWriteError::DiskFull:
-        return because(QCoreApplication::translate("palinor", "the disk is full"));
+        return because(QCoreApplication::translate("palinor",
+                                                   "the disk is full (or your disk quota is used up). Free "
+                                                   "some space and save again"));
     case TWriteError::TooLarge:
-        if (!result.Detail.isEmpty())
-            return because(result.Detail);
-        return because(QCoreApplication::translate("palinor", "the file would be larger than %1 MB")
-                           .arg(TProfileFile::MaxFileSize / (1024 * 1024)));
+        return because(QCoreApplication::translate("palinor",
+                                                   "%1. Save the colors to another file with "
+                                                   "File \u203A Save As\u2026")
+                           .arg(!result.Detail.isEmpty()
+                                    ? result.Detail
+                                    : QCoreApplication::translate("palinor", "the file would be larger than %1 MB")
+                                          .arg(TProfileFile::MaxFileSize / (1024 * 1024))));
     case TWriteError::InUse:
         return because(QCoreApplication::translate("palinor",
                                                    "another program has it open (is the game running?). "
@@ -295,12 +288,24 @@ QString WriteFailureMessage(const QString &fileName, const TWriteResult &result)
     case TWriteError::SizeLimit:
         return because(QCoreApplication::translate("palinor",
                                                    "the file would pass the size limit set for "
-                                                   "this program"));
-    case TWriteError::None:
-    case TWriteError::Failed:
+                                                   "this program. Raise the limit (ulimit -f) and save again"));
     case TWriteError::NotAFile:
-    case TWriteError::NoPermission:
+        return because(QCoreApplication::translate("palinor",
+                                                   "the name belongs to a folder or to something else that "
+                                                   "is not a file. Save the colors under another name with "
+                                                   "File \u203A Save As\u2026"));
     case TWriteError::NotSynced:
+        return because(QCoreApplication::translate("palinor",
+                                                   "the colors were written, but the system could not confirm "
+                                                   "that they are safe on the disk (%1), so a power cut may "
+                                                   "bring back the old file. Save again")
+                           .arg(result.Detail));
+    case TWriteError::Failed:
+        return because(QCoreApplication::translate("palinor",
+                                                   "%1. Save the colors to another file with "
+                                                   "File \u203A Save As\u2026")
+                           .arg(result.Detail));
+    case TWriteError::None:
         break;
     }
     return unable;
@@ -924,10 +929,9 @@ QString TProfileFile::ReadString(const QString &section, const QString &key, con
 qint32 TProfileFile::ReadInteger(const QString &section, const QString &key, qint32 def) const
 {
     const int line = d->keyLine(section, key);
-    qint32 value;
-    if (line >= 0 && parseInteger(unquoted(d->value(d->lines[size_t(line)])), value))
-        return value;
-    return def;
+    if (line < 0)
+        return def;
+    return ParseInt32(unquoted(d->value(d->lines[size_t(line)]))).value_or(def);
 }
 
 void TProfileFile::WriteString(const QString &section, const QString &key, const QString &value)
@@ -970,8 +974,12 @@ void TProfileFile::Save(const TFileIdentity *expected)
         d->fail(TWriteError::TooLarge,
                 QCoreApplication::translate("palinor", "the file is larger than %1 MB")
                     .arg(MaxFileSize / (1024 * 1024)));
+    if (d->state == Data::Unreadable && d->status == Data::Status::NotAFile)
+        d->fail(TWriteError::NotAFile);
     if (d->state == Data::Unreadable)
-        d->fail(TWriteError::Failed);
+        d->fail(TWriteError::Failed,
+                QCoreApplication::translate("palinor", "the file could not be read as a settings file, so "
+                                                       "it is not written over"));
     if (data.size() > MaxFileSize)
         d->fail(TWriteError::TooLarge);
     const TWriteResult result = WriteFileChecked(d->fileName, data, expected);

@@ -2024,7 +2024,7 @@ Argumente:
 <context>
     <name>ORVColor</name>
     <message>
-        <location filename="../components/ORVColor.cpp" line="227"/>
+        <location filename="../components/ORVColor.cpp" line="226"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>&apos;%1&apos; ist keine gültige Ganzzahl</translation>
     </message>
@@ -2040,12 +2040,12 @@ Argumente:
 <context>
     <name>ORVUtils</name>
     <message>
-        <location filename="../components/ORVUtils.cpp" line="652"/>
+        <location filename="../components/ORVListItems.cpp" line="26"/>
         <source>%1 is an invalid index on the list of objects.</source>
         <translation>%1 ist kein gültiger Index in der Objektliste.</translation>
     </message>
     <message>
-        <location filename="../components/ORVUtils.cpp" line="658"/>
+        <location filename="../components/ORVListItems.cpp" line="32"/>
         <source>The object at position %1 cannot be converted to an integer.</source>
         <translation>Das Objekt an Position %1 kann nicht in eine Ganzzahl umgewandelt werden.</translation>
     </message>
@@ -2410,7 +2410,7 @@ Vollständig neu anlegen, mit den %n Zeilen Einstellungen, die sie beim Lesen en
 <context>
     <name>TORVCustomEdit</name>
     <message>
-        <location filename="../components/ORVEdit.cpp" line="289"/>
+        <location filename="../components/ORVEdit.cpp" line="290"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -3073,57 +3073,103 @@ Sieht bei %2 aus wie %1</translation>
 <context>
     <name>palinor</name>
     <message>
-        <location filename="../platform/ProfileFile.cpp" line="258"/>
+        <location filename="../platform/ProfileFile.cpp" line="215"/>
         <source>Unable to write to %1</source>
         <translation>%1 kann nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../platform/ProfileFile.cpp" line="266"/>
+        <location filename="../platform/ProfileFile.cpp" line="224"/>
         <source>%1 is no longer the file that was opened: another file has taken its place. Nothing was written</source>
         <translation>%1 ist nicht mehr die geöffnete Datei: eine andere Datei steht an ihrer Stelle. Es wurde nichts geschrieben</translation>
     </message>
     <message>
-        <location filename="../platform/ProfileFile.cpp" line="270"/>
+        <location filename="../platform/ProfileFile.cpp" line="228"/>
         <source>%1 is no longer the file that was opened: the name now leads to %2. Nothing was written</source>
         <translation>%1 ist nicht mehr die geöffnete Datei: der Name führt jetzt zu %2. Es wurde nichts geschrieben</translation>
     </message>
     <message>
-        <location filename="../platform/ProfileFile.cpp" line="276"/>
+        <location filename="../platform/ProfileFile.cpp" line="234"/>
         <source>%1 no longer exists</source>
         <translation>%1 existiert nicht mehr</translation>
     </message>
     <message>
-        <location filename="../platform/ProfileFile.cpp" line="278"/>
-        <source>the file is read-only</source>
-        <translation>die Datei ist schreibgeschützt</translation>
+        <location filename="../platform/ProfileFile.cpp" line="236"/>
+        <source>the file is read-only. Make it writable, or save the colors to another file with File › Save As…</source>
+        <translation>die Datei ist schreibgeschützt. Machen Sie sie beschreibbar, oder speichern Sie die Farben mit Datei › Speichern unter… in eine andere Datei</translation>
     </message>
     <message>
-        <location filename="../platform/ProfileFile.cpp" line="280"/>
-        <source>it belongs to %1, and saving it would give it to another owner</source>
-        <translation>sie gehört %1, und Speichern würde sie einem anderen Besitzer geben</translation>
+        <location filename="../platform/ProfileFile.cpp" line="240"/>
+        <source>the file is marked unchangeable (%1). Save the colors to another file with File › Save As…</source>
+        <translation>die Datei ist als unveränderlich markiert (%1). Speichern Sie die Farben mit Datei › Speichern unter… in eine andere Datei</translation>
     </message>
     <message>
-        <location filename="../platform/ProfileFile.cpp" line="285"/>
-        <source>the disk is full</source>
-        <translation>der Datenträger ist voll</translation>
+        <location filename="../platform/ProfileFile.cpp" line="245"/>
+        <source>you have no permission to change the file. Ask its owner for write permission, or save the colors to another file with File › Save As…</source>
+        <translation>Sie dürfen die Datei nicht ändern. Bitten Sie ihren Besitzer um Schreibrecht, oder speichern Sie die Farben mit Datei › Speichern unter… in eine andere Datei</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="251"/>
+        <source>its folder is marked unchangeable (%1), so no new file can be made there. Save the colors to another folder with File › Save As…</source>
+        <translation>ihr Ordner ist als unveränderlich markiert (%1), daher kann dort keine neue Datei angelegt werden. Speichern Sie die Farben mit Datei › Speichern unter… in einen anderen Ordner</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="256"/>
+        <source>you have no permission to make files in its folder. Ask the folder&apos;s owner for write permission, or save the colors to another folder with File › Save As…</source>
+        <translation>Sie dürfen in ihrem Ordner keine Dateien anlegen. Bitten Sie den Besitzer des Ordners um Schreibrecht, oder speichern Sie die Farben mit Datei › Speichern unter… in einen anderen Ordner</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="261"/>
+        <source>the disk it is on is read-only (write-protected, or mounted read-only). Make the disk writable (remount it), or save the colors to another disk with File › Save As…</source>
+        <translation>ihr Datenträger ist schreibgeschützt (oder nur lesbar eingebunden). Machen Sie den Datenträger beschreibbar (neu einbinden), oder speichern Sie die Farben mit Datei › Speichern unter… auf einen anderen Datenträger</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="267"/>
+        <source>it belongs to %1, and saving it would give it to another owner. Ask %1 to save it, or save the colors to another file with File › Save As…</source>
+        <translation>sie gehört %1, und Speichern würde sie einem anderen Besitzer geben. Bitten Sie %1, sie zu speichern, oder speichern Sie die Farben mit Datei › Speichern unter… in eine andere Datei</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="273"/>
+        <source>the disk is full (or your disk quota is used up). Free some space and save again</source>
+        <translation>der Datenträger ist voll (oder Ihr Kontingent ist erschöpft). Schaffen Sie Platz und speichern Sie erneut</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="277"/>
+        <location filename="../platform/ProfileFile.cpp" line="304"/>
+        <source>%1. Save the colors to another file with File › Save As…</source>
+        <translation>%1. Speichern Sie die Farben mit Datei › Speichern unter… in eine andere Datei</translation>
     </message>
     <message>
         <location filename="../platform/ProfileFile.cpp" line="289"/>
+        <source>the file would pass the size limit set for this program. Raise the limit (ulimit -f) and save again</source>
+        <translation>die Datei würde die für dieses Programm gesetzte Größengrenze überschreiten. Heben Sie die Grenze an (ulimit -f) und speichern Sie erneut</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="293"/>
+        <source>the name belongs to a folder or to something else that is not a file. Save the colors under another name with File › Save As…</source>
+        <translation>der Name gehört einem Ordner oder etwas anderem, das keine Datei ist. Speichern Sie die Farben mit Datei › Speichern unter… unter einem anderen Namen</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="298"/>
+        <source>the colors were written, but the system could not confirm that they are safe on the disk (%1), so a power cut may bring back the old file. Save again</source>
+        <translation>die Farben wurden geschrieben, aber das System konnte nicht bestätigen, dass sie sicher auf dem Datenträger sind (%1); ein Stromausfall kann die alte Datei zurückbringen. Speichern Sie erneut</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="981"/>
+        <source>the file could not be read as a settings file, so it is not written over</source>
+        <translation>die Datei konnte nicht als Einstellungsdatei gelesen werden und wird daher nicht überschrieben</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="282"/>
         <source>the file would be larger than %1 MB</source>
         <translation>die Datei würde größer als %1 MB</translation>
     </message>
     <message>
-        <location filename="../platform/ProfileFile.cpp" line="292"/>
+        <location filename="../platform/ProfileFile.cpp" line="285"/>
         <source>another program has it open (is the game running?). Close that program and save again</source>
         <translation>ein anderes Programm hat sie geöffnet (läuft das Spiel?). Schließen Sie dieses Programm und speichern Sie erneut</translation>
     </message>
     <message>
-        <location filename="../platform/ProfileFile.cpp" line="296"/>
-        <source>the file would pass the size limit set for this program</source>
-        <translation>die Datei würde die für dieses Programm gesetzte Größengrenze überschreiten</translation>
-    </message>
-    <message>
-        <location filename="../platform/ProfileFile.cpp" line="971"/>
+        <location filename="../platform/ProfileFile.cpp" line="975"/>
         <source>the file is larger than %1 MB</source>
         <translation>die Datei ist größer als %1 MB</translation>
     </message>

@@ -2024,7 +2024,7 @@ Arguments :
 <context>
     <name>ORVColor</name>
     <message>
-        <location filename="../components/ORVColor.cpp" line="227"/>
+        <location filename="../components/ORVColor.cpp" line="226"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>&apos;%1&apos; n&apos;est pas un nombre entier valide</translation>
     </message>
@@ -2040,12 +2040,12 @@ Arguments :
 <context>
     <name>ORVUtils</name>
     <message>
-        <location filename="../components/ORVUtils.cpp" line="652"/>
+        <location filename="../components/ORVListItems.cpp" line="26"/>
         <source>%1 is an invalid index on the list of objects.</source>
         <translation>%1 n&apos;est pas un index valide dans la liste des objets.</translation>
     </message>
     <message>
-        <location filename="../components/ORVUtils.cpp" line="658"/>
+        <location filename="../components/ORVListItems.cpp" line="32"/>
         <source>The object at position %1 cannot be converted to an integer.</source>
         <translation>L&apos;objet à la position %1 ne peut pas être converti en nombre entier.</translation>
     </message>
@@ -2410,7 +2410,7 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
 <context>
     <name>TORVCustomEdit</name>
     <message>
-        <location filename="../components/ORVEdit.cpp" line="289"/>
+        <location filename="../components/ORVEdit.cpp" line="290"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -3073,57 +3073,103 @@ Ressemble à %1 en %2</translation>
 <context>
     <name>palinor</name>
     <message>
-        <location filename="../platform/ProfileFile.cpp" line="258"/>
+        <location filename="../platform/ProfileFile.cpp" line="215"/>
         <source>Unable to write to %1</source>
         <translation>Impossible d’écrire dans %1</translation>
     </message>
     <message>
-        <location filename="../platform/ProfileFile.cpp" line="266"/>
+        <location filename="../platform/ProfileFile.cpp" line="224"/>
         <source>%1 is no longer the file that was opened: another file has taken its place. Nothing was written</source>
         <translation>%1 n’est plus le fichier ouvert : un autre fichier a pris sa place. Rien n’a été écrit</translation>
     </message>
     <message>
-        <location filename="../platform/ProfileFile.cpp" line="270"/>
+        <location filename="../platform/ProfileFile.cpp" line="228"/>
         <source>%1 is no longer the file that was opened: the name now leads to %2. Nothing was written</source>
         <translation>%1 n’est plus le fichier ouvert : le nom mène maintenant à %2. Rien n’a été écrit</translation>
     </message>
     <message>
-        <location filename="../platform/ProfileFile.cpp" line="276"/>
+        <location filename="../platform/ProfileFile.cpp" line="234"/>
         <source>%1 no longer exists</source>
         <translation>%1 n’existe plus</translation>
     </message>
     <message>
-        <location filename="../platform/ProfileFile.cpp" line="278"/>
-        <source>the file is read-only</source>
-        <translation>le fichier est en lecture seule</translation>
+        <location filename="../platform/ProfileFile.cpp" line="236"/>
+        <source>the file is read-only. Make it writable, or save the colors to another file with File › Save As…</source>
+        <translation>le fichier est en lecture seule. Rendez-le modifiable, ou enregistrez les couleurs dans un autre fichier avec Fichier › Enregistrer sous…</translation>
     </message>
     <message>
-        <location filename="../platform/ProfileFile.cpp" line="280"/>
-        <source>it belongs to %1, and saving it would give it to another owner</source>
-        <translation>il appartient à %1, et l’enregistrer le donnerait à un autre propriétaire</translation>
+        <location filename="../platform/ProfileFile.cpp" line="240"/>
+        <source>the file is marked unchangeable (%1). Save the colors to another file with File › Save As…</source>
+        <translation>le fichier est marqué non modifiable (%1). Enregistrez les couleurs dans un autre fichier avec Fichier › Enregistrer sous…</translation>
     </message>
     <message>
-        <location filename="../platform/ProfileFile.cpp" line="285"/>
-        <source>the disk is full</source>
-        <translation>le disque est plein</translation>
+        <location filename="../platform/ProfileFile.cpp" line="245"/>
+        <source>you have no permission to change the file. Ask its owner for write permission, or save the colors to another file with File › Save As…</source>
+        <translation>vous n&apos;avez pas le droit de modifier le fichier. Demandez le droit d&apos;écriture à son propriétaire, ou enregistrez les couleurs dans un autre fichier avec Fichier › Enregistrer sous…</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="251"/>
+        <source>its folder is marked unchangeable (%1), so no new file can be made there. Save the colors to another folder with File › Save As…</source>
+        <translation>son dossier est marqué non modifiable (%1) : aucun nouveau fichier ne peut y être créé. Enregistrez les couleurs dans un autre dossier avec Fichier › Enregistrer sous…</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="256"/>
+        <source>you have no permission to make files in its folder. Ask the folder&apos;s owner for write permission, or save the colors to another folder with File › Save As…</source>
+        <translation>vous n&apos;avez pas le droit de créer des fichiers dans son dossier. Demandez le droit d&apos;écriture au propriétaire du dossier, ou enregistrez les couleurs dans un autre dossier avec Fichier › Enregistrer sous…</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="261"/>
+        <source>the disk it is on is read-only (write-protected, or mounted read-only). Make the disk writable (remount it), or save the colors to another disk with File › Save As…</source>
+        <translation>son disque est en lecture seule (protégé en écriture, ou monté en lecture seule). Rendez le disque modifiable (remontez-le), ou enregistrez les couleurs sur un autre disque avec Fichier › Enregistrer sous…</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="267"/>
+        <source>it belongs to %1, and saving it would give it to another owner. Ask %1 to save it, or save the colors to another file with File › Save As…</source>
+        <translation>il appartient à %1, et l&apos;enregistrer le donnerait à un autre propriétaire. Demandez à %1 de l&apos;enregistrer, ou enregistrez les couleurs dans un autre fichier avec Fichier › Enregistrer sous…</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="273"/>
+        <source>the disk is full (or your disk quota is used up). Free some space and save again</source>
+        <translation>le disque est plein (ou votre quota est épuisé). Libérez de la place et enregistrez de nouveau</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="277"/>
+        <location filename="../platform/ProfileFile.cpp" line="304"/>
+        <source>%1. Save the colors to another file with File › Save As…</source>
+        <translation>%1. Enregistrez les couleurs dans un autre fichier avec Fichier › Enregistrer sous…</translation>
     </message>
     <message>
         <location filename="../platform/ProfileFile.cpp" line="289"/>
+        <source>the file would pass the size limit set for this program. Raise the limit (ulimit -f) and save again</source>
+        <translation>le fichier dépasserait la taille limite fixée pour ce programme. Relevez la limite (ulimit -f) et enregistrez de nouveau</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="293"/>
+        <source>the name belongs to a folder or to something else that is not a file. Save the colors under another name with File › Save As…</source>
+        <translation>le nom appartient à un dossier ou à autre chose qu&apos;un fichier. Enregistrez les couleurs sous un autre nom avec Fichier › Enregistrer sous…</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="298"/>
+        <source>the colors were written, but the system could not confirm that they are safe on the disk (%1), so a power cut may bring back the old file. Save again</source>
+        <translation>les couleurs ont été écrites, mais le système n&apos;a pas pu confirmer qu&apos;elles sont sûres sur le disque (%1) : une coupure de courant peut ramener l&apos;ancien fichier. Enregistrez de nouveau</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="981"/>
+        <source>the file could not be read as a settings file, so it is not written over</source>
+        <translation>le fichier n&apos;a pas pu être lu comme fichier de réglages : il n&apos;est donc pas écrasé</translation>
+    </message>
+    <message>
+        <location filename="../platform/ProfileFile.cpp" line="282"/>
         <source>the file would be larger than %1 MB</source>
         <translation>le fichier dépasserait %1 Mo</translation>
     </message>
     <message>
-        <location filename="../platform/ProfileFile.cpp" line="292"/>
+        <location filename="../platform/ProfileFile.cpp" line="285"/>
         <source>another program has it open (is the game running?). Close that program and save again</source>
         <translation>un autre programme l’a ouvert (le jeu est-il lancé ?). Fermez ce programme et enregistrez à nouveau</translation>
     </message>
     <message>
-        <location filename="../platform/ProfileFile.cpp" line="296"/>
-        <source>the file would pass the size limit set for this program</source>
-        <translation>le fichier dépasserait la limite de taille fixée pour ce programme</translation>
-    </message>
-    <message>
-        <location filename="../platform/ProfileFile.cpp" line="971"/>
+        <location filename="../platform/ProfileFile.cpp" line="975"/>
         <source>the file is larger than %1 MB</source>
         <translation>le fichier dépasse %1 Mo</translation>
     </message>

@@ -341,7 +341,9 @@ void TestColorDocument::saveFailures_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("reason"); // after "Unable to write to <file>"
-    QTest::newRow("read-only file") << "read-only" << ": the file is read-only";
+    QTest::newRow("read-only file") << "read-only"
+                                    << ": the file is read-only. Make it writable, or save the colors to another "
+                                       "file with File \u203a Save As\u2026";
     QTest::newRow("folder removed") << "no folder"
                                     << ": its folder no longer exists. Save the colors to another file with "
                                        "File \u203a Save As\u2026";
@@ -385,7 +387,8 @@ void TestColorDocument::saveFailures()
     const QString bad = path(QStringLiteral("nowhere/x.ini"));
     QVERIFY(QDir(FDir->path()).mkpath(QStringLiteral("nowhere/x.ini")));
     FHost->FileAnswers.push_back(bad);
-    expectError([this] { FDoc->SaveAs(); }, QStringLiteral("Unable to write to ") + bad);
+    const QString notAFile = QStringLiteral(": the name belongs to a folder or to something else that is not a file. Save the colors under another name with File \u203a Save As\u2026");
+    expectError([this] { FDoc->SaveAs(); }, QStringLiteral("Unable to write to ") + bad + notAFile);
     QCOMPARE(FDoc->FileName(), file);
     QCOMPARE(FDoc->Caption(), QStringLiteral("Palinor - eqclient.ini *modified"));
     QVERIFY(FDoc->IsModified());
@@ -766,7 +769,8 @@ void TestColorDocument::saveAsFailureKeepsFile()
     const QString target = path(QStringLiteral("taken.ini"));
     QVERIFY(QDir().mkdir(target));
     FHost->FileAnswers.push_back(target);
-    expectError([this] { FDoc->SaveAs(); }, QStringLiteral("Unable to write to %1").arg(target));
+    expectError([this] { FDoc->SaveAs(); },
+                QStringLiteral("Unable to write to %1: the name belongs to a folder or to something else that is not a file. Save the colors under another name with File \u203a Save As\u2026").arg(target));
     QCOMPARE(FDoc->FileName(), file);
     QCOMPARE(FDoc->Caption(), QStringLiteral("Palinor - game.ini *modified"));
     QCOMPARE(FDoc->OpenFileName(), file);
@@ -992,7 +996,9 @@ void TestColorDocument::sizeLimitIsNamed()
     QVERIFY(open(file));
     QVERIFY(FDoc->ChangeSlotColor(1, 0xFFFFFF));
     expectError([this] { FDoc->Save(); },
-                QStringLiteral("Unable to write to %1: the file would be larger than 16 MB").arg(file));
+                QStringLiteral("Unable to write to %1: the file would be larger than 16 MB. Save the colors to "
+                               "another file with File \u203a Save As\u2026")
+                    .arg(file));
     QCOMPARE(readBytes(file).size(), content.size());
     QVERIFY(FDoc->IsModified());
     FHost->MessageAnswers.push_back(QMessageBox::No); // the save prompt at cleanup

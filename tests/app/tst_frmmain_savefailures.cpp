@@ -20,7 +20,13 @@
 #include <windows.h>
 #else
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
+#endif
+#ifdef __linux__
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #endif
 
 namespace {
@@ -50,6 +56,37 @@ private:
 };
 #endif
 
+// Marks a file unchangeable (chattr +i) or clears the mark; false where that cannot be done
+// (not root, or a file system without such marks).
+bool setImmutable(const QString &path, bool on)
+{
+#ifdef FS_IOC_SETFLAGS
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return ok;
+#else
+    Q_UNUSED(path);
+    Q_UNUSED(on);
+    return false;
+#endif
+}
+
+// Clears the mark when the test ends, also when it fails, so that the folder can go.
+struct TImmutableMark {
+    QString path;
+    ~TImmutableMark()
+    {
+        if (!path.isEmpty())
+            setImmutable(path, false);
+    }
+};
+
 } // namespace
 
 class TestFrmMainSaveFailures : public QObject {
@@ -65,21 +102,27 @@ private slots:
 void TestFrmMainSaveFailures::saveFails_data()
 {
     QTest::addColumn<QString>("failure");
-    QTest::newRow("full disk") << "fullDisk";
-    QTest::newRow("read-only file") << "readOnly";
-    QTest::newRow("folder without write permission") << "lockedFolder";
+    QTest::addColumn<QString>("reason"); // what the error box says stops the save
+    QTest::newRow("full disk") << "fullDisk" << "the file would pass the size limit";
+    QTest::newRow("read-only file") << "readOnly" << "the file is read-only";
+    QTest::newRow("folder without write permission") << "lockedFolder"
+                                                     << "you have no permission to make files in its folder";
+    QTest::newRow("file marked unchangeable") << "immutable" << "the file is marked unchangeable (immutable)";
 #ifdef Q_OS_WIN
     // Windows alone keeps a file that another program holds open from being replaced.
-    QTest::newRow("held open by the game") << "inUse";
+    QTest::newRow("held open by the game") << "inUse" << "another program has it open";
 #endif
 }
 
 void TestFrmMainSaveFailures::saveFails()
 {
     QFETCH(QString, failure);
+    QFETCH(QString, reason);
     // A read-only file is refused whoever saves it; a locked folder stops only other users.
     if (failure == "lockedFolder" && runsAsRoot())
         QSKIP("permission bits do not stop root");
+    if (failure == "immutable" && !runsAsRoot())
+        QSKIP("only root can mark a file unchangeable");
 #ifdef Q_OS_WIN
     if (failure == "fullDisk")
         QSKIP("a full disk is made with the process's file size limit, which Windows lacks");
@@ -122,6 +165,12 @@ void TestFrmMainSaveFailures::saveFails()
     } else if (failure == "lockedFolder") {
         QFile::setPermissions(gameDir, QFile::ReadOwner | QFile::ExeOwner);
     }
+    TImmutableMark mark;
+    if (failure == "immutable") {
+        if (!setImmutable(path, true))
+            QSKIP("the file system keeps no unchangeable marks");
+        mark.path = path;
+    }
 
     actionOf(frm, "mnoSave")->trigger();
 #ifdef Q_OS_WIN
@@ -137,8 +186,13 @@ void TestFrmMainSaveFailures::saveFails()
     QCOMPARE(host.Messages.size(), 1);
     QCOMPARE(host.Messages.first().Title, QStringLiteral("Palinor"));
     QCOMPARE(host.Messages.first().Icon, palinor::TMsgIcon::Error);
-    QVERIFY2(host.Messages.first().Text.startsWith("Unable to write to "),
-             qPrintable(host.Messages.first().Text));
+    // What stops the save, and after it what the player can do.
+    const QString said = "Unable to write to " + QDir::toNativeSeparators(path) + ": " + reason;
+    QVERIFY2(host.Messages.first().Text.startsWith(said), qPrintable(host.Messages.first().Text));
+    QVERIFY2(host.Messages.first().Text.indexOf(". ", said.size()) > 0, qPrintable(host.Messages.first().Text));
+    if (failure == "immutable")
+        QVERIFY(setImmutable(path, false));
+    mark.path.clear();
     QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini *modified"));
     QVERIFY(actionOf(frm, "mnoSave")->isEnabled());
 
@@ -175,7 +229,9 @@ void TestFrmMainSaveFailures::saveAsFailsKeepsFile()
     host.MessageAnswers.push_back(QMessageBox::Ok);
     actionOf(frm, "mnoSaveAs")->trigger();
     QCOMPARE(host.Messages.size(), 1);
-    QCOMPARE(host.Messages.first().Text, QStringLiteral("Unable to write to %1.").arg(QDir::toNativeSeparators(taken)));
+    const QString said = QStringLiteral("Unable to write to %1: the name belongs to a folder").arg(QDir::toNativeSeparators(taken));
+    QVERIFY2(host.Messages.first().Text.startsWith(said), qPrintable(host.Messages.first().Text));
+    QVERIFY2(host.Messages.first().Text.contains("Save As"), qPrintable(host.Messages.first().Text));
     QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor - eqclient.ini *modified"));
     QVERIFY(QFileInfo(taken).isDir());
 

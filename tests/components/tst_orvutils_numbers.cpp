@@ -219,6 +219,9 @@ void TestOrvUtilsNumbers::roundDecimals_data()
     QTest::newRow("zero") << 3 << "0" << "0";
     // The 18-digit text of the largest value used to round up beyond the range and read as 0.
     QTest::newRow("largest value to 0") << 0 << "1.18973149535723176502e4932" << "1.18973149535723176E4932";
+    // Rounded to 10^4932 the value would pass the largest one: it stays as it was.
+    QTest::newRow("rounding up past the range") << -4931 << "1.15E4932" << "1.15E4932";
+    QTest::newRow("rounding down near the range") << -4931 << "-1.14E4932" << "-1.1E4932";
 }
 
 void TestOrvUtilsNumbers::roundDecimals()

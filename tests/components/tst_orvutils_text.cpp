@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Texts, character sets, telephone numbers, keys and object helpers of ORVUtils.
 
+#include "ORVListItems.h"
 #include "ORVUtils.h"
 #include "ScriptedModalHost.h"
 

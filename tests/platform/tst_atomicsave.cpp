@@ -34,9 +34,15 @@
 #include <cstdio>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#endif
 
 using palinor::TAtomicWriteStep;
 using palinor::TProfileFile;
@@ -143,6 +149,51 @@ void recordStep(TAtomicWriteStep step, const QString &path)
     g_steps.append({step, path});
 }
 
+#ifdef FS_IOC_SETFLAGS
+constexpr int kImmutableMark = FS_IMMUTABLE_FL;
+constexpr int kAppendOnlyMark = FS_APPEND_FL;
+#else
+constexpr int kImmutableMark = 0;
+constexpr int kAppendOnlyMark = 0;
+#endif
+
+// Sets or clears the system's marks (FS_IMMUTABLE_FL, FS_APPEND_FL) of a file or folder; false
+// where the process may not or the file system keeps no such marks.
+bool setMarks(const QString &path, int marks)
+{
+#ifdef FS_IOC_SETFLAGS
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = (flags & ~(kImmutableMark | kAppendOnlyMark)) | marks;
+    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return ok;
+#else
+    Q_UNUSED(path);
+    Q_UNUSED(marks);
+    return false;
+#endif
+}
+
+// Undoes what a test did to the system when it ends, also when it fails: marks cleared, a
+// volume unmounted.
+struct TSystemChanges {
+    QStringList marked;
+    QString mounted;
+    ~TSystemChanges()
+    {
+        for (const QString &path : std::as_const(marked))
+            setMarks(path, 0);
+#ifdef __linux__
+        if (!mounted.isEmpty())
+            ::umount2(QFile::encodeName(mounted).constData(), MNT_DETACH);
+#endif
+    }
+};
+
 int envCount(const char *name, int fallback)
 {
     bool ok = false;
@@ -165,6 +216,8 @@ private slots:
     void identityChecked();
     void ownerAndModeKept_data();
     void ownerAndModeKept();
+    void refusalsNamed_data();
+    void refusalsNamed();
     void killedSaves();
     void killedWindowSaves();
 };
@@ -510,6 +563,115 @@ void TestAtomicSave::ownerAndModeKept()
         QCOMPARE(readBytes(path), before);
     }
     QCOMPARE(entries(dir.path()), QStringList{"eqclient.ini"});
+}
+
+void TestAtomicSave::refusalsNamed_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<palinor::TWriteError>("error");
+    QTest::addColumn<QString>("reason"); // what the message says after "Unable to write to <path>: "
+    QTest::addColumn<QString>("step");   // and what it tells the user to do then
+    using E = palinor::TWriteError;
+    const QString saveAs = QStringLiteral("with File \u203a Save As\u2026");
+    QTest::newRow("immutable file") << "immutable" << E::Immutable
+                                    << "the file is marked unchangeable (immutable)" << saveAs;
+    QTest::newRow("immutable read-only file") << "immutable 0444" << E::Immutable
+                                              << "the file is marked unchangeable (immutable)" << saveAs;
+    QTest::newRow("append-only file") << "append-only" << E::Immutable
+                                      << "the file is marked unchangeable (append-only)" << saveAs;
+    QTest::newRow("immutable folder") << "immutable folder" << E::FolderLocked
+                                      << "its folder is marked unchangeable (immutable)" << "to another folder";
+    QTest::newRow("folder without write permission") << "locked folder" << E::FolderLocked
+                                                     << "you have no permission to make files in its folder"
+                                                     << "Ask the folder's owner for write permission";
+    QTest::newRow("file that only its group may write") << "group only" << E::NoPermission
+                                                        << "you have no permission to change the file"
+                                                        << "Ask its owner for write permission";
+    QTest::newRow("read-only file") << "0444" << E::ReadOnly << "the file is read-only" << "Make it writable";
+    QTest::newRow("read-only volume") << "read-only volume" << E::ReadOnlyMedia
+                                      << "the disk it is on is read-only" << "remount it";
+    QTest::newRow("new file on a read-only volume") << "read-only volume, new" << E::ReadOnlyMedia
+                                                    << "the disk it is on is read-only" << "remount it";
+    QTest::newRow("a folder by the name") << "folder" << E::NotAFile << "the name belongs to a folder"
+                                          << "under another name";
+}
+
+void TestAtomicSave::refusalsNamed()
+{
+    // Every refusal of the system is told apart as far as it can be, and the message says what
+    // stops the save and what the user can do about it. The file keeps its bytes; nothing is
+    // left beside it.
+    QFETCH(QString, setup);
+    QFETCH(palinor::TWriteError, error);
+    QFETCH(QString, reason);
+    QFETCH(QString, step);
+    const bool root = ::geteuid() == 0;
+    const bool marks = setup.startsWith("immutable") || setup.startsWith("append-only");
+    const bool volume = setup.startsWith("read-only volume");
+    if ((marks || volume) && !root)
+        QSKIP("only root can mark files unchangeable or mount a read-only volume");
+    if ((setup == "locked folder" || setup == "group only") && root)
+        QSKIP("permission bits do not stop root");
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath("game");
+    QVERIFY(QDir().mkdir(folder));
+    TSystemChanges changes;
+    if (volume) {
+#ifdef __linux__
+        if (::mount("palinor-test", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=256k") != 0)
+            QSKIP("no tmpfs volume can be mounted here");
+        changes.mounted = folder;
+#else
+        QSKIP("read-only volumes are mounted on Linux only");
+#endif
+    }
+    const QString path = folder + "/eqclient.ini";
+    const QByteArray before = "[TextColors]\r\nUser_1_Red=1\r\n";
+    if (setup == "folder")
+        QVERIFY(QDir().mkdir(path));
+    else if (!setup.endsWith(", new"))
+        QVERIFY(writeBytes(path, before));
+    TProfileFile p(path);
+    p.WriteInteger(kTextColors, "User_1_Red", 200);
+
+    if (setup.endsWith("0444"))
+        QVERIFY(setMode(path, 0444));
+    if (setup == "group only")
+        QVERIFY(setMode(path, 0460));
+    if (setup == "locked folder")
+        QVERIFY(setMode(folder, 0500));
+    const QString marked = setup.endsWith("folder") ? folder : path;
+    if (marks) {
+        if (!setMarks(marked, setup.startsWith("append-only") ? kAppendOnlyMark : kImmutableMark))
+            QSKIP("the file system keeps no unchangeable marks");
+        changes.marked << marked;
+    }
+#ifdef __linux__
+    if (volume)
+        QVERIFY(::mount(nullptr, QFile::encodeName(folder).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0);
+#endif
+
+    palinor::TWriteError got = palinor::TWriteError::None;
+    QString message;
+    try {
+        p.Save();
+    } catch (const palinor::ESaveFailed &e) {
+        got = e.Result().Error;
+        message = e.Message();
+    }
+    QCOMPARE(int(got), int(error));
+    const QString said = "Unable to write to " + path + ": ";
+    QVERIFY2(message.startsWith(said), qPrintable(message));
+    // The reason comes first, the next step after it.
+    const qsizetype at = message.indexOf(reason, said.size());
+    QVERIFY2(at == said.size(), qPrintable(message));
+    QVERIFY2(message.indexOf(step, at + reason.size()) > 0, qPrintable(message));
+    if (setup != "folder" && !setup.endsWith(", new"))
+        QCOMPARE(readBytes(path), before);
+    setMode(folder, 0700);
+    QCOMPARE(entries(folder).filter(".palinor-"), QStringList());
 }
 
 void TestAtomicSave::killedSaves()

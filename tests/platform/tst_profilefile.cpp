@@ -544,13 +544,15 @@ void TestProfileFile::realFiles()
 void TestProfileFile::badFiles_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("reason"); // after "Unable to write to <path>"
-    QTest::newRow("read-only file") << "readonly" << ": the file is read-only";
-    QTest::newRow("folder without write permission") << "lockedfolder" << "";
-    QTest::newRow("directory") << "directory" << "";
-    QTest::newRow("binary") << "binary" << "";
-    QTest::newRow("huge") << "huge" << ": the file is larger than 16 MB";
-    QTest::newRow("unreadable") << "unreadable" << "";
+    QTest::addColumn<QString>("reason"); // after "Unable to write to <path>: ", before the next step
+    const QString notRead = QStringLiteral("the file could not be read as a settings file, so it is not written over");
+    QTest::newRow("read-only file") << "readonly" << "the file is read-only";
+    QTest::newRow("folder without write permission") << "lockedfolder"
+                                                     << "you have no permission to make files in its folder";
+    QTest::newRow("directory") << "directory" << "the name belongs to a folder or to something else that is not a file";
+    QTest::newRow("binary") << "binary" << notRead;
+    QTest::newRow("huge") << "huge" << "the file is larger than 16 MB";
+    QTest::newRow("unreadable") << "unreadable" << notRead;
 }
 
 void TestProfileFile::badFiles()
@@ -605,7 +607,9 @@ void TestProfileFile::badFiles()
         p.Save();
         QFAIL("no error");
     } catch (const palinor::Exception &e) {
-        QCOMPARE(e.Message(), "Unable to write to " + fullPath(path) + reason);
+        // The reason, then what the user can do about it.
+        const QString said = "Unable to write to " + fullPath(path) + ": " + reason + ". ";
+        QVERIFY2(e.Message().startsWith(said) && e.Message().size() > said.size(), qPrintable(e.Message()));
     }
     if (kind == "directory") {
         QVERIFY(QFileInfo(path).isDir());
