@@ -651,6 +651,12 @@ static const char *const helperTexts[] = {
     QT_TRANSLATE_NOOP("SlotLine", "Tools > Make Distinct tells them apart."),
     // app/game/GameDirectory.cpp:34
     QT_TRANSLATE_NOOP("GameDirectory", "Invalid data type for 'Path'"),
+    // app/schemes/Verdict.cpp:20
+    QT_TRANSLATE_NOOP("Schemes", "slot %1 (%2)"),
+    // app/schemes/Verdict.cpp:83
+    QT_TRANSLATE_NOOP("Schemes", "Hard to read: %1, color %2, contrast %3 (below %4)"),
+    // app/schemes/Verdict.cpp:88
+    QT_TRANSLATE_NOOP("Schemes", "Look-alikes with %1: %2 and %3"),
     // app/startup/CommandLine.cpp:85
     QT_TRANSLATE_NOOP("CommandLine", "Too many arguments: only one file can be opened."),
     // app/startup/CommandLine.cpp:100

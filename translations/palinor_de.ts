@@ -245,6 +245,59 @@
     </message>
 </context>
 <context>
+    <name>ChannelFamilies</name>
+    <message>
+        <location filename="../app/game/ChannelFamilies.cpp" line="115"/>
+        <source>Conversation</source>
+        <translation>Gespräch</translation>
+    </message>
+    <message>
+        <location filename="../app/game/ChannelFamilies.cpp" line="117"/>
+        <source>Chat channels</source>
+        <translation>Chatkanäle</translation>
+    </message>
+    <message>
+        <location filename="../app/game/ChannelFamilies.cpp" line="119"/>
+        <source>Your combat</source>
+        <translation>Eigener Kampf</translation>
+    </message>
+    <message>
+        <location filename="../app/game/ChannelFamilies.cpp" line="121"/>
+        <source>Others&apos; combat</source>
+        <translation>Kampf anderer</translation>
+    </message>
+    <message>
+        <location filename="../app/game/ChannelFamilies.cpp" line="123"/>
+        <source>Your spells</source>
+        <translation>Eigene Zauber</translation>
+    </message>
+    <message>
+        <location filename="../app/game/ChannelFamilies.cpp" line="125"/>
+        <source>Others&apos; spells</source>
+        <translation>Zauber anderer</translation>
+    </message>
+    <message>
+        <location filename="../app/game/ChannelFamilies.cpp" line="127"/>
+        <source>Creatures and NPCs</source>
+        <translation>Kreaturen und NSCs</translation>
+    </message>
+    <message>
+        <location filename="../app/game/ChannelFamilies.cpp" line="129"/>
+        <source>Loot, money and trade</source>
+        <translation>Beute, Geld und Handel</translation>
+    </message>
+    <message>
+        <location filename="../app/game/ChannelFamilies.cpp" line="131"/>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <location filename="../app/game/ChannelFamilies.cpp" line="135"/>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+</context>
+<context>
     <name>ColorSetFile</name>
     <message>
         <location filename="extracted_texts.cpp" line="597"/>
@@ -296,48 +349,48 @@
 <context>
     <name>ColorVision</name>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="134"/>
+        <location filename="../app/readability/ColorVision.cpp" line="135"/>
         <source>protanopia</source>
         <translation>Protanopie</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="136"/>
+        <location filename="../app/readability/ColorVision.cpp" line="137"/>
         <source>deuteranopia</source>
         <translation>Deuteranopie</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="138"/>
+        <location filename="../app/readability/ColorVision.cpp" line="139"/>
         <source>tritanopia</source>
         <translation>Tritanopie</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="140"/>
+        <location filename="../app/readability/ColorVision.cpp" line="141"/>
         <source>achromatopsia</source>
         <translation>Achromatopsie</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="142"/>
-        <location filename="../app/readability/ColorVision.cpp" line="158"/>
+        <location filename="../app/readability/ColorVision.cpp" line="143"/>
+        <location filename="../app/readability/ColorVision.cpp" line="159"/>
         <source>normal color vision</source>
         <translation>normalem Farbsehen</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="150"/>
+        <location filename="../app/readability/ColorVision.cpp" line="151"/>
         <source>red-green color blindness, red-blind</source>
         <translation>Rot-Grün-Sehschwäche, rotblind</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="152"/>
+        <location filename="../app/readability/ColorVision.cpp" line="153"/>
         <source>red-green color blindness, green-blind</source>
         <translation>Rot-Grün-Sehschwäche, grünblind</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="154"/>
+        <location filename="../app/readability/ColorVision.cpp" line="155"/>
         <source>blue-yellow color blindness</source>
         <translation>Blau-Gelb-Sehschwäche</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="156"/>
+        <location filename="../app/readability/ColorVision.cpp" line="157"/>
         <source>no color vision at all</source>
         <translation>völlige Farbenblindheit</translation>
     </message>
@@ -345,12 +398,12 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="extracted_texts.cpp" line="655"/>
+        <location filename="extracted_texts.cpp" line="661"/>
         <source>Too many arguments: only one file can be opened.</source>
         <translation>Zu viele Argumente: Es kann nur eine Datei geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="657"/>
+        <location filename="extracted_texts.cpp" line="663"/>
         <source>Usage: palinor [options] [file]
 Edit the chat text colors ([TextColors]) of the Everquest client&apos;s eqclient.ini.
 
@@ -2048,6 +2101,116 @@ Argumente:
         <location filename="../components/ORVListItems.cpp" line="32"/>
         <source>The object at position %1 cannot be converted to an integer.</source>
         <translation>Das Objekt an Position %1 kann nicht in eine Ganzzahl umgewandelt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Schemes</name>
+    <message>
+        <location filename="../app/schemes/BuiltinSchemes.cpp" line="45"/>
+        <source>Readable Classic</source>
+        <translation>Klassisch lesbar</translation>
+    </message>
+    <message>
+        <location filename="../app/schemes/BuiltinSchemes.cpp" line="45"/>
+        <source>High Contrast</source>
+        <translation>Hoher Kontrast</translation>
+    </message>
+    <message>
+        <location filename="../app/schemes/BuiltinSchemes.cpp" line="46"/>
+        <source>Red-Green Safe</source>
+        <translation>Rot-Grün-sicher</translation>
+    </message>
+    <message>
+        <location filename="../app/schemes/BuiltinSchemes.cpp" line="46"/>
+        <source>Blue-Yellow Safe</source>
+        <translation>Blau-Gelb-sicher</translation>
+    </message>
+    <message>
+        <location filename="../app/schemes/BuiltinSchemes.cpp" line="47"/>
+        <location filename="../app/schemes/SchemeDesigner.cpp" line="25"/>
+        <source>Soft</source>
+        <translation>Sanft</translation>
+    </message>
+    <message>
+        <location filename="../app/schemes/SchemeDesigner.cpp" line="23"/>
+        <source>Vivid</source>
+        <translation>Kräftig</translation>
+    </message>
+    <message>
+        <location filename="../app/schemes/SchemeDesigner.cpp" line="27"/>
+        <source>High contrast</source>
+        <translation>Hoher Kontrast</translation>
+    </message>
+    <message>
+        <location filename="../app/schemes/SchemeDesigner.cpp" line="31"/>
+        <source>Close to my colors</source>
+        <translation>Nah an meinen Farben</translation>
+    </message>
+    <message>
+        <location filename="../app/schemes/Verdict.cpp" line="20"/>
+        <location filename="extracted_texts.cpp" line="655"/>
+        <source>slot %1 (%2)</source>
+        <translation>Slot %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../app/schemes/Verdict.cpp" line="83"/>
+        <location filename="extracted_texts.cpp" line="657"/>
+        <source>Hard to read: %1, color %2, contrast %3 (below %4)</source>
+        <translation>Schwer lesbar: %1, Farbe %2, Kontrast %3 (unter %4)</translation>
+    </message>
+    <message>
+        <location filename="../app/schemes/Verdict.cpp" line="88"/>
+        <location filename="extracted_texts.cpp" line="659"/>
+        <source>Look-alikes with %1: %2 and %3</source>
+        <translation>Verwechselbar bei %1: %2 und %3</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/schemes/Verdict.cpp" line="93"/>
+        <source>No problems found: %n slot checked.</source>
+        <translation>
+            <numerusform>Keine Probleme gefunden: %n Slot geprüft.</numerusform>
+            <numerusform>Keine Probleme gefunden: %n Slots geprüft.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/schemes/Verdict.cpp" line="94"/>
+        <source>No problems found: %n slots checked.</source>
+        <translation>
+            <numerusform>Keine Probleme gefunden: %n Slot geprüft.</numerusform>
+            <numerusform>Keine Probleme gefunden: %n Slots geprüft.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/schemes/Verdict.cpp" line="96"/>
+        <source>%n slot hard to read</source>
+        <translation>
+            <numerusform>%n Slot schwer lesbar</numerusform>
+            <numerusform>%n Slots schwer lesbar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/schemes/Verdict.cpp" line="97"/>
+        <source>%n slots hard to read</source>
+        <translation>
+            <numerusform>%n Slot schwer lesbar</numerusform>
+            <numerusform>%n Slots schwer lesbar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/schemes/Verdict.cpp" line="99"/>
+        <source>%n look-alike pair.</source>
+        <translation>
+            <numerusform>%n verwechselbares Paar.</numerusform>
+            <numerusform>%n verwechselbare Paare.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/schemes/Verdict.cpp" line="100"/>
+        <source>%n look-alike pairs.</source>
+        <translation>
+            <numerusform>%n verwechselbares Paar.</numerusform>
+            <numerusform>%n verwechselbare Paare.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

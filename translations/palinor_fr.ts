@@ -245,6 +245,59 @@
     </message>
 </context>
 <context>
+    <name>ChannelFamilies</name>
+    <message>
+        <location filename="../app/game/ChannelFamilies.cpp" line="115"/>
+        <source>Conversation</source>
+        <translation>Conversation</translation>
+    </message>
+    <message>
+        <location filename="../app/game/ChannelFamilies.cpp" line="117"/>
+        <source>Chat channels</source>
+        <translation>Canaux de discussion</translation>
+    </message>
+    <message>
+        <location filename="../app/game/ChannelFamilies.cpp" line="119"/>
+        <source>Your combat</source>
+        <translation>Vos combats</translation>
+    </message>
+    <message>
+        <location filename="../app/game/ChannelFamilies.cpp" line="121"/>
+        <source>Others&apos; combat</source>
+        <translation>Combats des autres</translation>
+    </message>
+    <message>
+        <location filename="../app/game/ChannelFamilies.cpp" line="123"/>
+        <source>Your spells</source>
+        <translation>Vos sorts</translation>
+    </message>
+    <message>
+        <location filename="../app/game/ChannelFamilies.cpp" line="125"/>
+        <source>Others&apos; spells</source>
+        <translation>Sorts des autres</translation>
+    </message>
+    <message>
+        <location filename="../app/game/ChannelFamilies.cpp" line="127"/>
+        <source>Creatures and NPCs</source>
+        <translation>Créatures et PNJ</translation>
+    </message>
+    <message>
+        <location filename="../app/game/ChannelFamilies.cpp" line="129"/>
+        <source>Loot, money and trade</source>
+        <translation>Butin, argent et commerce</translation>
+    </message>
+    <message>
+        <location filename="../app/game/ChannelFamilies.cpp" line="131"/>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <location filename="../app/game/ChannelFamilies.cpp" line="135"/>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+</context>
+<context>
     <name>ColorSetFile</name>
     <message>
         <location filename="extracted_texts.cpp" line="597"/>
@@ -296,48 +349,48 @@
 <context>
     <name>ColorVision</name>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="134"/>
+        <location filename="../app/readability/ColorVision.cpp" line="135"/>
         <source>protanopia</source>
         <translation>protanopie</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="136"/>
+        <location filename="../app/readability/ColorVision.cpp" line="137"/>
         <source>deuteranopia</source>
         <translation>deutéranopie</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="138"/>
+        <location filename="../app/readability/ColorVision.cpp" line="139"/>
         <source>tritanopia</source>
         <translation>tritanopie</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="140"/>
+        <location filename="../app/readability/ColorVision.cpp" line="141"/>
         <source>achromatopsia</source>
         <translation>achromatopsie</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="142"/>
-        <location filename="../app/readability/ColorVision.cpp" line="158"/>
+        <location filename="../app/readability/ColorVision.cpp" line="143"/>
+        <location filename="../app/readability/ColorVision.cpp" line="159"/>
         <source>normal color vision</source>
         <translation>vision normale des couleurs</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="150"/>
+        <location filename="../app/readability/ColorVision.cpp" line="151"/>
         <source>red-green color blindness, red-blind</source>
         <translation>daltonisme rouge-vert, aveugle au rouge</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="152"/>
+        <location filename="../app/readability/ColorVision.cpp" line="153"/>
         <source>red-green color blindness, green-blind</source>
         <translation>daltonisme rouge-vert, aveugle au vert</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="154"/>
+        <location filename="../app/readability/ColorVision.cpp" line="155"/>
         <source>blue-yellow color blindness</source>
         <translation>daltonisme bleu-jaune</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="156"/>
+        <location filename="../app/readability/ColorVision.cpp" line="157"/>
         <source>no color vision at all</source>
         <translation>aucune vision des couleurs</translation>
     </message>
@@ -345,12 +398,12 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="extracted_texts.cpp" line="655"/>
+        <location filename="extracted_texts.cpp" line="661"/>
         <source>Too many arguments: only one file can be opened.</source>
         <translation>Trop d&apos;arguments : un seul fichier peut être ouvert.</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="657"/>
+        <location filename="extracted_texts.cpp" line="663"/>
         <source>Usage: palinor [options] [file]
 Edit the chat text colors ([TextColors]) of the Everquest client&apos;s eqclient.ini.
 
@@ -2048,6 +2101,116 @@ Arguments :
         <location filename="../components/ORVListItems.cpp" line="32"/>
         <source>The object at position %1 cannot be converted to an integer.</source>
         <translation>L&apos;objet à la position %1 ne peut pas être converti en nombre entier.</translation>
+    </message>
+</context>
+<context>
+    <name>Schemes</name>
+    <message>
+        <location filename="../app/schemes/BuiltinSchemes.cpp" line="45"/>
+        <source>Readable Classic</source>
+        <translation>Classique lisible</translation>
+    </message>
+    <message>
+        <location filename="../app/schemes/BuiltinSchemes.cpp" line="45"/>
+        <source>High Contrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <location filename="../app/schemes/BuiltinSchemes.cpp" line="46"/>
+        <source>Red-Green Safe</source>
+        <translation>Sûr rouge-vert</translation>
+    </message>
+    <message>
+        <location filename="../app/schemes/BuiltinSchemes.cpp" line="46"/>
+        <source>Blue-Yellow Safe</source>
+        <translation>Sûr bleu-jaune</translation>
+    </message>
+    <message>
+        <location filename="../app/schemes/BuiltinSchemes.cpp" line="47"/>
+        <location filename="../app/schemes/SchemeDesigner.cpp" line="25"/>
+        <source>Soft</source>
+        <translation>Doux</translation>
+    </message>
+    <message>
+        <location filename="../app/schemes/SchemeDesigner.cpp" line="23"/>
+        <source>Vivid</source>
+        <translation>Vif</translation>
+    </message>
+    <message>
+        <location filename="../app/schemes/SchemeDesigner.cpp" line="27"/>
+        <source>High contrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <location filename="../app/schemes/SchemeDesigner.cpp" line="31"/>
+        <source>Close to my colors</source>
+        <translation>Proche de mes couleurs</translation>
+    </message>
+    <message>
+        <location filename="../app/schemes/Verdict.cpp" line="20"/>
+        <location filename="extracted_texts.cpp" line="655"/>
+        <source>slot %1 (%2)</source>
+        <translation>emplacement %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../app/schemes/Verdict.cpp" line="83"/>
+        <location filename="extracted_texts.cpp" line="657"/>
+        <source>Hard to read: %1, color %2, contrast %3 (below %4)</source>
+        <translation>Difficile à lire : %1, couleur %2, contraste %3 (sous %4)</translation>
+    </message>
+    <message>
+        <location filename="../app/schemes/Verdict.cpp" line="88"/>
+        <location filename="extracted_texts.cpp" line="659"/>
+        <source>Look-alikes with %1: %2 and %3</source>
+        <translation>Confondus avec une %1 : %2 et %3</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/schemes/Verdict.cpp" line="93"/>
+        <source>No problems found: %n slot checked.</source>
+        <translation>
+            <numerusform>Aucun problème trouvé : %n emplacement vérifié.</numerusform>
+            <numerusform>Aucun problème trouvé : %n emplacements vérifiés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/schemes/Verdict.cpp" line="94"/>
+        <source>No problems found: %n slots checked.</source>
+        <translation>
+            <numerusform>Aucun problème trouvé : %n emplacement vérifié.</numerusform>
+            <numerusform>Aucun problème trouvé : %n emplacements vérifiés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/schemes/Verdict.cpp" line="96"/>
+        <source>%n slot hard to read</source>
+        <translation>
+            <numerusform>%n emplacement difficile à lire</numerusform>
+            <numerusform>%n emplacements difficiles à lire</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/schemes/Verdict.cpp" line="97"/>
+        <source>%n slots hard to read</source>
+        <translation>
+            <numerusform>%n emplacement difficile à lire</numerusform>
+            <numerusform>%n emplacements difficiles à lire</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/schemes/Verdict.cpp" line="99"/>
+        <source>%n look-alike pair.</source>
+        <translation>
+            <numerusform>%n paire confondue.</numerusform>
+            <numerusform>%n paires confondues.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/schemes/Verdict.cpp" line="100"/>
+        <source>%n look-alike pairs.</source>
+        <translation>
+            <numerusform>%n paire confondue.</numerusform>
+            <numerusform>%n paires confondues.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <thread>
 
 namespace {
 
@@ -195,15 +196,30 @@ QImage SimulateImage(const QImage &image, TColorVision vision)
         // The encode table has 4096 steps: 16 of the sum's units each, rounded.
         return enc[size_t(std::clamp((sum + 8) >> 4, 0, 4096))];
     };
-    for (int y = 0; y < out.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
-            const QRgb p = line[x];
-            const int r = qRed(p), g = qGreen(p), b = qBlue(p);
-            line[x] = qRgba(encode(term[0][0][r] + term[0][1][g] + term[0][2][b]),
-                            encode(term[1][0][r] + term[1][1][g] + term[1][2][b]),
-                            encode(term[2][0][r] + term[2][1][g] + term[2][2][b]), qAlpha(p));
+    uchar *const bits = out.bits();
+    const qsizetype stride = out.bytesPerLine();
+    const int width = out.width();
+    auto rows = [&](int from, int to) {
+        for (int y = from; y < to; ++y) {
+            auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
+            for (int x = 0; x < width; ++x) {
+                const QRgb p = line[x];
+                const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+                line[x] = qRgba(encode(term[0][0][r] + term[0][1][g] + term[0][2][b]),
+                                encode(term[1][0][r] + term[1][1][g] + term[1][2][b]),
+                                encode(term[2][0][r] + term[2][1][g] + term[2][2][b]), qAlpha(p));
+            }
         }
+    };
+    // A full-screen picture is shared out between two threads (every row is independent); a
+    // small one is not worth starting a thread for.
+    const int height = out.height();
+    if (qsizetype(width) * height < 256 * 1024 || std::thread::hardware_concurrency() < 2) {
+        rows(0, height);
+    } else {
+        std::thread lower(rows, height / 2, height);
+        rows(0, height / 2);
+        lower.join();
     }
     return out;
 }

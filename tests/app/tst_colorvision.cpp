@@ -98,6 +98,24 @@ void TestColorVision::simulateImage()
         }
     }
     QCOMPARE(ColorVision::SimulateImage(image, TColorVision::Normal), image);
+
+    // A picture the size of a pane is worked on in parts: every row of every part as Simulate
+    // sees its colours (a sample of the pixels, all rows).
+    QImage pane(640, 480, QImage::Format_RGB32);
+    for (int y = 0; y < pane.height(); ++y)
+        for (int x = 0; x < pane.width(); ++x)
+            pane.setPixel(x, y, qRgb((x * 7 + y) & 255, (y * 3 + x / 2) & 255, (x ^ y) & 255));
+    const QImage seenPane = ColorVision::SimulateImage(pane, TColorVision::Deuteranopia);
+    QCOMPARE(seenPane.size(), pane.size());
+    for (int y = 0; y < pane.height(); ++y)
+        for (int x = y % 13; x < pane.width(); x += 13) {
+            const QRgb p = pane.pixel(x, y);
+            const QColor one = ToQColor(ColorVision::Simulate(rgb(qRed(p), qGreen(p), qBlue(p)), TColorVision::Deuteranopia));
+            const QRgb s = seenPane.pixel(x, y);
+            QVERIFY2(qAbs(qRed(s) - one.red()) <= 1 && qAbs(qGreen(s) - one.green()) <= 1
+                         && qAbs(qBlue(s) - one.blue()) <= 1,
+                     qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+        }
 }
 
 void TestColorVision::lab_data()
