@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The floor for the program's start-up: a plain Qt Widgets window with a menu bar and a list
-// of 34 lines, ending the process at the list's first paint, as bench_startup_palinor does.
-// Timed from outside (bench/startup.sh).
+// of 34 lines, ending the process once its first frame is painted, as the program does with
+// PALINOR_STARTUP_TRACE=exit. Timed from outside (bench/startup.sh, which also builds it on its
+// own, so it needs no build folder of the project).
 
 #include <QApplication>
 #include <QEvent>
@@ -15,17 +16,28 @@
 
 namespace {
 
-class TFirstPaintExit : public QObject {
+// The frame ends when the event that painted its first control is done: the window's controls
+// paint in one pass, which then goes to the screen.
+class TFirstFrameExit : public QObject {
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint) {
-            std::fflush(stdout);
-            std::fflush(stderr);
-            std::_Exit(0);
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && !FPending) {
+            FPending = true;
+            QMetaObject::invokeMethod(
+                this,
+                [] {
+                    std::fflush(stdout);
+                    std::fflush(stderr);
+                    std::_Exit(0);
+                },
+                Qt::QueuedConnection);
         }
-        return QObject::eventFilter(watched, event);
+        return false;
     }
+
+private:
+    bool FPending = false;
 };
 
 } // namespace
@@ -57,8 +69,8 @@ int main(int argc, char *argv[])
     window.setCentralWidget(list);
     window.resize(800, 530);
 
-    TFirstPaintExit exitOnPaint;
-    list->viewport()->installEventFilter(&exitOnPaint);
+    TFirstFrameExit exitAfterFrame;
+    app.installEventFilter(&exitAfterFrame);
     window.show();
     return app.exec();
 }

@@ -1,98 +1,108 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Start-up of the program to its first painted frame against a minimal Qt Widgets window, on the
-# offscreen platform and on a real X server (Xvfb, xcb), in one hyperfine run: the program alone,
-# and the program started with the largest real game file until its list shows that file. Then
-# the peak memory (max RSS) of each, the median of 5 runs. Prints the ratios palinor/minimal.
-#   bench/startup.sh            builds the two programs in build-bench/ and measures
-#   BUILD_DIR=... RUNS=... WARMUP=... bench/startup.sh
-#   BUILD=0 bench/startup.sh    measures what is built already
+# Start-up of the program as a user starts it against a minimal Qt Widgets window (a menu bar and
+# a list of 34 lines, bench/bench_startup_minimal.cpp), on one virtual X display (Xvfb, no window
+# manager): the program alone, and the program with the largest real game file, each from the
+# start of the process to its first frame on the screen, taking turns with the minimal window
+# (bench/startup_runs.py). Prints the medians, the CPU time, the peak memory and the ratios to the
+# minimal window.
+#
+# The program is the built one (build/bin/palinor, the README's run command) with its real entry
+# point and the default options (no options file: the picture background); it ends itself after
+# its first frame when PALINOR_STARTUP_TRACE=exit (app/startup/StartupTrace.h). The minimal
+# window is compiled here with the flags of the program's build.
+#
+#   bench/startup.sh                  31 runs of each case, 3 warm-up rounds
+#   bench/startup.sh --profile        also an instruction profile of each start (callgrind, which
+#                                     it installs) in PROFILE_DIR (/tmp/palinor-startup-profile)
+# Settings (environment):
+#   PALINOR=path       the program (default build/bin/palinor; /usr/bin/palinor for the installed
+#                      one); BUILD=0 does not build it first
+#   RUNS=n WARMUP=n    runs of each case and warm-up rounds
+#   PLATFORMS=...      xcb (default), offscreen, or both ("xcb offscreen")
+#   MAX_RATIO=r        fail when a median time or memory ratio is above r (CI: 1.5)
+#   PHASES=k           also the median phase times of k traced starts of each case
 set -euo pipefail
 export LC_ALL=C
 here="$(cd "$(dirname "$0")/.." && pwd)"
-build="${BUILD_DIR:-$here/build-bench}"
-runs="${RUNS:-30}"
+build="$here/build"
+runs="${RUNS:-31}"
 warmup="${WARMUP:-3}"
+file="$here/tests/data/eqclient/sample-11.ini"
 
-if [ "${1:-}" != "--inner" ]; then
-  for tool in hyperfine xvfb-run /usr/bin/time jq; do
-    command -v "$tool" >/dev/null || { echo "missing: $tool (apt-get install -y ${tool##*/})" >&2; exit 1; }
-  done
+if [ "${1:-}" != --inner ]; then
   "$here/scripts/deps.sh"
-  if [ ! -f "$build/build.ninja" ]; then
-    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPALINOR_BENCH=ON \
-      -DBUILD_TESTING=OFF >&2
+  profile=0
+  if [ "${1:-}" = --profile ]; then
+    profile=1
+    if ! command -v valgrind >/dev/null; then
+      sudo=""
+      [ "$(id -u)" -eq 0 ] || sudo="sudo"
+      $sudo apt-get update -qq
+      DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends valgrind >&2
+    fi
   fi
-  if [ "${BUILD:-1}" != 0 ]; then
-    cmake --build "$build" --target bench_startup_palinor bench_startup_minimal \
-      --parallel "${JOBS:-$(nproc)}" >&2
+  if [ -z "${PALINOR:-}" ] && [ "${BUILD:-1}" != 0 ]; then
+    # The README's build (scripts/build.sh), only the program.
+    [ -f "$build/build.ninja" ] || cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2
+    cmake --build "$build" --target palinor --parallel "$(nproc)" >&2
   fi
-  # One X server for the whole run, so its own start-up is not measured.
+  export PALINOR_BENCH_PROGRAM="${PALINOR:-$build/bin/palinor}" PALINOR_BENCH_PROFILE=$profile
+  # One X server for the whole run, so that its own start is not measured.
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inner
 fi
 
-palinor="$build/bench/bench_startup_palinor"
-minimal="$build/bench/bench_startup_minimal"
-file="$here/tests/data/eqclient/sample-11.ini"
+program="$PALINOR_BENCH_PROGRAM"
+[ -x "$program" ] || { echo "no program at $program" >&2; exit 1; }
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 
-# A running copy makes the program end before its window shows; that would be no measurement.
-if pgrep -x palinor >/dev/null; then
-  echo "warning: a palinor process is running (pid $(pgrep -x palinor | tr '\n' ' '))" >&2
+# The minimal window, built as the program is (RelWithDebInfo: -O2 -g).
+minimal="$out/minimal"
+# shellcheck disable=SC2046
+c++ -std=c++20 -O2 -g -DNDEBUG -fPIC "$here/bench/bench_startup_minimal.cpp" -o "$minimal" \
+  $(pkg-config --cflags --libs Qt6Widgets)
+
+# A start as on a fresh account: no options file (the program writes it beside itself when its
+# folder is writable, so a writable build folder's copy runs from a folder of its own), a private
+# runtime folder (no other running copy takes the start over) and an empty configuration folder.
+mkdir -p "$out/bin" "$out/config" "$out/run"
+chmod 700 "$out/run"
+if [ -w "$(dirname "$program")" ]; then
+  cp "$program" "$out/bin/palinor"
+  program="$out/bin/palinor"
 fi
-if ! QT_QPA_PLATFORM=offscreen "$palinor" 2>"$out/check"; then
-  cat "$out/check" >&2
-  echo "warning: the start-up check failed; no figures taken" >&2
-  exit 1
-fi
+export XDG_CONFIG_HOME="$out/config" XDG_RUNTIME_DIR="$out/run" PALINOR_STARTUP_TRACE=exit
+echo "program: $PALINOR_BENCH_PROGRAM; $(uptime)"
 
-echo "== start-up to first paint (hyperfine, warmup $warmup, runs $runs)"
-hyperfine -N --warmup "$warmup" --runs "$runs" --export-json "$out/time.json" \
-  -n palinor-offscreen "env QT_QPA_PLATFORM=offscreen $palinor" \
-  -n palinor+file-offscreen "env QT_QPA_PLATFORM=offscreen $palinor $file" \
-  -n minimal-offscreen "env QT_QPA_PLATFORM=offscreen $minimal" \
-  -n palinor-xcb "env QT_QPA_PLATFORM=xcb $palinor" \
-  -n palinor+file-xcb "env QT_QPA_PLATFORM=xcb $palinor $file" \
-  -n minimal-xcb "env QT_QPA_PLATFORM=xcb $minimal"
-
-ms() { # name field -> milliseconds
-  jq -r --arg n "$1" --arg f "$2" '.results[] | select(.command == $n) | .[$f] * 1000' "$out/time.json"
-}
-
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { print a / b }'; }
-
-peak_kb() { # platform program [args] -> median max RSS of 5 runs, in KB
-  local i platform="$1"
-  shift
-  for i in 1 2 3 4 5; do
-    QT_QPA_PLATFORM="$platform" /usr/bin/time -f "%M" -o "$out/rss" "$@" >/dev/null 2>&1
-    cat "$out/rss"
-  done | sort -n | sed -n 3p
-}
-
-echo
-echo "== summary"
-# Mean and median wall time to the first paint, the CPU time (user + system) of the same runs,
-# which a busy machine disturbs least, and the peak memory; each beside the minimal program.
-printf '%-22s %15s %15s %6s %6s %9s %11s %6s %10s %10s %6s\n' case "palinor ms" "minimal ms" \
-  ratio "median" "cpu ms" "minimal cpu" ratio "palinor KB" "minimal KB" ratio
-cpu() { awk -v u="$(ms "$1" user)" -v s="$(ms "$1" system)" 'BEGIN { print u + s }'; }
-for platform in offscreen xcb; do
-  m_mean=$(ms "minimal-$platform" mean); m_sd=$(ms "minimal-$platform" stddev)
-  m_med=$(ms "minimal-$platform" median); m_cpu=$(cpu "minimal-$platform")
-  m_kb=$(peak_kb "$platform" "$minimal")
-  for variant in palinor palinor+file; do
-    p_mean=$(ms "$variant-$platform" mean); p_sd=$(ms "$variant-$platform" stddev)
-    p_med=$(ms "$variant-$platform" median); p_cpu=$(cpu "$variant-$platform")
-    if [ "$variant" = palinor ]; then
-      p_kb=$(peak_kb "$platform" "$palinor")
-    else
-      p_kb=$(peak_kb "$platform" "$palinor" "$file")
-    fi
-    printf '%-22s %7.1f ± %5.1f %7.1f ± %5.1f %6.2f %6.2f %9.1f %11.1f %6.2f %10s %10s %6.2f\n' \
-      "$variant-$platform" "$p_mean" "$p_sd" "$m_mean" "$m_sd" "$(ratio "$p_mean" "$m_mean")" \
-      "$(ratio "$p_med" "$m_med")" "$p_cpu" "$m_cpu" "$(ratio "$p_cpu" "$m_cpu")" \
-      "$p_kb" "$m_kb" "$(ratio "$p_kb" "$m_kb")"
-  done
+status=0
+q() { printf '%q ' "$@"; }
+cases=(--case minimal "$(q "$minimal")" --case palinor "$(q "$program")"
+  --case palinor+file "$(q "$program" "$file")")
+for platform in ${PLATFORMS:-xcb}; do
+  QT_QPA_PLATFORM="$platform" python3 "$here/bench/startup_runs.py" --title "$platform: " --runs "$runs" --warmup "$warmup" \
+    --floor minimal "${cases[@]}" --target palinor 1.05 --target palinor+file 1.10 \
+    --fresh "$(dirname "$program")/PalinorOpts.cfg" --fresh "$XDG_CONFIG_HOME/Palinor/Palinor/PalinorOpts.cfg" \
+    ${MAX_RATIO:+--max-ratio "$MAX_RATIO"} --phases "${PHASES:-0}" || status=1
 done
+
+if [ "$PALINOR_BENCH_PROFILE" = 1 ]; then
+  profiles="${PROFILE_DIR:-${TMPDIR:-/tmp}/palinor-startup-profile}"
+  mkdir -p "$profiles"
+  fresh=("$(dirname "$program")/PalinorOpts.cfg" "$XDG_CONFIG_HOME/Palinor/Palinor/PalinorOpts.cfg")
+  for variant in empty file; do
+    rm -f "${fresh[@]}"
+    args=("$program")
+    [ "$variant" = file ] && args+=("$file")
+    # Instructions, which the machine's load does not change; a run ends at its first frame.
+    QT_QPA_PLATFORM=xcb valgrind --tool=callgrind --callgrind-out-file="$profiles/callgrind.$variant" \
+      "${args[@]}" 2>"$profiles/valgrind.$variant.log" || true
+    echo "== instructions to the first frame, $variant: $profiles/callgrind.$variant"
+    callgrind_annotate --inclusive=yes "$profiles/callgrind.$variant" 2>/dev/null | sed -n '1,60p'
+  done
+  QT_QPA_PLATFORM=xcb valgrind --tool=callgrind --callgrind-out-file="$profiles/callgrind.minimal" \
+    "$minimal" 2>"$profiles/valgrind.minimal.log" || true
+  echo "== instructions to the first frame, minimal window: $profiles/callgrind.minimal"
+  callgrind_annotate --inclusive=yes "$profiles/callgrind.minimal" 2>/dev/null | sed -n '1,30p'
+fi
+exit $status

@@ -13,7 +13,7 @@ fonts=(fonts-urw-base35 fonts-dejavu-core)
 translation_tools=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
   "${translation_tools[@]}" python3
   libbenchmark-dev libinih-dev libmuparser-dev
   clang libclang-rt-14-dev
@@ -22,7 +22,7 @@ packages=(
 case "${1:-}" in
   --runtime)
     packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
-      "${translation_tools[@]}" "${fonts[@]}") ;;
+      libfontconfig-dev "${translation_tools[@]}" "${fonts[@]}") ;;
   --packaging)
     # dpkg-shlibdeps; desktop-file-validate; appstreamcli; the man page check; icon sizes and
     # stripping; the installed program's window under a virtual display; the screenshots

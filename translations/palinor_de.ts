@@ -2289,7 +2289,7 @@ Argumente:
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../app/startup/Startup.cpp" line="21"/>
+        <location filename="../app/startup/Startup.cpp" line="32"/>
         <source>Palinor found no private folder for its start-up lock, so another copy that is running can&apos;t be found, and this one can&apos;t be found by a later one. Two copies may then edit the same file</source>
         <translation>Palinor hat keinen privaten Ordner für seine Startsperre gefunden. Eine bereits laufende Kopie kann daher nicht gefunden werden, und diese nicht von einer späteren. Zwei Kopien könnten dann dieselbe Datei bearbeiten</translation>
     </message>

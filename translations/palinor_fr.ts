@@ -2289,7 +2289,7 @@ Arguments :
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../app/startup/Startup.cpp" line="21"/>
+        <location filename="../app/startup/Startup.cpp" line="32"/>
         <source>Palinor found no private folder for its start-up lock, so another copy that is running can&apos;t be found, and this one can&apos;t be found by a later one. Two copies may then edit the same file</source>
         <translation>Palinor n&apos;a trouvé aucun dossier privé pour son verrou de démarrage : une autre copie en cours d&apos;exécution ne peut donc pas être trouvée, ni celle-ci par une copie lancée plus tard. Deux copies pourraient alors modifier le même fichier</translation>
     </message>

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <chrono>
+
 TExampleZone ExampleZoneAt(int X, int Y, int W, int H)
 {
     const bool L4 = X < 4, L16 = X < 16;
@@ -175,31 +177,38 @@ QPointF TPictureBox::MapToPicture(const QPointF &point) const
     return (point - r.topLeft()) * (PictureSize().width() / r.width());
 }
 
+TPictureBox::TShownKey TPictureBox::ShownKey(qreal dpr) const
+{
+    return {size(), dpr, FPicture.isNull() ? 0 : FPicture.cacheKey(), FVision};
+}
+
+QImage TPictureBox::MakeBuiltin(const TShownKey &key, const QRectF &target)
+{
+    // Drawn afresh for the size, then seen through the vision.
+    return ColorVision::SimulateImage(Artwork::RenderBackgroundPicture(key.Size, target, key.Ratio), key.Vision);
+}
+
 const QImage &TPictureBox::Shown(qreal dpr)
 {
-    const QSize box = size();
-    const qint64 from = FPicture.isNull() ? 0 : FPicture.cacheKey();
-    if (!FShown.isNull() && FShownSize == box && FShownRatio == dpr && FShownFrom == from
-        && FShownVision == FVision)
+    const TShownKey key = ShownKey(dpr);
+    if (!FShown.isNull() && FShownKey == key)
         return FShown;
-    const QRectF target = PictureRect(box);
-    if (FPicture.isNull()) {
-        // Drawn afresh for the size, then seen through the vision.
-        FShown = ColorVision::SimulateImage(Artwork::RenderBackgroundPicture(box, target, dpr), FVision);
+    const QRectF target = PictureRect(key.Size);
+    if (FAhead.Picture.valid() && FAhead.Key == key) {
+        FShown = FAhead.Picture.get();
+    } else if (FPicture.isNull()) {
+        FShown = MakeBuiltin(key, target);
     } else {
         // A loaded picture is seen through the vision once; a new size only scales it again.
-        if (FSeenFrom != from || FSeenVision != FVision) {
+        if (FSeenFrom != key.From || FSeenVision != FVision) {
             FSeen = ColorVision::SimulateImage(FPicture, FVision);
-            FSeenFrom = from;
+            FSeenFrom = key.From;
             FSeenVision = FVision;
         }
-        FShown = ScaleCover(FSeen, box, target, dpr);
+        FShown = ScaleCover(FSeen, key.Size, target, dpr);
     }
     FShown.setDevicePixelRatio(dpr);
-    FShownSize = box;
-    FShownRatio = dpr;
-    FShownFrom = from;
-    FShownVision = FVision;
+    FShownKey = key;
     return FShown;
 }
 
@@ -207,6 +216,7 @@ void TPictureBox::paintEvent(QPaintEvent *)
 {
     if (width() <= 0 || height() <= 0)
         return;
+    FPainted = true;
     QPainter p(this);
     // The device pixels per logical pixel: the screen's ratio when painting on the screen, the
     // target's when the control is rendered into an image of another ratio.
@@ -216,11 +226,41 @@ void TPictureBox::paintEvent(QPaintEvent *)
         ? toDevice.m11()
         : devicePixelRatioF();
     p.drawImage(QPointF(0, 0), Shown(dpr));
+    // Drawings made ahead are of no more use once the control has painted.
+    DropAhead();
+}
+
+void TPictureBox::DropAhead()
+{
+    const auto done = [](const std::future<QImage> &picture) {
+        return picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    if (FAhead.Picture.valid()) {
+        FAhead.Wanted->store(false);
+        // A finished drawing goes with its picture at once; a running one is waited for later.
+        if (!done(FAhead.Picture))
+            FDropped.push_back(std::move(FAhead.Picture));
+    }
+    FAhead = {};
+    std::erase_if(FDropped, done);
 }
 
 void TPictureBox::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // At start the first paint comes only after the rest of the window is built, laid out and
+    // shown, and (with a file) after the file is read: the built-in picture is drawn meanwhile
+    // on another thread. It draws only into its own image.
+    if (!FPainted && FPicture.isNull() && !event->size().isEmpty()) {
+        DropAhead();
+        FAhead.Key = {event->size(), devicePixelRatioF(), 0, FVision};
+        FAhead.Wanted = std::make_shared<std::atomic<bool>>(true);
+        FAhead.Picture = std::async(std::launch::async,
+                                    [key = FAhead.Key, target = PictureRect(event->size()), wanted = FAhead.Wanted] {
+                                        QImage picture = MakeBuiltin(key, target);
+                                        return wanted->load() ? picture : QImage();
+                                    });
+    }
     const QRectF before = PictureRect(event->oldSize());
     const QRectF after = PictureRect(event->size());
     if (after != before)

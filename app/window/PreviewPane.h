@@ -9,6 +9,11 @@
 #include <QFrame>
 #include <QImage>
 
+#include <atomic>
+#include <future>
+#include <memory>
+#include <vector>
+
 // The part of the example label under the pointer.
 enum TExampleZone {
     ezLeft,
@@ -65,7 +70,9 @@ private:
 // the chosen colour vision sees it.
 //
 // The scaled picture is kept between paints and made again only when the control's size, the
-// device pixel ratio, the picture or the vision changes.
+// device pixel ratio, the picture or the vision changes. Until its first paint, each new size
+// starts drawing the built-in picture on another thread, so that the start of the program goes
+// on meanwhile; the paint takes that drawing when it was made for what is painted.
 //
 // Picture coordinates are the picture's own pixels: 0 to PictureSize() in each direction
 // (640 x 480 for the built-in picture). The control's coordinates are its logical pixels.
@@ -112,6 +119,17 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    // What the shown picture is made from.
+    struct TShownKey {
+        QSize Size;
+        qreal Ratio = 0;
+        qint64 From = -1;
+        TColorVision Vision = TColorVision::Normal;
+        bool operator==(const TShownKey &) const = default;
+    };
+    TShownKey ShownKey(qreal dpr) const;
+    // The built-in picture for key, drawn and seen through its vision.
+    static QImage MakeBuiltin(const TShownKey &key, const QRectF &target);
     // The picture as shown at the current size, device pixel ratio and vision.
     const QImage &Shown(qreal dpr);
 
@@ -123,8 +141,17 @@ private:
     TColorVision FSeenVision = TColorVision::Normal;
     // What Shown() made last, and what it was made from.
     QImage FShown;
-    QSize FShownSize;
-    qreal FShownRatio = 0;
-    qint64 FShownFrom = -1;
-    TColorVision FShownVision = TColorVision::Normal;
+    TShownKey FShownKey;
+    // Before the first paint: the built-in picture being drawn for the latest size, and drawings
+    // for earlier sizes, which are no longer wanted (they end without keeping their picture) but
+    // are waited for when the control goes.
+    struct TAhead {
+        std::future<QImage> Picture;
+        std::shared_ptr<std::atomic<bool>> Wanted;
+        TShownKey Key;
+    };
+    void DropAhead();
+    bool FPainted = false;
+    TAhead FAhead;
+    std::vector<std::future<QImage>> FDropped;
 };
