@@ -15,6 +15,7 @@
 #include "ProfileFile.h"
 #include "SlotTable.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -116,12 +117,35 @@ void TColorDocument::WatchFile(const QString &fileName)
         FWatcher.removePaths(FWatcher.files());
     if (!FWatcher.directories().isEmpty())
         FWatcher.removePaths(FWatcher.directories());
+    FDiskStamp = fileName.isEmpty() ? TDiskStamp() : DiskStampOf(fileName);
     if (fileName.isEmpty())
         return;
-    // A system without file notifications (or out of watches) only loses the notice; saving
-    // still merges into what is on disk.
+#ifndef Q_OS_WIN
+    // A system without file notifications (or out of watches) only loses the notice until the
+    // window gets the focus back (NoticeDiskChanges); saving still merges into what is on disk.
     FWatcher.addPath(fileName);
     FWatcher.addPath(QFileInfo(fileName).absolutePath());
+#endif
+}
+
+TColorDocument::TDiskStamp TColorDocument::DiskStampOf(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return {};
+    return {info.size(), info.lastModified().toMSecsSinceEpoch()};
+}
+
+void TColorDocument::NoticeDiskChanges()
+{
+    if (!FOpen || FDiskChanged)
+        return;
+    const TDiskStamp now = DiskStampOf(FFileName);
+    const palinor::TFileIdentity identity = palinor::FileIdentityOf(FFileName);
+    if (now == FDiskStamp && (!identity.Exists || identity.SameFile(FIdentity)))
+        return;
+    FDiskChanged = true;
+    emit DiskChangeNoticed();
 }
 
 void TColorDocument::FileChangedOnDisk()
@@ -158,6 +182,7 @@ void TColorDocument::CheckDiskChanges()
     FSavedColors = disk;
     FIdentity = now;
     FFileAsRead = ini;
+    FDiskStamp = DiskStampOf(FFileName);
     if (merge.IsEmpty())
         return;
 

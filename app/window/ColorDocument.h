@@ -147,6 +147,11 @@ public:
     // the file cannot be read as a game settings file now (a save then says why).
     void CheckDiskChanges();
     bool DiskChangePending() const { return FDiskChanged; }
+    // Compares the file's size, time and identity with those of the last read or save; a
+    // difference is a change on disk (DiskChangeNoticed). The window asks when it gets the focus
+    // back, which catches what the system's notices missed, and on Windows, where watching the
+    // folder would keep it from being renamed or removed, is the only way.
+    void NoticeDiskChanges();
     // The notice of a change on disk: "eqclient.ini was changed by another program: 3 colors
     // updated".
     QString DiskChangeNotice(int updated, int keptMine, int takenFromFile) const;
@@ -216,6 +221,14 @@ private:
     std::optional<palinor::TProfileFile> FFileAsRead;
     QFileSystemWatcher FWatcher;
     bool FDiskChanged = false;
+    // The file's size and time at the last read or save.
+    struct TDiskStamp {
+        qint64 Size = -1;
+        qint64 Time = 0;
+        bool operator==(const TDiskStamp &) const = default;
+    };
+    TDiskStamp FDiskStamp;
+    static TDiskStamp DiskStampOf(const QString &fileName);
     QString FCaption;
     QString FInitialDir;
     QString FOpenFileName;

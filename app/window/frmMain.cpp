@@ -263,8 +263,10 @@ void TfrmMain::ApplyPendingFrameSize()
 void TfrmMain::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        FDocument.NoticeDiskChanges();
         CheckDiskChangesWhenActive();
+    }
 }
 
 void TfrmMain::CheckDiskChangesWhenActive()

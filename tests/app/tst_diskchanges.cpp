@@ -50,6 +50,13 @@ void writeOutside(const QString &path, int n, TColor color, bool inPlace)
     }
 }
 
+// The player comes back to the window (on Windows the only way a change is noticed).
+void comeBack(TfrmMain &frm)
+{
+    QEvent activation(QEvent::ActivationChange);
+    QCoreApplication::sendEvent(&frm, &activation);
+}
+
 QLabel *noticeOf(const TfrmMain &frm)
 {
     auto *bar = frm.findChild<QWidget *>(QStringLiteral("barDiskChange"));
@@ -162,6 +169,7 @@ void TestDiskChanges::changedOutside()
     QVERIFY(frm.SlotColor(3) != theirs);
     QVERIFY(frm.Document().ChangeSlotColor(5, mine));
     writeOutside(w.path, 3, theirs, inPlace);
+    comeBack(frm);
     QTRY_COMPARE(frm.SlotColor(3), theirs);
     QCOMPARE(frm.SlotColor(5), mine);
     QCOMPARE(frm.Model().data(frm.Model().IndexOf(3), TSlotModel::ColorRole).toUInt(), uint(theirs));
@@ -199,6 +207,7 @@ void TestDiskChanges::changedOnBothSides()
     TScriptedModalHost host;
     host.MessageAnswers = {keepMine ? QMessageBox::Yes : QMessageBox::No};
     writeOutside(w.path, 4, theirs, true);
+    comeBack(frm);
     QTRY_COMPARE(host.Messages.size(), 1);
     const palinor::TMessageRequest question = host.Messages.first();
     QVERIFY2(question.Text.contains(QStringLiteral("slot 4")), qPrintable(question.Text));
@@ -219,6 +228,7 @@ void TestDiskChanges::ownSaveIsNoChange()
     TScriptedModalHost host;
     QVERIFY(frm.Document().ChangeSlotColor(2, 0x00102030));
     frm.Document().Save();
+    comeBack(frm);
     QTest::qWait(600);
     QVERIFY(host.Messages.isEmpty());
     QVERIFY(!noticeOf(frm)->isVisible());
