@@ -2305,27 +2305,27 @@ Arguments :
 <context>
     <name>TColorDocument</name>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="422"/>
+        <location filename="../app/window/ColorDocument.cpp" line="445"/>
         <source>Save changes?</source>
         <translation>Enregistrer les modifications ?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="511"/>
+        <location filename="../app/window/ColorDocument.cpp" line="534"/>
         <source>Select a file to open</source>
         <translation>Choisissez un fichier à ouvrir</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="500"/>
+        <location filename="../app/window/ColorDocument.cpp" line="523"/>
         <source>Ini files (*.ini)</source>
         <translation>Fichiers ini (*.ini)</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="176"/>
+        <location filename="../app/window/ColorDocument.cpp" line="201"/>
         <source>slot %1 %2</source>
         <translation>emplacement %1 %2</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="182"/>
+        <location filename="../app/window/ColorDocument.cpp" line="207"/>
         <source>%1 was changed by another program, and you changed the same slot differently: %2.
 
 Keep your color, or take the file&apos;s?</source>
@@ -2334,7 +2334,7 @@ Keep your color, or take the file&apos;s?</source>
 Garder votre couleur, ou prendre celle du fichier ?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="185"/>
+        <location filename="../app/window/ColorDocument.cpp" line="210"/>
         <source>%1 was changed by another program, and you changed %3 of the same slots differently: %2.
 
 Keep your colors, or take the file&apos;s?</source>
@@ -2343,22 +2343,22 @@ Keep your colors, or take the file&apos;s?</source>
 Garder vos couleurs, ou prendre celles du fichier ?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="189"/>
+        <location filename="../app/window/ColorDocument.cpp" line="214"/>
         <source>Keep Mine</source>
         <translation>Garder les miennes</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="190"/>
+        <location filename="../app/window/ColorDocument.cpp" line="215"/>
         <source>Take the File&apos;s</source>
         <translation>Prendre celles du fichier</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="195"/>
+        <location filename="../app/window/ColorDocument.cpp" line="220"/>
         <source>Colors from %1</source>
         <translation>Couleurs de %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="209"/>
+        <location filename="../app/window/ColorDocument.cpp" line="234"/>
         <source>%n color updated</source>
         <translation>
             <numerusform>%n couleur mise à jour</numerusform>
@@ -2366,7 +2366,7 @@ Garder vos couleurs, ou prendre celles du fichier ?</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="210"/>
+        <location filename="../app/window/ColorDocument.cpp" line="235"/>
         <source>%n colors updated</source>
         <translation>
             <numerusform>%n couleur mise à jour</numerusform>
@@ -2374,8 +2374,7 @@ Garder vos couleurs, ou prendre celles du fichier ?</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="212"/>
-        <location filename="../app/window/ColorDocument.cpp" line="213"/>
+        <location filename="../app/window/ColorDocument.cpp" line="237"/>
         <source>%n of your colors replaced</source>
         <translation>
             <numerusform>%n de vos couleurs remplacée</numerusform>
@@ -2383,8 +2382,7 @@ Garder vos couleurs, ou prendre celles du fichier ?</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="215"/>
-        <location filename="../app/window/ColorDocument.cpp" line="216"/>
+        <location filename="../app/window/ColorDocument.cpp" line="239"/>
         <source>%n of your colors kept</source>
         <translation>
             <numerusform>%n de vos couleurs gardée</numerusform>
@@ -2392,22 +2390,22 @@ Garder vos couleurs, ou prendre celles du fichier ?</translation>
         </translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="217"/>
+        <location filename="../app/window/ColorDocument.cpp" line="240"/>
         <source>%1 was changed by another program: %2</source>
         <translation>%1 a été modifié par un autre programme : %2</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="291"/>
+        <location filename="../app/window/ColorDocument.cpp" line="314"/>
         <source>Save the colors to another file?</source>
         <translation>Enregistrer les couleurs dans un autre fichier ?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="304"/>
+        <location filename="../app/window/ColorDocument.cpp" line="327"/>
         <source>Unable to write to %1: its folder no longer exists. Save the colors to another file with File › Save As…</source>
         <translation>Impossible d&apos;écrire %1 : son dossier n&apos;existe plus. Enregistrez les couleurs dans un autre fichier avec Fichier › Enregistrer sous…</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="315"/>
+        <location filename="../app/window/ColorDocument.cpp" line="338"/>
         <source>%1 no longer exists.
 
 Create it again whole, with the %n lines of settings it held when it was read and your colors? &quot;Colors Only&quot; creates a file that holds nothing but the colors: the game&apos;s other settings are then gone.</source>
@@ -2421,77 +2419,77 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
         </translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="321"/>
+        <location filename="../app/window/ColorDocument.cpp" line="344"/>
         <source>Create It Whole</source>
         <translation>Recréer en entier</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="322"/>
+        <location filename="../app/window/ColorDocument.cpp" line="345"/>
         <source>Colors Only</source>
         <translation>Couleurs seules</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="325"/>
+        <location filename="../app/window/ColorDocument.cpp" line="348"/>
         <source>%1 no longer exists. Create it again with the colors only? The game&apos;s other settings are not in it.</source>
         <translation>%1 n&apos;existe plus. Le recréer avec les couleurs seules ? Les autres réglages du jeu n&apos;y seront pas.</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="411"/>
+        <location filename="../app/window/ColorDocument.cpp" line="434"/>
         <source>%1 color</source>
         <translation>Couleur de %1</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="416"/>
+        <location filename="../app/window/ColorDocument.cpp" line="439"/>
         <source>Color of %1 slots</source>
         <translation>Couleur de %1 emplacements</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="423"/>
+        <location filename="../app/window/ColorDocument.cpp" line="446"/>
         <source>Save changes to %1?</source>
         <translation>Enregistrer les modifications de %1 ?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="499"/>
+        <location filename="../app/window/ColorDocument.cpp" line="522"/>
         <source>All files (*.*)</source>
         <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="557"/>
+        <location filename="../app/window/ColorDocument.cpp" line="580"/>
         <source>Enter a file name to save as</source>
         <translation>Saisissez un nom de fichier pour l&apos;enregistrement</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="590"/>
+        <location filename="../app/window/ColorDocument.cpp" line="613"/>
         <source>Restore the color of 1 slot to %1?</source>
         <translation>Rétablir la couleur d&apos;un emplacement sur %1 ?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="591"/>
+        <location filename="../app/window/ColorDocument.cpp" line="614"/>
         <source>Restore the colors of %1 slots to %2?</source>
         <translation>Rétablir les couleurs de %1 emplacements sur %2 ?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="593"/>
+        <location filename="../app/window/ColorDocument.cpp" line="616"/>
         <source> 1 other slot keeps its color.</source>
         <translation> 1 autre emplacement garde sa couleur.</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="595"/>
+        <location filename="../app/window/ColorDocument.cpp" line="618"/>
         <source> %1 other slots keep their colors.</source>
         <translation> %1 autres emplacements gardent leurs couleurs.</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="613"/>
+        <location filename="../app/window/ColorDocument.cpp" line="636"/>
         <source>Default all colors</source>
         <translation>Toutes les couleurs par défaut</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="621"/>
+        <location filename="../app/window/ColorDocument.cpp" line="644"/>
         <source>Export colors to</source>
         <translation>Exporter les couleurs vers</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="634"/>
+        <location filename="../app/window/ColorDocument.cpp" line="657"/>
         <source>%n color exported to %1</source>
         <translation>
             <numerusform>%n couleur exportée vers %1</numerusform>
@@ -2499,7 +2497,7 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="635"/>
+        <location filename="../app/window/ColorDocument.cpp" line="658"/>
         <source>%n colors exported to %1</source>
         <translation>
             <numerusform>%n couleur exportée vers %1</numerusform>
@@ -2507,7 +2505,7 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="642"/>
+        <location filename="../app/window/ColorDocument.cpp" line="665"/>
         <source>%1 of %n slot changed, %2 kept</source>
         <translation>
             <numerusform>%1 emplacement sur %n modifié, %2 conservé(s)</numerusform>
@@ -2515,7 +2513,7 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="643"/>
+        <location filename="../app/window/ColorDocument.cpp" line="666"/>
         <source>%1 of %n slots changed, %2 kept</source>
         <translation>
             <numerusform>%1 emplacement sur %n modifié, %2 conservé(s)</numerusform>
@@ -2523,32 +2521,32 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
         </translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="651"/>
+        <location filename="../app/window/ColorDocument.cpp" line="674"/>
         <source>Import colors from</source>
         <translation>Importer les couleurs depuis</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="683"/>
+        <location filename="../app/window/ColorDocument.cpp" line="706"/>
         <source>Import colors</source>
         <translation>Importer des couleurs</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="498"/>
+        <location filename="../app/window/ColorDocument.cpp" line="521"/>
         <source>Text files (*.txt)</source>
         <translation>Fichiers texte (*.txt)</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="579"/>
+        <location filename="../app/window/ColorDocument.cpp" line="602"/>
         <source>EQ Nov 15, 2000</source>
         <translation>EQ 15 nov. 2000</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="580"/>
+        <location filename="../app/window/ColorDocument.cpp" line="603"/>
         <source>Tarv&apos;s Picks</source>
         <translation>La sélection de Tarv</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="732"/>
+        <location filename="../app/window/ColorDocument.cpp" line="755"/>
         <source>%1 no longer exists; it was removed from the recent files</source>
         <translation>%1 n&apos;existe plus ; il a été retiré des fichiers récents</translation>
     </message>
@@ -2892,139 +2890,139 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
         <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="391"/>
+        <location filename="../app/window/frmMain.cpp" line="393"/>
         <source>Open your game&apos;s eqclient.ini: File › Open (Ctrl+O)</source>
         <translation>Ouvrez le fichier eqclient.ini de votre jeu : Fichier › Ouvrir (Ctrl+O)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="412"/>
+        <location filename="../app/window/frmMain.cpp" line="414"/>
         <source>Back to &amp;Normal</source>
         <translation>Retour à la vision &amp;normale</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="474"/>
+        <location filename="../app/window/frmMain.cpp" line="476"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="476"/>
+        <location filename="../app/window/frmMain.cpp" line="478"/>
         <source>&amp;Open...</source>
         <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="477"/>
+        <location filename="../app/window/frmMain.cpp" line="479"/>
         <source>&amp;Save</source>
         <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="478"/>
+        <location filename="../app/window/frmMain.cpp" line="480"/>
         <source>Save &amp;As...</source>
         <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="479"/>
+        <location filename="../app/window/frmMain.cpp" line="481"/>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="481"/>
+        <location filename="../app/window/frmMain.cpp" line="483"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="493"/>
+        <location filename="../app/window/frmMain.cpp" line="495"/>
         <source>&amp;Tools</source>
         <translation>&amp;Outils</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="494"/>
+        <location filename="../app/window/frmMain.cpp" line="496"/>
         <source>&amp;Background</source>
         <translation>&amp;Arrière-plan</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="496"/>
+        <location filename="../app/window/frmMain.cpp" line="498"/>
         <source>&amp;Light</source>
         <translation>&amp;Clair</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="498"/>
+        <location filename="../app/window/frmMain.cpp" line="500"/>
         <source>&amp;Dark</source>
         <translation>&amp;Sombre</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="500"/>
+        <location filename="../app/window/frmMain.cpp" line="502"/>
         <source>&amp;Image</source>
         <translation>&amp;Image</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="505"/>
+        <location filename="../app/window/frmMain.cpp" line="507"/>
         <source>Load Ima&amp;ge...</source>
         <translation>C&amp;harger une image...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="514"/>
+        <location filename="../app/window/frmMain.cpp" line="516"/>
         <source>Select &amp;Color</source>
         <translation>C&amp;hoisir une couleur</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="515"/>
-        <location filename="../app/window/frmMain.cpp" line="581"/>
+        <location filename="../app/window/frmMain.cpp" line="517"/>
+        <location filename="../app/window/frmMain.cpp" line="583"/>
         <source>&amp;Custom...</source>
         <translation>&amp;Personnalisée...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="528"/>
+        <location filename="../app/window/frmMain.cpp" line="530"/>
         <source>&amp;Default Color</source>
         <translation>Couleur par dé&amp;faut</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="530"/>
+        <location filename="../app/window/frmMain.cpp" line="532"/>
         <source>Default &amp;All Colors</source>
         <translation>&amp;Toutes les couleurs par défaut</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="531"/>
+        <location filename="../app/window/frmMain.cpp" line="533"/>
         <source>&amp;EQ Nov 15, 2000</source>
         <translation>&amp;EQ 15 nov. 2000</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="532"/>
+        <location filename="../app/window/frmMain.cpp" line="534"/>
         <source>&amp;Tarv&apos;s Picks</source>
         <translation>La &amp;sélection de Tarv</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="536"/>
-        <location filename="../app/window/frmMain.cpp" line="595"/>
+        <location filename="../app/window/frmMain.cpp" line="538"/>
+        <location filename="../app/window/frmMain.cpp" line="597"/>
         <source>Edit &amp;Text...</source>
         <translation>&amp;Modifier le texte...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="544"/>
+        <location filename="../app/window/frmMain.cpp" line="546"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="545"/>
+        <location filename="../app/window/frmMain.cpp" line="547"/>
         <source>Palinor &amp;Guide</source>
         <translation>&amp;Guide de Palinor</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="547"/>
+        <location filename="../app/window/frmMain.cpp" line="549"/>
         <source>&amp;About...</source>
         <translation>À &amp;propos...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="578"/>
+        <location filename="../app/window/frmMain.cpp" line="580"/>
         <source>&amp;Default</source>
         <translation>Par &amp;défaut</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="781"/>
+        <location filename="../app/window/frmMain.cpp" line="783"/>
         <source>Color of slot %1 · %2</source>
         <translation>Couleur de l&apos;emplacement %1 · %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/frmMain.cpp" line="783"/>
+        <location filename="../app/window/frmMain.cpp" line="785"/>
         <source>Color of %n slots</source>
         <translation>
             <numerusform>Couleur de %n emplacement</numerusform>
@@ -3032,12 +3030,12 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
         </translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="879"/>
+        <location filename="../app/window/frmMain.cpp" line="881"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="879"/>
+        <location filename="../app/window/frmMain.cpp" line="881"/>
         <source>The image file is not compatible.</source>
         <translation>Le fichier image n&apos;est pas compatible.</translation>
     </message>

@@ -234,11 +234,9 @@ QString TColorDocument::DiskChangeNotice(int updated, int keptMine, int takenFro
         parts << (updated == 1 ? TColorDocument::tr("%n color updated", nullptr, updated)
                                : TColorDocument::tr("%n colors updated", nullptr, updated));
     if (takenFromFile > 0)
-        parts << (takenFromFile == 1 ? TColorDocument::tr("%n of your colors replaced", nullptr, takenFromFile)
-                                     : TColorDocument::tr("%n of your colors replaced", nullptr, takenFromFile));
+        parts << TColorDocument::tr("%n of your colors replaced", nullptr, takenFromFile);
     if (keptMine > 0)
-        parts << (keptMine == 1 ? TColorDocument::tr("%n of your colors kept", nullptr, keptMine)
-                                : TColorDocument::tr("%n of your colors kept", nullptr, keptMine));
+        parts << TColorDocument::tr("%n of your colors kept", nullptr, keptMine);
     return TColorDocument::tr("%1 was changed by another program: %2")
         .arg(QFileInfo(FFileName).fileName(), parts.join(QStringLiteral(", ")));
 }
