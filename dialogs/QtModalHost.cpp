@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPushButton>
 
 namespace palinor {
@@ -44,9 +45,10 @@ QStringList platformFilters(const QStringList &filters)
 
 } // namespace
 
-QMessageBox::StandardButton TQtModalHost::Message(QWidget *parent, const TMessageRequest &request)
+std::unique_ptr<QMessageBox> TQtModalHost::MakeMessageBox(QWidget *parent, const TMessageRequest &request)
 {
-    QMessageBox box(toQtIcon(request.Icon), request.Title, request.Text, request.Buttons, parent);
+    auto box = std::make_unique<QMessageBox>(toQtIcon(request.Icon), request.Title, request.Text, request.Buttons,
+                                             parent);
     // Captions as the program names them, in the player's language.
     const std::pair<QMessageBox::StandardButton, const char *> captions[] = {
         {QMessageBox::Yes, QT_TRANSLATE_NOOP("palinor", "&Yes")},
@@ -54,15 +56,22 @@ QMessageBox::StandardButton TQtModalHost::Message(QWidget *parent, const TMessag
         {QMessageBox::Cancel, QT_TRANSLATE_NOOP("palinor", "Cancel")},
         {QMessageBox::Ok, QT_TRANSLATE_NOOP("palinor", "OK")}};
     for (const auto &[button, caption] : captions)
-        if (QAbstractButton *b = box.button(button))
+        if (QAbstractButton *b = box->button(button))
             b->setText(QCoreApplication::translate("palinor", caption));
     for (const auto &[button, caption] : request.ButtonTexts)
-        if (QAbstractButton *b = box.button(button))
+        if (QAbstractButton *b = box->button(button))
             b->setText(caption);
     if (request.DefaultButton != QMessageBox::NoButton)
-        box.setDefaultButton(request.DefaultButton);
+        box->setDefaultButton(request.DefaultButton);
     if (request.EscapeButton != QMessageBox::NoButton)
-        box.setEscapeButton(request.EscapeButton);
+        box->setEscapeButton(request.EscapeButton);
+    return box;
+}
+
+QMessageBox::StandardButton TQtModalHost::Message(QWidget *parent, const TMessageRequest &request)
+{
+    const std::unique_ptr<QMessageBox> made = MakeMessageBox(parent, request);
+    QMessageBox &box = *made;
     box.exec();
     QAbstractButton *clicked = box.clickedButton();
     if (!clicked)

@@ -4,10 +4,17 @@
 
 #include "ModalHost.h"
 
+#include <memory>
+
+class QMessageBox;
+
 namespace palinor {
 
 class TQtModalHost : public TModalHost {
 public:
+    // The message box Message shows for a request, not yet shown: its captions in the player's
+    // language, the request's own button texts, default and escape buttons set.
+    static std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *parent, const TMessageRequest &request);
     QMessageBox::StandardButton Message(QWidget *parent, const TMessageRequest &request) override;
     QString OpenFileName(QWidget *parent, const TFileDialogRequest &request) override;
     QString SaveFileName(QWidget *parent, const TFileDialogRequest &request) override;

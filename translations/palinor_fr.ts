@@ -2999,7 +2999,7 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
     <message>
         <location filename="../app/window/frmMain.cpp" line="546"/>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <location filename="../app/window/frmMain.cpp" line="547"/>
