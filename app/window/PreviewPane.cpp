@@ -2,33 +2,33 @@
 #include "PreviewPane.h"
 
 #include "Artwork.h"
+#include "FormControls.h"
 
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QLabel>
 #include <QtMath>
 #include <QPainter>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
 #include <chrono>
 
-TExampleZone ExampleZoneAt(int X, int Y, int W, int H)
+// --- TPreviewPane ---
+
+namespace {
+
+// A dark, half-transparent plate with white text reads on every background.
+void MakePlate(QLabel *label)
 {
-    const bool L4 = X < 4, L16 = X < 16;
-    const bool R4 = X > W - 5, R16 = X > W - 17;
-    const bool T4 = Y < 4, T16 = Y < 16;
-    const bool B4 = Y > H - 5, B16 = Y > H - 17;
-    if (L4 || (L16 && (T4 || B4)))
-        return T16 ? ezTopLeft : B16 ? ezBottomLeft : ezLeft;
-    if (R4 || (R16 && (T4 || B4)))
-        return T16 ? ezTopRight : B16 ? ezBottomRight : ezRight;
-    if (T4)
-        return ezTop;
-    if (B4)
-        return ezBottom;
-    return ezInside;
+    label->setAutoFillBackground(true);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, QColor(0, 0, 0, 150));
+    pal.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(pal);
 }
 
-// --- TPreviewPane ---
+} // namespace
 
 TPreviewPane::TPreviewPane(QWidget *parent)
     : QFrame(parent)
@@ -41,6 +41,56 @@ TPreviewPane::TPreviewPane(QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(FClient);
     SetColor(clBtnFace);
+
+    // Both pages fill the inner area; the one shown last lies on top.
+    FPages = new QStackedLayout(FClient);
+    FPages->setStackingMode(QStackedLayout::StackAll);
+    FPicturePage = new QWidget;
+    FPicturePage->setObjectName(QStringLiteral("pnlPicture"));
+    FPages->addWidget(FPicturePage);
+
+    FPicture = new TPictureBox(FPicturePage);
+    FPicture->setObjectName(QStringLiteral("img"));
+    auto *pictureLayout = new QVBoxLayout(FPicturePage);
+    pictureLayout->setContentsMargins(0, 0, 0, 0);
+    pictureLayout->addWidget(FPicture);
+    connect(FPicture, &TPictureBox::OnDblClick, this, [this] { SetRepositioning(!Repositioning()); });
+
+    FSlotInfo = new QLabel(FPicturePage);
+    FSlotInfo->setObjectName(QStringLiteral("lblSlotInfo"));
+    FSlotInfo->setFont(FormFont(11));
+    FSlotInfo->setMargin(3);
+    MakePlate(FSlotInfo);
+    FSlotInfo->move(8, 8);
+    FSlotInfo->hide();
+
+    // Created after the plate, the example stays on top where the player moves it over it.
+    FExample = new TExampleSign(FPicturePage);
+    FExample->setObjectName(QStringLiteral("lbl"));
+    FExample->SetAutoSize(false);
+    FExample->SetWordWrap(true);
+    FExample->SetLayout(tlBottom);
+    FExample->SetTransparent(true);
+    FExample->SetShowAccelChar(false);
+    FExample->SetAccelColorChar(clNone);
+    FExample->SetFrame(false);
+    FExample->SetFrameColor(clWhite);
+    FExample->setFont(FormFont(11, true));
+    FExample->setMinimumSize(16, 16);
+    connect(FExample, &TOrvLabel::OnDblClick, this, [this] { SetRepositioning(!Repositioning()); });
+    // Where the player lets go is the example's new place on the picture.
+    connect(FExample, &TExampleSign::Released, this, [this] { AnchorExample(FClient->size()); });
+
+    FHint = new QLabel(FClient);
+    FHint->setObjectName(QStringLiteral("lblHint"));
+    FHint->setFont(FormFont(12));
+    FHint->setWordWrap(true);
+    FHint->setAlignment(Qt::AlignCenter);
+    FHint->setMargin(10);
+    // The same plate as the slot information: it reads on every background and over the chat
+    // view.
+    MakePlate(FHint);
+    FHint->raise();
 }
 
 void TPreviewPane::SetColor(TColor color)
@@ -54,19 +104,86 @@ void TPreviewPane::SetColor(TColor color)
     update();
 }
 
+void TPreviewPane::SetPicture(const QImage &picture)
+{
+    FPicture->SetPicture(picture);
+    if (FAnchorValid)
+        AnchorExample(FClient->size());
+}
+
+bool TPreviewPane::Repositioning() const
+{
+    return FExample->Repositioning();
+}
+
+void TPreviewPane::SetRepositioning(bool on)
+{
+    if (on == Repositioning())
+        return;
+    FExample->SetRepositioning(on);
+    emit RepositioningChanged(on);
+}
+
+void TPreviewPane::SetChatView(QWidget *view)
+{
+    FChatView = view;
+    view->hide();
+    FPages->addWidget(view);
+    FHint->raise();
+}
+
+void TPreviewPane::ShowChatView(bool on)
+{
+    if (FChatView) {
+        if (on) {
+            FPages->setCurrentWidget(FChatView);
+            FChatView->show();
+            FChatView->raise();
+        } else {
+            // Hidden first, so that the focus leaves it as from any control that goes.
+            FChatView->hide();
+            FPages->setCurrentWidget(FPicturePage);
+        }
+    }
+    // The chat view lets the picture show through; the example would show through as well.
+    FExample->setVisible(!on);
+    FHint->raise();
+}
+
+void TPreviewPane::ShowHint(bool on)
+{
+    FHint->setVisible(on);
+    FHint->raise();
+}
+
+QRect TPreviewPane::ExampleGeometry() const
+{
+    // Maximised, the place the example has on the picture of the normal window.
+    const QPoint place = WindowMaximized() && FAnchorValid ? ExamplePlace(NormalSize()) : FExample->pos();
+    return {place, FExample->size()};
+}
+
+void TPreviewPane::SetExampleGeometry(const QRect &geometry)
+{
+    FExample->setGeometry(geometry);
+    // The place on the picture is taken once the pane has its size.
+    FAnchorValid = false;
+    FExample->KeepInside();
+}
+
 void TPreviewPane::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
-    // The first size arrives before the panel is shown; showEvent reports that one.
+    // The first size arrives before the panel is shown; showEvent takes that one.
     if (isVisible())
-        emit OnResize();
+        Arrange();
 }
 
 void TPreviewPane::showEvent(QShowEvent *event)
 {
     QFrame::showEvent(event);
     if (!event->spontaneous())
-        emit OnResize();
+        Arrange();
 }
 
 void TPreviewPane::mouseDoubleClickEvent(QMouseEvent *event)
@@ -76,7 +193,69 @@ void TPreviewPane::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     }
     event->accept();
-    emit OnDblClick();
+    SetRepositioning(!Repositioning());
+}
+
+bool TPreviewPane::WindowMaximized() const
+{
+    return window()->isMaximized();
+}
+
+QSize TPreviewPane::NormalSize() const
+{
+    if (FNormalSize.isValid())
+        return FNormalSize;
+    // Not yet laid out in the normal state (the window opened maximised): the normal window's
+    // size less what lies around the inner area now (the list, the splitter, the menu bar and
+    // the border).
+    const QWidget *frame = window();
+    const QSize normal = frame->normalGeometry().isValid() ? frame->normalGeometry().size() : frame->size();
+    const QSize around = frame->size() - FClient->size();
+    return (normal - around).expandedTo(QSize(1, 1));
+}
+
+void TPreviewPane::AnchorExample(const QSize &area)
+{
+    // The example's top-left corner in the picture's own pixels, for an area of this size.
+    const QRectF cover = TPictureBox::CoverRect(FPicture->PictureSize(), area);
+    if (cover.isEmpty())
+        return;
+    const qreal toPicture = FPicture->PictureSize().width() / cover.width();
+    FExampleAnchor = (QPointF(FExample->pos()) - cover.topLeft()) * toPicture;
+    FAnchorValid = true;
+}
+
+QPoint TPreviewPane::ExamplePlace(const QSize &area) const
+{
+    const QRectF cover = TPictureBox::CoverRect(FPicture->PictureSize(), area);
+    if (cover.isEmpty() || !FAnchorValid)
+        return FExample->pos();
+    const qreal fromPicture = cover.width() / FPicture->PictureSize().width();
+    return (cover.topLeft() + FExampleAnchor * fromPicture).toPoint();
+}
+
+void TPreviewPane::Arrange()
+{
+    const QSize area = FClient->size();
+    if (isVisible()) {
+        if (!FAnchorValid)
+            AnchorExample(WindowMaximized() ? NormalSize() : area);
+        if (!WindowMaximized())
+            FNormalSize = area;
+        FExample->move(ExamplePlace(area));
+    }
+    FExample->KeepInside();
+    PlaceHint();
+}
+
+void TPreviewPane::PlaceHint()
+{
+    // The hint stands in the middle of the inner area.
+    const QSize area = FClient->size();
+    const int w = std::min(area.width() - 16, 420);
+    FHint->setFixedWidth(std::max(40, w));
+    FHint->adjustSize();
+    FHint->move((area.width() - FHint->width()) / 2, (area.height() - FHint->height()) / 2);
 }
 
 // --- TPictureBox ---

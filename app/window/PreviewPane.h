@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The preview pane of the main window: a panel with a 2-pixel sunken border whose inner area
-// holds the background picture and the example label, and the picture control itself.
+// holds the background picture with the example sign and the slot information plate, the chat
+// view over them, and the newcomer's hint over everything; and the picture control itself.
 
 #include "ColorVision.h"
+#include "ExampleSign.h"
 #include "ORVColor.h"
 
 #include <QFrame>
@@ -14,25 +16,19 @@
 #include <memory>
 #include <vector>
 
-// The part of the example label under the pointer.
-enum TExampleZone {
-    ezLeft,
-    ezTop,
-    ezRight,
-    ezBottom,
-    ezTopLeft,
-    ezTopRight,
-    ezBottomLeft,
-    ezBottomRight,
-    ezInside
-};
+class QLabel;
+class QStackedLayout;
+class TPictureBox;
 
-// The zone of a point (X, Y) of a label W wide and H high: edges are bands 4 pixels deep,
-// each corner grip an L-shaped area reaching 16 pixels along both of its edges.
-TExampleZone ExampleZoneAt(int X, int Y, int W, int H);
-
-// The panel. Its controls live in Client(), the area inside the border; their coordinates
-// are measured from the inner corner.
+// The panel. Its inner area, Client(), lies inside the border; the controls' coordinates are
+// measured from its corner. Two pages fill it, one over the other: the picture page (the
+// picture, the plate, the example sign) and, when one is given, the chat view, which is shown
+// over the picture page (what it leaves clear shows the picture). The hint lies over both.
+//
+// The example keeps its place on the picture, which covers the pane whatever its size: it moves
+// with the picture as the pane grows or shrinks (its own size stays) and never leaves the pane.
+// Its place is kept in picture pixels; while the window is maximised, the place that the options
+// file keeps is the one it has in the normal window's pane.
 class TPreviewPane : public QFrame {
     Q_OBJECT
 public:
@@ -42,14 +38,39 @@ public:
     static constexpr int BorderWidth = 2;
 
     QWidget *Client() const { return FClient; }
+    TPictureBox *Picture() const { return FPicture; }
+    TExampleSign *Example() const { return FExample; }
+    // The selected slot's number, channel and contrast, above the example.
+    QLabel *SlotInfo() const { return FSlotInfo; }
+    // What an empty window says to do.
+    QLabel *Hint() const { return FHint; }
 
     TColor Color() const { return FColor; }
     void SetColor(TColor color);
 
+    // Shows another picture (a null image: the built-in one); the example stays where it is,
+    // now a place on the new picture.
+    void SetPicture(const QImage &picture);
+
+    // The example's place and size as the options file keeps them: maximised, its place in the
+    // normal window's pane. Setting it takes the place on the picture afresh once the pane has
+    // its size.
+    QRect ExampleGeometry() const;
+    void SetExampleGeometry(const QRect &geometry);
+
+    // Reposition mode: the example's frame shows and the mouse moves and resizes it. A double
+    // click on the pane, the picture or the example switches it.
+    bool Repositioning() const;
+    void SetRepositioning(bool on);
+
+    // The chat view's page: the pane lays it out over the picture page.
+    void SetChatView(QWidget *view);
+    // Shows the chat view over the picture (the example is hidden meanwhile) or takes it away.
+    void ShowChatView(bool on);
+    void ShowHint(bool on);
+
 signals:
-    void OnDblClick();
-    // The panel got a new size (also when it is first laid out and shown).
-    void OnResize();
+    void RepositioningChanged(bool on);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -57,8 +78,31 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    // The pane got a new size (also when it is first laid out and shown): the example follows
+    // the picture, the hint the middle.
+    void Arrange();
+    void PlaceHint();
+    bool WindowMaximized() const;
+    // The inner area's size in the normal (not maximised) window.
+    QSize NormalSize() const;
+    // The example's place on the picture: taken from where it is in an inner area of the given
+    // size, and where that place lies in an inner area of the given size.
+    void AnchorExample(const QSize &area);
+    QPoint ExamplePlace(const QSize &area) const;
+
     QWidget *FClient;
+    QStackedLayout *FPages;
+    QWidget *FPicturePage;
+    TPictureBox *FPicture;
+    QLabel *FSlotInfo;
+    TExampleSign *FExample;
+    QWidget *FChatView = nullptr;
+    QLabel *FHint;
     TColor FColor = clBtnFace;
+    // The example's top-left corner in picture pixels, once the pane was laid out.
+    QPointF FExampleAnchor;
+    bool FAnchorValid = false;
+    QSize FNormalSize;
 };
 
 // The picture control: shows a picture over its whole area, scaled by the same factor in both

@@ -202,10 +202,11 @@ void TfrmMain::FormCreate()
 {
     TWindowSettings s;
     s.Splitter = ListWidth();
-    s.LblLeft = lbl->x();
-    s.LblTop = lbl->y();
-    s.LblWidth = lbl->width();
-    s.LblHeight = lbl->height();
+    const QRect example = pnl->ExampleGeometry();
+    s.LblLeft = example.x();
+    s.LblTop = example.y();
+    s.LblWidth = example.width();
+    s.LblHeight = example.height();
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
     // When the game directory cannot be read, what was read before it (the background) still
@@ -235,10 +236,7 @@ void TfrmMain::ApplySettings(const TWindowSettings &s, bool placement)
     resize(s.FormWidth, s.FormHeight);
     move(s.FormLeft, s.FormTop);
     FPendingFrameSize = QSize(s.FormWidth, s.FormHeight);
-    lbl->setGeometry(s.LblLeft, s.LblTop, s.LblWidth, s.LblHeight);
-    // The label's place on the picture is taken once the pane has its size.
-    FAnchorValid = false;
-    KeepExampleInPanel();
+    pnl->SetExampleGeometry(QRect(s.LblLeft, s.LblTop, s.LblWidth, s.LblHeight));
     dlgImg.Directory = FDocument.InitialDir();
 }
 
@@ -302,12 +300,12 @@ TWindowSettings TfrmMain::CurrentSettings() const
     s.FormWidth = outer.width();
     s.FormTop = outer.top();
     s.FormLeft = outer.left();
-    s.LblHeight = lbl->height();
-    s.LblWidth = lbl->width();
-    // Maximised, the place the label has on the picture of the normal window.
-    const QPoint place = isMaximized() && FAnchorValid ? ExamplePlace(NormalPaneSize()) : lbl->pos();
-    s.LblTop = place.y();
-    s.LblLeft = place.x();
+    // Maximised, the place the example has on the picture of the normal window.
+    const QRect example = pnl->ExampleGeometry();
+    s.LblHeight = example.height();
+    s.LblWidth = example.width();
+    s.LblTop = example.y();
+    s.LblLeft = example.x();
     return s;
 }
 
@@ -353,60 +351,31 @@ void TfrmMain::CreateControls()
                     ShowSelectedExample();
             });
     connect(&FModel, &QAbstractItemModel::modelReset, this, &TfrmMain::ShowSelectedExample);
+    // The names are measured again when they may have changed: a new document, new texts.
+    connect(&FModel, &QAbstractItemModel::modelReset, this, [this] { FWidestLine = -1; });
+    connect(&FModel, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole))
+                    FWidestLine = -1;
+            });
 
     spl = new TSplitter;
     spl->setObjectName(QStringLiteral("spl"));
 
     pnl = new TPreviewPane;
     pnl->setObjectName(QStringLiteral("pnl"));
-    connect(pnl, &TPreviewPane::OnDblClick, this, &TfrmMain::lblDblClick);
-    connect(pnl, &TPreviewPane::OnResize, this, &TfrmMain::pnlResize);
-
-    img = new TPictureBox(pnl->Client());
-    img->setObjectName(QStringLiteral("img"));
-    auto *imgLayout = new QVBoxLayout(pnl->Client());
-    imgLayout->setContentsMargins(0, 0, 0, 0);
-    imgLayout->addWidget(img);
-    connect(img, &TPictureBox::OnDblClick, this, &TfrmMain::lblDblClick);
-
-    lbl = new TOrvLabel(pnl->Client());
-    lbl->setObjectName(QStringLiteral("lbl"));
-    lbl->SetAutoSize(false);
-    lbl->SetWordWrap(true);
-    lbl->SetLayout(tlBottom);
-    lbl->SetTransparent(true);
-    lbl->SetShowAccelChar(false);
-    lbl->SetAccelColorChar(clNone);
-    lbl->SetFrame(false);
-    lbl->SetFrameColor(clWhite);
-    lbl->setFont(FormFont(11, true));
-    lbl->setMinimumSize(16, 16);
-    lbl->setGeometry(defaults.LblLeft, defaults.LblTop, defaults.LblWidth, defaults.LblHeight);
-    lbl->raise();
-    connect(lbl, &TOrvLabel::OnDblClick, this, &TfrmMain::lblDblClick);
-    connect(lbl, &TOrvLabel::OnMouseDown, this, &TfrmMain::lblMouseDown);
-    connect(lbl, &TOrvLabel::OnMouseMove, this, &TfrmMain::lblMouseMove);
-    connect(lbl, &TOrvLabel::OnMouseUp, this, &TfrmMain::lblMouseUp);
-
-    lblHint = new QLabel(pnl->Client());
-    lblHint->setObjectName(QStringLiteral("lblHint"));
+    connect(pnl, &TPreviewPane::RepositioningChanged, this, &TfrmMain::ShowRepositioning);
+    img = pnl->Picture();
+    lbl = pnl->Example();
+    pnl->SetExampleGeometry(QRect(defaults.LblLeft, defaults.LblTop, defaults.LblWidth, defaults.LblHeight));
+    lblHint = pnl->Hint();
     lblHint->setText(tr("Open your game's eqclient.ini: File \u203a Open (Ctrl+O)"));
-    lblHint->setFont(FormFont(12));
-    lblHint->setWordWrap(true);
-    lblHint->setAlignment(Qt::AlignCenter);
-    lblHint->setMargin(10);
-    lblHint->setAutoFillBackground(true);
-    {
-        // The same plate as the slot information: it reads on every background.
-        QPalette pal = lblHint->palette();
-        pal.setColor(QPalette::Window, QColor(0, 0, 0, 150));
-        pal.setColor(QPalette::WindowText, Qt::white);
-        lblHint->setPalette(pal);
-    }
 
     FClientArea = new TFormClient(lbx, spl, pnl);
     FClientArea->setFont(FormFont(11));
     FClientArea->SetLeftWidth(defaults.Splitter);
+    // A drag of the splitter makes the list's width the player's.
+    connect(spl, &TSplitter::OnMoved, this, [this] { FFittedListWidth = -1; });
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("central"));
     FVisionBar = new TNoticeBar(central);
@@ -625,17 +594,12 @@ void TfrmMain::DocumentShown()
         lbx->SetPopupMenu(pumColors);
         ShowSlotCommands(true);
         // Until the player sets the list's width it follows the names of the file opened.
-        if (FFittedListWidth > 0 && ListWidth() != FFittedListWidth)
-            FFittedListWidth = -1;
-        if (FFittedListWidth >= 0) {
-            SetListWidth(FittingListWidth());
-            FFittedListWidth = ListWidth();
-        }
+        FitListWidth();
     } else {
         lbx->SetPopupMenu(nullptr);
         ShowSlotCommands(false);
     }
-    lblHint->setVisible(!FDocument.IsOpen());
+    pnl->ShowHint(!FDocument.IsOpen());
     ShowSelectedExample();
 }
 
@@ -662,17 +626,43 @@ void TfrmMain::ShowSelectedExample()
     lbl->SetCaption(FModel.data(FModel.IndexOf(n), TSlotModel::ExampleRole).toString());
 }
 
+int TfrmMain::WidestListLine() const
+{
+    // Measured once for the names shown and the list's font: a resize only compares.
+    if (FWidestLine < 0 || FWidestLineFont != lbx->font() || FWidestLineHeight != lbx->ItemHeight()) {
+        FWidestLineFont = lbx->font();
+        FWidestLineHeight = lbx->ItemHeight();
+        FWidestLine = 0;
+        for (int n = 1; n <= FSlotTable.FSlotCount; ++n)
+            FWidestLine = std::max(FWidestLine, TSlotDelegate::LineWidth(FWidestLineFont, FWidestLineHeight,
+                                                                         FModel.data(FModel.IndexOf(n)).toString()));
+    }
+    return FWidestLine;
+}
+
 int TfrmMain::FittingListWidth() const
 {
-    int widest = 0;
-    for (int n = 1; n <= FSlotTable.FSlotCount; ++n)
-        widest = std::max(widest, TSlotDelegate::LineWidth(lbx->font(), lbx->ItemHeight(),
-                                                           FModel.data(FModel.IndexOf(n)).toString()));
     const int frame = 2 * lbx->frameWidth() + lbx->verticalScrollBar()->sizeHint().width();
-    const int wanted = widest + frame;
+    const int wanted = WidestListLine() + frame;
     // Never narrower than the default, never more than two fifths of the window.
     const int widest_allowed = std::max(TWindowSettings().Splitter, width() * 2 / 5);
     return std::clamp(wanted, TWindowSettings().Splitter, widest_allowed);
+}
+
+void TfrmMain::FitListWidth()
+{
+    if (FFittedListWidth < 0 || FSlotTable.FSlotCount == 0)
+        return;
+    FFittedListWidth = FittingListWidth();
+    SetListWidth(FFittedListWidth);
+}
+
+void TfrmMain::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // Before the first file the list keeps its width; nothing is measured before it shows.
+    if (FFittedListWidth > 0)
+        FitListWidth();
 }
 
 void TfrmMain::lbxMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y)
@@ -881,192 +871,22 @@ void TfrmMain::mnoLoadImgClick()
         palinor::ShowError(this, tr("Error"), tr("The image file is not compatible."));
         return;
     }
-    img->SetPicture(picture);
-    // The label stays where it is, now a place on the new picture.
-    if (FAnchorValid)
-        AnchorExample(pnl->Client()->size());
+    // The example stays where it is, now a place on the new picture.
+    pnl->SetPicture(picture);
     BkgClick(BkgImage);
-}
-
-bool TfrmMain::Repositioning() const
-{
-    return lbl->Frame();
 }
 
 void TfrmMain::lblDblClick()
 {
-    lbl->SetFrame(!lbl->Frame());
-    if (lbl->Frame()) {
-        mnoPosLbl->setText(tr(kSecureLblCaption));
-        SetGlyph(mnoPosLbl, Artwork::giCheckMark);
-    } else {
-        mnoPosLbl->setText(tr(kPosLblCaption));
-        SetGlyph(mnoPosLbl, Artwork::giExampleSign);
-        lbl->unsetCursor();
-    }
+    pnl->SetRepositioning(!pnl->Repositioning());
 }
 
-TExampleZone TfrmMain::ExampleZoneAt(int X, int Y) const
+void TfrmMain::ShowRepositioning(bool on)
 {
-    return ::ExampleZoneAt(X, Y, lbl->width(), lbl->height());
-}
-
-void TfrmMain::lblMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
-{
-    if (!lbl->Frame())
+    if (!mnoPosLbl)
         return;
-    FDownX = X;
-    FDownY = Y;
-    FDragZone = ExampleZoneAt(X, Y);
-    if (FDragZone == ezInside) {
-        FMoving = true;
-    } else {
-        FResizing = true;
-        FStartWidth = lbl->width();
-        FStartHeight = lbl->height();
-    }
-}
-
-void TfrmMain::lblMouseMove(Qt::KeyboardModifiers, int X, int Y)
-{
-    if (!lbl->Frame())
-        return;
-    switch (ExampleZoneAt(X, Y)) {
-    case ezLeft:
-    case ezRight:
-        lbl->setCursor(Qt::SizeHorCursor);
-        break;
-    case ezTop:
-    case ezBottom:
-        lbl->setCursor(Qt::SizeVerCursor);
-        break;
-    case ezTopLeft:
-    case ezBottomRight:
-        lbl->setCursor(Qt::SizeFDiagCursor);
-        break;
-    case ezTopRight:
-    case ezBottomLeft:
-        lbl->setCursor(Qt::SizeBDiagCursor);
-        break;
-    case ezInside:
-        lbl->setCursor(Qt::ArrowCursor);
-        break;
-    }
-
-    // The label's minimum size applies to every resize below; the left and top steps move the
-    // origin by the size actually obtained, so the opposite edge stays put.
-    auto setWidth = [this](int w) { lbl->resize(w, lbl->height()); };
-    auto setHeight = [this](int h) { lbl->resize(lbl->width(), h); };
-    auto leftStep = [&] {
-        const int w = lbl->width();
-        setWidth(w - X + FDownX);
-        lbl->move(lbl->x() + w - lbl->width(), lbl->y());
-    };
-    auto topStep = [&] {
-        const int h = lbl->height();
-        setHeight(h - Y + FDownY);
-        lbl->move(lbl->x(), lbl->y() + h - lbl->height());
-    };
-    auto rightStep = [&] { setWidth(FStartWidth + X - FDownX); };
-    auto bottomStep = [&] { setHeight(FStartHeight + Y - FDownY); };
-
-    if (FResizing) {
-        switch (FDragZone) {
-        case ezLeft:
-            leftStep();
-            break;
-        case ezTop:
-            topStep();
-            break;
-        case ezRight:
-            rightStep();
-            break;
-        case ezBottom:
-            bottomStep();
-            break;
-        case ezTopLeft:
-            topStep();
-            leftStep();
-            break;
-        case ezTopRight:
-            rightStep();
-            topStep();
-            break;
-        case ezBottomLeft:
-            bottomStep();
-            leftStep();
-            break;
-        case ezBottomRight:
-            bottomStep();
-            rightStep();
-            break;
-        case ezInside:
-            break;
-        }
-    } else if (FMoving) {
-        lbl->move(lbl->x() + X - FDownX, lbl->y() + Y - FDownY);
-    }
-}
-
-void TfrmMain::lblMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
-{
-    FResizing = false;
-    FMoving = false;
-    KeepExampleInPanel();
-    AnchorExample(pnl->Client()->size());
-}
-
-QSize TfrmMain::NormalPaneSize() const
-{
-    if (FNormalPaneSize.isValid())
-        return FNormalPaneSize;
-    // Not yet laid out in the normal state (the window opened maximised): the normal window's
-    // client area less the list, the splitter, the menu bar and the pane's border.
-    const QSize client = normalGeometry().isValid() ? normalGeometry().size() : size();
-    const int border = 2 * TPreviewPane::BorderWidth;
-    return QSize(std::max(1, client.width() - ListWidth() - spl->width() - border),
-                 std::max(1, client.height() - mnuMain->height() - border));
-}
-
-void TfrmMain::AnchorExample(const QSize &pane)
-{
-    // The label's top-left corner in the picture's own pixels, for a pane of this size.
-    const QRectF cover = TPictureBox::CoverRect(img->PictureSize(), pane);
-    if (cover.isEmpty())
-        return;
-    const qreal toPicture = img->PictureSize().width() / cover.width();
-    FExampleAnchor = (QPointF(lbl->pos()) - cover.topLeft()) * toPicture;
-    FAnchorValid = true;
-}
-
-QPoint TfrmMain::ExamplePlace(const QSize &pane) const
-{
-    const QRectF cover = TPictureBox::CoverRect(img->PictureSize(), pane);
-    if (cover.isEmpty() || !FAnchorValid)
-        return lbl->pos();
-    const qreal fromPicture = cover.width() / img->PictureSize().width();
-    return (cover.topLeft() + FExampleAnchor * fromPicture).toPoint();
-}
-
-void TfrmMain::pnlResize()
-{
-    // The example keeps its place on the picture, which covers the pane whatever its size: it
-    // moves with the picture as the pane grows or shrinks (its own size stays).
-    if (pnl->isVisible()) {
-        const QSize pane = pnl->Client()->size();
-        if (!FAnchorValid)
-            AnchorExample(isMaximized() ? NormalPaneSize() : pane);
-        if (!isMaximized())
-            FNormalPaneSize = pane;
-        lbl->move(ExamplePlace(pane));
-    }
-    KeepExampleInPanel();
-    // The hint stands in the middle of the pane.
-    const QSize area = pnl->Client()->size();
-    const int w = std::min(area.width() - 16, 420);
-    lblHint->setFixedWidth(std::max(40, w));
-    lblHint->adjustSize();
-    lblHint->move((area.width() - lblHint->width()) / 2, (area.height() - lblHint->height()) / 2);
+    mnoPosLbl->setText(tr(on ? kSecureLblCaption : kPosLblCaption));
+    SetGlyph(mnoPosLbl, on ? Artwork::giCheckMark : Artwork::giExampleSign);
 }
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
@@ -1085,26 +905,6 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
         });
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void TfrmMain::KeepExampleInPanel()
-{
-    // Until the pane is laid out and shown its size means nothing; it runs this again then.
-    if (!pnl->isVisible())
-        return;
-    int left = lbl->x();
-    int top = lbl->y();
-    const int innerWidth = pnl->width() - 2 * TPreviewPane::BorderWidth;
-    if (left + lbl->width() > innerWidth)
-        left = innerWidth - lbl->width();
-    if (left < 0)
-        left = 0;
-    const int innerHeight = pnl->height() - 2 * TPreviewPane::BorderWidth;
-    if (top + lbl->height() > innerHeight)
-        top = innerHeight - lbl->height();
-    if (top < 0)
-        top = 0;
-    lbl->move(left, top);
 }
 
 // --- Later starts of the program ---

@@ -19,6 +19,7 @@
 #include "SlotModel.h"
 #include "SlotTable.h"
 
+#include <QFont>
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
@@ -32,6 +33,7 @@ class QCloseEvent;
 class QLabel;
 class TChatView;
 class QMoveEvent;
+class QResizeEvent;
 class QMenu;
 class QMenuBar;
 class TFormClient;
@@ -76,19 +78,13 @@ public:
     // --- Preview ---
     static constexpr TColor LightBackColor = 0x0088A8B8;
     static constexpr TColor DarkBackColor = 0x000B151A;
+    // The background chosen in Tools > Background, as the options file keeps it.
     TBackground Background() const { return FBackground; }
-    TColor BackColor() const { return FBackColor; }
     // The colour in which a slot colour is drawn on the current background: black is drawn
     // white on the dark background.
     TColor DisplayColor(TColor Color) const;
     // Width of the slot list; at least 30, and narrowed while the window is too small.
     int ListWidth() const;
-    void SetListWidth(int width);
-    // The list's width that shows the longest slot name whole at the list's font, within limits.
-    int FittingListWidth() const;
-    // The zone of a point of the example label (label coordinates).
-    TExampleZone ExampleZoneAt(int X, int Y) const;
-    bool Repositioning() const;
 
     // --- Readability ---
     // The player's chat window in the game and the colour text is read on there: every
@@ -125,6 +121,8 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     // Coming back to the window re-reads a file that another program changed meanwhile.
     void changeEvent(QEvent *event) override;
+    // Until the player sets the list's width, it follows the window's.
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
@@ -146,11 +144,8 @@ private slots:
     // Preview.
     void BkgClick(QAction *Sender);
     void mnoLoadImgClick();
+    // Reposition Example / Secure Example.
     void lblDblClick();
-    void lblMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void lblMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
-    void lblMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void pnlResize();
     // Slot list.
     void lbxMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     // Chat view and readable colours.
@@ -169,12 +164,13 @@ private:
     TSlotListBox *lbx = nullptr;
     TSplitter *spl = nullptr;
     TPreviewPane *pnl = nullptr;
+    // The pane's picture and example sign.
     TPictureBox *img = nullptr;
     TOrvLabel *lbl = nullptr;
     QMenuBar *mnuMain = nullptr;
     TOwnerDrawMenu *pumColors = nullptr;
     QList<QIcon> iml16;
-    // What an empty window says to do.
+    // What an empty window says to do (the pane's hint).
     QLabel *lblHint = nullptr;
 
     // The picture dialog's settings; the modal host shows them.
@@ -243,14 +239,16 @@ private:
     void ShowSelectedExample();
     // Shows or hides the six slot commands of the Tools menu.
     void ShowSlotCommands(bool Visible);
-    // Moves the example label back inside the pane (its size unchanged).
-    void KeepExampleInPanel();
-    // The example label's place on the picture: taken from where it is in a pane of the given
-    // size, and where that place lies in a pane of the given size.
-    void AnchorExample(const QSize &pane);
-    QPoint ExamplePlace(const QSize &pane) const;
-    // The pane's inner size in the normal (not maximised) window.
-    QSize NormalPaneSize() const;
+    // The menu entry names what a click on it does next: reposition or secure the example.
+    void ShowRepositioning(bool on);
+    void SetListWidth(int width);
+    // The list's width that shows the longest slot name whole at the list's font, within two
+    // fifths of the window.
+    int FittingListWidth() const;
+    // The widest line a slot name needs in the list, measured once for the names and the font.
+    int WidestListLine() const;
+    // Fits the list's width to the names and the window again, unless it is the player's.
+    void FitListWidth();
     // Gives every selected slot the colour colorOf(n) as one undo step; returns whether a
     // colour changed.
     bool ApplyColors(const std::function<TColor(int n)> &colorOf);
@@ -296,19 +294,11 @@ private:
     // The list's width as the window last fitted it to the names: 0 before the first file, -1
     // once the width is the player's (from the options file or the splitter).
     int FFittedListWidth = 0;
+    // WidestListLine's measure and the font and line height it was made for; -1: to be measured.
+    mutable int FWidestLine = -1;
+    mutable QFont FWidestLineFont;
+    mutable int FWidestLineHeight = 0;
 
-    // The example's top-left corner in picture pixels, once the pane was laid out.
-    QPointF FExampleAnchor;
-    bool FAnchorValid = false;
-    QSize FNormalPaneSize;
-
-    int FStartWidth = 0;
-    int FStartHeight = 0;
-    int FDownX = 0;
-    int FDownY = 0;
-    TExampleZone FDragZone = ezInside;
-    bool FMoving = false;
-    bool FResizing = false;
     TColor FBackColor = LightBackColor;
     TBackground FBackground = TBackground::Light;
 };

@@ -30,29 +30,15 @@
 
 void TfrmMain::CreateChatControls()
 {
-    lblSlotInfo = new QLabel(pnl->Client());
-    lblSlotInfo->setObjectName(QStringLiteral("lblSlotInfo"));
-    lblSlotInfo->setFont(FormFont(11));
-    lblSlotInfo->setMargin(3);
-    lblSlotInfo->setAutoFillBackground(true);
-    {
-        // A dark, half-transparent plate with white text reads on every background.
-        QPalette pal = lblSlotInfo->palette();
-        pal.setColor(QPalette::Window, QColor(0, 0, 0, 150));
-        pal.setColor(QPalette::WindowText, Qt::white);
-        lblSlotInfo->setPalette(pal);
-    }
-    lblSlotInfo->move(8, 8);
-    lblSlotInfo->hide();
-    // The example stays on top where the player moves it over the plate.
-    lbl->raise();
+    lblSlotInfo = pnl->SlotInfo();
 
-    // The chat view shows the same rows and shares the list's selection.
-    FChatView = new TChatView(pnl->Client());
+    // The chat view shows the same rows and shares the list's selection; the pane lays it out
+    // over the picture.
+    FChatView = new TChatView;
     FChatView->setFont(FormFont(12));
     FChatView->setModel(&FModel);
     FChatView->setSelectionModel(lbx->selectionModel());
-    FChatView->hide();
+    pnl->SetChatView(FChatView);
 }
 
 void TfrmMain::CreateChatMenus()
@@ -249,10 +235,7 @@ void TfrmMain::ApplyListBackground()
 
 void TfrmMain::mnoChatViewClick()
 {
-    const bool on = mnoChatView->isChecked();
-    FChatView->setVisible(on);
-    FChatView->raise();
-    lbl->setVisible(!on);
+    pnl->ShowChatView(mnoChatView->isChecked());
     UpdateSlotInfo();
 }
 

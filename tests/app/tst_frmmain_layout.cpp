@@ -96,7 +96,9 @@ void TestFrmMainLayout::layoutOfControls()
     QCOMPARE(splitterOf(frm)->cursor().shape(), Qt::SizeHorCursor);
     // The label lives inside the pane's 2-pixel border; its place is measured from there.
     QCOMPARE(paneOf(frm)->Client()->geometry(), paneOf(frm)->rect().adjusted(2, 2, -2, -2));
-    QCOMPARE(exampleOf(frm)->parentWidget(), paneOf(frm)->Client());
+    QVERIFY(paneOf(frm)->Client()->isAncestorOf(exampleOf(frm)));
+    QCOMPARE(exampleOf(frm)->parentWidget()->mapTo(paneOf(frm)->Client(), QPoint(0, 0)), QPoint(0, 0));
+    QCOMPARE(exampleOf(frm)->parentWidget()->size(), paneOf(frm)->Client()->size());
     QCOMPARE(exampleOf(frm)->geometry(), QRect(146, 337, 339, 132));
     QVERIFY(!pictureOf(frm)->isVisible());
     actionOf(frm, "BkgImage")->trigger();

@@ -8,6 +8,8 @@
 #include "ORVLabel.h"
 #include "ScriptedModalHost.h"
 #include "ChatView.h"
+#include "Contrast.h"
+#include "ExampleSign.h"
 #include "frmMain.h"
 
 #include <QAction>
@@ -64,6 +66,8 @@ private slots:
     void shrinkingWindowKeepsLabelInside();
     void loadImage_data();
     void loadImage();
+    void hintAboveEveryView_data();
+    void hintAboveEveryView();
 
 private:
     std::unique_ptr<TScriptedModalHost> FHost;
@@ -102,8 +106,7 @@ void TestFrmMainPreview::backgrounds()
     // one entry away.
     QCOMPARE(pixelOf(listOf(frm)->viewport(), QPoint(10, 3 * 16 + 10)), rgbOf(TChatView::GameChatBackColor));
     actionOf(frm, "mnoListPreviewBack")->trigger();
-    QCOMPARE(int(frm.Background()), mode);
-    QCOMPARE(frm.BackColor(), backColor);
+    QCOMPARE(paneOf(frm)->Color(), backColor);
     QCOMPARE(pictureOf(frm)->isVisible(), mode == 2);
 
     // List and pane change colour at once.
@@ -127,11 +130,13 @@ void TestFrmMainPreview::backgroundShortcuts()
     TfrmMain frm;
     showActive(frm);
     QTest::keyClick(&frm, Qt::Key_BracketRight);
-    QCOMPARE(frm.Background(), TBackground::Dark);
+    QCOMPARE(paneOf(frm)->Color(), TfrmMain::DarkBackColor);
+    QVERIFY(!pictureOf(frm)->isVisible());
     QTest::keyClick(&frm, Qt::Key_Backslash);
-    QCOMPARE(frm.Background(), TBackground::Image);
+    QVERIFY(pictureOf(frm)->isVisible());
     QTest::keyClick(&frm, Qt::Key_BracketLeft);
-    QCOMPARE(frm.Background(), TBackground::Light);
+    QCOMPARE(paneOf(frm)->Color(), TfrmMain::LightBackColor);
+    QVERIFY(!pictureOf(frm)->isVisible());
 }
 
 void TestFrmMainPreview::exampleZones_data()
@@ -167,8 +172,9 @@ void TestFrmMainPreview::exampleZones()
     QCOMPARE(int(ExampleZoneAt(at.x(), at.y(), size.width(), size.height())), zone);
     if (size.width() >= 16 && size.height() >= 16) {
         TfrmMain frm;
-        exampleOf(frm)->resize(size);
-        QCOMPARE(int(frm.ExampleZoneAt(at.x(), at.y())), zone);
+        auto *sign = widgetOf<TExampleSign>(frm, QStringLiteral("lbl"));
+        sign->resize(size);
+        QCOMPARE(int(sign->ZoneAt(at.x(), at.y())), zone);
     }
 }
 
@@ -204,7 +210,7 @@ void TestFrmMainPreview::repositionToggle()
     QVERIFY(!exampleOf(frm)->Frame());
     toggle();
     QVERIFY(exampleOf(frm)->Frame());
-    QVERIFY(frm.Repositioning());
+    QVERIFY(paneOf(frm)->Repositioning());
     QCOMPARE(actionOf(frm, "mnoPosLbl")->text(), QStringLiteral("Secure &Example"));
     QCOMPARE(imageIndexOf(actionOf(frm, "mnoPosLbl")), 24);
     // The white frame shows on the label.
@@ -427,7 +433,6 @@ void TestFrmMainPreview::loadImage()
     QCOMPARE(FHost->OpenRequests[0].DefaultSuffix, QStringLiteral("bmp"));
     if (loads) {
         QVERIFY(FHost->Messages.isEmpty());
-        QCOMPARE(frm.Background(), TBackground::Image);
         QVERIFY(pictureOf(frm)->isVisible());
         QCOMPARE(pictureOf(frm)->Picture().size(), QSize(40, 30));
         // Scaled to cover the whole pane: no pane colour beyond its own size.
@@ -446,11 +451,57 @@ void TestFrmMainPreview::loadImage()
             QCOMPARE(FHost->Messages[0].Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         }
         // The mode and the picture stay.
-        QCOMPARE(frm.Background(), TBackground::Dark);
+        QCOMPARE(paneOf(frm)->Color(), TfrmMain::DarkBackColor);
         QVERIFY(!pictureOf(frm)->isVisible());
         QVERIFY(pictureOf(frm)->HasBuiltinPicture());
     }
     QVERIFY(FHost->Unexpected.isEmpty());
+}
+
+void TestFrmMainPreview::hintAboveEveryView_data()
+{
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<bool>("chatView");
+    QTest::addColumn<bool>("gameWindow");
+    for (const char *background : {"BkgLight", "BkgDark", "BkgImage"}) {
+        QTest::addRow("%s", background) << background << false << true;
+        QTest::addRow("%s, chat view", background) << background << true << true;
+        QTest::addRow("%s, chat view without the game window", background) << background << true << false;
+    }
+}
+
+// With no file open the hint says what to do, over whatever the pane shows.
+void TestFrmMainPreview::hintAboveEveryView()
+{
+    QFETCH(QString, background);
+    QFETCH(bool, chatView);
+    QFETCH(bool, gameWindow);
+    TWorkspace ws;
+    TfrmMain &frm = ws.keptWindow();
+    showActive(frm);
+    actionOf(frm, background)->trigger();
+    if (actionOf(frm, "mnoChatView")->isChecked() != chatView)
+        actionOf(frm, "mnoChatView")->trigger();
+    if (actionOf(frm, "mnoChatGameWindow")->isChecked() != gameWindow)
+        actionOf(frm, "mnoChatGameWindow")->trigger();
+    QCOMPARE(chatViewOf(frm)->isVisible(), chatView);
+    QLabel *hint = hintOf(frm);
+    QTRY_VERIFY(hint->isVisible());
+
+    // Whole inside the pane, and nothing lies over it: the window finds the hint at its centre.
+    const QRect onPane(hint->mapTo(paneOf(frm), QPoint(0, 0)), hint->size());
+    QVERIFY(paneOf(frm)->rect().adjusted(2, 2, -2, -2).contains(onPane));
+    const QRect onWindow(hint->mapTo(&frm, QPoint(0, 0)), hint->size());
+    QWidget *top = frm.childAt(onWindow.center());
+    const QString found = top ? top->objectName() + QLatin1Char(' ') + top->metaObject()->className() : QString();
+    QVERIFY2(top == hint, qPrintable(found));
+
+    // As the player sees it: its white text shows, readable on its plate.
+    const QImage image = grabImage(&frm).copy(onWindow);
+    QVERIFY(countPixels(image, image.rect(), qRgb(255, 255, 255), 8) > 20);
+    const QRgb plate = image.pixel(3, 3);
+    QVERIFY2(Contrast::Ratio(0x00FFFFFF, FromQColor(QColor(plate))) >= Contrast::MarkBelow,
+             qPrintable(QColor(plate).name()));
 }
 
 QTEST_MAIN(TestFrmMainPreview)

@@ -5,6 +5,7 @@
 // (access keys, Escape back to the list).
 
 #include "ChatView.h"
+#include "Language.h"
 #include "ORVLabel.h"
 #include "PreviewPane.h"
 #include "ScriptedModalHost.h"
@@ -20,11 +21,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -51,6 +55,17 @@ struct TOpenWindow : TWorkspace {
     bool opened = false;
 };
 
+// Drags the splitter until the list is width pixels wide, as the player does.
+void dragSplitterTo(TfrmMain &frm, int width)
+{
+    TSplitter *splitter = splitterOf(frm);
+    const QPoint grab(1, 50);
+    const QPoint to = grab + QPoint(width - listOf(frm)->width(), 0);
+    QTest::mousePress(splitter, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(splitter, to);
+    QTest::mouseRelease(splitter, Qt::LeftButton, {}, to);
+}
+
 } // namespace
 
 class TestFrmMainView : public QObject {
@@ -61,6 +76,8 @@ private slots:
     void liveColorDialog_data();
     void liveColorDialog();
     void listWidthFitsTheNames();
+    void listFollowsTheWindow_data();
+    void listFollowsTheWindow();
     void chatViewOpensOnTheCurrentSlot();
     void exampleKeepsItsPlaceOnThePicture();
     void emptyWindowSaysWhatToDo();
@@ -218,9 +235,89 @@ void TestFrmMainView::listWidthFitsTheNames()
                                 QStringLiteral("Spell damage (non-melee hits)")})
         QVERIFY2(metrics.horizontalAdvance(name) <= room, qPrintable(name));
     // The splitter stays free: the player's width holds, also over the next file opened.
-    w.frm->SetListWidth(200);
+    dragSplitterTo(*w.frm, 200);
+    QCOMPARE(list->width(), 200);
     QVERIFY(w.frm->OpenFile(w.path));
-    QCOMPARE(w.frm->ListWidth(), 200);
+    QCOMPARE(list->width(), 200);
+}
+
+void TestFrmMainView::listFollowsTheWindow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("German") << "de";
+    QTest::newRow("French") << "fr";
+}
+
+void TestFrmMainView::listFollowsTheWindow()
+{
+    QFETCH(QString, language);
+    palinor::InstallTranslations(language);
+    const auto english = qScopeGuard([] { palinor::InstallTranslations(QStringLiteral("en")); });
+    TOpenWindow w("sample-11.ini");
+    QVERIFY(w.opened);
+    TfrmMain &frm = *w.frm;
+    TSlotListBox *list = w.list();
+    // Room for the names: the list less the number, the marks and the swatch before them.
+    const QFontMetrics metrics(list->font());
+    const int before = metrics.horizontalAdvance(QStringLiteral("000")) + 2 * 12 + 8;
+    const auto longest = [&] {
+        int widest = 0;
+        for (int n = 1; n <= frm.SlotCount(); ++n)
+            widest = std::max(widest, metrics.horizontalAdvance(slotName(frm, n)));
+        return widest;
+    }();
+    // Every name is whole, or cut with the whole name in the line's tooltip, shown over the line.
+    int cut = 0;
+    const auto namesReadable = [&](const char *when) {
+        const int room = list->viewport()->width() - before;
+        cut = 0;
+        for (int n = 1; n <= frm.SlotCount(); ++n) {
+            const QString name = slotName(frm, n);
+            if (metrics.horizontalAdvance(name) <= room)
+                continue;
+            ++cut;
+            QVERIFY2(slotData(frm, n, Qt::ToolTipRole).toString().contains(name), when);
+            list->scrollTo(frm.Model().IndexOf(n));
+            const QPoint at = lineCentreOf(frm, n);
+            QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+            QCoreApplication::sendEvent(list->viewport(), &help);
+            const QString what = QString::fromLatin1(when) + QLatin1Char(' ') + name;
+            QVERIFY2(QToolTip::text().contains(name), qPrintable(what));
+            QToolTip::hideText();
+        }
+    };
+
+    // As the window opens: the list within two fifths of it, wider than the default when the
+    // names need it.
+    const QSize opened = frm.size();
+    const int narrow = list->width();
+    QVERIFY(narrow <= opened.width() * 2 / 5);
+    QVERIFY(narrow >= std::min(before + longest, opened.width() * 2 / 5) - 40);
+    namesReadable("as opened");
+
+    // The size of a window maximised on a 1366 x 768 screen: the list follows.
+    frm.resize(1366, 740);
+    QTRY_COMPARE(frm.width(), 1366);
+    QVERIFY(list->width() <= frm.width() * 2 / 5);
+    if (before + longest > narrow)
+        QVERIFY(list->width() > narrow);
+    namesReadable("large");
+    // Where two fifths of the window leave room for the longest name, none is cut.
+    if (before + longest + 40 <= frm.width() * 2 / 5)
+        QCOMPARE(cut, 0);
+    // And back.
+    frm.resize(opened);
+    QTRY_COMPARE(frm.size(), opened);
+    QCOMPARE(list->width(), narrow);
+
+    // Once the player drags the splitter the width is the player's, whatever the window does.
+    dragSplitterTo(frm, narrow - 20);
+    QCOMPARE(list->width(), narrow - 20);
+    frm.resize(1366, 740);
+    QTRY_COMPARE(frm.width(), 1366);
+    QCOMPARE(list->width(), narrow - 20);
+    namesReadable("after the drag");
 }
 
 void TestFrmMainView::chatViewOpensOnTheCurrentSlot()
