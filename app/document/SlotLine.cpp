@@ -7,10 +7,6 @@
 
 #include <QColor>
 #include <QCoreApplication>
-#include <QPainter>
-#include <QRect>
-
-#include <algorithm>
 
 namespace {
 
@@ -93,52 +89,4 @@ QColor MutedTextColor(TColor backColor)
     // A quarter of the way from the ink to the background: quieter than the name, still clear.
     auto mix = [](int a, int b) { return (a * 3 + b) / 4; };
     return QColor(mix(ink.red(), back.red()), mix(ink.green(), back.green()), mix(ink.blue(), back.blue()));
-}
-
-void DrawHardToReadMark(QPainter &painter, const QRect &box)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const QRectF r = QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5);
-    const QPointF points[3] = {QPointF(r.center().x(), r.top()), r.bottomRight(), r.bottomLeft()};
-    painter.setPen(QPen(QColor(0, 0, 0), 1));
-    painter.setBrush(QColor(255, 204, 0));
-    painter.drawPolygon(points, 3);
-    const qreal cx = r.center().x();
-    painter.setPen(
-        QPen(QColor(0, 0, 0), std::max<qreal>(1.0, box.width() / 8.0), Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(QPointF(cx, r.top() + r.height() * 0.35), QPointF(cx, r.top() + r.height() * 0.68));
-    painter.drawPoint(QPointF(cx, r.top() + r.height() * 0.84));
-    painter.restore();
-}
-
-void DrawLookAlikeMark(QPainter &painter, const QRect &box)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const QRectF r = QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal d = r.height() * 0.72;
-    const QRectF left(r.left(), r.center().y() - d / 2, d, d);
-    const QRectF right(r.right() - d, r.center().y() - d / 2, d, d);
-    painter.setPen(QPen(QColor(0, 0, 0), 1));
-    painter.setBrush(QColor(0, 170, 255));
-    painter.drawEllipse(left);
-    painter.setBrush(QColor(255, 255, 255, 220));
-    painter.drawEllipse(right);
-    painter.restore();
-}
-
-int SlotMarksWidth(int size, bool lookAlikeColumn)
-{
-    return (size + 2) * (lookAlikeColumn ? 2 : 1);
-}
-
-int DrawSlotMarks(QPainter &painter, const QRect &box, const TSlotLine &line, bool lookAlikeColumn)
-{
-    const int size = box.height();
-    if (line.HardToRead)
-        DrawHardToReadMark(painter, QRect(box.left(), box.top(), size, size));
-    if (lookAlikeColumn && line.LookAlike)
-        DrawLookAlikeMark(painter, QRect(box.left() + size + 2, box.top(), size, size));
-    return SlotMarksWidth(size, lookAlikeColumn);
 }

@@ -36,19 +36,7 @@ TSlotLine MakeSlotLine(int n, const QString &description, TColor color, TColor r
 // How a slot is named where another slot's texts mention it: "slot 19 Guild".
 QString SlotReference(int n, const QString &description);
 
-class QPainter;
 class QColor;
-class QRect;
 
 // A colour for secondary text (the number, the channel's name) that reads on the background.
 QColor MutedTextColor(TColor backColor);
-// The hard-to-read mark: a small warning triangle with an exclamation mark, within box.
-void DrawHardToReadMark(QPainter &painter, const QRect &box);
-// The look-alike mark: two overlapping circles, within box.
-void DrawLookAlikeMark(QPainter &painter, const QRect &box);
-// The width the line's marks take: square boxes of the given size, the look-alike column only
-// where lookAlikeColumn.
-int SlotMarksWidth(int size, bool lookAlikeColumn);
-// Draws the line's marks from box's left edge (square boxes of box's height, the look-alike mark
-// only where lookAlikeColumn) and returns the width they take, drawn or not.
-int DrawSlotMarks(QPainter &painter, const QRect &box, const TSlotLine &line, bool lookAlikeColumn);

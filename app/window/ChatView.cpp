@@ -18,46 +18,46 @@ constexpr int kOuterMargin = 8; // between the pane's edge and the chat window
 constexpr int kInnerMargin = 6; // between the chat window's edge and the text
 
 // One chat line: the slot's example in its colour as the game draws it, the current line
-// outlined, other selected lines outlined faintly.
+// outlined, other selected lines outlined faintly. The view's vision and whether a dark
+// background lies behind it are its properties; the line's state and font come with the option.
 class TChatLineDelegate : public QStyledItemDelegate {
 public:
-    explicit TChatLineDelegate(TChatView *view)
-        : QStyledItemDelegate(view)
-        , FView(view)
-    {
-    }
+    using QStyledItemDelegate::QStyledItemDelegate;
 
-    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
     {
-        return QSize(1, FView->LineHeight());
+        return QSize(1, TChatView::LineHeight(option.fontMetrics));
     }
 
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
+        const QWidget *view = option.widget;
+        const TColorVision vision =
+            ColorVision::FromIndex(view ? view->property("VisionIndex").toInt() : 0);
         p->save();
         const TColor color = index.data(TSlotModel::ColorRole).toUInt();
         // The colour as the game draws it: 0,0,0 is the game's default colour for the channel.
-        p->setPen(ToQColor(ColorVision::Simulate(GameColor::InChatWindow(color), FView->Vision())));
+        p->setPen(ToQColor(ColorVision::Simulate(GameColor::InChatWindow(color), vision)));
         p->setFont(option.font);
         const QRect textRect = option.rect.adjusted(3, 1, -3, -1);
         const QString text = index.data(TSlotModel::ExampleRole).toString();
         p->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                     option.fontMetrics.elidedText(text, Qt::ElideRight, textRect.width()));
-        const bool current = FView->currentIndex() == index;
+        const auto *itemView = qobject_cast<const QAbstractItemView *>(view);
+        // The view marks its current line with the focus only while it has the focus itself.
+        const bool focused = option.state & QStyle::State_HasFocus;
+        const bool current = focused || (itemView && itemView->currentIndex() == index);
         if (current || (option.state & QStyle::State_Selected)) {
             // An outline that shows on the window or the background: light on dark, dark on light.
-            QColor edge = FView->DarkBehind() ? QColor(255, 255, 255) : QColor(0, 0, 0);
-            const bool focused = FView->hasFocus();
+            const bool darkBehind = view && view->property("DarkBehind").toBool();
+            QColor edge = darkBehind ? QColor(255, 255, 255) : QColor(0, 0, 0);
             edge.setAlpha(current ? (focused ? 220 : 110) : 70);
-            p->setPen(QPen(edge, 1, current && focused ? Qt::SolidLine : Qt::DotLine));
+            p->setPen(QPen(edge, 1, focused ? Qt::SolidLine : Qt::DotLine));
             p->setBrush(Qt::NoBrush);
             p->drawRect(option.rect.adjusted(0, 0, -1, -1));
         }
         p->restore();
     }
-
-private:
-    TChatView *FView;
 };
 
 } // namespace
@@ -138,7 +138,12 @@ bool TChatView::DarkBehind() const
 
 int TChatView::LineHeight() const
 {
-    return fontMetrics().height() + 2;
+    return LineHeight(fontMetrics());
+}
+
+int TChatView::LineHeight(const QFontMetrics &metrics)
+{
+    return metrics.height() + 2;
 }
 
 QRect TChatView::WindowRect() const

@@ -16,6 +16,9 @@
 class TChatView : public QListView {
     Q_OBJECT
     Q_PROPERTY(bool GameWindow READ GameWindow WRITE SetGameWindow NOTIFY GameWindowChanged)
+    // What the view's lines are drawn with (read by its delegate).
+    Q_PROPERTY(int VisionIndex READ VisionIndex)
+    Q_PROPERTY(bool DarkBehind READ DarkBehind)
 public:
     // The game's chat window as text is read on it by default: its near-black fill over a
     // typical scene (TChatWindowBack's default reference).
@@ -40,13 +43,16 @@ public:
     // The colour vision the lines are shown through.
     TColorVision Vision() const { return FVision; }
     void SetVision(TColorVision vision);
+    int VisionIndex() const { return ColorVision::Index(FVision); }
 
     // The current slot (0: none).
     int CurrentSlot() const;
     // Where slot n's line lies in the viewport, and the slot of a viewport point (0: none).
     QRect LineRect(int n) const;
     int SlotAt(const QPoint &pos) const;
+    // The height of a line: the font's, with a pixel above and below.
     int LineHeight() const;
+    static int LineHeight(const QFontMetrics &metrics);
     // The chat window inside the view.
     QRect WindowRect() const;
     // Whether the current line's outline is drawn light (on a dark background).

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "FormControls.h"
 
+#include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionMenuItem>
@@ -146,4 +148,35 @@ void TOwnerDrawMenu::paintEvent(QPaintEvent *event)
         OnAdvancedDrawItem(action, p, r, state);
         p.restore();
     }
+}
+
+// --- The menu bar's keys ---
+
+namespace {
+
+class TMenuBarEnter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto *bar = static_cast<QMenuBar *>(watched);
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (bar->hasFocus() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            // Accepted here, the key goes to the bar as a key press, not to a shortcut.
+            event->accept();
+            return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void KeepMenuBarEnter(QMenuBar *bar)
+{
+    bar->installEventFilter(new TMenuBarEnter(bar));
 }

@@ -2,7 +2,7 @@
 #pragma once
 // Small controls of the program's windows: the form font, the splitter between the slot list
 // and the preview, the main window's client area that lays out list, splitter and preview,
-// and a popup menu with owner-drawn entries.
+// a popup menu with owner-drawn entries, and the menu bar's keys.
 
 #include <QFont>
 #include <QMenu>
@@ -82,3 +82,9 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
+
+class QMenuBar;
+
+// While the menu bar has the keyboard (Alt, then the arrow keys), Enter opens its highlighted
+// menu: the window's commands on Enter do not take the key from it.
+void KeepMenuBarEnter(QMenuBar *bar);

@@ -2,13 +2,15 @@
 #include "SlotDelegate.h"
 
 #include "Contrast.h"
-#include "SlotLine.h"
-#include "SlotListBox.h"
+#include "SlotMarks.h"
 #include "SlotModel.h"
 
+#include <QFontInfo>
 #include <QPainter>
+#include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -30,11 +32,16 @@ void DrawFocusRect(QPainter &p, const QRect &r)
     p.restore();
 }
 
+// A property of the view a line is drawn for.
+QVariant viewProperty(const QStyleOptionViewItem &option, const char *name)
+{
+    return option.widget ? option.widget->property(name) : QVariant();
+}
+
 } // namespace
 
-TSlotDelegate::TSlotDelegate(TSlotListBox *list)
-    : QStyledItemDelegate(list)
-    , FList(list)
+TSlotDelegate::TSlotDelegate(QObject *parent)
+    : QStyledItemDelegate(parent)
 {
 }
 
@@ -45,9 +52,12 @@ TColor TSlotDelegate::ShownColor(TColor color, bool blackAsWhite, TColorVision v
     return ColorVision::Simulate(color, vision);
 }
 
-TColor TSlotDelegate::TextColor(TColor color) const
+int TSlotDelegate::RowHeight(const QFont &font, const QFontMetrics &metrics)
 {
-    return ShownColor(color, FBlackAsWhite, FVision);
+    // Faces differ in how much room they take above and below their letters: the line follows
+    // the font's size, and the face's own height where that is more.
+    const int em = QFontInfo(font).pixelSize();
+    return std::max({1, metrics.height(), int(std::lround(em * 16.0 / 11.0))});
 }
 
 TSlotDelegate::TLayout TSlotDelegate::Layout(const QFont &font, int lineHeight, bool lookAlikeColumn)
@@ -55,7 +65,7 @@ TSlotDelegate::TLayout TSlotDelegate::Layout(const QFont &font, int lineHeight, 
     QFont small = font;
     small.setBold(false);
     TLayout layout;
-    layout.Mark = std::min(10, lineHeight - 4);
+    layout.Mark = SlotMarkSize(lineHeight);
     layout.Swatch = 2 + SlotMarksWidth(layout.Mark, lookAlikeColumn);
     layout.Number = layout.Swatch + layout.Mark + 2;
     layout.NumberWidth = QFontMetrics(small).horizontalAdvance(QStringLiteral("000"));
@@ -101,7 +111,7 @@ QColor TSlotDelegate::SelectionBand(const QColor &highlight, TColor back)
 
 QSize TSlotDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
 {
-    return QSize(option.rect.width(), FList->ItemHeight());
+    return QSize(option.rect.width(), RowHeight(option.font, option.fontMetrics));
 }
 
 void TSlotDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -117,26 +127,29 @@ void TSlotDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
 void TSlotDelegate::lbxDrawItem(QPainter &Canvas, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const QRect Rect = option.rect;
-    const TColor back = FList->Color();
+    const TColor back = FromQColor(option.palette.color(QPalette::Active, QPalette::Base));
     Canvas.fillRect(Rect, ToQColor(back));
     const int n = TSlotModel::SlotOf(index);
     if (n < 1)
         return;
     // Every selected line shows as selected, not only the current one: with several lines
     // selected the player sees which ones a command will change. Without the focus the band
-    // takes the inactive highlight, so the selection stays in sight.
+    // takes the inactive highlight, so the selection stays in sight. The view marks itself
+    // active only while it has the focus.
     if (option.state & QStyle::State_Selected) {
-        const bool active = FList->hasFocus();
-        QColor highlight = FList->palette().color(active ? QPalette::Active : QPalette::Inactive, QPalette::Highlight);
-        if (!active && highlight == FList->palette().color(QPalette::Active, QPalette::Highlight))
+        const bool active = option.state & QStyle::State_Active;
+        QColor highlight = option.palette.color(active ? QPalette::Active : QPalette::Inactive, QPalette::Highlight);
+        if (!active && highlight == option.palette.color(QPalette::Active, QPalette::Highlight))
             highlight = QColor(140, 140, 140);
         Canvas.fillRect(Rect, SelectionBand(highlight, back));
         Canvas.setPen(QPen(highlight, 1));
         Canvas.setBrush(Qt::NoBrush);
         Canvas.drawRect(Rect.adjusted(0, 0, -1, -1));
     }
+    const TColorVision vision = ColorVision::FromIndex(viewProperty(option, VisionProperty).toInt());
+    const bool blackAsWhite = viewProperty(option, BlackAsWhiteProperty).toBool();
     const TColor slotColor = index.data(TSlotModel::ColorRole).toUInt();
-    const QColor shown = ToQColor(TextColor(slotColor));
+    const QColor shown = ToQColor(ShownColor(slotColor, blackAsWhite, vision));
     const QColor muted = MutedTextColor(back);
     // The name is drawn in the slot's colour where that reads on the list; a colour that would
     // hide its own name gives way to the list's ink, and the swatch still carries the colour.
@@ -156,7 +169,7 @@ void TSlotDelegate::lbxDrawItem(QPainter &Canvas, const QStyleOptionViewItem &op
     const QFont font = option.font;
     const int top = Rect.top() + 1;
     const int height = Rect.height() - 1;
-    const bool lookAlikeColumn = FVision != TColorVision::Normal;
+    const bool lookAlikeColumn = vision != TColorVision::Normal;
     const TLayout layout = Layout(font, Rect.height(), lookAlikeColumn);
     const int markTop = Rect.top() + (Rect.height() - layout.Mark) / 2;
     DrawSlotMarks(Canvas, QRect(Rect.left() + 2, markTop, layout.Mark, layout.Mark), line, lookAlikeColumn);

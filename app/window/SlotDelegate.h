@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// How the slot list draws one line of the slot model: from the left the hard-to-read mark (and
+// How a slot list draws one line of the slot model: from the left the hard-to-read mark (and
 // the look-alike mark under a simulated colour vision), a swatch of the slot's colour (marked as
 // the game's default for 0,0,0), the slot number, the name in the slot's own colour where that
-// reads on the list (else in the list's ink) and the game channel's name. A selected line keeps its colours: the selection is a
-// tinted band with an outline behind the text, in the highlight colour while the list has the
-// focus and in the inactive one otherwise. Painting reads the model and changes nothing.
+// reads on the list (else in the list's ink) and the game channel's name. A selected line keeps
+// its colours: the selection is a tinted band with an outline behind the text, in the highlight
+// colour while the view has the focus and in the inactive one otherwise.
+//
+// Everything comes from the style option and the model: the background is the option's base
+// colour, focus and selection its state, the line's height follows its font. The colour vision
+// and whether black is drawn white are properties of the view (option.widget), named below.
+// Painting reads the model and changes nothing.
 
 #include "ColorVision.h"
 #include "ORVColor.h"
@@ -13,28 +18,27 @@
 #include <QFont>
 #include <QStyledItemDelegate>
 
-class TSlotListBox;
+class QFontMetrics;
 
 class TSlotDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    explicit TSlotDelegate(TSlotListBox *list);
+    explicit TSlotDelegate(QObject *parent = nullptr);
 
-    // The colour vision every colour is shown through; the look-alike column shows with any
-    // vision but the normal one.
-    TColorVision Vision() const { return FVision; }
-    void SetVision(TColorVision vision) { FVision = vision; }
-    // Black is drawn white: the list stands on the game's chat window, which draws 0,0,0 in the
-    // game's default colour, or on the dark preview background.
-    bool BlackAsWhite() const { return FBlackAsWhite; }
-    void SetBlackAsWhite(bool on) { FBlackAsWhite = on; }
+    // The view's properties the delegate reads: the colour vision every colour is shown
+    // through (an int, ColorVision::Index; the look-alike column shows with any vision but the
+    // normal one), and whether black is drawn white (a bool: on the game's chat window, which
+    // draws 0,0,0 in the game's default colour, or on the dark preview background).
+    static constexpr const char *VisionProperty = "VisionIndex";
+    static constexpr const char *BlackAsWhiteProperty = "BlackAsWhite";
 
-    // The colour a slot colour is drawn in on the list.
-    TColor TextColor(TColor color) const;
     // A slot colour as the preview and the list draw it: black drawn white where blackAsWhite (on
     // the dark preview background), then as the vision sees it.
     static TColor ShownColor(TColor color, bool blackAsWhite, TColorVision vision);
 
+    // The height of a line for text of this font and its metrics: 16 pixels for an 11-pixel
+    // font, in proportion for any other, and never less than the text's own height.
+    static int RowHeight(const QFont &font, const QFontMetrics &metrics);
     // The line's layout: the size of its marks, where the number column starts and how wide it
     // is, and where the name starts, from the line's left edge.
     struct TLayout {
@@ -59,9 +63,4 @@ public:
 
     // Paints one line of the list.
     void lbxDrawItem(QPainter &Canvas, const QStyleOptionViewItem &option, const QModelIndex &index) const;
-
-private:
-    TSlotListBox *FList;
-    TColorVision FVision = TColorVision::Normal;
-    bool FBlackAsWhite = false;
 };

@@ -3,25 +3,16 @@
 
 #include "SlotDelegate.h"
 
-#include <QAction>
 #include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QMenu>
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
-namespace {
-
-// Enter on the keypad and on the main keyboard are the same key for the list.
-QKeyCombination normalised(QKeyCombination combo)
-{
-    if (combo.key() == Qt::Key_Enter || combo.key() == Qt::Key_Return)
-        return QKeyCombination(combo.keyboardModifiers() & ~Qt::KeypadModifier, Qt::Key_Return);
-    return combo;
-}
-
-} // namespace
+// The delegate finds these properties by name.
+static_assert(std::string_view(TSlotDelegate::VisionProperty) == "VisionIndex");
+static_assert(std::string_view(TSlotDelegate::BlackAsWhiteProperty) == "BlackAsWhite");
 
 TSlotListBox::TSlotListBox(QWidget *parent)
     : QListView(parent)
@@ -36,13 +27,9 @@ TSlotListBox::TSlotListBox(QWidget *parent)
     SetColor(clWindow);
 }
 
-void TSlotListBox::SetItemHeight(int height)
+int TSlotListBox::ItemHeight() const
 {
-    height = qMax(1, height);
-    if (height == FItemHeight)
-        return;
-    FItemHeight = height;
-    doItemsLayout();
+    return TSlotDelegate::RowHeight(font(), fontMetrics());
 }
 
 void TSlotListBox::SetColor(TColor color)
@@ -55,6 +42,22 @@ void TSlotListBox::SetColor(TColor color)
         pal.setColor(group, QPalette::Window, c);
     }
     setPalette(pal);
+    viewport()->update();
+}
+
+void TSlotListBox::SetVision(TColorVision vision)
+{
+    if (vision == FVision)
+        return;
+    FVision = vision;
+    viewport()->update();
+}
+
+void TSlotListBox::SetBlackAsWhite(bool on)
+{
+    if (on == FBlackAsWhite)
+        return;
+    FBlackAsWhite = on;
     viewport()->update();
 }
 
@@ -113,33 +116,6 @@ void TSlotListBox::SetPopupMenu(QMenu *menu)
     FPopupMenu = menu;
 }
 
-QAction *TSlotListBox::PopupShortcut(const QKeyEvent *event) const
-{
-    if (!FPopupMenu || event->key() == 0 || event->key() == Qt::Key_unknown)
-        return nullptr;
-    const QKeyCombination pressed = normalised(event->keyCombination());
-    const QList<QAction *> entries = FPopupMenu->actions();
-    for (QAction *action : entries) {
-        if (!action->isVisible() || !action->isEnabled() || action->isSeparator())
-            continue;
-        const QKeySequence shortcut = action->shortcut();
-        if (shortcut.count() == 1 && normalised(shortcut[0]) == pressed)
-            return action;
-    }
-    return nullptr;
-}
-
-bool TSlotListBox::event(QEvent *event)
-{
-    // Claiming the key here keeps the window's menus from seeing it: the popup's shortcuts
-    // come first while the list has the focus.
-    if (event->type() == QEvent::ShortcutOverride && PopupShortcut(static_cast<QKeyEvent *>(event))) {
-        event->accept();
-        return true;
-    }
-    return QListView::event(event);
-}
-
 void TSlotListBox::focusInEvent(QFocusEvent *event)
 {
     QListView::focusInEvent(event);
@@ -151,16 +127,6 @@ void TSlotListBox::focusOutEvent(QFocusEvent *event)
 {
     QListView::focusOutEvent(event);
     viewport()->update();
-}
-
-void TSlotListBox::keyPressEvent(QKeyEvent *event)
-{
-    if (QAction *action = PopupShortcut(event)) {
-        event->accept();
-        action->trigger();
-        return;
-    }
-    QListView::keyPressEvent(event);
 }
 
 void TSlotListBox::mousePressEvent(QMouseEvent *event)

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The slot list: a view of the slot model with lines of fixed height in which several lines can
-// be selected (Ctrl+click, Shift+click, Shift+arrows, Ctrl+A); the focused line is always one of
-// the selected lines. Its delegate draws every line. A popup menu can be attached: it opens on
-// a right click or the menu key, and while the list has the focus the shortcuts of its entries
-// act before those of the window's menus.
+// The slot list: a view of the slot model in which several lines can be selected (Ctrl+click,
+// Shift+click, Shift+arrows, Ctrl+A); the focused line is always one of the selected lines. Its
+// delegate draws every line, as high as the list's font asks. A popup menu can be attached: it
+// opens on a right click or the menu key. Its entries' shortcuts are the window's.
 
+#include "ColorVision.h"
 #include "ORVColor.h"
 
 #include <QListView>
@@ -14,16 +14,28 @@
 
 class TSlotListBox : public QListView {
     Q_OBJECT
+    // What the delegate reads of the list (see TSlotDelegate).
+    Q_PROPERTY(int VisionIndex READ VisionIndex)
+    Q_PROPERTY(bool BlackAsWhite READ BlackAsWhite WRITE SetBlackAsWhite)
 public:
     explicit TSlotListBox(QWidget *parent = nullptr);
 
-    // Height of every line, in pixels.
-    int ItemHeight() const { return FItemHeight; }
-    void SetItemHeight(int height);
+    // Height of every line, in pixels: it follows the list's font.
+    int ItemHeight() const;
 
     // The list's own colour: the background of the whole list.
     TColor Color() const { return FColor; }
     void SetColor(TColor color);
+
+    // The colour vision every colour is shown through; the look-alike column shows with any
+    // vision but the normal one.
+    TColorVision Vision() const { return FVision; }
+    void SetVision(TColorVision vision);
+    int VisionIndex() const { return ColorVision::Index(FVision); }
+    // Black is drawn white: the list stands on the game's chat window, which draws 0,0,0 in the
+    // game's default colour, or on the dark preview background.
+    bool BlackAsWhite() const { return FBlackAsWhite; }
+    void SetBlackAsWhite(bool on);
 
     // The focused line (one of the selected lines), -1 when none is selected.
     int ItemIndex() const;
@@ -50,10 +62,8 @@ signals:
     void OnDblClick();
 
 protected:
-    bool event(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -62,10 +72,8 @@ protected:
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
 
 private:
-    // The popup entry whose shortcut is the key, when the popup's shortcuts apply.
-    QAction *PopupShortcut(const QKeyEvent *event) const;
-
-    int FItemHeight = 16;
     TColor FColor = clWindow;
+    TColorVision FVision = TColorVision::Normal;
+    bool FBlackAsWhite = false;
     QPointer<QMenu> FPopupMenu;
 };

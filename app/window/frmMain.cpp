@@ -48,28 +48,27 @@ static void initAppIconResource()
 
 namespace {
 
-// The ten preset colours: caption, the Tools menu entry, the popup entry, the popup shortcut,
-// the colour (the entries' Tag) and the glyph.
+// The ten preset colours: caption, the entry's name, its shortcut (with Ctrl), the colour (the
+// entry's tag) and the glyph.
 struct TPreset {
     const char *Caption;
-    const char *ToolsName;
-    const char *PopupName;
+    const char *Name;
     Qt::Key Key;
     TColor Color;
     int Glyph;
 };
 
 constexpr std::array<TPreset, 10> kPresets = {{
-    {QT_TRANSLATE_NOOP("TfrmMain", "&1 Red"), "N1Red1", "Red1", Qt::Key_1, 0x000000FF, 3},
-    {QT_TRANSLATE_NOOP("TfrmMain", "&2 Orange"), "N2Orange1", "Orange1", Qt::Key_2, 0x000099FF, 4},
-    {QT_TRANSLATE_NOOP("TfrmMain", "&3 Yellow"), "N3Yellow1", "Yellow1", Qt::Key_3, 0x0000FFFF, 5},
-    {QT_TRANSLATE_NOOP("TfrmMain", "&4 Green"), "N4Green1", "Green1", Qt::Key_4, 0x0000FF00, 6},
-    {QT_TRANSLATE_NOOP("TfrmMain", "&5 Light Blue"), "N5LightBlue1", "LightBlue1", Qt::Key_5, 0x00FFFF98, 7},
-    {QT_TRANSLATE_NOOP("TfrmMain", "&6 Blue"), "N6Blue1", "Blue1", Qt::Key_6, 0x00FF0000, 8},
-    {QT_TRANSLATE_NOOP("TfrmMain", "&7 Dark Blue"), "N7DarkBlue2", "N7DarkBlue1", Qt::Key_7, 0x003F0000, 9},
-    {QT_TRANSLATE_NOOP("TfrmMain", "&8 Violet"), "N8Violet2", "N8Violet1", Qt::Key_8, 0x00800080, 10},
-    {QT_TRANSLATE_NOOP("TfrmMain", "&9 White"), "N9White2", "N9White1", Qt::Key_9, 0x00FFFFFF, 11},
-    {QT_TRANSLATE_NOOP("TfrmMain", "&0 Black/White"), "N0BlackWhite1", "N0Black1", Qt::Key_0, 0x00000000, 2},
+    {QT_TRANSLATE_NOOP("TfrmMain", "&1 Red"), "N1Red1", Qt::Key_1, 0x000000FF, 3},
+    {QT_TRANSLATE_NOOP("TfrmMain", "&2 Orange"), "N2Orange1", Qt::Key_2, 0x000099FF, 4},
+    {QT_TRANSLATE_NOOP("TfrmMain", "&3 Yellow"), "N3Yellow1", Qt::Key_3, 0x0000FFFF, 5},
+    {QT_TRANSLATE_NOOP("TfrmMain", "&4 Green"), "N4Green1", Qt::Key_4, 0x0000FF00, 6},
+    {QT_TRANSLATE_NOOP("TfrmMain", "&5 Light Blue"), "N5LightBlue1", Qt::Key_5, 0x00FFFF98, 7},
+    {QT_TRANSLATE_NOOP("TfrmMain", "&6 Blue"), "N6Blue1", Qt::Key_6, 0x00FF0000, 8},
+    {QT_TRANSLATE_NOOP("TfrmMain", "&7 Dark Blue"), "N7DarkBlue2", Qt::Key_7, 0x003F0000, 9},
+    {QT_TRANSLATE_NOOP("TfrmMain", "&8 Violet"), "N8Violet2", Qt::Key_8, 0x00800080, 10},
+    {QT_TRANSLATE_NOOP("TfrmMain", "&9 White"), "N9White2", Qt::Key_9, 0x00FFFFFF, 11},
+    {QT_TRANSLATE_NOOP("TfrmMain", "&0 Black/White"), "N0BlackWhite1", Qt::Key_0, 0x00000000, 2},
 }};
 
 const char *const kPosLblCaption = QT_TRANSLATE_NOOP("TfrmMain", "Reposition &Example");
@@ -337,7 +336,6 @@ void TfrmMain::CreateControls()
     lbx = new TSlotListBox;
     lbx->setObjectName(QStringLiteral("lbx"));
     lbx->setFont(FormFont(11, true));
-    lbx->SetItemHeight(16);
     lbx->setModel(&FModel);
     connect(lbx, &TSlotListBox::OnMouseDown, this, &TfrmMain::lbxMouseDown);
     connect(lbx, &TSlotListBox::OnDblClick, this, &TfrmMain::CustomColorClick);
@@ -428,25 +426,26 @@ QMenu *TfrmMain::AddSubmenu(QWidget *parent, const char *name, const QString &ca
 
 void TfrmMain::SetGlyph(QAction *item, int glyph)
 {
-    item->setProperty("ImageIndex", glyph);
     item->setIcon(glyph >= 0 && glyph < iml16.size() ? iml16.at(glyph) : QIcon());
 }
 
 int TfrmMain::Tag(const QAction *item)
 {
-    return item ? item->property("Tag").toInt() : 0;
+    return item ? item->data().toInt() : 0;
 }
 
 void TfrmMain::CreateMenus()
 {
     mnuMain = menuBar();
     mnuMain->setObjectName(QStringLiteral("mnuMain"));
+    KeepMenuBarEnter(mnuMain);
 
     File1 = AddSubmenu(mnuMain, "File1", tr("&File"));
     mnpOpen =
         AddItem(File1, "mnpOpen", tr("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O), Artwork::giOpenFolder);
     mnoSave = AddItem(File1, "mnoSave", tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), Artwork::giDiskette);
-    mnoSaveAs = AddItem(File1, "mnoSaveAs", tr("Save &As..."));
+    // Set here, not as QKeySequence::SaveAs: that is empty on some systems.
+    mnoSaveAs = AddItem(File1, "mnoSaveAs", tr("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     mnoClose = AddItem(File1, "mnoClose", tr("&Close"));
     N1 = AddSeparator(File1, "N1");
     mnoExit = AddItem(File1, "mnoExit", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X), Artwork::giDoor);
@@ -469,9 +468,9 @@ void TfrmMain::CreateMenus()
         AddItem(Background1, "BkgDark", tr("&Dark"), QKeySequence(Qt::Key_BracketRight), Artwork::giDark);
     BkgImage =
         AddItem(Background1, "BkgImage", tr("&Image"), QKeySequence(Qt::Key_Backslash), Artwork::giPicture);
-    BkgLight->setProperty("Tag", 0);
-    BkgDark->setProperty("Tag", 1);
-    BkgImage->setProperty("Tag", 2);
+    BkgLight->setData(0);
+    BkgDark->setData(1);
+    BkgImage->setData(2);
     N6 = AddSeparator(Background1, "N6");
     mnoLoadImg = AddItem(Background1, "mnoLoadImg", tr("Load Ima&ge..."));
     for (QAction *item : {BkgLight, BkgDark, BkgImage})
@@ -483,20 +482,25 @@ void TfrmMain::CreateMenus()
 
     N2 = AddSeparator(Tools1, "N2");
     mnoColors = AddSubmenu(Tools1, "mnoColors", tr("Select &Color"));
-    Custom1 = AddItem(mnoColors, "Custom1", tr("&Custom..."), {}, Artwork::giRainbow);
+    Custom1 = AddItem(mnoColors, "Custom1", tr("&Custom..."), QKeySequence(Qt::Key_Enter), Artwork::giRainbow);
+    // Enter on the keypad (shown) and on the main keyboard.
+    Custom1->setShortcuts({QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)});
     connect(Custom1, &QAction::triggered, this, &TfrmMain::CustomColorClick);
     N4 = AddSeparator(mnoColors, "N4");
     QAction **toolsPresets[] = {&N1Red1,  &N2Orange1,   &N3Yellow1, &N4Green1, &N5LightBlue1,
                                 &N6Blue1, &N7DarkBlue2, &N8Violet2, &N9White2, &N0BlackWhite1};
     for (size_t i = 0; i < kPresets.size(); ++i) {
         const TPreset &preset = kPresets[i];
-        QAction *item = AddItem(mnoColors, preset.ToolsName, tr(preset.Caption), {}, preset.Glyph);
-        item->setProperty("Tag", int(preset.Color));
+        QAction *item = AddItem(mnoColors, preset.Name, tr(preset.Caption), QKeySequence(Qt::CTRL | preset.Key),
+                                preset.Glyph);
+        item->setData(int(preset.Color));
         connect(item, &QAction::triggered, this, [this, item] { ColorClick(item); });
         *toolsPresets[i] = item;
     }
     mnoDefaultColor =
         AddItem(Tools1, "mnoDefaultColor", tr("&Default Color"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    // In the popup it shows the colour the slot would get (mnoDefColorAdvancedDrawItem).
+    mnoDefaultColor->setProperty("OwnerDraw", true);
     connect(mnoDefaultColor, &QAction::triggered, this, &TfrmMain::DefColorClick);
     mnoRestore = AddSubmenu(Tools1, "mnoRestore", tr("Default &All Colors"));
     mnoRestoreEQ = AddItem(mnoRestore, "mnoRestoreEQ", tr("&EQ Nov 15, 2000"), {}, Artwork::giShield);
@@ -507,10 +511,15 @@ void TfrmMain::CreateMenus()
     mnoEditDescription = AddItem(Tools1, "mnoEditDescription", tr("Edit &Text..."),
                                  QKeySequence(Qt::Key_Insert), Artwork::giNotepad);
     connect(mnoEditDescription, &QAction::triggered, this, &TfrmMain::EditDescription);
-    ShowSlotCommands(false);
-    // Only the surrounding entries decide whether N3 shows; the menu drops it while nothing
-    // follows it.
-    N3->setVisible(true);
+    // The slot commands act wherever the selection shows (the list, the chat view, the
+    // example): their shortcuts belong to the whole window, whichever control has the focus.
+    for (QAction *item : {Custom1, N1Red1, N2Orange1, N3Yellow1, N4Green1, N5LightBlue1, N6Blue1, N7DarkBlue2,
+                          N8Violet2, N9White2, N0BlackWhite1, mnoDefaultColor, mnoEditDescription}) {
+        item->setShortcutContext(Qt::WindowShortcut);
+        // The popup shows the shortcuts as the menu bar's menus do, on every system.
+        item->setShortcutVisibleInContextMenu(true);
+        addAction(item);
+    }
 
     Help1 = AddSubmenu(mnuMain, "Help1", tr("&Help"));
     QAction *mnoGuide = AddItem(Help1, "mnoGuide", tr("Palinor &Guide"));
@@ -542,36 +551,19 @@ void TfrmMain::CreatePopupMenu()
     pumColors->setSeparatorsCollapsible(true);
     pumColors->OnAdvancedDrawItem = [this](QAction *item, QPainter &canvas, const QRect &rect,
                                            QStyle::State state) {
-        if (item == mnoDefColor)
+        if (item == mnoDefaultColor)
             mnoDefColorAdvancedDrawItem(item, canvas, rect, state);
     };
 
-    mnoDefColor = AddItem(pumColors, "mnoDefColor", tr("&Default"));
-    mnoDefColor->setProperty("OwnerDraw", true);
-    connect(mnoDefColor, &QAction::triggered, this, &TfrmMain::DefColorClick);
-    mnoCustomColor = AddItem(pumColors, "mnoCustomColor", tr("&Custom..."), QKeySequence(Qt::Key_Enter),
-                             Artwork::giRainbow);
-    connect(mnoCustomColor, &QAction::triggered, this, &TfrmMain::CustomColorClick);
-    QAction **popupPresets[] = {&Red1,  &Orange1,     &Yellow1,   &Green1,   &LightBlue1,
-                                &Blue1, &N7DarkBlue1, &N8Violet1, &N9White1, &N0Black1};
-    for (size_t i = 0; i < kPresets.size(); ++i) {
-        const TPreset &preset = kPresets[i];
-        QAction *item = AddItem(pumColors, preset.PopupName, tr(preset.Caption),
-                                QKeySequence(Qt::CTRL | preset.Key), preset.Glyph);
-        item->setProperty("Tag", int(preset.Color));
-        connect(item, &QAction::triggered, this, [this, item] { ColorClick(item); });
-        *popupPresets[i] = item;
-    }
+    // The same entries as in the Tools menu: one command each, with its one shortcut.
+    pumColors->addAction(mnoDefaultColor);
+    pumColors->addAction(Custom1);
+    for (QAction *item : {N1Red1, N2Orange1, N3Yellow1, N4Green1, N5LightBlue1, N6Blue1, N7DarkBlue2, N8Violet2,
+                          N9White2, N0BlackWhite1})
+        pumColors->addAction(item);
     N5 = AddSeparator(pumColors, "N5");
-    mnoEditText = AddItem(pumColors, "mnoEditText", tr("Edit &Text..."), QKeySequence(Qt::Key_Insert),
-                          Artwork::giNotepad);
-    connect(mnoEditText, &QAction::triggered, this, &TfrmMain::EditDescription);
-
-    // The popup's shortcuts work through the list, and only while it has the focus and the
-    // popup is attached; they never reach the window's shortcut map.
-    const QList<QAction *> entries = pumColors->actions();
-    for (QAction *item : entries)
-        item->setShortcutContext(Qt::WidgetShortcut);
+    pumColors->addAction(mnoEditDescription);
+    ShowSlotCommands(false);
 
     // Shift+F10 opens the popup menu of the focused list as the Menu key does, beside the
     // selected line; without an attached popup it does nothing.
@@ -679,12 +671,13 @@ TColor TfrmMain::DisplayColor(TColor Color) const
     return TSlotDelegate::ShownColor(Color, FBackColor == DarkBackColor, FColorVision);
 }
 
-void TfrmMain::ShowSlotCommands(bool Visible)
+void TfrmMain::ShowSlotCommands(bool Enabled)
 {
-    for (QAction *item :
-         {N2, mnoColors->menuAction(), mnoDefaultColor, mnoRestore->menuAction(), N3, mnoEditDescription})
-        item->setVisible(Visible);
-    ShowChatCommands(Visible);
+    for (QAction *item : {mnoColors->menuAction(), Custom1, N1Red1, N2Orange1, N3Yellow1, N4Green1, N5LightBlue1,
+                          N6Blue1, N7DarkBlue2, N8Violet2, N9White2, N0BlackWhite1, mnoDefaultColor,
+                          mnoRestore->menuAction(), mnoEditDescription})
+        item->setEnabled(Enabled);
+    ShowChatCommands(Enabled);
 }
 
 int TfrmMain::ListWidth() const
@@ -724,11 +717,12 @@ void TfrmMain::ExitClick()
     close();
 }
 
-// Hidden entries keep their shortcuts; each slot command first checks that its entry shows.
+// Each slot command first checks that its entry is enabled: a direct call (a double click on
+// the list) comes without the entry.
 
 void TfrmMain::ColorClick(QAction *Sender)
 {
-    if (!mnoColors->menuAction()->isVisible() || !Sender)
+    if (!mnoColors->menuAction()->isEnabled() || !Sender)
         return;
     const TColor color = static_cast<TColor>(Tag(Sender));
     ApplyColors([color](int) { return color; });
@@ -736,7 +730,7 @@ void TfrmMain::ColorClick(QAction *Sender)
 
 void TfrmMain::CustomColorClick()
 {
-    if (!mnoColors->menuAction()->isVisible() || lbx->ItemIndex() < 0)
+    if (!mnoColors->menuAction()->isEnabled() || lbx->ItemIndex() < 0)
         return;
     const int n = SelectedSlot();
     if (n > FSlotTable.FSlotCount)
@@ -789,7 +783,7 @@ void TfrmMain::ChooseColorLive()
 
 void TfrmMain::DefColorClick()
 {
-    if (!mnoDefaultColor->isVisible())
+    if (!mnoDefaultColor->isEnabled())
         return;
     const int n = SelectedSlot();
     if (n < 1 || n > FSlotTable.FSlotCount)
@@ -818,7 +812,7 @@ void TfrmMain::mnoDefColorAdvancedDrawItem(QAction *, QPainter &ACanvas, const Q
 
 void TfrmMain::mnoRestoreClick(QAction *Sender)
 {
-    if (!mnoRestore->menuAction()->isVisible())
+    if (!mnoRestore->menuAction()->isEnabled())
         return;
     const auto palette =
         Sender == mnoRestoreEQ ? TColorDocument::TPalette::EQNov2000 : TColorDocument::TPalette::TarvsPicks;
@@ -827,7 +821,7 @@ void TfrmMain::mnoRestoreClick(QAction *Sender)
 
 void TfrmMain::EditDescription()
 {
-    if (!mnoEditDescription->isVisible())
+    if (!mnoEditDescription->isEnabled())
         return;
     const int n = SelectedSlot();
     if (n < 1 || n > FSlotTable.FSlotCount)

@@ -192,14 +192,12 @@ private:
     QMenu *Help1 = nullptr;
     QAction *mnoAbout = nullptr;
 
-    // Popup menu of the slot list.
-    QAction *mnoDefColor = nullptr, *mnoCustomColor = nullptr, *Red1 = nullptr, *Orange1 = nullptr,
-            *Yellow1 = nullptr, *Green1 = nullptr, *LightBlue1 = nullptr, *Blue1 = nullptr,
-            *N7DarkBlue1 = nullptr, *N8Violet1 = nullptr, *N9White1 = nullptr, *N0Black1 = nullptr,
-            *N5 = nullptr, *mnoEditText = nullptr;
+    // The slot list's popup menu holds the same entries as Tools > Select Color and the Tools
+    // menu (Default Color, Custom..., the presets, Edit Text...), not copies of them.
+    QAction *N5 = nullptr;
 
     // The View menu and the chat view's entries; the readable-colour commands at the end of
-    // the Tools menu (hidden with the other slot commands).
+    // the Tools menu (disabled with the other slot commands).
     QMenu *mnuView = nullptr;
     QAction *mnoChatView = nullptr, *mnoChatGameWindow = nullptr, *N8 = nullptr,
             *mnoListPreviewBack = nullptr, *N9 = nullptr, *mnoMakeReadable = nullptr,
@@ -216,7 +214,7 @@ private:
     QMenu *mnoRecent = nullptr;
     QAction *N10 = nullptr, *mnoExport = nullptr, *mnoImport = nullptr, *mnoImportSelected = nullptr;
 
-    // A menu entry's Tag (a colour value or a background mode) and its glyph index (-1: none).
+    // A menu entry's tag, its data: a colour value or a background mode.
     static int Tag(const QAction *item);
 
     void FormCreate();
@@ -237,8 +235,9 @@ private:
     void DocumentShown();
     // Shows the current slot's example in the slot's display colour.
     void ShowSelectedExample();
-    // Shows or hides the six slot commands of the Tools menu.
-    void ShowSlotCommands(bool Visible);
+    // Enables or disables the slot commands: their entries stay in the menus, and their
+    // shortcuts act window-wide only while enabled.
+    void ShowSlotCommands(bool Enabled);
     // The menu entry names what a click on it does next: reposition or secure the example.
     void ShowRepositioning(bool on);
     void SetListWidth(int width);
@@ -260,7 +259,7 @@ private:
     void CreateChatControls();
     void CreateChatMenus();
     void ApplyChatSettings(const TChatSettings &s);
-    void ShowChatCommands(bool Visible);
+    void ShowChatCommands(bool Enabled);
     void UpdateSlotInfo();
     void ApplyListBackground();
     // The list's marks and the chat view follow the chat window and the vision.

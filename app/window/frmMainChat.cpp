@@ -99,11 +99,11 @@ void TfrmMain::CreateChatMenus()
     ShowChatCommands(false);
 }
 
-void TfrmMain::ShowChatCommands(bool Visible)
+void TfrmMain::ShowChatCommands(bool Enabled)
 {
-    for (QAction *item : {N9, mnoMakeReadable, mnoMakeAllReadable, mnoMakeDistinct})
+    for (QAction *item : {mnoMakeReadable, mnoMakeAllReadable, mnoMakeDistinct})
         if (item)
-            item->setVisible(Visible);
+            item->setEnabled(Enabled);
 }
 
 void TfrmMain::ApplyChatSettings(const TChatSettings &s)
@@ -224,9 +224,8 @@ void TfrmMain::ApplyListBackground()
     // On the chat window's background the list shows each color as the game draws it there (the
     // game's default in white); on the preview's, as the preview does (black drawn white on the
     // dark background only).
-    auto *delegate = static_cast<TSlotDelegate *>(lbx->itemDelegate());
-    delegate->SetVision(FColorVision);
-    delegate->SetBlackAsWhite(!onPreview || FBackColor == DarkBackColor);
+    lbx->SetVision(FColorVision);
+    lbx->SetBlackAsWhite(!onPreview || FBackColor == DarkBackColor);
     lbx->SetColor(SeenColor(onPreview ? FBackColor : ReadingBackColor()));
     FChatView->SetBackColor(SeenColor(FBackColor));
 }
@@ -275,15 +274,14 @@ bool TfrmMain::MakeReadable(const QList<int> &slotNumbers)
 
 void TfrmMain::mnoMakeReadableClick()
 {
-    // Hidden entries keep their shortcuts.
-    if (!mnoMakeReadable->isVisible())
+    if (!mnoMakeReadable->isEnabled())
         return;
     MakeReadable(SelectedSlots());
 }
 
 void TfrmMain::mnoMakeAllReadableClick()
 {
-    if (!mnoMakeAllReadable->isVisible())
+    if (!mnoMakeAllReadable->isEnabled())
         return;
     const QList<int> marked = HardToReadSlots();
     if (marked.isEmpty()) {
@@ -354,7 +352,7 @@ QList<int> TfrmMain::MakeDistinct(const QList<int> &slotNumbers)
 
 void TfrmMain::mnoMakeDistinctClick()
 {
-    if (!mnoMakeDistinct->isVisible())
+    if (!mnoMakeDistinct->isEnabled())
         return;
     if (FColorVision == TColorVision::Normal) {
         palinor::ShowMessage(this, QStringLiteral("Palinor"),

@@ -291,7 +291,7 @@ void TestChannels::readableCommandsWithoutDocument()
     TfrmMain frm(dir.filePath(QStringLiteral("PalinorOpts.cfg")), [] { return QString(); });
     frm.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frm));
-    QVERIFY(!actionOf(frm, "mnoMakeReadable")->isVisible());
+    QVERIFY(!actionOf(frm, "mnoMakeReadable")->isEnabled());
     QTest::keyClick(&frm, Qt::Key_R, Qt::ControlModifier);
     QTest::keyClick(&frm, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(frm.windowTitle(), QStringLiteral("Palinor"));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window's colour commands: the ten presets from the Tools menu and Ctrl+digit in the
 // list, the colour dialog (menu, Enter, double-click), the game's default colour, the drawn
-// "&Default" popup entry, and the slot text editor.
+// "&Default Color" popup entry, and the slot text editor.
 
 #include "WorkspaceSupport.h"
 #include "BuiltinTables.h"
@@ -30,6 +30,16 @@ struct TOpenWindow : TSampleWindow {
     {
     }
 };
+
+// An entry of the list's popup menu, found among the entries it shows.
+QAction *popupEntry(const TfrmMain &frm, const QString &name)
+{
+    const QList<QAction *> entries = popupOf(frm)->actions();
+    for (QAction *item : entries)
+        if (item->objectName() == name)
+            return item;
+    qFatal("the popup has no entry named \"%s\"", qPrintable(name));
+}
 
 } // namespace
 
@@ -70,6 +80,7 @@ void TestFrmMainColors::presets()
     QFETCH(TColor, color);
     TScriptedModalHost host;
     TOpenWindow w;
+    showActive(*w.frm);
     QVERIFY(!w.modified());
     const TColor second = w.frm->SlotColor(2);
     if (!tools.isEmpty())
@@ -86,6 +97,7 @@ void TestFrmMainColors::sameColourChangesNothing()
 {
     TScriptedModalHost host;
     TOpenWindow w;
+    showActive(*w.frm);
     // Slot 1 is white already.
     actionOf(*w.frm, "N9White2")->trigger();
     QTest::keyClick(listOf(*w.frm), Qt::Key_9, Qt::ControlModifier);
@@ -125,13 +137,12 @@ void TestFrmMainColors::customColour()
     QFETCH(bool, modified);
     TScriptedModalHost host;
     TOpenWindow w;
-    w.frm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.frm.get()));
+    showActive(*w.frm);
     host.ColorAnswers.push_back(answer);
     if (how == QLatin1String("menu")) {
         actionOf(*w.frm, "Custom1")->trigger();
     } else if (how == QLatin1String("popup")) {
-        actionOf(*w.frm, "mnoCustomColor")->trigger();
+        popupEntry(*w.frm, "Custom1")->trigger();
     } else if (how == QLatin1String("enter")) {
         QTest::keyClick(listOf(*w.frm), Qt::Key_Return);
     } else {
@@ -154,7 +165,7 @@ void TestFrmMainColors::doubleClickOnEmptyList()
     QTest::mouseDClick(listOf(frm)->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
     QTest::keyClick(listOf(frm), Qt::Key_Return);
     actionOf(frm, "Custom1")->trigger();
-    actionOf(frm, "mnoCustomColor")->trigger();
+    popupEntry(frm, "Custom1")->trigger();
     QVERIFY(host.ColorRequests.isEmpty());
     QVERIFY(host.Unexpected.isEmpty());
 }
@@ -172,7 +183,7 @@ void TestFrmMainColors::defaultColour()
 
     actionOf(*w.frm, "N8Violet2")->trigger();
     actionOf(*w.frm, "mnoSave")->trigger();
-    actionOf(*w.frm, "mnoDefColor")->trigger();
+    popupEntry(*w.frm, "mnoDefaultColor")->trigger();
     QCOMPARE(w.frm->SlotColor(1), DefaultSlotColor(1));
     QVERIFY(w.modified());
 
@@ -210,10 +221,10 @@ void TestFrmMainColors::defaultEntryDrawing()
     w.frm->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.frm.get()));
 
-    // The popup as it shows: where the other entries have a glyph, the "&Default" entry has a
+    // The popup as it shows: where the other entries have a glyph, the "&Default Color" entry has a
     // swatch of the current background with "Aa" in the colour the slot would get.
     TOwnerDrawMenu *popup = popupOf(*w.frm);
-    QAction *item = actionOf(*w.frm, "mnoDefColor");
+    QAction *item = popupEntry(*w.frm, "mnoDefaultColor");
     popup->popup(listOf(*w.frm)->viewport()->mapToGlobal(QPoint(20, 20)));
     QTRY_VERIFY(popup->isVisible());
     const QRect entryRect = popup->actionGeometry(item);
@@ -231,7 +242,7 @@ void TestFrmMainColors::defaultEntryDrawing()
     QVERIFY(countPixels(plain, inside, back) > size * size / 3);
     QVERIFY2(countPixels(plain, inside, text, 40) > 3, "no \"Aa\" in the default colour");
     // The rest of the entry is drawn as the other entries are: its caption stays.
-    QCOMPARE(item->text(), QStringLiteral("&Default"));
+    QCOMPARE(item->text(), QStringLiteral("&Default Color"));
 }
 
 void TestFrmMainColors::editTexts_data()
@@ -246,6 +257,7 @@ void TestFrmMainColors::editTexts()
     QFETCH(bool, accept);
     TScriptedModalHost host;
     TOpenWindow w;
+    showActive(*w.frm);
     listOf(*w.frm)->SetItemIndex(2);
     const QString oldDescription = slotDescription(*w.frm, 3);
     const QString oldExample = slotExample(*w.frm, 3);
@@ -281,7 +293,7 @@ void TestFrmMainColors::slotCommandsWithoutDocument()
     QTest::keyClick(&frm, Qt::Key_Insert);
     QTest::keyClick(&frm, Qt::Key_D, Qt::ControlModifier);
     QTest::keyClick(listOf(frm), Qt::Key_1, Qt::ControlModifier);
-    // Triggered anyway (as a stale shortcut would), the hidden commands do nothing.
+    // Triggered anyway (as a stale shortcut would), the disabled commands do nothing.
     for (const char *name : {"mnoEditDescription", "mnoDefaultColor", "N1Red1", "mnoRestoreEQ"})
         actionOf(frm, name)->trigger();
     QVERIFY(host.DialogTitles.isEmpty());

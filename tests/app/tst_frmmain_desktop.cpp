@@ -106,7 +106,7 @@ void TestFrmMainDesktop::exitShortcuts()
     showActive(frm);
     QCOMPARE(frm.SlotCount() > 0, true);
     if (modified) {
-        actionOf(frm, frm.SlotColor(1) == 0x000000FF ? "Blue1" : "Red1")->trigger();
+        actionOf(frm, frm.SlotColor(1) == 0x000000FF ? "N6Blue1" : "N1Red1")->trigger();
         QVERIFY(frm.windowTitle().endsWith(QLatin1String(" *modified")));
         FHost->MessageAnswers.push_back(QMessageBox::StandardButton(answer));
     }

@@ -83,7 +83,7 @@ void TestFrmMainDocument::openChangeSave()
     QVERIFY(actionOf(*frm, "mnoSaveAs")->isEnabled());
     QVERIFY(actionOf(*frm, "mnoClose")->isEnabled());
     QVERIFY(!actionOf(*frm, "mnoSave")->isEnabled());
-    QVERIFY(actionOf(*frm, "mnoEditDescription")->isVisible());
+    QVERIFY(actionOf(*frm, "mnoEditDescription")->isEnabled());
 
     // Slot 1 of the sample is white; red changes it.
     QCOMPARE(frm->SlotColor(1), TColor(0x00FFFFFF));
@@ -163,7 +163,7 @@ void TestFrmMainDocument::openWithoutTextColors()
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - sample-06.ini"));
     QCOMPARE(listOf(*frm)->count(), 86);
     QVERIFY(actionOf(*frm, "mnoSaveAs")->isEnabled());
-    QVERIFY(actionOf(*frm, "mnoDefaultColor")->isVisible());
+    QVERIFY(actionOf(*frm, "mnoDefaultColor")->isEnabled());
     QCOMPARE(readBytes(none), bytes);
 
     // Without a document before, the window stays empty.
@@ -176,7 +176,7 @@ void TestFrmMainDocument::openWithoutTextColors()
     QVERIFY(!actionOf(*frm, "mnoSave")->isEnabled());
     QVERIFY(!actionOf(*frm, "mnoSaveAs")->isEnabled());
     QVERIFY(!actionOf(*frm, "mnoClose")->isEnabled());
-    QVERIFY(!actionOf(*frm, "mnoDefaultColor")->isVisible());
+    QVERIFY(!actionOf(*frm, "mnoDefaultColor")->isEnabled());
     QVERIFY(exampleOf(*frm)->Caption().isEmpty());
     QVERIFY(host.Unexpected.isEmpty());
 }

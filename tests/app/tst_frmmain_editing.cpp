@@ -288,7 +288,7 @@ void TestFrmMainEditing::popupKeepsSelection()
     rightClick(2);
     QCOMPARE(frm->SelectedSlots(), QList<int>({1, 2, 3}));
     QCOMPARE(frm->SelectedSlot(), 2);
-    actionOf(*frm, "Red1")->trigger();
+    actionOf(*frm, "N1Red1")->trigger();
     for (int n = 1; n <= 3; ++n)
         QCOMPARE(frm->SlotColor(n), TColor(0x000000FF));
     // On a line outside it, that line alone is selected.

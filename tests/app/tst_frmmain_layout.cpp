@@ -188,7 +188,7 @@ void TestFrmMainLayout::menuEntries_data()
     row("File1", "&File", none, -1, 0, true);
     row("mnpOpen", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O), 13, 0, true);
     row("mnoSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), 15, 0, true, false);
-    row("mnoSaveAs", "Save &As...", none, -1, 0, true, false);
+    row("mnoSaveAs", "Save &As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), -1, 0, true, false);
     row("mnoClose", "&Close", none, -1, 0, true, false);
     row("mnoExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X), 18, 0, true);
     row("Tools1", "&Tools", none, -1, 0, true);
@@ -198,23 +198,23 @@ void TestFrmMainLayout::menuEntries_data()
     row("BkgImage", "&Image", QKeySequence(Qt::Key_Backslash), 22, 2, true);
     row("mnoLoadImg", "Load Ima&ge...", none, -1, 0, true);
     row("mnoPosLbl", "Reposition &Example", none, 23, 0, true);
-    row("mnoColors", "Select &Color", none, -1, 0, false);
-    row("Custom1", "&Custom...", none, 12, 0, true);
-    row("N1Red1", "&1 Red", none, 3, 255, true);
-    row("N2Orange1", "&2 Orange", none, 4, 39423, true);
-    row("N3Yellow1", "&3 Yellow", none, 5, 65535, true);
-    row("N4Green1", "&4 Green", none, 6, 65280, true);
-    row("N5LightBlue1", "&5 Light Blue", none, 7, 16777112, true);
-    row("N6Blue1", "&6 Blue", none, 8, 16711680, true);
-    row("N7DarkBlue2", "&7 Dark Blue", none, 9, 4128768, true);
-    row("N8Violet2", "&8 Violet", none, 10, 8388736, true);
-    row("N9White2", "&9 White", none, 11, 16777215, true);
-    row("N0BlackWhite1", "&0 Black/White", none, 2, 0, true);
-    row("mnoDefaultColor", "&Default Color", QKeySequence(Qt::CTRL | Qt::Key_D), -1, 0, false);
-    row("mnoRestore", "Default &All Colors", none, -1, 0, false);
+    row("mnoColors", "Select &Color", none, -1, 0, true, false);
+    row("Custom1", "&Custom...", QKeySequence(Qt::Key_Enter), 12, 0, true, false);
+    row("N1Red1", "&1 Red", QKeySequence(Qt::CTRL | Qt::Key_1), 3, 255, true, false);
+    row("N2Orange1", "&2 Orange", QKeySequence(Qt::CTRL | Qt::Key_2), 4, 39423, true, false);
+    row("N3Yellow1", "&3 Yellow", QKeySequence(Qt::CTRL | Qt::Key_3), 5, 65535, true, false);
+    row("N4Green1", "&4 Green", QKeySequence(Qt::CTRL | Qt::Key_4), 6, 65280, true, false);
+    row("N5LightBlue1", "&5 Light Blue", QKeySequence(Qt::CTRL | Qt::Key_5), 7, 16777112, true, false);
+    row("N6Blue1", "&6 Blue", QKeySequence(Qt::CTRL | Qt::Key_6), 8, 16711680, true, false);
+    row("N7DarkBlue2", "&7 Dark Blue", QKeySequence(Qt::CTRL | Qt::Key_7), 9, 4128768, true, false);
+    row("N8Violet2", "&8 Violet", QKeySequence(Qt::CTRL | Qt::Key_8), 10, 8388736, true, false);
+    row("N9White2", "&9 White", QKeySequence(Qt::CTRL | Qt::Key_9), 11, 16777215, true, false);
+    row("N0BlackWhite1", "&0 Black/White", QKeySequence(Qt::CTRL | Qt::Key_0), 2, 0, true, false);
+    row("mnoDefaultColor", "&Default Color", QKeySequence(Qt::CTRL | Qt::Key_D), -1, 0, true, false);
+    row("mnoRestore", "Default &All Colors", none, -1, 0, true, false);
     row("mnoRestoreEQ", "&EQ Nov 15, 2000", none, 19, 0, true);
     row("mnoRestoreTarv", "&Tarv's Picks", none, 20, 0, true);
-    row("mnoEditDescription", "Edit &Text...", QKeySequence(Qt::Key_Insert), 21, 0, false);
+    row("mnoEditDescription", "Edit &Text...", QKeySequence(Qt::Key_Insert), 21, 0, true, false);
     row("mnuView", "&View", none, -1, 0, true);
     row("mnoChatView", "&Chat View", QKeySequence(Qt::Key_F7), -1, 0, true);
     row("mnoChatGameWindow", "&Game Chat Window", QKeySequence(Qt::SHIFT | Qt::Key_F7), -1, 0, true);
@@ -223,24 +223,11 @@ void TestFrmMainLayout::menuEntries_data()
     row("mnoVisionNormal", "&Normal", none, -1, 0, true);
     row("mnoVisionAchromatopsia", "No Color at All (&Achromatopsia)", none, -1, 0, true);
     row("mnoChatBackground", "C&hat Window Background...", none, -1, 0, true);
-    row("mnoMakeReadable", "Make &Readable", QKeySequence(Qt::CTRL | Qt::Key_R), -1, 0, false);
-    row("mnoMakeAllReadable", "Make All &Marked Readable", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), -1, 0, false);
-    row("mnoMakeDistinct", "Make Di&stinct", none, -1, 0, false);
+    row("mnoMakeReadable", "Make &Readable", QKeySequence(Qt::CTRL | Qt::Key_R), -1, 0, true, false);
+    row("mnoMakeAllReadable", "Make All &Marked Readable", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), -1, 0, true, false);
+    row("mnoMakeDistinct", "Make Di&stinct", none, -1, 0, true, false);
     row("Help1", "&Help", none, -1, 0, true);
     row("mnoAbout", "&About...", none, -1, 0, true);
-    row("mnoDefColor", "&Default", none, -1, 0, true);
-    row("mnoCustomColor", "&Custom...", QKeySequence(Qt::Key_Enter), 12, 0, true);
-    row("Red1", "&1 Red", QKeySequence(Qt::CTRL | Qt::Key_1), 3, 255, true);
-    row("Orange1", "&2 Orange", QKeySequence(Qt::CTRL | Qt::Key_2), 4, 39423, true);
-    row("Yellow1", "&3 Yellow", QKeySequence(Qt::CTRL | Qt::Key_3), 5, 65535, true);
-    row("Green1", "&4 Green", QKeySequence(Qt::CTRL | Qt::Key_4), 6, 65280, true);
-    row("LightBlue1", "&5 Light Blue", QKeySequence(Qt::CTRL | Qt::Key_5), 7, 16777112, true);
-    row("Blue1", "&6 Blue", QKeySequence(Qt::CTRL | Qt::Key_6), 8, 16711680, true);
-    row("N7DarkBlue1", "&7 Dark Blue", QKeySequence(Qt::CTRL | Qt::Key_7), 9, 4128768, true);
-    row("N8Violet1", "&8 Violet", QKeySequence(Qt::CTRL | Qt::Key_8), 10, 8388736, true);
-    row("N9White1", "&9 White", QKeySequence(Qt::CTRL | Qt::Key_9), 11, 16777215, true);
-    row("N0Black1", "&0 Black/White", QKeySequence(Qt::CTRL | Qt::Key_0), 2, 0, true);
-    row("mnoEditText", "Edit &Text...", QKeySequence(Qt::Key_Insert), 21, 0, true);
 }
 
 void TestFrmMainLayout::menuEntries()
@@ -269,33 +256,44 @@ void TestFrmMainLayout::separatorsAndSlotCommands()
 {
     TWorkspace ws;
     TfrmMain &frm = ws.keptWindow();
-    const QStringList toolsAtStart = {QStringLiteral("Background1"), QStringLiteral("mnoPosLbl"),
-                                      QStringLiteral("mnoChatBackground")};
-    const QStringList toolsWithFile = {
+    // The slot commands stay in their place, disabled while no slot is shown.
+    const QStringList tools = {
         QStringLiteral("Background1"), QStringLiteral("mnoPosLbl"), QStringLiteral("mnoChatBackground"), QStringLiteral("N2"),
         QStringLiteral("mnoColors"), QStringLiteral("mnoDefaultColor"), QStringLiteral("mnoRestore"),
         QStringLiteral("N3"), QStringLiteral("mnoEditDescription"), QStringLiteral("N9"),
         QStringLiteral("mnoMakeReadable"), QStringLiteral("mnoMakeAllReadable"), QStringLiteral("mnoMakeDistinct")};
-    // N3 is shown, but with nothing after it the menu suppresses it.
-    QCOMPARE(shownEntries(menuOf(frm, "Tools1")), toolsAtStart);
+    const QStringList slotCommands = {"mnoColors", "Custom1", "N1Red1", "N0BlackWhite1", "mnoDefaultColor",
+                                      "mnoRestore", "mnoEditDescription", "mnoMakeReadable",
+                                      "mnoMakeAllReadable", "mnoMakeDistinct"};
+    auto enabled = [&] {
+        QStringList names;
+        for (const QString &name : slotCommands)
+            if (actionOf(frm, name)->isEnabled())
+                names << name;
+        return names;
+    };
+    QCOMPARE(shownEntries(menuOf(frm, "Tools1")), tools);
+    QCOMPARE(enabled(), QStringList());
     QCOMPARE(shownEntries(menuOf(frm, "File1")),
              QStringList({"mnpOpen", "mnoRecent", "mnoSave", "mnoSaveAs", "mnoClose", "N10",
                           "mnoExport", "mnoImport", "mnoImportSelected", "N1", "mnoExit"}));
 
     QVERIFY(openSlotsFile(frm, 34));
-    QCOMPARE(shownEntries(menuOf(frm, "Tools1")), toolsWithFile);
+    QCOMPARE(shownEntries(menuOf(frm, "Tools1")), tools);
+    QCOMPARE(enabled(), slotCommands);
     QCOMPARE(listOf(frm)->PopupMenu(), popupOf(frm));
     QCOMPARE(shownEntries(popupOf(frm)).size(), 14);
 
     actionOf(frm, "mnoClose")->trigger();
-    QCOMPARE(shownEntries(menuOf(frm, "Tools1")), toolsAtStart);
+    QCOMPARE(shownEntries(menuOf(frm, "Tools1")), tools);
+    QCOMPARE(enabled(), QStringList());
     QCOMPARE(listOf(frm)->PopupMenu(), nullptr);
     QCOMPARE(listOf(frm)->count(), 0);
     QCOMPARE(exampleOf(frm)->Caption(), QString());
 
-    // A table of no slots leaves the slot commands hidden and the popup detached.
+    // A table of no slots leaves the slot commands disabled and the popup detached.
     QVERIFY(openSlotsFile(frm, 0));
-    QCOMPARE(shownEntries(menuOf(frm, "Tools1")), toolsAtStart);
+    QCOMPARE(enabled(), QStringList());
     QCOMPARE(listOf(frm)->PopupMenu(), nullptr);
 }
 
@@ -453,14 +451,15 @@ void TestFrmMainLayout::popupShortcuts_data()
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("triggered"); // the entry that runs, empty: none
     QTest::addColumn<bool>("listFocused");
-    QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << "mnoCustomColor" << true;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << "Custom1" << true;
     QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier)
-                                  << "mnoCustomColor" << true;
-    QTest::newRow("Ctrl+1") << int(Qt::Key_1) << int(Qt::ControlModifier) << "Red1" << true;
-    QTest::newRow("Ctrl+0") << int(Qt::Key_0) << int(Qt::ControlModifier) << "N0Black1" << true;
-    QTest::newRow("Ins in the list") << int(Qt::Key_Insert) << 0 << "mnoEditText" << true;
+                                  << "Custom1" << true;
+    QTest::newRow("Ctrl+1") << int(Qt::Key_1) << int(Qt::ControlModifier) << "N1Red1" << true;
+    QTest::newRow("Ctrl+0") << int(Qt::Key_0) << int(Qt::ControlModifier) << "N0BlackWhite1" << true;
+    QTest::newRow("Ins in the list") << int(Qt::Key_Insert) << 0 << "mnoEditDescription" << true;
     QTest::newRow("Ins elsewhere") << int(Qt::Key_Insert) << 0 << "mnoEditDescription" << false;
-    QTest::newRow("Ctrl+1 elsewhere") << int(Qt::Key_1) << int(Qt::ControlModifier) << "" << false;
+    QTest::newRow("Ctrl+1 elsewhere") << int(Qt::Key_1) << int(Qt::ControlModifier) << "N1Red1" << false;
+    QTest::newRow("Enter elsewhere") << int(Qt::Key_Return) << 0 << "Custom1" << false;
     QTest::newRow("Ctrl+D in the list") << int(Qt::Key_D) << int(Qt::ControlModifier)
                                         << "mnoDefaultColor" << true;
 }
@@ -484,8 +483,10 @@ void TestFrmMainLayout::popupShortcuts()
         QTRY_VERIFY(other->hasFocus());
         target = other;
     }
-    QList<QAction *> watched = popupOf(frm)->actions();
-    watched << actionOf(frm, "mnoEditDescription") << actionOf(frm, "mnoDefaultColor") << actionOf(frm, "N1Red1");
+    // The popup's entries are the Tools menu's.
+    const QList<QAction *> watched = popupOf(frm)->actions();
+    for (const char *name : {"mnoEditDescription", "mnoDefaultColor", "N1Red1", "Custom1"})
+        QVERIFY(watched.contains(actionOf(frm, name)));
     QHash<QString, int> fired;
     for (QAction *a : watched)
         connect(a, &QAction::triggered, this, [&fired, a] { ++fired[a->objectName()]; });
@@ -512,9 +513,8 @@ void TestFrmMainLayout::hiddenCommandsDoNothing()
                              std::pair{Qt::Key_1, Qt::ControlModifier}})
         QTest::keyClick(&frm, key, mods);
     QVERIFY2(fired.isEmpty(), qPrintable(fired.keys().join(',')));
-    // Triggered anyway (as a stale shortcut would), the hidden commands stop at their guard.
-    for (const char *name : {"mnoDefaultColor", "mnoDefColor", "mnoEditDescription", "mnoEditText",
-                             "Custom1", "mnoCustomColor", "N1Red1", "Red1", "mnoMakeReadable",
+    // Triggered anyway (as a stale shortcut would), the disabled commands stop at their guard.
+    for (const char *name : {"mnoDefaultColor", "mnoEditDescription", "Custom1", "N1Red1", "mnoMakeReadable",
                              "mnoMakeAllReadable", "mnoMakeDistinct"})
         actionOf(frm, name)->trigger();
     QVERIFY(FHost->Unexpected.isEmpty());

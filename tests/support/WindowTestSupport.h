@@ -4,6 +4,7 @@
 // by their object names (as a user finds them, by what they are), the rows of its slot model,
 // game files of any size to open, and pixel counts of grabbed widgets.
 
+#include "Artwork.h"
 #include "BuiltinTables.h"
 #include "ChatView.h"
 #include "FileTestSupport.h"
@@ -63,16 +64,22 @@ inline QAction *actionOf(const QObject &owner, const QString &name)
     return widgetOf<QAction>(owner, name);
 }
 
-// The values a menu entry carries: its Tag (a colour or a background mode) and its glyph's
-// index in the window's image list (-1: none).
+// The values a menu entry carries: its tag (its data: a colour or a background mode) and the
+// index of its glyph in the window's image list, found by the picture it shows (-1: none).
 inline int tagOf(const QAction *item)
 {
-    return item->property("Tag").toInt();
+    return item->data().toInt();
 }
 inline int imageIndexOf(const QAction *item)
 {
-    const QVariant index = item->property("ImageIndex");
-    return index.isValid() ? index.toInt() : -1;
+    if (item->icon().isNull())
+        return -1;
+    const QImage shown = item->icon().pixmap(16, 16).toImage();
+    const QList<QIcon> glyphs = Artwork::ImageList16();
+    for (int i = 0; i < glyphs.size(); ++i)
+        if (glyphs.at(i).pixmap(16, 16).toImage() == shown)
+            return i;
+    return -2; // a picture that is none of the glyphs
 }
 
 // The window's controls.
