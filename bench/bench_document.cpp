@@ -14,10 +14,12 @@
 //   NextSlot             the Down key on the slot list; back to the first slot untimed at the end
 //
 // The window is driven only as a user would reach it: menu entries found by object name, key
-// events to the list, and the document.
+// events to the list, the slot model through the list, and the document (found by its name).
 
 #include "ChatView.h"
+#include "ColorDocument.h"
 #include "ModalHost.h"
+#include "SlotModel.h"
 #include "frmMain.h"
 
 #include <benchmark/benchmark.h>
@@ -85,6 +87,7 @@ struct Setup {
     std::unique_ptr<TfrmMain> window;
     QAbstractItemView *list = nullptr;
     TChatView *chat = nullptr;
+    TColorDocument *document = nullptr;
     std::unique_ptr<TPaintCounter> listPaints, chatPaints;
 };
 
@@ -138,7 +141,7 @@ bool OpenDocument(benchmark::State &state)
 
 void CloseDocument(benchmark::State &state)
 {
-    if (!g_setup->window->Document().CloseDocument())
+    if (!g_setup->document->CloseDocument())
         state.SkipWithError("the document did not close");
 }
 
@@ -213,18 +216,18 @@ void BM_Close(benchmark::State &state)
 
 void BM_Save(benchmark::State &state)
 {
-    TfrmMain &w = *g_setup->window;
+    TColorDocument &document = *g_setup->document;
     if (!OpenDocument(state))
         return;
     // Two colours in turn, so every step changes slot 1.
     const TColor colors[2] = {0x00102030, 0x00302010};
-    w.Document().ChangeSlotColor(1, colors[0]);
-    w.Document().Save();
+    document.ChangeSlotColor(1, colors[0]);
+    document.Save();
     int next = 1;
     for (auto _ : state) {
-        w.Document().ChangeSlotColor(1, colors[next]);
-        w.Document().Save();
-        if (w.Document().IsModified()) {
+        document.ChangeSlotColor(1, colors[next]);
+        document.Save();
+        if (document.IsModified()) {
             state.SkipWithError("the save left the document modified");
             break;
         }
@@ -243,7 +246,7 @@ void BM_ColorChange(benchmark::State &state)
         state.SkipWithError("no preset colour entries");
         return;
     }
-    QUndoStack &history = g_setup->window->Document().UndoStack();
+    QUndoStack &history = g_setup->document->UndoStack();
     presets[0]->trigger();
     Flush();
     ResetPaints();
@@ -266,7 +269,8 @@ void BM_ColorChange(benchmark::State &state)
 // that a step that changes the marked colours has something to repaint on screen.
 void ShowFirstMarked()
 {
-    const QList<int> marked = g_setup->window->HardToReadSlots();
+    const auto *model = qobject_cast<const TSlotModel *>(g_setup->list->model());
+    const QList<int> marked = model ? model->HardToReadSlots() : QList<int>();
     if (marked.isEmpty())
         return;
     g_setup->list->setCurrentIndex(g_setup->list->model()->index(marked.first() - 1, 0));
@@ -280,7 +284,7 @@ void MakeAllReadableInTurn(benchmark::State &state, bool timeUndo)
     if (!PrepareEditing(state))
         return;
     QAction *makeAll = Action("mnoMakeAllReadable"), *undo = Action("mnoUndo");
-    QUndoStack &history = g_setup->window->Document().UndoStack();
+    QUndoStack &history = g_setup->document->UndoStack();
     ShowFirstMarked();
     const auto step = [&](QAction *action, int expected) {
         action->trigger();
@@ -388,8 +392,9 @@ int main(int argc, char **argv)
                                               [gameDir] { return gameDir; });
     setup.list = qobject_cast<QAbstractItemView *>(setup.window->findChild<QWidget *>(QStringLiteral("lbx")));
     setup.chat = setup.window->findChild<TChatView *>();
-    if (!setup.list || !setup.chat) {
-        std::fprintf(stderr, "the window has no slot list or no chat view\n");
+    setup.document = setup.window->findChild<TColorDocument *>(QStringLiteral("document"));
+    if (!setup.list || !setup.chat || !setup.document) {
+        std::fprintf(stderr, "the window has no slot list, no chat view or no document\n");
         return 1;
     }
     setup.listPaints = std::make_unique<TPaintCounter>(setup.list->viewport());

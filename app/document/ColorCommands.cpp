@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "ColorCommands.h"
 
-#include "SlotTable.h"
+#include "SlotDocument.h"
 
-TSlotColorsCommand::TSlotColorsCommand(TSlotTable &table, QList<TSlotColorChange> changes,
-                                       const QString &text,
-                                       std::function<void(const QList<int> &)> changed)
+TSlotColorsCommand::TSlotColorsCommand(TSlotDocument &slotDocument, QList<TSlotColorChange> changes,
+                                       const QString &text)
     : QUndoCommand(text)
-    , FTable(table)
+    , FSlots(slotDocument)
     , FChanges(std::move(changes))
-    , FChanged(std::move(changed))
 {
 }
 
@@ -26,13 +24,10 @@ void TSlotColorsCommand::undo()
 void TSlotColorsCommand::Apply(bool forward)
 {
     // The history is cleared whenever the table is rebuilt, so every slot is still there; the
-    // check only keeps a stale step harmless.
-    QList<int> changed;
+    // document leaves out a slot it no longer has, which keeps a stale step harmless.
+    QList<QPair<int, TColor>> colors;
+    colors.reserve(FChanges.size());
     for (const TSlotColorChange &change : std::as_const(FChanges))
-        if (change.N >= 1 && change.N <= FTable.FSlotCount) {
-            FTable.SetSlotColor(change.N, forward ? change.After : change.Before);
-            changed.append(change.N);
-        }
-    if (FChanged)
-        FChanged(changed);
+        colors.append({change.N, forward ? change.After : change.Before});
+    FSlots.SetColors(colors);
 }

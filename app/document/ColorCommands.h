@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Undo steps of the document: one step changes the colours of one or more slots, and undoing
-// it puts back the colours each slot had before.
+// it puts back the colours each slot had before. Both go through the open document's slots
+// (TSlotDocument::SetColors), which tell the views.
 
 #include "ORVColor.h"
 
 #include <QList>
 #include <QUndoCommand>
 
-#include <functional>
-
-class TSlotTable;
+class TSlotDocument;
 
 struct TSlotColorChange {
     int N = 0;
@@ -20,10 +19,8 @@ struct TSlotColorChange {
 
 class TSlotColorsCommand : public QUndoCommand {
 public:
-    // changes holds only slots whose colour really changes; changed runs after every redo and
-    // undo with the numbers of those slots (the views repaint their rows then).
-    TSlotColorsCommand(TSlotTable &table, QList<TSlotColorChange> changes, const QString &text,
-                       std::function<void(const QList<int> &)> changed);
+    // changes holds only slots whose colour really changes.
+    TSlotColorsCommand(TSlotDocument &slotDocument, QList<TSlotColorChange> changes, const QString &text);
 
     void redo() override;
     void undo() override;
@@ -31,7 +28,6 @@ public:
 private:
     void Apply(bool forward);
 
-    TSlotTable &FTable;
+    TSlotDocument &FSlots;
     QList<TSlotColorChange> FChanges;
-    std::function<void(const QList<int> &)> FChanged;
 };

@@ -4,6 +4,7 @@
 #include "Exception.h"
 #include "ORVUtils.h"
 #include "SlotTable.h"
+#include "TextColors.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,13 +16,6 @@ namespace {
 QString trColorSet(const char *text)
 {
     return QCoreApplication::translate("ColorSetFile", text);
-}
-
-const QString kSection = QStringLiteral("TextColors");
-
-QString channelKey(int n, const char *channel)
-{
-    return QStringLiteral("User_%1_%2").arg(n).arg(QLatin1String(channel));
 }
 
 QString shown(const QString &fileName)
@@ -69,12 +63,8 @@ void ExportColorSet(const QString &fileName, const TSlotTable &table)
     const QString problem = SettingsFileProblem(ini, true);
     if (!problem.isEmpty())
         throw palinor::Exception(problem);
-    for (int n = 1; n <= table.FSlotCount; ++n) {
-        const TColor color = table.SlotColor(n);
-        ini.WriteInteger(kSection, channelKey(n, "Red"), RedOf(color));
-        ini.WriteInteger(kSection, channelKey(n, "Green"), GreenOf(color));
-        ini.WriteInteger(kSection, channelKey(n, "Blue"), BlueOf(color));
-    }
+    for (int n = 1; n <= table.SlotCount(); ++n)
+        TextColors::WriteColor(ini, n, table.SlotColor(n));
     ini.Save();
 }
 
@@ -84,16 +74,12 @@ QList<QPair<int, TColor>> ReadColorSet(const QString &fileName)
     const QString problem = SettingsFileProblem(ini);
     if (!problem.isEmpty())
         throw palinor::Exception(problem);
-    if (!ini.SectionExists(kSection))
+    if (!ini.SectionExists(TextColors::Section()))
         throw palinor::Exception(NoTextColorsMessage(fileName));
-    const int count = ini.NonEmptyKeyCount(kSection) / 3;
+    const int count = TextColors::SlotCount(ini);
     QList<QPair<int, TColor>> colors;
     colors.reserve(count);
-    for (int n = 1; n <= count; ++n) {
-        const int green = ini.ReadInteger(kSection, channelKey(n, "Green"), 0);
-        const int blue = ini.ReadInteger(kSection, channelKey(n, "Blue"), 0);
-        const int red = ini.ReadInteger(kSection, channelKey(n, "Red"), 0);
-        colors.append({n, RGBColor(red, green, blue)});
-    }
+    for (int n = 1; n <= count; ++n)
+        colors.append({n, TextColors::ReadColor(ini, n)});
     return colors;
 }

@@ -19,7 +19,7 @@ QString SettingsFileProblem(const palinor::TProfileFile &file, bool missingIsFin
 // The message for a readable file without a [TextColors] section.
 QString NoTextColorsMessage(const QString &fileName);
 
-// Writes the colours of slots 1 to FSlotCount into [TextColors] of the file in one atomic save:
+// Writes the colours of slots 1 to the table's SlotCount() into [TextColors] of the file in one atomic save:
 // a new file holds only that section (CRLF line ends, as the game writes); in an existing file
 // only those keys change. Throws palinor::Exception with a message naming the file.
 void ExportColorSet(const QString &fileName, const TSlotTable &table);

@@ -295,9 +295,8 @@ void TOptionsFile::StoreWindowSettings(const TWindowSettings &settings, bool max
     ini.Save();
 }
 
-void TOptionsFile::LoadSlotTexts(TSlotTable &table) const
+QList<QPair<QString, QString>> TOptionsFile::SlotTexts(int count) const
 {
-    const int count = table.FSlotCount;
     QList<QPair<QString, QString>> texts;
     texts.reserve(count);
     if (OptionsFileExists()) {
@@ -312,14 +311,20 @@ void TOptionsFile::LoadSlotTexts(TSlotTable &table) const
         for (int n = 1; n <= count; ++n)
             texts.append({DefaultSlotDescription(n), DefaultSlotExample(n)});
     }
-    table.Rebuild(count, texts);
+    return texts;
+}
+
+void TOptionsFile::LoadSlotTexts(TSlotTable &table) const
+{
+    const int count = table.SlotCount();
+    table.Rebuild(count, SlotTexts(count));
 }
 
 void TOptionsFile::StoreSlotTexts(const TSlotTable &table) const
 {
     EnsureOptionsFile();
     palinor::TProfileFile ini(FPath);
-    for (int n = 1; n <= table.FSlotCount; ++n) {
+    for (int n = 1; n <= table.SlotCount(); ++n) {
         const QString key = QString::number(n);
         ini.WriteString(kDescriptions, key, table.SlotDescription(n));
         ini.WriteString(kExamples, key, table.SlotExample(n));

@@ -7,6 +7,8 @@
 
 #include "ORVColor.h"
 
+#include <QList>
+#include <QPair>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -123,10 +125,12 @@ public:
     void StoreWindowSettings(const TWindowSettings &settings, bool maximized,
                              const TChatSettings &chat) const;
 
-    // Rebuilds the slot table for its FSlotCount with the texts of the file, where a key is
-    // missing (or there is no file) with the built-in texts.
+    // The description and example of slots 1 to count (entry n - 1 for slot n) as the file holds
+    // them; where a key is missing (or there is no file) the built-in texts.
+    QList<QPair<QString, QString>> SlotTexts(int count) const;
+    // Rebuilds the slot table for its SlotCount() with SlotTexts.
     void LoadSlotTexts(TSlotTable &table) const;
-    // Stores the texts of slots 1 to FSlotCount (the file is created even when there are none).
+    // Stores the texts of slots 1 to SlotCount() (the file is created even when there are none).
     // Throws palinor::Exception when the file cannot be created or written; the file is then as
     // it was.
     void StoreSlotTexts(const TSlotTable &table) const;

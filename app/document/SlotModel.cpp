@@ -17,17 +17,17 @@ TSlotModel::TSlotModel(const TSlotTable &table, QObject *parent)
 
 int TSlotModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : FTable.FSlotCount;
+    return parent.isValid() ? 0 : FTable.SlotCount();
 }
 
 int TSlotModel::SlotCount() const
 {
-    return FTable.FSlotCount;
+    return FTable.SlotCount();
 }
 
 QModelIndex TSlotModel::IndexOf(int n) const
 {
-    return n >= 1 && n <= FTable.FSlotCount ? index(n - 1, 0) : QModelIndex();
+    return n >= 1 && n <= FTable.SlotCount() ? index(n - 1, 0) : QModelIndex();
 }
 
 int TSlotModel::SlotOf(const QModelIndex &index)
@@ -38,7 +38,7 @@ int TSlotModel::SlotOf(const QModelIndex &index)
 QVariant TSlotModel::data(const QModelIndex &index, int role) const
 {
     const int n = SlotOf(index);
-    if (n < 1 || n > FTable.FSlotCount || index.model() != this)
+    if (n < 1 || n > FTable.SlotCount() || index.model() != this)
         return {};
     switch (role) {
     case Qt::DisplayRole:
@@ -139,8 +139,8 @@ void TSlotModel::SetReadingBack(TColor color)
     if (color == FReadingBack)
         return;
     FReadingBack = color;
-    if (FTable.FSlotCount > 0)
-        emit dataChanged(index(0, 0), index(FTable.FSlotCount - 1, 0),
+    if (FTable.SlotCount() > 0)
+        emit dataChanged(index(0, 0), index(FTable.SlotCount() - 1, 0),
                          {ContrastRole, HardToReadRole, Qt::ToolTipRole, Qt::AccessibleTextRole});
 }
 
@@ -150,14 +150,14 @@ void TSlotModel::SetVision(TColorVision vision)
         return;
     FVision = vision;
     UpdateLookAlikes();
-    if (FTable.FSlotCount > 0)
-        emit dataChanged(index(0, 0), index(FTable.FSlotCount - 1, 0),
+    if (FTable.SlotCount() > 0)
+        emit dataChanged(index(0, 0), index(FTable.SlotCount() - 1, 0),
                          {LookAlikesRole, Qt::ToolTipRole, Qt::AccessibleTextRole});
 }
 
 QList<int> TSlotModel::UpdateLookAlikes()
 {
-    const int count = FTable.FSlotCount;
+    const int count = FTable.SlotCount();
     QList<QList<int>> found;
     if (FVision != TColorVision::Normal && count > 0)
         found = ColorVision::LookAlikes(count, [this](int m) { return FTable.SlotColor(m); }, FVision);
@@ -172,7 +172,7 @@ QList<int> TSlotModel::UpdateLookAlikes()
 
 QList<int> TSlotModel::LookAlikesOf(int n) const
 {
-    return n >= 1 && n <= FTable.FSlotCount ? FLookAlikes.value(n) : QList<int>();
+    return n >= 1 && n <= FTable.SlotCount() ? FLookAlikes.value(n) : QList<int>();
 }
 
 TSlotLine TSlotModel::Line(int n, TSlotLineTip tip) const
@@ -187,7 +187,7 @@ TSlotLine TSlotModel::Line(int n, TSlotLineTip tip) const
 QList<int> TSlotModel::HardToReadSlots() const
 {
     QList<int> slotNumbers;
-    for (int n = 1; n <= FTable.FSlotCount; ++n)
+    for (int n = 1; n <= FTable.SlotCount(); ++n)
         if (Contrast::HardToRead(FTable.SlotColor(n), FReadingBack))
             slotNumbers.append(n);
     return slotNumbers;

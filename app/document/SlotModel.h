@@ -5,8 +5,9 @@
 // values (number, name, channel, colour, example) each row carries how readable its colour is in
 // the game's chat window and which slots it is mistaken for under the simulated colour vision.
 //
-// The table itself is changed by the document (colour steps, texts); the model is told which
-// slots changed and emits dataChanged for exactly those rows, plus the rows whose look-alike
+// The table and this model belong to the open document (TSlotDocument), which changes the table
+// (colour steps, the live colour dialog, texts, a new file) and tells the model which slots
+// changed; the model emits dataChanged for exactly those rows, plus the rows whose look-alike
 // partners changed with them.
 
 #include "ColorVision.h"
@@ -16,6 +17,7 @@
 #include <QAbstractListModel>
 #include <QList>
 
+class TSlotDocument;
 class TSlotTable;
 
 class TSlotModel : public QAbstractListModel {
@@ -48,13 +50,6 @@ public:
     static int SlotOf(const QModelIndex &index);
     int SlotCount() const;
 
-    // The whole table was rebuilt or emptied.
-    void Reset();
-    // The colours of these slots changed.
-    void ColorsChanged(const QList<int> &slotNumbers);
-    // The description or example of slot n changed.
-    void TextsChanged(int n);
-
     // The colour text is read on in the game's chat window; every readability verdict uses it.
     TColor ReadingBack() const { return FReadingBack; }
     void SetReadingBack(TColor color);
@@ -69,6 +64,13 @@ public:
     QList<int> HardToReadSlots() const;
 
 private:
+    // The document's notices, the only ones: the whole table was rebuilt or emptied; the colours
+    // of these slots changed; the description or example of slot n changed.
+    friend class TSlotDocument;
+    void Reset();
+    void ColorsChanged(const QList<int> &slotNumbers);
+    void TextsChanged(int n);
+
     // Finds the look-alike partners of every slot again; returns the slots whose partners changed.
     QList<int> UpdateLookAlikes();
     void EmitRows(QList<int> slotNumbers, const QList<int> &roles);

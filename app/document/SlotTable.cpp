@@ -14,7 +14,6 @@ QString joinTexts(const QString &description, const QString &example)
 
 void TSlotTable::Rebuild(int count, const QList<QPair<QString, QString>> &texts)
 {
-    FSlotCount = count;
     FSlots.clear();
     FSlots.reserve(count + 1);
     FSlots.append(TEntry{});
@@ -26,7 +25,6 @@ void TSlotTable::Rebuild(int count, const QList<QPair<QString, QString>> &texts)
 
 void TSlotTable::Clear()
 {
-    FSlotCount = 0;
     FSlots.clear();
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The colour slot table of the open document. Entry 0 is a placeholder so that entry n is
-// slot n; while no document is open the table is empty and FSlotCount is 0.
+// slot n; while no document is open the table is empty and SlotCount() is 0. The open document
+// (TSlotDocument) owns the table and is the only code that changes it.
 
 #include "ORVColor.h"
 
@@ -20,7 +21,8 @@ public:
     void Rebuild(int count, const QList<QPair<QString, QString>> &texts);
     void Clear();
 
-    int FSlotCount = 0;
+    // Follows the entries: Rebuild and Clear are the only ways it changes.
+    int SlotCount() const { return FSlots.isEmpty() ? 0 : int(FSlots.size()) - 1; }
     QList<TEntry> FSlots;
 
     TColor SlotColor(int n) const;

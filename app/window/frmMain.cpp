@@ -107,8 +107,9 @@ TfrmMain::TfrmMain(QWidget *parent)
 TfrmMain::TfrmMain(const QString &optionsFile, std::function<QString()> gameDirectory, QWidget *parent)
     : QMainWindow(parent)
     , FOptions(TOptionsFile::UsablePath(optionsFile), std::move(gameDirectory))
-    , FDocument(FSlotTable, FOptions)
+    , FDocument(FOptions, FPrompts, this)
 {
+    FDocument.setObjectName(QStringLiteral("document"));
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Palinor"));
     // System menu, minimise and maximise buttons: maximised, the preview gets the screen.
@@ -137,7 +138,6 @@ TfrmMain::TfrmMain(const QString &optionsFile, std::function<QString()> gameDire
     resize(defaults.FormWidth, defaults.FormHeight);
     BkgClick(BkgLight);
 
-    FDocument.SetDialogParent(this);
     ConnectDocument();
     FormCreate();
     ReportUnusableOptions(optionsFile);
@@ -177,21 +177,18 @@ void TfrmMain::ConnectDocument()
 {
     connect(&FDocument, &TColorDocument::CaptionChanged, this, &QWidget::setWindowTitle);
     connect(&FDocument, &TColorDocument::ModifiedChanged, mnoSave, &QAction::setEnabled);
+    // The document has told the model already: the views show the new slots.
     connect(&FDocument, &TColorDocument::DocumentOpened, this, [this] {
         mnoSaveAs->setEnabled(true);
         mnoClose->setEnabled(true);
-        FModel.Reset();
         DocumentShown();
     });
     connect(&FDocument, &TColorDocument::DocumentClosed, this, [this] {
         mnoSave->setEnabled(false);
         mnoSaveAs->setEnabled(false);
         mnoClose->setEnabled(false);
-        FModel.Reset();
         DocumentShown();
     });
-    // Only the rows of the slots that changed repaint, in every view.
-    connect(&FDocument, &TColorDocument::ColorsChanged, &FModel, &TSlotModel::ColorsChanged);
     connect(&FDocument, &TColorDocument::DiskChangeNoticed, this, &TfrmMain::CheckDiskChangesWhenActive);
     connect(&FDocument, &TColorDocument::DiskColorsChanged, this,
             [this](const QString &notice) { FDiskNotice->Show(notice, 20000); });
@@ -579,7 +576,7 @@ void TfrmMain::CreatePopupMenu()
 
 void TfrmMain::DocumentShown()
 {
-    const int count = FSlotTable.FSlotCount;
+    const int count = FSlotTable.SlotCount();
     lbx->setFocus();
     if (count > 0) {
         lbx->SetItemIndex(0);
@@ -595,11 +592,6 @@ void TfrmMain::DocumentShown()
     ShowSelectedExample();
 }
 
-QItemSelectionModel *TfrmMain::Selection() const
-{
-    return lbx->selectionModel();
-}
-
 int TfrmMain::SelectedSlot() const
 {
     // The focused line; with several lines selected it is the one the preview shows.
@@ -610,7 +602,7 @@ void TfrmMain::ShowSelectedExample()
 {
     const int n = SelectedSlot();
     UpdateSlotInfo();
-    if (n < 1 || n > FSlotTable.FSlotCount) {
+    if (n < 1 || n > FSlotTable.SlotCount()) {
         lbl->SetCaption(QString());
         return;
     }
@@ -625,7 +617,7 @@ int TfrmMain::WidestListLine() const
         FWidestLineFont = lbx->font();
         FWidestLineHeight = lbx->ItemHeight();
         FWidestLine = 0;
-        for (int n = 1; n <= FSlotTable.FSlotCount; ++n)
+        for (int n = 1; n <= FSlotTable.SlotCount(); ++n)
             FWidestLine = std::max(FWidestLine, TSlotDelegate::LineWidth(FWidestLineFont, FWidestLineHeight,
                                                                          FModel.data(FModel.IndexOf(n)).toString()));
     }
@@ -643,7 +635,7 @@ int TfrmMain::FittingListWidth() const
 
 void TfrmMain::FitListWidth()
 {
-    if (FFittedListWidth < 0 || FSlotTable.FSlotCount == 0)
+    if (FFittedListWidth < 0 || FSlotTable.SlotCount() == 0)
         return;
     FFittedListWidth = FittingListWidth();
     SetListWidth(FFittedListWidth);
@@ -733,7 +725,7 @@ void TfrmMain::CustomColorClick()
     if (!mnoColors->menuAction()->isEnabled() || lbx->ItemIndex() < 0)
         return;
     const int n = SelectedSlot();
-    if (n > FSlotTable.FSlotCount)
+    if (n > FSlotTable.SlotCount())
         return;
     ChooseColorLive();
 }
@@ -743,24 +735,10 @@ void TfrmMain::ChooseColorLive()
     const QList<int> chosenSlots = SelectedSlots();
     if (chosenSlots.isEmpty())
         return;
-    // While the dialog is open the slots show the colour it offers: straight into the table,
-    // past the history, so that nothing of it is a step or marks the document modified. The
-    // colours they had go back before the dialog's answer is applied.
-    QList<TColor> before;
-    for (int n : chosenSlots)
-        before.append(FSlotTable.SlotColor(n));
-    const auto show = [&](const std::function<TColor(int i)> &colorAt) {
-        QList<int> changed;
-        for (int i = 0; i < chosenSlots.size(); ++i) {
-            const int n = chosenSlots[i];
-            if (n > FSlotTable.FSlotCount || FSlotTable.SlotColor(n) == colorAt(i))
-                continue;
-            FSlotTable.SetSlotColor(n, colorAt(i));
-            changed.append(n);
-        }
-        if (!changed.isEmpty())
-            FModel.ColorsChanged(changed);
-    };
+    // While the dialog is open the slots show the colour it offers: the document's preview, past
+    // the history, so that nothing of it is a step or marks the document modified. The colours
+    // they had go back before the dialog's answer is applied.
+    TSlotDocument &document = FDocument.Slots();
     QString title;
     if (chosenSlots.size() == 1) {
         const int n = chosenSlots.first();
@@ -768,13 +746,17 @@ void TfrmMain::ChooseColorLive()
     } else {
         title = tr("Color of %n slots", nullptr, int(chosenSlots.size()));
     }
-    QColor chosen = ToQColor(FSlotTable.SlotColor(chosenSlots.first()));
+    QColor chosen = ToQColor(document.SlotColor(chosenSlots.first()));
     const bool accepted = palinor::TModalHost::Instance().ChooseColor(
         this, title, chosen, [&](const QColor &offered) {
-            if (offered.isValid())
-                show([&](int) { return FromQColor(offered); });
+            if (!offered.isValid())
+                return;
+            QList<QPair<int, TColor>> colors;
+            for (int n : chosenSlots)
+                colors.append({n, FromQColor(offered)});
+            document.PreviewColors(colors);
         });
-    show([&](int i) { return before[i]; });
+    document.EndPreview();
     if (!accepted || !chosen.isValid())
         return;
     const TColor color = FromQColor(chosen);
@@ -786,7 +768,7 @@ void TfrmMain::DefColorClick()
     if (!mnoDefaultColor->isEnabled())
         return;
     const int n = SelectedSlot();
-    if (n < 1 || n > FSlotTable.FSlotCount)
+    if (n < 1 || n > FSlotTable.SlotCount())
         return;
     ApplyColors([](int slot) { return DefaultSlotColor(slot); });
 }
@@ -823,15 +805,15 @@ void TfrmMain::EditDescription()
 {
     if (!mnoEditDescription->isEnabled())
         return;
+    TSlotDocument &document = FDocument.Slots();
     const int n = SelectedSlot();
-    if (n < 1 || n > FSlotTable.FSlotCount)
+    if (!document.HasSlot(n))
         return;
-    QString description = FSlotTable.SlotDescription(n);
-    QString example = FSlotTable.SlotExample(n);
+    QString description = document.SlotDescription(n);
+    QString example = document.SlotExample(n);
     if (!EditSlotTexts(this, n, description, example))
         return;
-    FSlotTable.SetSlotTexts(n, description, example);
-    FModel.TextsChanged(n);
+    document.SetTexts(n, description, example);
 }
 
 void TfrmMain::mnoAboutClick()

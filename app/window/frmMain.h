@@ -2,8 +2,8 @@
 #pragma once
 // The main window: the slot list on the left, the preview pane with its background picture
 // and example label (or the chat view) on the right, a splitter between them, the main menu and
-// the list's popup menu. The window owns the slot table, the slot model that the list, the
-// preview and the chat view all show, and the one selection they share.
+// the list's popup menu. The window owns the open document (whose slots hold the slot model that
+// the list, the preview and the chat view all show) and the one selection the views share.
 //
 // Its controls and menu entries are its own: other code reaches them as a user does, through
 // the menus (the entries' object names), the keyboard and the model.
@@ -18,6 +18,7 @@
 #include "SlotListBox.h"
 #include "SlotModel.h"
 #include "SlotTable.h"
+#include "WindowPrompts.h"
 
 #include <QFont>
 #include <QIcon>
@@ -56,25 +57,6 @@ public:
     // or cannot be read is reported in the error box; the window then has no document.
     bool OpenFile(const QString &fileName);
 
-    // --- Document, model and options ---
-    TColorDocument &Document() { return FDocument; }
-    const TOptionsFile &Options() const { return FOptions; }
-    // The slots as every view shows them, and the selection the views share.
-    TSlotModel &Model() { return FModel; }
-    const TSlotModel &Model() const { return FModel; }
-    QItemSelectionModel *Selection() const;
-    int SlotCount() const { return FSlotTable.FSlotCount; }
-    TColor SlotColor(int n) const { return FSlotTable.SlotColor(n); }
-    // The window's values that the options file keeps, as they are now.
-    TWindowSettings CurrentSettings() const;
-    TChatSettings CurrentChatSettings() const;
-
-    // The current slot (the one the preview shows), 0 when none is selected.
-    int SelectedSlot() const;
-    // The slots that colour commands act on: every selected line, in list order; the focused
-    // line when none is selected.
-    QList<int> SelectedSlots() const;
-
     // --- Preview ---
     static constexpr TColor LightBackColor = 0x0088A8B8;
     static constexpr TColor DarkBackColor = 0x000B151A;
@@ -85,27 +67,6 @@ public:
     TColor DisplayColor(TColor Color) const;
     // Width of the slot list; at least 30, and narrowed while the window is too small.
     int ListWidth() const;
-
-    // --- Readability ---
-    // The player's chat window in the game and the colour text is read on there: every
-    // readability verdict is made against it, whatever the list or the preview shows.
-    const TChatWindowBack &ChatWindowBack() const { return FChatWindow; }
-    void SetChatWindowBack(const TChatWindowBack &value);
-    TColor ReadingBackColor() const { return FChatWindow.Reference(); }
-    // The simulated colour vision that the list, the preview and the chat view show.
-    TColorVision ColorVision() const { return FColorVision; }
-    void SetColorVision(TColorVision vision);
-    // A colour as the chosen vision sees it.
-    TColor SeenColor(TColor color) const { return ColorVision::Simulate(color, FColorVision); }
-    QList<int> HardToReadSlots() const { return FModel.HardToReadSlots(); }
-    QList<int> LookAlikesOf(int n) const { return FModel.LookAlikesOf(n); }
-    // Gives each of the slots that is marked hard to read the nearest colour of its hue that is
-    // readable in the game's chat window, as one undo step; true when a colour changed.
-    bool MakeReadable(const QList<int> &slotNumbers);
-    // Moves the colours of the given slots that have look-alikes until they are told apart under
-    // the chosen vision and stay readable, as one undo step. Returns the slots it could not
-    // separate.
-    QList<int> MakeDistinct(const QList<int> &slotNumbers);
 
     // --- Later starts of the program ---
     // A later start named a file (an absolute path): the window comes to the front and opens it
@@ -160,6 +121,24 @@ private slots:
     void ImportClick(bool selectedOnly);
 
 private:
+    // --- Document, selection and readability ---
+    // The window's values that the options file keeps, as they are now.
+    TWindowSettings CurrentSettings() const;
+    TChatSettings CurrentChatSettings() const;
+    // The current slot (the one the preview shows), 0 when none is selected.
+    int SelectedSlot() const;
+    // The slots that colour commands act on: every selected line, in list order; the focused
+    // line when none is selected.
+    QList<int> SelectedSlots() const;
+    // The player's chat window in the game and the colour text is read on there: every
+    // readability verdict is made against it, whatever the list or the preview shows.
+    void SetChatWindowBack(const TChatWindowBack &value);
+    TColor ReadingBackColor() const { return FChatWindow.Reference(); }
+    // The simulated colour vision that the list, the preview and the chat view show.
+    void SetColorVision(TColorVision vision);
+    // A colour as the chosen vision sees it.
+    TColor SeenColor(TColor color) const { return ColorVision::Simulate(color, FColorVision); }
+
     // --- Controls (named as the window's layout names them) ---
     TSlotListBox *lbx = nullptr;
     TSplitter *spl = nullptr;
@@ -220,6 +199,7 @@ private:
     void FormCreate();
     void FormDestroy();
     void ApplySettings(const TWindowSettings &s, bool placement);
+    // The window follows the document: its caption, its File entries, the list's selection.
     void ConnectDocument();
     // Gives the window the outer size asked for once the window manager's frame is known.
     void ApplyPendingFrameSize();
@@ -251,7 +231,8 @@ private:
     // Gives every selected slot the colour colorOf(n) as one undo step; returns whether a
     // colour changed.
     bool ApplyColors(const std::function<TColor(int n)> &colorOf);
-    // The colour dialog for the selected slots: the views follow the colour chosen in it.
+    // The colour dialog for the selected slots: the views follow the colour chosen in it (the
+    // document's preview), Cancel puts the colours back, OK makes it one undo step.
     void ChooseColorLive();
     // Rebuilds "Open &Recent" from the options file ("&1 <file>" ... "&8 <file>").
     void FillRecentMenu();
@@ -275,10 +256,12 @@ private:
     // go instead).
     void ReportUnusableOptions(const QString &optionsFile);
 
-    TSlotTable FSlotTable;
-    TSlotModel FModel{FSlotTable};
     TOptionsFile FOptions;
+    TWindowPrompts FPrompts{this};
+    // The open document, the only writer of the slots; the views show its model.
     TColorDocument FDocument;
+    const TSlotTable &FSlotTable = FDocument.Slots().Table();
+    TSlotModel &FModel = FDocument.Slots().Model();
     // The outer size the options file asked for, until the frame's size is known.
     QSize FPendingFrameSize;
     // The frame around the normal (not maximised) window, once known.

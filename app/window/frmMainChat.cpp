@@ -186,7 +186,7 @@ void TfrmMain::ApplyReadingSettings()
 void TfrmMain::UpdateSlotInfo()
 {
     const int n = SelectedSlot();
-    if (n < 1 || n > FSlotTable.FSlotCount) {
+    if (n < 1 || n > FSlotTable.SlotCount()) {
         lblSlotInfo->hide();
         lbl->setToolTip(QString());
         return;
@@ -202,7 +202,7 @@ void TfrmMain::UpdateSlotInfo()
     if (line.HardToRead)
         text += tr(" \u2013 hard to read");
     if (line.LookAlike) {
-        const QList<int> partners = LookAlikesOf(n);
+        const QList<int> partners = FModel.LookAlikesOf(n);
         text += tr("\nLooks like %1 with %2")
                     .arg(SlotReference(partners.first(), FSlotTable.SlotDescription(partners.first())),
                          ColorVision::Name(FColorVision));
@@ -256,34 +256,18 @@ void TfrmMain::mnoChatBackgroundClick()
     SetChatWindowBack(dialog.Value());
 }
 
-bool TfrmMain::MakeReadable(const QList<int> &slotNumbers)
-{
-    // One undo step for every slot it changes; a color that is not marked stays as it is.
-    const TColor back = ReadingBackColor();
-    QList<QPair<int, TColor>> colors;
-    for (int n : slotNumbers) {
-        if (n < 1 || n > FSlotTable.FSlotCount)
-            continue;
-        // The game's default is never marked, so never changed: only the player changes it.
-        const TColor color = FSlotTable.SlotColor(n);
-        if (Contrast::HardToRead(color, back))
-            colors.append({n, Contrast::NearestReadable(color, back)});
-    }
-    return FDocument.ChangeSlotColors(colors, tr("Make readable"));
-}
-
 void TfrmMain::mnoMakeReadableClick()
 {
     if (!mnoMakeReadable->isEnabled())
         return;
-    MakeReadable(SelectedSlots());
+    FDocument.MakeReadable(SelectedSlots());
 }
 
 void TfrmMain::mnoMakeAllReadableClick()
 {
     if (!mnoMakeAllReadable->isEnabled())
         return;
-    const QList<int> marked = HardToReadSlots();
+    const QList<int> marked = FModel.HardToReadSlots();
     if (marked.isEmpty()) {
         palinor::ShowMessage(this, QStringLiteral("Palinor"),
                              tr("Every color is readable in the game's chat window."));
@@ -294,60 +278,7 @@ void TfrmMain::mnoMakeAllReadableClick()
                            : tr("Make %1 colors readable in the game's chat window?").arg(marked.size());
     if (palinor::Confirm(this, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    MakeReadable(marked);
-}
-
-QList<int> TfrmMain::MakeDistinct(const QList<int> &slotNumbers)
-{
-    const int count = FSlotTable.FSlotCount;
-    QList<TColor> colors;
-    for (int n = 1; n <= count; ++n)
-        colors.append(FSlotTable.SlotColor(n));
-    const TColor back = ReadingBackColor();
-    const auto readable = [back](TColor c) { return Contrast::Ratio(c, back) >= Contrast::MarkBelow; };
-    QList<int> chosen;
-    for (int n : slotNumbers)
-        if (n >= 1 && n <= count && !chosen.contains(n))
-            chosen.append(n);
-    QList<int> done;
-    QList<int> left;
-    for (int n : chosen) {
-        if (done.contains(n))
-            continue;
-        // The chosen slots of one color keep sharing it: the player gave it to them.
-        QList<int> group;
-        for (int m : chosen)
-            if (colors[m - 1] == colors[n - 1])
-                group.append(m - 1);
-        for (int i : group)
-            done.append(i + 1);
-        bool marked = false;
-        for (int j = 0; j < count && !marked; ++j)
-            marked = !group.contains(j) && ColorVision::LookAlike(colors[n - 1], colors[j], FColorVision);
-        if (!marked)
-            continue;
-        TColor result;
-        if (ColorVision::MakeDistinct(colors, group, FColorVision, readable, result)) {
-            for (int i : group)
-                colors[i] = result;
-        } else {
-            for (int i : group)
-                left.append(i + 1);
-        }
-    }
-    // A slot given up on may have been freed by its partners' changes after it.
-    left.removeIf([&](int n) {
-        for (int j = 0; j < count; ++j)
-            if (ColorVision::LookAlike(colors[n - 1], colors[j], FColorVision))
-                return false;
-        return true;
-    });
-    QList<QPair<int, TColor>> changes;
-    for (int n : chosen)
-        changes.append({n, colors[n - 1]});
-    FDocument.ChangeSlotColors(changes, tr("Make distinct"));
-    std::sort(left.begin(), left.end());
-    return left;
+    FDocument.MakeAllReadable();
 }
 
 void TfrmMain::mnoMakeDistinctClick()
@@ -360,28 +291,38 @@ void TfrmMain::mnoMakeDistinctClick()
                                 "tells apart the slots it mistakes for each other."));
         return;
     }
-    const QList<int> chosen = SelectedSlots();
-    bool anyMarked = false;
-    for (int n : chosen)
-        anyMarked = anyMarked || !LookAlikesOf(n).isEmpty();
+    // The selected slots that look like another; with none of them selected, every such slot.
+    QList<int> chosen;
+    const QList<int> selected = SelectedSlots();
+    for (int n : selected)
+        if (!FModel.LookAlikesOf(n).isEmpty())
+            chosen.append(n);
+    const Schemes::TRepair repair = FDocument.DistinctRepair(chosen);
     const QString vision = ColorVision::Name(FColorVision);
-    if (!anyMarked) {
+    if (repair.PairsBefore == 0) {
         palinor::ShowMessage(this, QStringLiteral("Palinor"),
-                             tr("No selected slot looks like another slot with %1.").arg(vision));
+                             tr("No slot looks like another slot with %1.").arg(vision));
         return;
     }
-    const QList<int> left = MakeDistinct(chosen);
-    if (left.isEmpty())
-        return;
-    // A long list is cut short: the marks show the rest.
-    constexpr int shown = 10;
-    QStringList names;
-    for (int n : left.mid(0, shown))
-        names << SlotReference(n, FSlotTable.SlotDescription(n));
-    if (left.size() > shown)
-        names << tr("and %1 more").arg(left.size() - shown);
-    palinor::ShowMessage(this, QStringLiteral("Palinor"),
-                         tr("Make Distinct could not tell these slots apart from the others with %1 while "
-                            "keeping them readable: %2.")
-                             .arg(vision, names.join(QStringLiteral(", "))));
+    if (!repair.SeparatesAll()) {
+        // The slots it works on that stay mistaken for another; a long list is cut short: the
+        // marks show the rest.
+        QList<int> left;
+        for (const auto &[a, b] : repair.Unseparated)
+            for (int n : {a, b})
+                if ((chosen.isEmpty() || chosen.contains(n)) && !left.contains(n))
+                    left.append(n);
+        std::sort(left.begin(), left.end());
+        constexpr int shown = 10;
+        QStringList names;
+        for (int n : left.mid(0, shown))
+            names << SlotReference(n, FSlotTable.SlotDescription(n));
+        if (left.size() > shown)
+            names << tr("and %1 more").arg(left.size() - shown);
+        palinor::ShowMessage(this, QStringLiteral("Palinor"),
+                             tr("Make Distinct could not tell these slots apart from the others with %1 while "
+                                "keeping them readable: %2.")
+                                 .arg(vision, names.join(QStringLiteral(", "))));
+    }
+    FDocument.ApplyRepair(repair);
 }

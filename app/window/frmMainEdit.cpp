@@ -63,7 +63,7 @@ void TfrmMain::CreateDocumentEntries()
 void TfrmMain::UpdateDocumentEntries()
 {
     const bool open = FDocument.IsOpen();
-    const bool hasSlots = open && FSlotTable.FSlotCount > 0;
+    const bool hasSlots = open && FSlotTable.SlotCount() > 0;
     mnoExport->setEnabled(open);
     mnoImport->setEnabled(hasSlots);
     mnoImportSelected->setEnabled(hasSlots);
@@ -90,11 +90,11 @@ QList<int> TfrmMain::SelectedSlots() const
     QList<int> chosen;
     const QList<int> rows = lbx->SelectedIndexes();
     for (int row : rows)
-        if (row + 1 <= FSlotTable.FSlotCount)
+        if (row + 1 <= FSlotTable.SlotCount())
             chosen.append(row + 1);
     if (chosen.isEmpty()) {
         const int n = SelectedSlot();
-        if (n >= 1 && n <= FSlotTable.FSlotCount)
+        if (n >= 1 && n <= FSlotTable.SlotCount())
             chosen.append(n);
     }
     return chosen;
@@ -120,7 +120,7 @@ void TfrmMain::ExportClick()
 
 void TfrmMain::ImportClick(bool selectedOnly)
 {
-    if (!FDocument.IsOpen() || FSlotTable.FSlotCount == 0)
+    if (!FDocument.IsOpen() || FSlotTable.SlotCount() == 0)
         return;
     const QList<int> only = selectedOnly ? SelectedSlots() : QList<int>();
     if (selectedOnly && only.isEmpty())

@@ -122,13 +122,13 @@ void TestChannels::realFiles()
     QFETCH(int, slotCount);
     TWindow w(sample);
     TfrmMain &frm = *w.frm;
-    QCOMPARE(frm.SlotCount(), slotCount);
+    QCOMPARE(slotCountOf(frm), slotCount);
     QCOMPARE(listOf(frm)->count(), slotCount);
     for (int n = 1; n <= slotCount; ++n) {
         const QString reads = slotName(frm, n);
         QVERIFY2(!reads.isEmpty() && !kUnknown.match(reads).hasMatch(),
                  qPrintable(QStringLiteral("line %1 reads %2").arg(n).arg(reads)));
-        const TSlotLine line = frm.Model().Line(n);
+        const TSlotLine line = modelOf(frm).Line(n);
         QCOMPARE(line.Name, reads);
         QCOMPARE(line.Number, QString::number(n));
         QVERIFY(slotData(frm, n, Qt::AccessibleTextRole).toString()
@@ -163,7 +163,7 @@ void TestChannels::typedTextsWin()
               "[Descriptions]\n36=Raid chat\n7=Unknown7\n[Examples]\n36=Pull at 8\n");
     TfrmMain &frm = *w.frm;
     QCOMPARE(slotName(frm, 36), QStringLiteral("Raid chat"));
-    QCOMPARE(frm.Model().Line(36).Channel, QStringLiteral("Chat channel 1"));
+    QCOMPARE(modelOf(frm).Line(36).Channel, QStringLiteral("Chat channel 1"));
     QCOMPARE(slotName(frm, 7), QStringLiteral("Unknown7"));
     listOf(frm)->SetItemIndex(35);
     QCOMPARE(exampleOf(frm)->Caption(), QStringLiteral("Pull at 8"));
@@ -179,11 +179,11 @@ void TestChannels::numberAndMarkAreDrawn()
     actionOf(frm, "BkgLight")->trigger();
     listOf(frm)->clearFocus();
     // Judged in the game's chat window, whatever the preview shows.
-    frm.Document().ChangeSlotColor(2, 0x0000FF00); // lime: 13:1, no mark (1.7:1 on the tan)
-    frm.Document().ChangeSlotColor(3, 0x00800080); // violet: 1.9:1, marked
-    QVERIFY(!frm.Model().Line(2).HardToRead);
-    QVERIFY(frm.Model().Line(3).HardToRead);
-    QVERIFY(frm.Model().Line(3).ToolTip.contains(QStringLiteral("Contrast 1.9:1 in the game's chat window")));
+    documentOf(frm).ChangeSlotColor(2, 0x0000FF00); // lime: 13:1, no mark (1.7:1 on the tan)
+    documentOf(frm).ChangeSlotColor(3, 0x00800080); // violet: 1.9:1, marked
+    QVERIFY(!modelOf(frm).Line(2).HardToRead);
+    QVERIFY(modelOf(frm).Line(3).HardToRead);
+    QVERIFY(modelOf(frm).Line(3).ToolTip.contains(QStringLiteral("Contrast 1.9:1 in the game's chat window")));
 
     const QImage image = grabImage(listOf(frm)->viewport());
     const QRgb mark = qRgb(255, 204, 0);
@@ -226,27 +226,27 @@ void TestChannels::makeReadable()
         actionOf(frm, "BkgLight")->trigger();
         actionOf(frm, "mnoChatView")->trigger();
         QVERIFY(chatViewOf(frm)->GameWindow());
-        QCOMPARE(frm.ReadingBackColor(), TChatView::GameChatBackColor);
+        QCOMPARE(modelOf(frm).ReadingBack(), TChatView::GameChatBackColor);
     } else {
         (background == 1 ? actionOf(frm, "BkgDark") : background == 2 ? actionOf(frm, "BkgImage") : actionOf(frm, "BkgLight"))->trigger();
     }
-    QCOMPARE(frm.ReadingBackColor(), TChatView::GameChatBackColor);
-    frm.Document().ChangeSlotColor(5, color);
+    QCOMPARE(modelOf(frm).ReadingBack(), TChatView::GameChatBackColor);
+    documentOf(frm).ChangeSlotColor(5, color);
     actionOf(frm, "mnoSave")->trigger();
     listOf(frm)->SetItemIndex(4);
-    QVERIFY(frm.Model().Line(5).HardToRead);
+    QVERIFY(modelOf(frm).Line(5).HardToRead);
     QVERIFY(!w.modified());
 
     actionOf(frm, "mnoMakeReadable")->trigger();
-    const TColor result = frm.SlotColor(5);
-    QVERIFY(Contrast::Ratio(result, frm.ReadingBackColor()) >= 4.5);
+    const TColor result = slotColorOf(frm, 5);
+    QVERIFY(Contrast::Ratio(result, modelOf(frm).ReadingBack()) >= 4.5);
     QVERIFY(qAbs(hueOf(result) - hueOf(color)) <= 4);
-    QVERIFY(!frm.Model().Line(5).HardToRead);
+    QVERIFY(!modelOf(frm).Line(5).HardToRead);
     QVERIFY(w.modified());
     // A second time there is nothing to do.
-    QSignalSpy changed(&frm.Document(), &TColorDocument::ModifiedChanged);
+    QSignalSpy changed(&documentOf(frm), &TColorDocument::ModifiedChanged);
     actionOf(frm, "mnoMakeReadable")->trigger();
-    QCOMPARE(frm.SlotColor(5), result);
+    QCOMPARE(slotColorOf(frm, 5), result);
     QCOMPARE(changed.count(), 0);
 }
 
@@ -255,26 +255,26 @@ void TestChannels::makeAllReadable()
     TWindow w(QStringLiteral("sample-09.ini"));
     TfrmMain &frm = *w.frm;
     actionOf(frm, "BkgLight")->trigger();
-    const QList<int> marked = frm.HardToReadSlots();
+    const QList<int> marked = modelOf(frm).HardToReadSlots();
     QVERIFY(!marked.isEmpty());
     QList<TColor> before;
-    for (int n = 1; n <= frm.SlotCount(); ++n)
-        before << frm.SlotColor(n);
+    for (int n = 1; n <= slotCountOf(frm); ++n)
+        before << slotColorOf(frm, n);
     TScriptedModalHost host;
     host.MessageAnswers = {QMessageBox::Yes};
     actionOf(frm, "mnoMakeAllReadable")->trigger();
     QCOMPARE(host.Messages.size(), 1);
     QCOMPARE(host.Messages.first().Text,
              QStringLiteral("Make %1 colors readable in the game's chat window?").arg(marked.size()));
-    QVERIFY(frm.HardToReadSlots().isEmpty());
+    QVERIFY(modelOf(frm).HardToReadSlots().isEmpty());
     // The example shows the selected slot's new colour.
-    QCOMPARE(exampleOf(frm)->FontColor(), frm.SlotColor(frm.SelectedSlot()));
+    QCOMPARE(exampleOf(frm)->FontColor(), slotColorOf(frm, selectedSlotOf(frm)));
     QVERIFY(w.modified());
-    for (int n = 1; n <= frm.SlotCount(); ++n) {
+    for (int n = 1; n <= slotCountOf(frm); ++n) {
         if (!marked.contains(n)) {
-            QCOMPARE(frm.SlotColor(n), before.at(n - 1)); // readable slotCount are left alone
+            QCOMPARE(slotColorOf(frm, n), before.at(n - 1)); // readable slotCount are left alone
         } else {
-            QVERIFY(Contrast::Ratio(frm.SlotColor(n), frm.ReadingBackColor()) >= 4.5);
+            QVERIFY(Contrast::Ratio(slotColorOf(frm, n), modelOf(frm).ReadingBack()) >= 4.5);
         }
     }
     // Saved, the file holds the new colours.
@@ -282,7 +282,7 @@ void TestChannels::makeAllReadable()
     const palinor::TProfileFile ini(w.path);
     const int n = marked.first();
     QCOMPARE(ini.ReadInteger(QStringLiteral("TextColors"), QStringLiteral("User_%1_Red").arg(n), -1),
-             ToQColor(frm.SlotColor(n)).red());
+             ToQColor(slotColorOf(frm, n)).red());
 }
 
 void TestChannels::readableCommandsWithoutDocument()

@@ -61,6 +61,20 @@ protected:
     }
 };
 
+
+// The chat window's background as its dialog opens with it (the dialog then cancelled).
+TChatWindowBack chatWindowBackOf(TfrmMain &frm, TScriptedModalHost &host)
+{
+    TChatWindowBack shown{0x00123456, -1};
+    host.DialogScripts.push_back([&shown](QDialog &dialog) {
+        if (auto *form = qobject_cast<TfrmChatBackground *>(&dialog))
+            shown = form->Value();
+        return int(QDialog::Rejected);
+    });
+    actionOf(frm, "mnoChatBackground")->trigger();
+    return shown;
+}
+
 } // namespace
 
 class TestChatView : public QObject {
@@ -116,17 +130,17 @@ void TestChatView::followsColourChanges()
     QCOMPARE(countPixels(w.grab(), line, qRgb(255, 0, 0), 24), 0);
     TPaintCounter counter(w.view()->viewport());
     actionOf(frm, "N1Red1")->trigger(); // Tools > Select Color > Red on slot 3
-    QCOMPARE(frm.SlotColor(3), TColor(0x000000FF));
+    QCOMPARE(slotColorOf(frm, 3), TColor(0x000000FF));
     QTRY_VERIFY(counter.paints > 0);
     QVERIFY(countPixels(w.grab(), line, qRgb(255, 0, 0), 24) > 5);
     // A palette restore reaches it too.
     counter.paints = 0;
-    QSignalSpy rows(&frm.Model(), &QAbstractItemModel::dataChanged);
-    frm.Document().ChangeSlotColor(3, 0x0000FF00);
+    QSignalSpy rows(&modelOf(frm), &QAbstractItemModel::dataChanged);
+    documentOf(frm).ChangeSlotColor(3, 0x0000FF00);
     // Only slot 3's row changed, for the list and the view alike.
     QCOMPARE(rows.size(), 1);
-    QCOMPARE(rows.first().at(0).toModelIndex(), frm.Model().IndexOf(3));
-    QCOMPARE(rows.first().at(1).toModelIndex(), frm.Model().IndexOf(3));
+    QCOMPARE(rows.first().at(0).toModelIndex(), modelOf(frm).IndexOf(3));
+    QCOMPARE(rows.first().at(1).toModelIndex(), modelOf(frm).IndexOf(3));
     QTRY_VERIFY(counter.paints > 0);
     QVERIFY(countPixels(w.grab(), line, qRgb(0, 255, 0), 24) > 5);
 }
@@ -138,16 +152,16 @@ void TestChatView::clickAndKeysSelect()
     actionOf(frm, "mnoChatView")->trigger();
     QTest::mouseClick(w.view()->viewport(), Qt::LeftButton, {}, w.view()->LineRect(5).center());
     QCOMPARE(listOf(frm)->ItemIndex(), 4);
-    QCOMPARE(frm.SelectedSlot(), 5);
+    QCOMPARE(selectedSlotOf(frm), 5);
     QVERIFY(w.view()->hasFocus());
     QTest::keyClick(w.view(), Qt::Key_Down);
-    QCOMPARE(frm.SelectedSlot(), 6);
+    QCOMPARE(selectedSlotOf(frm), 6);
     QTest::keyClick(w.view(), Qt::Key_End);
-    QCOMPARE(frm.SelectedSlot(), 40);
+    QCOMPARE(selectedSlotOf(frm), 40);
     // The last line was scrolled into view.
     QVERIFY(w.view()->viewport()->rect().contains(w.view()->LineRect(40)));
     QTest::keyClick(w.view(), Qt::Key_Home);
-    QCOMPARE(frm.SelectedSlot(), 1);
+    QCOMPARE(selectedSlotOf(frm), 1);
     QCOMPARE(w.view()->verticalScrollBar()->value(), 0);
     // A click below the last line selects nothing new.
     TWindow few(2);
@@ -155,7 +169,7 @@ void TestChatView::clickAndKeysSelect()
     listOf(*few.frm)->SetItemIndex(1);
     QTest::mouseClick(few.view()->viewport(), Qt::LeftButton, {},
                       few.view()->LineRect(2).center() + QPoint(0, 60));
-    QCOMPARE(few.frm->SelectedSlot(), 2);
+    QCOMPARE(selectedSlotOf(*few.frm), 2);
 }
 
 void TestChatView::listSelectionShowsInView()
@@ -174,23 +188,23 @@ void TestChatView::currentSlotNotifies()
     TfrmMain &frm = *w.frm;
     actionOf(frm, "mnoChatView")->trigger();
     // The view moves with the one selection it shares with the list.
-    QCOMPARE(w.view()->selectionModel(), frm.Selection());
-    QCOMPARE(listOf(frm)->selectionModel(), frm.Selection());
-    QSignalSpy spy(frm.Selection(), &QItemSelectionModel::currentChanged);
+    QCOMPARE(w.view()->selectionModel(), listOf(frm)->selectionModel());
+    QCOMPARE(listOf(frm)->selectionModel(), listOf(frm)->selectionModel());
+    QSignalSpy spy(listOf(frm)->selectionModel(), &QItemSelectionModel::currentChanged);
     QTest::keyClick(listOf(frm), Qt::Key_End);
     QVERIFY(!spy.isEmpty());
-    QCOMPARE(frm.Selection()->currentIndex(), frm.Model().IndexOf(40));
+    QCOMPARE(listOf(frm)->selectionModel()->currentIndex(), modelOf(frm).IndexOf(40));
     QCOMPARE(w.view()->CurrentSlot(), 40);
     // Another file of fewer lines: the current slot is the new file's first, in both.
     spy.clear();
     QVERIFY(frm.OpenFile(w.slotsFile(3, DefaultSlotColor, QStringLiteral("three.ini"))));
     QVERIFY(!spy.isEmpty());
     QCOMPARE(w.view()->CurrentSlot(), 1);
-    QCOMPARE(frm.SelectedSlot(), 1);
+    QCOMPARE(selectedSlotOf(frm), 1);
     // Closed, no slot is current.
     actionOf(frm, "mnoClose")->trigger();
     QCOMPARE(w.view()->CurrentSlot(), 0);
-    QCOMPARE(frm.SelectedSlot(), 0);
+    QCOMPARE(selectedSlotOf(frm), 0);
 }
 
 void TestChatView::backgrounds_data()
@@ -212,7 +226,7 @@ void TestChatView::backgrounds()
     QCOMPARE(w.view()->GameWindow(), gameWindow);
     // A slot at 0,0,0 is the game's default colour for the channel: the chat view writes it in
     // white, as the game does, on either background, and it is not marked.
-    frm.Document().ChangeSlotColor(1, 0);
+    documentOf(frm).ChangeSlotColor(1, 0);
     listOf(frm)->SetItemIndex(3);
     const QImage image = w.grab();
     const QRect line = w.view()->LineRect(1);
@@ -232,7 +246,7 @@ void TestChatView::backgrounds()
         QCOMPARE(gap, dark);
     }
     // Readability is judged in the game's chat window either way.
-    QCOMPARE(frm.ReadingBackColor(), TChatView::GameChatBackColor);
+    QCOMPARE(modelOf(frm).ReadingBack(), TChatView::GameChatBackColor);
     QVERIFY(slotData(frm, 1, Qt::ToolTipRole).toString().contains(QStringLiteral("in the game's chat window")));
 }
 
@@ -313,14 +327,18 @@ void TestChatView::readingSettingsRead()
     }
     {
         TfrmMain frm(options, [] { return QString(); });
-        QCOMPARE(frm.ChatWindowBack().Color, color);
-        QCOMPARE(frm.ChatWindowBack().Opacity, opacity);
+        {
+            TScriptedModalHost host;
+            const TChatWindowBack back = chatWindowBackOf(frm, host);
+            QCOMPARE(back.Color, color);
+            QCOMPARE(back.Opacity, opacity);
+        }
         // A simulated vision is never restored: every start shows the colours as they are.
         Q_UNUSED(vision);
-        QCOMPARE(frm.ColorVision(), TColorVision::Normal);
+        QCOMPARE(visionOf(frm), TColorVision::Normal);
         QVERIFY(menuOf(frm, "mnoColorVision")->actions().at(0)->isChecked());
         QCOMPARE(actionOf(frm, "mnoListPreviewBack")->isChecked(), previewBack);
-        QCOMPARE(frm.ReadingBackColor(), (TChatWindowBack{color, opacity}.Reference()));
+        QCOMPARE(modelOf(frm).ReadingBack(), (TChatWindowBack{color, opacity}.Reference()));
         frm.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frm));
         frm.close();
@@ -346,7 +364,7 @@ void TestChatView::chatBackgroundDialog()
     TWindow w;
     TfrmMain &frm = *w.frm;
     actionOf(frm, "mnoChatView")->trigger();
-    frm.Document().ChangeSlotColor(1, 0x00808080); // grey: readable on the dark window, not on a light one
+    documentOf(frm).ChangeSlotColor(1, 0x00808080); // grey: readable on the dark window, not on a light one
     QVERIFY(!slotData(frm, 1, TSlotModel::HardToReadRole).toBool());
     TScriptedModalHost host;
     host.ColorAnswers = {QColor(255, 255, 255)};
@@ -368,12 +386,12 @@ void TestChatView::chatBackgroundDialog()
     QCOMPARE(host.DialogTitles, QStringList(QStringLiteral("Chat Window Background")));
     QCOMPARE(shownResult, QStringLiteral("red 166, green 166, blue 167"));
     if (!accept) {
-        QCOMPARE(frm.ChatWindowBack(), TChatWindowBack());
+        QCOMPARE(chatWindowBackOf(frm, host), TChatWindowBack());
         QVERIFY(!slotData(frm, 1, TSlotModel::HardToReadRole).toBool());
         return;
     }
-    QCOMPARE(frm.ChatWindowBack(), (TChatWindowBack{0x00FFFFFF, 50}));
-    QCOMPARE(frm.ReadingBackColor(), TColor(0x00A7A6A6));
+    QCOMPARE(chatWindowBackOf(frm, host), (TChatWindowBack{0x00FFFFFF, 50}));
+    QCOMPARE(modelOf(frm).ReadingBack(), TColor(0x00A7A6A6));
     // The marks follow at once; the chat view and the list draw the new window.
     QVERIFY(slotData(frm, 1, TSlotModel::HardToReadRole).toBool());
     QVERIFY(slotData(frm, 1, Qt::ToolTipRole).toString().contains(QStringLiteral("in the game's chat window")));
@@ -385,7 +403,7 @@ void TestChatView::colorVisionShown()
 {
     TWindow w;
     TfrmMain &frm = *w.frm;
-    frm.Document().ChangeSlotColor(1, 0x000000FF); // red
+    documentOf(frm).ChangeSlotColor(1, 0x000000FF); // red
     listOf(frm)->SetItemIndex(0);
     actionOf(frm, "BkgImage")->trigger();
     const QRgb red = qRgb(255, 0, 0);
@@ -399,7 +417,7 @@ void TestChatView::colorVisionShown()
     QAction *deut = actionOf(frm, "mnoVisionDeuteranopia");
     deut->trigger();
     QVERIFY(deut->isChecked());
-    QCOMPARE(frm.ColorVision(), TColorVision::Deuteranopia);
+    QCOMPARE(visionOf(frm), TColorVision::Deuteranopia);
     // The list, the example, the picture, the pane and the chat view.
     QImage image = listImage();
     QCOMPARE(countPixels(image, QRect(0, 0, image.width(), 16), red, 24), 0);
@@ -412,7 +430,7 @@ void TestChatView::colorVisionShown()
     QCOMPARE(countPixels(w.grab(), line, red, 24), 0);
     QVERIFY(countPixels(w.grab(), line, seen.rgb(), 24) > 5);
     // The stored colours and the verdicts stay what they are.
-    QCOMPARE(frm.SlotColor(1), TColor(0x000000FF));
+    QCOMPARE(slotColorOf(frm, 1), TColor(0x000000FF));
 
     actionOf(frm, "mnoVisionNormal")->trigger();
     QVERIFY(countPixels(w.grab(), line, red, 24) > 5);

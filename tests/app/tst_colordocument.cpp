@@ -15,6 +15,7 @@
 #include "ProfileFile.h"
 #include "ScriptedModalHost.h"
 #include "SlotTable.h"
+#include "WindowPrompts.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,8 +120,9 @@ private:
     std::unique_ptr<QTemporaryDir> FDir;
     std::unique_ptr<TScriptedModalHost> FHost;
     std::unique_ptr<TOptionsFile> FOptions;
-    std::unique_ptr<TSlotTable> FTable;
+    std::unique_ptr<TWindowPrompts> FPrompts;
     std::unique_ptr<TColorDocument> FDoc;
+    const TSlotTable *FTable = nullptr; // the document's
 
     QString path(const QString &name) const { return FDir->filePath(name); }
     QString optionsPath() const { return path(QStringLiteral("PalinorOpts.cfg")); }
@@ -138,16 +140,18 @@ void TestColorDocument::init()
     FHost = std::make_unique<TScriptedModalHost>();
     const QString game = FDir->path() + QDir::separator();
     FOptions = std::make_unique<TOptionsFile>(optionsPath(), [game] { return game; });
-    FTable = std::make_unique<TSlotTable>();
-    FDoc = std::make_unique<TColorDocument>(*FTable, *FOptions);
+    FPrompts = std::make_unique<TWindowPrompts>();
+    FDoc = std::make_unique<TColorDocument>(*FOptions, *FPrompts);
+    FTable = &FDoc->Slots().Table();
 }
 
 void TestColorDocument::cleanup()
 {
     if (FHost)
         QCOMPARE(FHost->Unexpected, QStringList());
+    FTable = nullptr;
     FDoc.reset();
-    FTable.reset();
+    FPrompts.reset();
     FOptions.reset();
     FHost.reset();
     if (FDir)
@@ -197,12 +201,12 @@ void TestColorDocument::realFiles()
     QCOMPARE(FHost->OpenRequests[0].FileName, QStringLiteral("eqclient.ini"));
     QVERIFY(opened);
     QCOMPARE(FDoc->Caption(), QStringLiteral("Palinor - eqclient.ini"));
-    QCOMPARE(FTable->FSlotCount, nonEmpty / 3);
+    QCOMPARE(FTable->SlotCount(), nonEmpty / 3);
     QCOMPARE(FTable->FSlots.size(), nonEmpty / 3 + 1);
     const auto channel = [&keys](int n, const char *name) {
         return keys.value(QStringLiteral("user_%1_%2").arg(n).arg(QLatin1String(name))).toInt();
     };
-    for (int n = 1; n <= FTable->FSlotCount; ++n) {
+    for (int n = 1; n <= FTable->SlotCount(); ++n) {
         const TColor expected = TColor(channel(n, "red") + 256 * channel(n, "green")
                                        + 65536 * channel(n, "blue"));
         QCOMPARE(FTable->SlotColor(n), expected);
@@ -234,9 +238,9 @@ void TestColorDocument::realFiles()
     QVERIFY(FDoc->SaveAs());
     const palinor::TProfileFile written(copy);
     QCOMPARE(written.ReadSections(), QStringList(QStringLiteral("TextColors")));
-    QCOMPARE(written.ReadSection(QStringLiteral("TextColors")).size(), 3 * FTable->FSlotCount);
+    QCOMPARE(written.ReadSection(QStringLiteral("TextColors")).size(), 3 * FTable->SlotCount());
     const QHash<QString, QString> copied = textColors(readBytes(copy));
-    for (int n = 1; n <= FTable->FSlotCount; ++n)
+    for (int n = 1; n <= FTable->SlotCount(); ++n)
         QCOMPARE(copied.value(QStringLiteral("user_%1_green").arg(n)).toInt(), GreenOf(FTable->SlotColor(n)));
 }
 
@@ -296,7 +300,7 @@ void TestColorDocument::loadColors()
     }
     QCOMPARE(opened, present);
     QCOMPARE(error, present ? QString() : NoTextColorsMessage(file));
-    QCOMPARE(FTable->FSlotCount, slotCount);
+    QCOMPARE(FTable->SlotCount(), slotCount);
     QCOMPARE(FTable->FSlots.size(), present ? slotCount + 1 : 0);
     QCOMPARE(FDoc->IsOpen(), present);
     QVERIFY(!FDoc->IsModified());
@@ -316,9 +320,9 @@ void TestColorDocument::saveColors()
     content.replace("[After]", "User_5_Red=4\n[After]"); // keeps 105 non-empty values
     QVERIFY(writeBytes(file, content));
     QVERIFY(open(file));
-    QCOMPARE(FTable->FSlotCount, 35);
+    QCOMPARE(FTable->SlotCount(), 35);
     QCOMPARE(FTable->SlotColor(5), TColor(0x050504));
-    FTable->SetSlotRGB(5, 5, 5, 5);
+    FDoc->Slots().SetColors({{5, RGBColor(5, 5, 5)}});
     QVERIFY(FDoc->SaveColors());
     // Only the key whose value changed is written: 0x80 and the missing keys of slot 35 and of
     // slot 5's red (read as 0, unchanged) stay as they are.
@@ -378,7 +382,7 @@ void TestColorDocument::saveFailures()
     FHost->MessageAnswers.push_back(QMessageBox::Yes);
     expectError([this] { FDoc->CloseDocument(); }, QStringLiteral("Unable to write to ") + file + reason);
     QVERIFY(FDoc->State() == TColorDocument::TDocumentState::OpenModified);
-    QCOMPARE(FTable->FSlotCount, 2);
+    QCOMPARE(FTable->SlotCount(), 2);
     // no texts stored
         QVERIFY(!palinor::TProfileFile(optionsPath()).SectionExists(QStringLiteral("Descriptions")));
 
@@ -495,7 +499,7 @@ void TestColorDocument::savePromptOnOpen()
     QVERIFY(writeBytes(oldFile, "[TextColors]\n" + colorKeys(6)));
     QVERIFY(writeBytes(newFile, "[TextColors]\n" + colorKeys(9, 1, "50")));
     QVERIFY(open(oldFile));
-    FTable->SetSlotTexts(2, QStringLiteral("Whisper"), QString());
+    FDoc->Slots().SetTexts(2, QStringLiteral("Whisper"), QString());
     QVERIFY(FDoc->ChangeSlotColor(2, 0xFFFFFF));
 
     FHost->MessageAnswers.push_back(QMessageBox::StandardButton(answer));
@@ -503,7 +507,7 @@ void TestColorDocument::savePromptOnOpen()
     QCOMPARE(textColors(readBytes(oldFile)).value("user_2_red"), oldSaved ? "255" : "2");
     if (newOpened) {
         QCOMPARE(FDoc->Caption(), QStringLiteral("Palinor - new.ini"));
-        QCOMPARE(FTable->FSlotCount, 3);
+        QCOMPARE(FTable->SlotCount(), 3);
         QCOMPARE(FTable->SlotColor(3), TColor(0x323232));
         QCOMPARE(FTable->SlotDescription(2), QStringLiteral("Whisper")); // via the options file
         QVERIFY(!FDoc->IsModified());
@@ -810,7 +814,7 @@ void TestColorDocument::unchangedValuesKeepTheirBytes()
         content.replace(QByteArray("User_5_") + channel + "=5", QByteArray("User_5_") + channel + "=" + value);
     QVERIFY(writeBytes(file, content));
     QVERIFY(open(file));
-    QCOMPARE(FTable->FSlotCount, 6);
+    QCOMPARE(FTable->SlotCount(), 6);
     QCOMPARE(FTable->SlotColor(5), TColor(shown | shown << 8 | shown << 16));
 
     // Slot 1 changes: its three keys change, and nothing else.
@@ -1110,8 +1114,8 @@ void TestColorDocument::initialDirectory()
     // A document whose window could not give it a folder, and one that got it from the window's
     // settings as the window does at start.
     for (const bool fromSettings : {false, true}) {
-        TSlotTable table;
-        TColorDocument doc(table, options);
+        TWindowPrompts prompts;
+        TColorDocument doc(options, prompts);
         if (fromSettings) {
             TWindowSettings settings;
             try {
@@ -1177,7 +1181,7 @@ void TestColorDocument::exportImportReports()
                                               : QByteArray("[Other]\nA=1\n")));
     const QList<TColor> before = [&] {
         QList<TColor> colors;
-        for (int n = 1; n <= FTable->FSlotCount; ++n)
+        for (int n = 1; n <= FTable->SlotCount(); ++n)
             colors << FTable->SlotColor(n);
         return colors;
     }();
@@ -1207,7 +1211,7 @@ void TestColorDocument::exportImportReports()
     QCOMPARE(box.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     // The report counts what happened: as many slots differ from before as it says changed.
     int differing = 0;
-    for (int n = 1; n <= FTable->FSlotCount; ++n)
+    for (int n = 1; n <= FTable->SlotCount(); ++n)
         differing += FTable->SlotColor(n) != before.at(n - 1) ? 1 : 0;
     if (command == "export") {
         QCOMPARE(palinor::TProfileFile(set).NonEmptyKeyCount(QStringLiteral("TextColors")), 3 * docSlots);

@@ -121,7 +121,7 @@ void TestCommands::presetKeys()
     TWindow w(12, [](int) { return TColor(0x00FFFFFE); });
     constexpr int n = 5;
     QWidget *target = focusedView(*w.frm, where, n);
-    QCOMPARE(w.frm->SelectedSlot(), n);
+    QCOMPARE(selectedSlotOf(*w.frm), n);
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     const TColor expected = color == 0xFFFFFFFF ? DefaultSlotColor(n) : color;
     QCOMPARE(slotData(*w.frm, n, TSlotModel::ColorRole).toUInt(), expected);

@@ -134,10 +134,10 @@ void TestDiskChanges::editedSlotWrittenWhole()
     QVERIFY(writeBytes(path, "[Defaults]\r\nSound=1\r\n[TextColors]\r\n" + section + "[Options]\r\nA=1\r\n"));
     TfrmMain &frm = ws.keptWindow();
     QVERIFY(frm.OpenFile(path));
-    QVERIFY(frm.SlotCount() >= 2);
-    QVERIFY(frm.Document().ChangeSlotColor(1, 0x000000FF));
-    frm.Document().Save();
-    QVERIFY(!frm.Document().IsModified());
+    QVERIFY(slotCountOf(frm) >= 2);
+    QVERIFY(documentOf(frm).ChangeSlotColor(1, 0x000000FF));
+    documentOf(frm).Save();
+    QVERIFY(!documentOf(frm).IsModified());
     const QByteArray after = readAll(path);
     for (const char *key : {"User_1_Red=255\r\n", "User_1_Green=0\r\n", "User_1_Blue=0\r\n"})
         QVERIFY2(after.contains(key), key);
@@ -166,22 +166,22 @@ void TestDiskChanges::changedOutside()
     const QByteArray before = readAll(w.path);
     const TColor mine = 0x00123456;
     const TColor theirs = 0x00654321;
-    QVERIFY(frm.SlotColor(3) != theirs);
-    QVERIFY(frm.Document().ChangeSlotColor(5, mine));
+    QVERIFY(slotColorOf(frm, 3) != theirs);
+    QVERIFY(documentOf(frm).ChangeSlotColor(5, mine));
     writeOutside(w.path, 3, theirs, inPlace);
     comeBack(frm);
-    QTRY_COMPARE(frm.SlotColor(3), theirs);
-    QCOMPARE(frm.SlotColor(5), mine);
-    QCOMPARE(frm.Model().data(frm.Model().IndexOf(3), TSlotModel::ColorRole).toUInt(), uint(theirs));
+    QTRY_COMPARE(slotColorOf(frm, 3), theirs);
+    QCOMPARE(slotColorOf(frm, 5), mine);
+    QCOMPARE(modelOf(frm).data(modelOf(frm).IndexOf(3), TSlotModel::ColorRole).toUInt(), uint(theirs));
     QLabel *notice = noticeOf(frm);
     QVERIFY(notice);
     QTRY_VERIFY(notice->isVisible());
     QCOMPARE(notice->text(), QStringLiteral("eqclient.ini was changed by another program: 1 color updated"));
-    QVERIFY(frm.Document().IsModified());
-    frm.Document().UndoStack().undo();
-    QCOMPARE(frm.SlotColor(5), fileColor(w.path, 5));
-    frm.Document().UndoStack().redo();
-    frm.Document().Save();
+    QVERIFY(documentOf(frm).IsModified());
+    historyOf(frm).undo();
+    QCOMPARE(slotColorOf(frm, 5), fileColor(w.path, 5));
+    historyOf(frm).redo();
+    documentOf(frm).Save();
     QCOMPARE(fileColor(w.path, 3), theirs);
     QCOMPARE(fileColor(w.path, 5), mine);
     // Nothing else of the file changed: the same size but for the two slots' values.
@@ -203,7 +203,7 @@ void TestDiskChanges::changedOnBothSides()
     showActive(frm);
     const TColor mine = 0x00123456;
     const TColor theirs = 0x00654321;
-    QVERIFY(frm.Document().ChangeSlotColor(4, mine));
+    QVERIFY(documentOf(frm).ChangeSlotColor(4, mine));
     TScriptedModalHost host;
     host.MessageAnswers = {keepMine ? QMessageBox::Yes : QMessageBox::No};
     writeOutside(w.path, 4, theirs, true);
@@ -213,8 +213,8 @@ void TestDiskChanges::changedOnBothSides()
     QVERIFY2(question.Text.contains(QStringLiteral("slot 4")), qPrintable(question.Text));
     QCOMPARE(question.ButtonTexts.size(), 2);
     QTRY_VERIFY(noticeOf(frm)->isVisible());
-    QCOMPARE(frm.SlotColor(4), keepMine ? mine : theirs);
-    frm.Document().Save();
+    QCOMPARE(slotColorOf(frm, 4), keepMine ? mine : theirs);
+    documentOf(frm).Save();
     QCOMPARE(fileColor(w.path, 4), keepMine ? mine : theirs);
     QVERIFY(host.Unexpected.isEmpty());
 }
@@ -226,13 +226,13 @@ void TestDiskChanges::ownSaveIsNoChange()
     TfrmMain &frm = *w.frm;
     showActive(frm);
     TScriptedModalHost host;
-    QVERIFY(frm.Document().ChangeSlotColor(2, 0x00102030));
-    frm.Document().Save();
+    QVERIFY(documentOf(frm).ChangeSlotColor(2, 0x00102030));
+    documentOf(frm).Save();
     comeBack(frm);
     QTest::qWait(600);
     QVERIFY(host.Messages.isEmpty());
     QVERIFY(!noticeOf(frm)->isVisible());
-    QCOMPARE(frm.SlotColor(2), TColor(0x00102030));
+    QCOMPARE(slotColorOf(frm, 2), TColor(0x00102030));
 }
 
 void TestDiskChanges::vanishedFileCreatedWhole_data()
@@ -248,17 +248,17 @@ void TestDiskChanges::vanishedFileCreatedWhole()
     TSampleWindow w(QStringLiteral("sample-09.ini"));
     TfrmMain &frm = *w.frm;
     const QByteArray original = readAll(w.path);
-    QVERIFY(frm.Document().ChangeSlotColor(1, 0x000000FF));
+    QVERIFY(documentOf(frm).ChangeSlotColor(1, 0x000000FF));
     QVERIFY(QFile::remove(w.path));
     TScriptedModalHost host;
     host.MessageAnswers = {whole ? QMessageBox::Yes : QMessageBox::No};
-    frm.Document().Save();
+    documentOf(frm).Save();
     QCOMPARE(host.Messages.size(), 1);
     const palinor::TMessageRequest question = host.Messages.first();
     QVERIFY2(question.Text.contains(QStringLiteral("no longer exists")), qPrintable(question.Text));
     QVERIFY(question.Text.contains(QStringLiteral("%1 lines").arg(original.count('\n'))));
     QVERIFY(question.Buttons.testFlag(QMessageBox::Cancel));
-    QVERIFY(!frm.Document().IsModified());
+    QVERIFY(!documentOf(frm).IsModified());
     const QByteArray created = readAll(w.path);
     QCOMPARE(fileColor(w.path, 1), TColor(0x000000FF));
     if (whole) {

@@ -70,7 +70,7 @@ void TestFrmMainClosing::secondCloseEndsTheProgram()
     QVERIFY(QTest::qWaitForWindowExposed(frm));
     QVERIFY(frm->OpenFile(game));
     if (modified)
-        QVERIFY(frm->Document().ChangeSlotColor(1, frm->SlotColor(1) ^ 0x00FFFFFF));
+        QVERIFY(documentOf(*frm).ChangeSlotColor(1, slotColorOf(*frm, 1) ^ 0x00FFFFFF));
     const QByteArray before = readBytes(game);
 
     // While the program runs, its options file becomes impossible to write.

@@ -82,15 +82,15 @@ void TestFrmMainColors::presets()
     TOpenWindow w;
     showActive(*w.frm);
     QVERIFY(!w.modified());
-    const TColor second = w.frm->SlotColor(2);
+    const TColor second = slotColorOf(*w.frm, 2);
     if (!tools.isEmpty())
         actionOf(*w.frm, tools)->trigger();
     else
         QTest::keyClick(listOf(*w.frm), Qt::Key(key), Qt::ControlModifier);
-    QCOMPARE(w.frm->SlotColor(1), color);
+    QCOMPARE(slotColorOf(*w.frm, 1), color);
     QVERIFY(w.modified());
     QCOMPARE(exampleOf(*w.frm)->FontColor(), w.frm->DisplayColor(color));
-    QCOMPARE(w.frm->SlotColor(2), second);
+    QCOMPARE(slotColorOf(*w.frm, 2), second);
 }
 
 void TestFrmMainColors::sameColourChangesNothing()
@@ -150,7 +150,7 @@ void TestFrmMainColors::customColour()
     }
     QCOMPARE(host.ColorRequests.size(), 1);
     QCOMPARE(host.ColorRequests.first(), QColor(255, 255, 255));
-    QCOMPARE(w.frm->SlotColor(1), result);
+    QCOMPARE(slotColorOf(*w.frm, 1), result);
     QCOMPARE(w.modified(), modified);
     QVERIFY(host.Unexpected.isEmpty());
 }
@@ -175,7 +175,7 @@ void TestFrmMainColors::defaultColour()
     TScriptedModalHost host;
     TOpenWindow w;
     // Slot 1 holds its default colour, saved.
-    w.frm->Document().ChangeSlotColor(1, DefaultSlotColor(1));
+    documentOf(*w.frm).ChangeSlotColor(1, DefaultSlotColor(1));
     actionOf(*w.frm, "mnoSave")->trigger();
     QVERIFY(!w.modified());
     actionOf(*w.frm, "mnoDefaultColor")->trigger();
@@ -184,14 +184,14 @@ void TestFrmMainColors::defaultColour()
     actionOf(*w.frm, "N8Violet2")->trigger();
     actionOf(*w.frm, "mnoSave")->trigger();
     popupEntry(*w.frm, "mnoDefaultColor")->trigger();
-    QCOMPARE(w.frm->SlotColor(1), DefaultSlotColor(1));
+    QCOMPARE(slotColorOf(*w.frm, 1), DefaultSlotColor(1));
     QVERIFY(w.modified());
 
     // Ctrl+D in the list reaches the Tools entry.
     listOf(*w.frm)->SetItemIndex(1);
     actionOf(*w.frm, "N8Violet2")->trigger();
     actionOf(*w.frm, "mnoDefaultColor")->trigger();
-    QCOMPARE(w.frm->SlotColor(2), DefaultSlotColor(2));
+    QCOMPARE(slotColorOf(*w.frm, 2), DefaultSlotColor(2));
 }
 
 void TestFrmMainColors::defaultEntryDrawing_data()
@@ -211,7 +211,7 @@ void TestFrmMainColors::defaultEntryDrawing()
     TScriptedModalHost host;
     TOpenWindow w;
     int black = 0;
-    for (int n = 1; n <= w.frm->SlotCount() && !black; ++n)
+    for (int n = 1; n <= slotCountOf(*w.frm) && !black; ++n)
         if (DefaultSlotColor(n) == 0)
             black = n;
     QVERIFY(black > 0);
@@ -276,7 +276,7 @@ void TestFrmMainColors::editTexts()
     QCOMPARE(slotDescription(*w.frm, 3), description);
     QCOMPARE(slotName(*w.frm, 3), description);
     QCOMPARE(exampleOf(*w.frm)->Caption(), example);
-    QCOMPARE(w.frm->SelectedSlot(), 3);
+    QCOMPARE(selectedSlotOf(*w.frm), 3);
     QVERIFY(!w.modified());
     QVERIFY(host.Unexpected.isEmpty());
 }

@@ -104,9 +104,9 @@ void TestFrmMainDesktop::exitShortcuts()
     TDesktopWindow w(true);
     TfrmMain &frm = *w.frm;
     showActive(frm);
-    QCOMPARE(frm.SlotCount() > 0, true);
+    QCOMPARE(slotCountOf(frm) > 0, true);
     if (modified) {
-        actionOf(frm, frm.SlotColor(1) == 0x000000FF ? "N6Blue1" : "N1Red1")->trigger();
+        actionOf(frm, slotColorOf(frm, 1) == 0x000000FF ? "N6Blue1" : "N1Red1")->trigger();
         QVERIFY(frm.windowTitle().endsWith(QLatin1String(" *modified")));
         FHost->MessageAnswers.push_back(QMessageBox::StandardButton(answer));
     }
@@ -146,7 +146,7 @@ void TestFrmMainDesktop::shiftF10OpensPopup()
         // Beside the selected line, as for the Menu key; the commands act on that line.
         const QRect line = lineRectOf(frm, 3);
         QCOMPARE(popupOf(frm)->pos(), listOf(frm)->viewport()->mapToGlobal(line.center()));
-        QCOMPARE(frm.SelectedSlot(), 3);
+        QCOMPARE(selectedSlotOf(frm), 3);
         popupOf(frm)->close();
     } else {
         QTest::qWait(0);
@@ -241,15 +241,22 @@ void TestFrmMainDesktop::oneSaveAtExit()
         TfrmMain frm(options, [] { return QString(); });
         frm.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frm));
-        if (maximise) {
-            frm.setWindowState(frm.windowState() | Qt::WindowMaximized);
-        } else if (frm.isMaximized()) {
+        if (frm.isMaximized()) {
             frm.showNormal();
             QTRY_VERIFY(!frm.isMaximized());
         }
-        actionOf(frm, "mnoChatView")->trigger(); // a chat setting that differs from the file's
-        const TWindowSettings expected = frm.CurrentSettings();
-        const TChatSettings chat = frm.CurrentChatSettings();
+        // The normal window as the player left it: its outer rectangle and the example's place.
+        const QRect outer = frm.frameGeometry();
+        const QMargins frame(frm.geometry().left() - outer.left(), frm.geometry().top() - outer.top(),
+                             outer.right() - frm.geometry().right(), outer.bottom() - frm.geometry().bottom());
+        const QRect example = exampleOf(frm)->geometry();
+        if (maximise) {
+            frm.setWindowState(frm.windowState() | Qt::WindowMaximized);
+            QTRY_VERIFY(frm.isMaximized());
+        }
+        QAction *chatView = actionOf(frm, "mnoChatView");
+        chatView->trigger(); // a chat setting that differs from the file's
+        const QRect normalOuter = frm.isMaximized() ? frm.normalGeometry().marginsAdded(frame) : frm.frameGeometry();
 
         observedFile = options;
         replacementCount = 0;
@@ -262,24 +269,27 @@ void TestFrmMainDesktop::oneSaveAtExit()
 
         // Everything the window keeps is in that one save.
         const TOptionsFile file(options, [] { return QString(); });
-        QVERIFY(file.ReadChatSettings() == chat);
+        QCOMPARE(file.ReadChatSettings().ChatView, chatView->isChecked());
+        QCOMPARE(file.ReadChatSettings().ChatGameWindow, actionOf(frm, "mnoChatGameWindow")->isChecked());
         const palinor::TProfileFile ini(options);
         QCOMPARE(ini.ReadString(kConfig, QStringLiteral("Maximized"), QString()), storedMaximized);
         const auto stored = [&ini](const char *key) {
             return ini.ReadInteger(kConfig, QLatin1String(key), -1);
         };
-        QCOMPARE(stored("Background"), int(expected.Background));
+        QCOMPARE(stored("Background"), int(frm.Background()));
         QCOMPARE(ini.ReadString(kConfig, QStringLiteral("DefaultDir"), QStringLiteral("<none>")),
-                 expected.DefaultDir);
-        QCOMPARE(stored("Splitter"), expected.Splitter);
-        QCOMPARE(stored("FormHeight"), expected.FormHeight);
-        QCOMPARE(stored("FormWidth"), expected.FormWidth);
-        QCOMPARE(stored("FormTop"), expected.FormTop);
-        QCOMPARE(stored("FormLeft"), expected.FormLeft);
-        QCOMPARE(stored("LblHeight"), expected.LblHeight);
-        QCOMPARE(stored("LblWidth"), expected.LblWidth);
-        QCOMPARE(stored("LblTop"), expected.LblTop);
-        QCOMPARE(stored("LblLeft"), expected.LblLeft);
+                 documentOf(frm).InitialDir());
+        QCOMPARE(stored("Splitter"), frm.ListWidth());
+        QCOMPARE(stored("FormHeight"), normalOuter.height());
+        QCOMPARE(stored("FormWidth"), normalOuter.width());
+        QCOMPARE(stored("FormTop"), normalOuter.top());
+        QCOMPARE(stored("FormLeft"), normalOuter.left());
+        QCOMPARE(stored("LblHeight"), example.height());
+        QCOMPARE(stored("LblWidth"), example.width());
+        // Maximised, the place the example has in the normal window, as far as the picture's
+        // scale keeps it.
+        QVERIFY(qAbs(stored("LblTop") - example.top()) <= 1);
+        QVERIFY(qAbs(stored("LblLeft") - example.left()) <= 1);
     }
 }
 

@@ -76,9 +76,9 @@ void TestFrmMainDocument::openChangeSave()
     QCOMPARE(host.OpenRequests.first().FileName, QStringLiteral("eqclient.ini"));
     QCOMPARE(host.OpenRequests.first().Directory, ws.dir.path());
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - sample-06.ini"));
-    QCOMPARE(frm->SlotCount(), 86);
+    QCOMPARE(slotCountOf(*frm), 86);
     QCOMPARE(listOf(*frm)->count(), 86);
-    QCOMPARE(frm->SelectedSlot(), 1);
+    QCOMPARE(selectedSlotOf(*frm), 1);
     QVERIFY(listOf(*frm)->hasFocus());
     QVERIFY(actionOf(*frm, "mnoSaveAs")->isEnabled());
     QVERIFY(actionOf(*frm, "mnoClose")->isEnabled());
@@ -86,7 +86,7 @@ void TestFrmMainDocument::openChangeSave()
     QVERIFY(actionOf(*frm, "mnoEditDescription")->isEnabled());
 
     // Slot 1 of the sample is white; red changes it.
-    QCOMPARE(frm->SlotColor(1), TColor(0x00FFFFFF));
+    QCOMPARE(slotColorOf(*frm, 1), TColor(0x00FFFFFF));
     actionOf(*frm, "N1Red1")->trigger();
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - sample-06.ini *modified"));
     QVERIFY(actionOf(*frm, "mnoSave")->isEnabled());
@@ -132,7 +132,7 @@ void TestFrmMainDocument::openWhileModified()
     QCOMPARE(frm->windowTitle(), caption);
     QCOMPARE(readBytes(first) != before, firstSaved);
     if (answer == QMessageBox::Cancel) {
-        QCOMPARE(frm->SlotColor(1), TColor(0x000000FF));
+        QCOMPARE(slotColorOf(*frm, 1), TColor(0x000000FF));
         QVERIFY(actionOf(*frm, "mnoSave")->isEnabled());
     } else {
         QVERIFY(!actionOf(*frm, "mnoSave")->isEnabled());
@@ -255,7 +255,7 @@ void TestFrmMainDocument::unreadableFiles()
     QCOMPARE(host.Messages.first().Title, QStringLiteral("Palinor"));
     // The modified document stays, unasked; the file is not touched.
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - sample-06.ini *modified"));
-    QCOMPARE(frm->SlotColor(1), TColor(0x000000FF));
+    QCOMPARE(slotColorOf(*frm, 1), TColor(0x000000FF));
     QCOMPARE(QFileInfo(bad).exists(), before.exists());
     QCOMPARE(QFileInfo(bad).lastModified(), before.lastModified());
     if (!bytes.isEmpty())
@@ -302,7 +302,7 @@ void TestFrmMainDocument::closeBox()
     host.MessageAnswers.push_back(QMessageBox::Cancel);
     QVERIFY(!frm->close());
     QVERIFY(frm->isVisible());
-    QVERIFY(frm->Document().IsModified());
+    QVERIFY(documentOf(*frm).IsModified());
 
     // E&xit takes the same road.
     host.MessageAnswers.push_back(QMessageBox::No);
@@ -336,7 +336,7 @@ void TestFrmMainDocument::closeWhenOptionsCannotBeWritten()
     // error is shown and nothing is opened.
     openThroughMenu(frm, host, ws.copy(kSample));
     QCOMPARE(host.Messages.size(), 1);
-    QVERIFY(!frm.Document().IsOpen());
+    QVERIFY(!documentOf(frm).IsOpen());
 
     // The window's first close is refused with the error; the next one shows it again, drops
     // the texts, reports that the options cannot be written and closes all the same.
@@ -380,7 +380,7 @@ void TestFrmMainDocument::commandLineFile()
 
     QCOMPARE(frm->OpenFile(path), opened);
     QCOMPARE(frm->windowTitle(), caption);
-    QCOMPARE(frm->Document().IsOpen(), opened);
+    QCOMPARE(documentOf(*frm).IsOpen(), opened);
     QCOMPARE(host.Messages.size(), messages);
     if (messages)
         QVERIFY2(host.Messages.first().Text.startsWith(QDir::toNativeSeparators(path) + QLatin1Char(' ')),
@@ -419,7 +419,7 @@ void TestFrmMainDocument::optionsApplied()
     QCOMPARE(frm->ListWidth(), 200);
     QCOMPARE(frm->frameGeometry(), QRect(30, 40, 700, 500));
     QCOMPARE(exampleOf(*frm)->geometry(), QRect(20, 25, 200, 60));
-    QCOMPARE(frm->Document().InitialDir(), ws.dir.path());
+    QCOMPARE(documentOf(*frm).InitialDir(), ws.dir.path());
     QVERIFY(host.Messages.isEmpty());
     // The picture dialog starts there too.
     host.FileAnswers.push_back(QString());
@@ -435,7 +435,7 @@ void TestFrmMainDocument::firstStart()
     auto frm = ws.window();
     QCOMPARE(frm->Background(), TBackground::Image);
     QCOMPARE(frm->size(), QSize(800, 530));
-    QCOMPARE(frm->Document().InitialDir(), ws.dir.path());
+    QCOMPARE(documentOf(*frm).InitialDir(), ws.dir.path());
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor"));
     QVERIFY(!QFile::exists(ws.options()));
 }
@@ -455,7 +455,7 @@ void TestFrmMainDocument::gameDirectoryError()
     QCOMPARE(frm->Background(), TBackground::Image);
     QCOMPARE(frm->size(), QSize(800, 530));
     QCOMPARE(frm->ListWidth(), 145);
-    QVERIFY(frm->Document().InitialDir().isEmpty());
+    QVERIFY(documentOf(*frm).InitialDir().isEmpty());
 }
 
 QTEST_MAIN(TestFrmMainDocument)

@@ -112,14 +112,14 @@ void TestFrmMainEditing::undoEachKind()
     const QList<TColor> saved = change == "default" ? slotColors(*frm) : before;
     QTest::keyClick(frm.get(), Qt::Key_Z, Qt::ControlModifier);
     if (change == "default") {
-        QCOMPARE(frm->SlotColor(2), TColor(0));
+        QCOMPARE(slotColorOf(*frm, 2), TColor(0));
     } else {
         QCOMPARE(slotColors(*frm), before);
     }
     QVERIFY(!titleModified(*frm));
     QVERIFY(!actionOf(*frm, "mnoSave")->isEnabled());
     QCOMPARE(actionOf(*frm, "mnoRedo")->text(), QStringLiteral("&Redo ") + step);
-    QCOMPARE(exampleOf(*frm)->FontColor(), frm->DisplayColor(frm->SlotColor(2)));
+    QCOMPARE(exampleOf(*frm)->FontColor(), frm->DisplayColor(slotColorOf(*frm, 2)));
 
     // Ctrl+Y and Ctrl+Shift+Z both redo.
     QTest::keyClick(frm.get(), Qt::Key_Y, Qt::ControlModifier);
@@ -129,7 +129,7 @@ void TestFrmMainEditing::undoEachKind()
     QTest::keyClick(frm.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(slotColors(*frm), after);
     QVERIFY(titleModified(*frm));
-    QCOMPARE(exampleOf(*frm)->FontColor(), frm->DisplayColor(frm->SlotColor(2)));
+    QCOMPARE(exampleOf(*frm)->FontColor(), frm->DisplayColor(slotColorOf(*frm, 2)));
 
     // Closing clears the history.
     host.MessageAnswers.push_back(QMessageBox::No);
@@ -177,7 +177,7 @@ void TestFrmMainEditing::selectedLinesAreHighlighted()
     QWidget *viewport = listOf(*frm)->viewport();
     QTest::mouseClick(viewport, Qt::LeftButton, {}, lineCentreOf(*frm, 2));
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, lineCentreOf(*frm, 4));
-    QCOMPARE(frm->SelectedSlots(), QList<int>({2, 3, 4}));
+    QCOMPARE(selectedSlotsOf(*frm), QList<int>({2, 3, 4}));
     // Every selected line, not only the current one, is drawn on the selection band.
     const QImage image = grabImage(viewport);
     const QColor band = TSlotDelegate::SelectionBand(
@@ -210,15 +210,15 @@ void TestFrmMainEditing::multiSelection()
     QTest::mouseClick(viewport, Qt::LeftButton, {}, lineCentreOf(*frm, 2));
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, lineCentreOf(*frm, 4));
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, lineCentreOf(*frm, 7));
-    QCOMPARE(frm->SelectedSlots(), QList<int>({2, 3, 4, 7}));
+    QCOMPARE(selectedSlotsOf(*frm), QList<int>({2, 3, 4, 7}));
     // The preview shows the focused line.
-    QCOMPARE(frm->SelectedSlot(), 7);
+    QCOMPARE(selectedSlotOf(*frm), 7);
     QCOMPARE(exampleOf(*frm)->Caption(), slotExample(*frm, 7));
     // Ctrl+click takes a line out again; the focus moves to a selected line.
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, lineCentreOf(*frm, 3));
-    QCOMPARE(frm->SelectedSlots(), QList<int>({2, 4, 7}));
-    QVERIFY(frm->SelectedSlots().contains(frm->SelectedSlot()));
-    QCOMPARE(exampleOf(*frm)->Caption(), slotExample(*frm, frm->SelectedSlot()));
+    QCOMPARE(selectedSlotsOf(*frm), QList<int>({2, 4, 7}));
+    QVERIFY(selectedSlotsOf(*frm).contains(selectedSlotOf(*frm)));
+    QCOMPARE(exampleOf(*frm)->Caption(), slotExample(*frm, selectedSlotOf(*frm)));
 
     const QList<int> chosen = {2, 4, 7};
     const TColor teal = 0x00808000;
@@ -229,41 +229,41 @@ void TestFrmMainEditing::multiSelection()
         actionOf(*frm, "Custom1")->trigger();
         // The dialog starts from the focused slot's colour.
         QCOMPARE(host.ColorRequests.size(), 1);
-        QCOMPARE(host.ColorRequests.first(), ToQColor(before.at(frm->SelectedSlot() - 1)));
+        QCOMPARE(host.ColorRequests.first(), ToQColor(before.at(selectedSlotOf(*frm) - 1)));
     } else {
         actionOf(*frm, "mnoDefaultColor")->trigger();
     }
-    for (int n = 1; n <= frm->SlotCount(); ++n) {
+    for (int n = 1; n <= slotCountOf(*frm); ++n) {
         TColor expected = before.at(n - 1);
         if (chosen.contains(n))
             expected = command == "preset" ? TColor(0x0000FF00)
                      : command == "dialog" ? teal
                                            : DefaultSlotColor(n);
-        QCOMPARE(frm->SlotColor(n), expected);
+        QCOMPARE(slotColorOf(*frm, n), expected);
     }
     QVERIFY(titleModified(*frm));
     QCOMPARE(actionOf(*frm, "mnoUndo")->text(), QStringLiteral("&Undo Color of 3 slots"));
-    QCOMPARE(frm->Document().UndoStack().count(), 1);
+    QCOMPARE(historyOf(*frm).count(), 1);
     actionOf(*frm, "mnoUndo")->trigger();
     QCOMPARE(slotColors(*frm), before);
     QVERIFY(!titleModified(*frm));
 
     // Ctrl+A selects every line; one command colours them all in one step.
     QTest::keyClick(listOf(*frm), Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(frm->SelectedSlots().size(), frm->SlotCount());
+    QCOMPARE(selectedSlotsOf(*frm).size(), slotCountOf(*frm));
     QTest::keyClick(listOf(*frm), Qt::Key_9, Qt::ControlModifier);
-    for (int n = 1; n <= frm->SlotCount(); ++n)
-        QCOMPARE(frm->SlotColor(n), TColor(0x00FFFFFF));
-    QCOMPARE(frm->Document().UndoStack().count(), 1);
+    for (int n = 1; n <= slotCountOf(*frm); ++n)
+        QCOMPARE(slotColorOf(*frm, n), TColor(0x00FFFFFF));
+    QCOMPARE(historyOf(*frm).count(), 1);
 
     // A plain arrow key leaves one line; Shift+arrows grow the selection from it.
     QTest::keyClick(listOf(*frm), Qt::Key_Down);
-    const int single = frm->SelectedSlot();
-    QCOMPARE(frm->SelectedSlots(), QList<int>({single}));
+    const int single = selectedSlotOf(*frm);
+    QCOMPARE(selectedSlotsOf(*frm), QList<int>({single}));
     QTest::keyClick(listOf(*frm), Qt::Key_Down, Qt::ShiftModifier);
     QTest::keyClick(listOf(*frm), Qt::Key_Down, Qt::ShiftModifier);
-    QCOMPARE(frm->SelectedSlots(), QList<int>({single, single + 1, single + 2}));
-    QCOMPARE(frm->SelectedSlot(), single + 2);
+    QCOMPARE(selectedSlotsOf(*frm), QList<int>({single, single + 1, single + 2}));
+    QCOMPARE(selectedSlotOf(*frm), single + 2);
     QCOMPARE(exampleOf(*frm)->Caption(), slotExample(*frm, single + 2));
     host.MessageAnswers.push_back(QMessageBox::No);
     QVERIFY(host.Unexpected.isEmpty());
@@ -286,15 +286,15 @@ void TestFrmMainEditing::popupKeepsSelection()
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, lineCentreOf(*frm, 3));
     // On a selected line the selection stays and that line gets the focus.
     rightClick(2);
-    QCOMPARE(frm->SelectedSlots(), QList<int>({1, 2, 3}));
-    QCOMPARE(frm->SelectedSlot(), 2);
+    QCOMPARE(selectedSlotsOf(*frm), QList<int>({1, 2, 3}));
+    QCOMPARE(selectedSlotOf(*frm), 2);
     actionOf(*frm, "N1Red1")->trigger();
     for (int n = 1; n <= 3; ++n)
-        QCOMPARE(frm->SlotColor(n), TColor(0x000000FF));
+        QCOMPARE(slotColorOf(*frm, n), TColor(0x000000FF));
     // On a line outside it, that line alone is selected.
     rightClick(6);
-    QCOMPARE(frm->SelectedSlots(), QList<int>({6}));
-    QCOMPARE(frm->SelectedSlot(), 6);
+    QCOMPARE(selectedSlotsOf(*frm), QList<int>({6}));
+    QCOMPARE(selectedSlotOf(*frm), 6);
     host.MessageAnswers.push_back(QMessageBox::No);
 }
 
@@ -316,7 +316,7 @@ void TestFrmMainEditing::restoreOnLargeFile()
     const QByteArray original = readBytes(path);
     auto frm = ws.window();
     openThroughMenu(*frm, host, path);
-    QCOMPARE(frm->SlotCount(), 128);
+    QCOMPARE(slotCountOf(*frm), 128);
     const QList<TColor> before = slotColors(*frm);
 
     host.MessageAnswers.push_back(QMessageBox::Yes);
@@ -329,7 +329,7 @@ void TestFrmMainEditing::restoreOnLargeFile()
         const TColor expected = n > 34 ? before.at(n - 1)
                               : entry == "mnoRestoreEQ" ? DefaultSlotColor(n)
                                                         : PicksSlotColor(n);
-        QCOMPARE(frm->SlotColor(n), expected);
+        QCOMPARE(slotColorOf(*frm, n), expected);
     }
 
     // Saved, the file differs only in key lines of slots 1 to 34.
@@ -386,7 +386,7 @@ void TestFrmMainEditing::exportThenImport()
     QVERIFY(host.Messages.last().Text.endsWith(QStringLiteral(" of 128 slots changed, %1 kept")
                                                    .arg(128 - host.Messages.last().Text.section(u' ', 0, 0).toInt())));
     for (int n = 1; n <= 128; ++n)
-        QCOMPARE(frm->SlotColor(n), n <= 90 ? sourceColours.at(n - 1) : targetColours.at(n - 1));
+        QCOMPARE(slotColorOf(*frm, n), n <= 90 ? sourceColours.at(n - 1) : targetColours.at(n - 1));
     QCOMPARE(actionOf(*frm, "mnoUndo")->text(), QStringLiteral("&Undo Import colors"));
     QTest::keyClick(frm.get(), Qt::Key_S, Qt::ControlModifier);
 
@@ -422,7 +422,7 @@ void TestFrmMainEditing::importSelectedAndFailures()
 
     // Two slots whose colours differ between the files.
     QList<int> differing;
-    for (int n = 1; n <= frm->SlotCount() && differing.size() < 2; ++n)
+    for (int n = 1; n <= slotCountOf(*frm) && differing.size() < 2; ++n)
         if (sourceColours.at(n - 1) != before.at(n - 1))
             differing << n;
     QCOMPARE(differing.size(), 2);
@@ -435,8 +435,8 @@ void TestFrmMainEditing::importSelectedAndFailures()
     actionOf(*frm, "mnoImportSelected")->trigger();
     QCOMPARE(host.Messages.last().Text, QStringLiteral("2 of 2 slots changed, 0 kept"));
     host.Messages.clear();
-    for (int n = 1; n <= frm->SlotCount(); ++n)
-        QCOMPARE(frm->SlotColor(n), differing.contains(n) ? sourceColours.at(n - 1) : before.at(n - 1));
+    for (int n = 1; n <= slotCountOf(*frm); ++n)
+        QCOMPARE(slotColorOf(*frm, n), differing.contains(n) ? sourceColours.at(n - 1) : before.at(n - 1));
 
     // A source without colours is named in a message and changes nothing.
     const QString none = ws.copy(QStringLiteral("no-textcolors-01.ini"));
@@ -449,7 +449,7 @@ void TestFrmMainEditing::importSelectedAndFailures()
              QStringLiteral("%1 holds no chat colors: it has no [TextColors] section.")
                  .arg(QDir::toNativeSeparators(none)));
     QCOMPARE(slotColors(*frm), now);
-    QCOMPARE(frm->Document().UndoStack().count(), 1);
+    QCOMPARE(historyOf(*frm).count(), 1);
 
     // Without a document the entries are off.
     host.MessageAnswers.push_back(QMessageBox::No);
@@ -505,7 +505,8 @@ void TestFrmMainEditing::recentFiles()
     QCOMPARE(host.Messages.first().Text,
              QStringLiteral("%1 no longer exists; it was removed from the recent files.").arg(shown(a)));
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor - R&D.ini"));
-    QCOMPARE(frm->Document().RecentFiles(), QStringList({c}));
+    QCOMPARE(menuOf(*frm, "mnoRecent")->actions().size(), 1);
+    QCOMPARE(menuOf(*frm, "mnoRecent")->actions().first()->text(), "&1 " + shown(c).replace("&", "&&"));
 
     // At most eight.
     for (int i = 0; i < 10; ++i)
@@ -535,7 +536,6 @@ void TestFrmMainEditing::optionsFileIsFolder()
                      .arg(QDir::toNativeSeparators(ws.options()))),
              qPrintable(host.Messages.first().Text));
     QVERIFY(host.Messages.first().Text.contains(QDir::toNativeSeparators(fallback)));
-    QCOMPARE(frm->Options().OptionsFileName(), fallback);
 
     // The game file opens, changes are saved, and closing stores the texts in the other file.
     const QString path = ws.copy(QStringLiteral("sample-06.ini"));

@@ -321,7 +321,7 @@ void TestFrmMainLayout::displayColor()
 
     // The list line and the example label use it.
     QVERIFY(openSlotsFile(frm, 3));
-    frm.Document().ChangeSlotColor(1, color);
+    documentOf(frm).ChangeSlotColor(1, color);
     QCOMPARE(exampleOf(frm)->FontColor(), shown);
 }
 
@@ -330,8 +330,8 @@ void TestFrmMainLayout::listLinesDrawn()
     TWorkspace ws;
     TfrmMain &frm = ws.keptWindow();
     showWithSlots(frm, 34);
-    frm.Document().ChangeSlotColor(1, 0x0000FF); // red
-    frm.Document().ChangeSlotColor(2, 0x00FF00); // lime, not selected
+    documentOf(frm).ChangeSlotColor(1, 0x0000FF); // red
+    documentOf(frm).ChangeSlotColor(2, 0x00FF00); // lime, not selected
     QCOMPARE(lineRectOf(frm, 1).height(), 16);
     QCOMPARE(lineRectOf(frm, 2).top(), 16);
     QVERIFY(listOf(frm)->hasFocus());
@@ -373,7 +373,7 @@ void TestFrmMainLayout::listLinesDrawn()
     // With the list on the preview's dark background a black slot is listed in white.
     actionOf(frm, "BkgDark")->trigger();
     actionOf(frm, "mnoListPreviewBack")->trigger();
-    frm.Document().ChangeSlotColor(2, 0);
+    documentOf(frm).ChangeSlotColor(2, 0);
     image = grabImage(listOf(frm)->viewport());
     QCOMPARE(image.pixel(w - 4, 20) & 0xFFFFFF, rgbOf(TfrmMain::DarkBackColor) & 0xFFFFFF);
     QVERIFY(countPixels(image, QRect(0, 16, w, 16), 0xFFFFFF) > 5);
@@ -519,7 +519,7 @@ void TestFrmMainLayout::hiddenCommandsDoNothing()
         actionOf(frm, name)->trigger();
     QVERIFY(FHost->Unexpected.isEmpty());
     QVERIFY(FHost->Messages.isEmpty());
-    QCOMPARE(frm.SlotCount(), 0);
+    QCOMPARE(slotCountOf(frm), 0);
 }
 
 // Pictures of the window for a person to look at: set PALINOR_SHOT_DIR to a folder.
@@ -532,7 +532,7 @@ void TestFrmMainLayout::screenshots()
     TWorkspace ws;
     TfrmMain &frm = ws.keptWindow();
     showWithSlots(frm, 34);
-    frm.Document().ChangeSlotColor(5, 0);
+    documentOf(frm).ChangeSlotColor(5, 0);
     listOf(frm)->SetItemIndex(4);
     // With PALINOR_SHOT_ROOT set (on a real X display) the whole screen is taken as well, so
     // that popup menus show as the user sees them.

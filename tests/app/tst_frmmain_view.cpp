@@ -8,6 +8,7 @@
 #include "Language.h"
 #include "ORVLabel.h"
 #include "PreviewPane.h"
+#include "ProfileFile.h"
 #include "ScriptedModalHost.h"
 #include "SlotListBox.h"
 #include "SlotModel.h"
@@ -48,7 +49,7 @@ struct TOpenWindow : TWorkspace {
     TSlotListBox *list() const { return listOf(*frm); }
     TChatView *chat() const { return chatViewOf(*frm); }
     bool modified() const { return titleModified(*frm); }
-    TColor color(int n) const { return frm->Model().IndexOf(n).data(TSlotModel::ColorRole).toUInt(); }
+    TColor color(int n) const { return modelOf(*frm).IndexOf(n).data(TSlotModel::ColorRole).toUInt(); }
 
     QString path;
     std::unique_ptr<TfrmMain> frm;
@@ -89,8 +90,8 @@ void TestFrmMainView::colorChangeTouchesOnlyItsRows()
 {
     TOpenWindow w;
     QVERIFY(w.opened);
-    QSignalSpy changed(&w.frm->Model(), &QAbstractItemModel::dataChanged);
-    QSignalSpy reset(&w.frm->Model(), &QAbstractItemModel::modelReset);
+    QSignalSpy changed(&modelOf(*w.frm), &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(&modelOf(*w.frm), &QAbstractItemModel::modelReset);
     w.list()->SetItemIndex(7);
     w.action("N1Red1")->trigger();
     QCOMPARE(w.color(8), TColor(0x000000FF));
@@ -99,15 +100,15 @@ void TestFrmMainView::colorChangeTouchesOnlyItsRows()
     QCOMPARE(changed.first().at(1).toModelIndex().row(), 7);
     // Undo reports the same row again; nothing resets the model.
     changed.clear();
-    w.frm->Document().UndoStack().undo();
+    historyOf(*w.frm).undo();
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed.first().at(0).toModelIndex().row(), 7);
     QCOMPARE(reset.size(), 0);
     // With a simulated vision, slots whose look-alike partners change are reported as well, and
     // only for the roles that say so.
-    w.frm->SetColorVision(TColorVision::Deuteranopia);
+    chooseVision(*w.frm, TColorVision::Deuteranopia);
     changed.clear();
-    w.frm->Document().ChangeSlotColor(8, 0x0000FF00);
+    documentOf(*w.frm).ChangeSlotColor(8, 0x0000FF00);
     QVERIFY(!changed.isEmpty());
     for (const QList<QVariant> &signal : std::as_const(changed)) {
         const QList<int> roles = signal.at(2).value<QList<int>>();
@@ -126,11 +127,11 @@ void TestFrmMainView::selectionShowsOwnColorsWithAndWithoutFocus()
     list->SetItemIndex(1);
     QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier);
     QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier);
-    QCOMPARE(w.frm->SelectedSlots(), QList<int>({2, 3, 4}));
+    QCOMPARE(selectedSlotsOf(*w.frm), QList<int>({2, 3, 4}));
     w.action("N1Red1")->trigger();
     const QRgb red = qRgb(255, 0, 0);
     const QRgb back = ToQColor(list->Color()).rgb();
-    auto rowRect = [&](int n) { return list->visualRect(w.frm->Model().IndexOf(n)); };
+    auto rowRect = [&](int n) { return list->visualRect(modelOf(*w.frm).IndexOf(n)); };
     auto check = [&](const char *when) {
         const QImage image = list->viewport()->grab().toImage();
         for (int n : {2, 3, 4}) {
@@ -151,7 +152,7 @@ void TestFrmMainView::selectionShowsOwnColorsWithAndWithoutFocus()
     const QImage unfocused = list->viewport()->grab().toImage();
     const QRect inner = rowRect(3).adjusted(1, 1, -1, -1);
     QVERIFY(focused.copy(inner) != unfocused.copy(inner));
-    QCOMPARE(w.frm->SelectedSlots(), QList<int>({2, 3, 4}));
+    QCOMPARE(selectedSlotsOf(*w.frm), QList<int>({2, 3, 4}));
 }
 
 void TestFrmMainView::liveColorDialog_data()
@@ -181,7 +182,7 @@ void TestFrmMainView::liveColorDialog()
     QList<TColor> before;
     for (int n = 8; n < 8 + slotCount; ++n)
         before << w.color(n);
-    const int steps = w.frm->Document().UndoStack().count();
+    const int steps = historyOf(*w.frm).count();
     const QColor green(0, 200, 0), blue(0, 0, 230);
     host.ColorsTried = {green, blue};
     QList<QColor> seen;
@@ -193,7 +194,7 @@ void TestFrmMainView::liveColorDialog()
         QCOMPARE(example->FontColor(), w.frm->DisplayColor(FromQColor(tried)));
         seen << tried;
         QVERIFY(!w.modified());
-        QCOMPARE(w.frm->Document().UndoStack().count(), steps);
+        QCOMPARE(historyOf(*w.frm).count(), steps);
     };
     host.ColorAnswers.push_back(accept ? std::optional<QColor>(blue) : std::nullopt);
     w.action("Custom1")->trigger();
@@ -203,9 +204,9 @@ void TestFrmMainView::liveColorDialog()
     for (int i = 0; i < slotCount; ++i)
         QCOMPARE(w.color(8 + i), accept ? FromQColor(blue) : before[i]);
     QCOMPARE(w.modified(), accept);
-    QCOMPARE(w.frm->Document().UndoStack().count(), steps + (accept ? 1 : 0));
+    QCOMPARE(historyOf(*w.frm).count(), steps + (accept ? 1 : 0));
     if (accept) {
-        w.frm->Document().UndoStack().undo();
+        historyOf(*w.frm).undo();
         for (int i = 0; i < slotCount; ++i)
             QCOMPARE(w.color(8 + i), before[i]);
         QVERIFY(!w.modified());
@@ -224,8 +225,8 @@ void TestFrmMainView::listWidthFitsTheNames()
     const int room = list->viewport()->width() - before;
     QVERIFY(w.frm->ListWidth() <= w.frm->width() * 2 / 5);
     QStringList cut;
-    for (int n = 1; n <= w.frm->SlotCount(); ++n) {
-        const QString name = w.frm->Model().IndexOf(n).data().toString();
+    for (int n = 1; n <= slotCountOf(*w.frm); ++n) {
+        const QString name = modelOf(*w.frm).IndexOf(n).data().toString();
         const int needed = metrics.horizontalAdvance(name);
         if (needed > room && before + needed + 40 <= w.frm->width() * 2 / 5)
             cut << name;
@@ -263,7 +264,7 @@ void TestFrmMainView::listFollowsTheWindow()
     const int before = metrics.horizontalAdvance(QStringLiteral("000")) + 2 * 12 + 8;
     const auto longest = [&] {
         int widest = 0;
-        for (int n = 1; n <= frm.SlotCount(); ++n)
+        for (int n = 1; n <= slotCountOf(frm); ++n)
             widest = std::max(widest, metrics.horizontalAdvance(slotName(frm, n)));
         return widest;
     }();
@@ -272,13 +273,13 @@ void TestFrmMainView::listFollowsTheWindow()
     const auto namesReadable = [&](const char *when) {
         const int room = list->viewport()->width() - before;
         cut = 0;
-        for (int n = 1; n <= frm.SlotCount(); ++n) {
+        for (int n = 1; n <= slotCountOf(frm); ++n) {
             const QString name = slotName(frm, n);
             if (metrics.horizontalAdvance(name) <= room)
                 continue;
             ++cut;
             QVERIFY2(slotData(frm, n, Qt::ToolTipRole).toString().contains(name), when);
-            list->scrollTo(frm.Model().IndexOf(n));
+            list->scrollTo(modelOf(frm).IndexOf(n));
             const QPoint at = lineCentreOf(frm, n);
             QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
             QCoreApplication::sendEvent(list->viewport(), &help);
@@ -324,7 +325,7 @@ void TestFrmMainView::chatViewOpensOnTheCurrentSlot()
 {
     TOpenWindow w;
     QVERIFY(w.opened);
-    const int last = w.frm->SlotCount();
+    const int last = slotCountOf(*w.frm);
     QVERIFY(last > 60);
     w.list()->SetItemIndex(last - 1);
     w.action("mnoChatView")->trigger();
@@ -335,8 +336,8 @@ void TestFrmMainView::chatViewOpensOnTheCurrentSlot()
     // Clicking a line in the chat view makes it the current slot of the list too.
     const QRect line = chat->LineRect(last - 2);
     QTest::mouseClick(chat->viewport(), Qt::LeftButton, {}, line.center());
-    QCOMPARE(w.frm->SelectedSlot(), last - 2);
-    QCOMPARE(w.frm->SelectedSlots(), QList<int>{last - 2});
+    QCOMPARE(selectedSlotOf(*w.frm), last - 2);
+    QCOMPARE(selectedSlotsOf(*w.frm), QList<int>{last - 2});
 }
 
 void TestFrmMainView::exampleKeepsItsPlaceOnThePicture()
@@ -369,10 +370,18 @@ void TestFrmMainView::exampleKeepsItsPlaceOnThePicture()
         return near(at, onPicture) || (keptInside && qAbs(at.y() - onPicture.y()) <= 2.0);
     };
     QTRY_VERIFY(placedOrKeptInside());
-    const TWindowSettings saved = w.frm->CurrentSettings();
-    QVERIFY((QPoint(saved.LblLeft, saved.LblTop) - normalPlace).manhattanLength() <= 1);
     w.frm->showNormal();
     QTRY_VERIFY((lbl->pos() - normalPlace).manhattanLength() <= 1);
+    // Closed maximised, the options file keeps the place of the normal window.
+    w.frm->showMaximized();
+    QTRY_VERIFY(w.frm->isMaximized());
+    QTRY_VERIFY(placedOrKeptInside());
+    QVERIFY(w.frm->close());
+    const palinor::TProfileFile options(w.options());
+    const QPoint saved(options.ReadInteger(QStringLiteral("Config"), QStringLiteral("LblLeft"), -1),
+                       options.ReadInteger(QStringLiteral("Config"), QStringLiteral("LblTop"), -1));
+    QVERIFY2((saved - normalPlace).manhattanLength() <= 1,
+             qPrintable(QStringLiteral("%1,%2").arg(saved.x()).arg(saved.y())));
 }
 
 void TestFrmMainView::emptyWindowSaysWhatToDo()

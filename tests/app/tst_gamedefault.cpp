@@ -35,8 +35,8 @@ double gameRatio(TColor stored, TColor reference)
 QList<int> defaultSlots(const TfrmMain &frm)
 {
     QList<int> found;
-    for (int n = 1; n <= frm.SlotCount(); ++n)
-        if (frm.SlotColor(n) == 0)
+    for (int n = 1; n <= slotCountOf(frm); ++n)
+        if (slotColorOf(frm, n) == 0)
             found.append(n);
     return found;
 }
@@ -80,8 +80,8 @@ void TestGameDefault::neverMarkedNorChanged()
         for (const char *mode : {"BkgLight", "BkgDark", "BkgImage"}) {
             actionOf(frm, QString::fromLatin1(mode))->trigger();
             const QString where = QStringLiteral("%1, %2").arg(QLatin1String(vision), QLatin1String(mode));
-            for (int n = 1; n <= frm.SlotCount(); ++n) {
-                const QList<int> partners = frm.LookAlikesOf(n);
+            for (int n = 1; n <= slotCountOf(frm); ++n) {
+                const QList<int> partners = modelOf(frm).LookAlikesOf(n);
                 if (defaults.contains(n)) {
                     QVERIFY2(!slotData(frm, n, TSlotModel::HardToReadRole).toBool(), qPrintable(where));
                     QVERIFY2(partners.isEmpty(), qPrintable(where));
@@ -92,18 +92,18 @@ void TestGameDefault::neverMarkedNorChanged()
         }
         const QList<TColor> before = slotColors(frm);
         listOf(frm)->selectAll();
-        frm.MakeReadable(frm.SelectedSlots());
-        if (frm.ColorVision() != TColorVision::Normal)
-            frm.MakeDistinct(frm.SelectedSlots());
+        actionOf(frm, "mnoMakeReadable")->trigger();
+        if (visionOf(frm) != TColorVision::Normal)
+            actionOf(frm, "mnoMakeDistinct")->trigger(); // what it could not separate, it says
         const QList<TColor> after = slotColors(frm);
         for (int n : defaults)
             QCOMPARE(after.at(n - 1), TColor(0));
         // A fix never hands a slot to the game's default either.
-        for (int n = 1; n <= frm.SlotCount(); ++n)
+        for (int n = 1; n <= slotCountOf(frm); ++n)
             if (after.at(n - 1) != before.at(n - 1))
                 QVERIFY(after.at(n - 1) != 0);
-        while (frm.Document().UndoStack().canUndo())
-            frm.Document().UndoStack().undo();
+        while (historyOf(frm).canUndo())
+            historyOf(frm).undo();
     }
 }
 
@@ -121,21 +121,21 @@ void TestGameDefault::makeAllLeavesNothingMarked()
     TSampleWindow w(file);
     TfrmMain &frm = *w.frm;
     const QList<int> defaults = defaultSlots(frm);
-    const TColor reference = frm.ReadingBackColor();
+    const TColor reference = modelOf(frm).ReadingBack();
     QList<int> expected;
-    for (int n = 1; n <= frm.SlotCount(); ++n)
-        if (frm.SlotColor(n) != 0 && gameRatio(frm.SlotColor(n), reference) < 4.5)
+    for (int n = 1; n <= slotCountOf(frm); ++n)
+        if (slotColorOf(frm, n) != 0 && gameRatio(slotColorOf(frm, n), reference) < 4.5)
             expected.append(n);
-    QCOMPARE(frm.HardToReadSlots(), expected);
+    QCOMPARE(modelOf(frm).HardToReadSlots(), expected);
     TScriptedModalHost host;
     host.MessageAnswers = {QMessageBox::Yes};
     actionOf(frm, "mnoMakeAllReadable")->trigger();
-    QVERIFY(frm.HardToReadSlots().isEmpty());
-    for (int n = 1; n <= frm.SlotCount(); ++n) {
+    QVERIFY(modelOf(frm).HardToReadSlots().isEmpty());
+    for (int n = 1; n <= slotCountOf(frm); ++n) {
         if (defaults.contains(n))
-            QCOMPARE(frm.SlotColor(n), TColor(0));
+            QCOMPARE(slotColorOf(frm, n), TColor(0));
         else
-            QVERIFY2(gameRatio(frm.SlotColor(n), reference) >= 4.5, qPrintable(QString::number(n)));
+            QVERIFY2(gameRatio(slotColorOf(frm, n), reference) >= 4.5, qPrintable(QString::number(n)));
     }
 }
 
@@ -145,7 +145,7 @@ void TestGameDefault::saysGameDefault()
     // the plate name the game's default instead of a black colour and a poor contrast.
     TSampleWindow w(QStringLiteral("sample-01.ini"));
     TfrmMain &frm = *w.frm;
-    QCOMPARE(frm.SlotColor(1), TColor(0));
+    QCOMPARE(slotColorOf(frm, 1), TColor(0));
     const QString tip = slotData(frm, 1, Qt::ToolTipRole).toString();
     QVERIFY2(tip.contains(QStringLiteral("Game default (0,0,0)")), qPrintable(tip));
     QVERIFY(!tip.contains(QStringLiteral("Hard to read")));
@@ -165,7 +165,7 @@ void TestGameDefault::chatViewDrawsDefaultInWhite()
     actionOf(frm, "mnoChatView")->trigger();
     TChatView *view = chatViewOf(frm);
     QVERIFY(view->isVisible());
-    const QRect say = view->visualRect(frm.Model().IndexOf(1));
+    const QRect say = view->visualRect(modelOf(frm).IndexOf(1));
     QVERIFY(say.isValid());
     const QImage image = grabImage(view->viewport());
     // Say's line is written in white, as the game shows its default; not in black.
@@ -187,7 +187,7 @@ void TestGameDefault::everyLineReadsWithItsSwatch()
     const QImage image = grabImage(listOf(frm)->viewport());
     const QRect dark = lineRectOf(frm, 1);
     const QRect defaultLine = lineRectOf(frm, 2);
-    const TColor back = frm.ReadingBackColor();
+    const TColor back = modelOf(frm).ReadingBack();
     QVERIFY(Contrast::Ratio(0x00050505, back) < 3.0);
     // The swatch in the slot's own colour, and the name in white on the dark list.
     QVERIFY(countPixels(image, dark, qRgb(5, 5, 5)) >= 16);
@@ -216,7 +216,7 @@ void TestGameDefault::visionBarAndNoRestore()
         auto *back = bar->findChild<QAbstractButton *>(QStringLiteral("action"));
         QVERIFY(back && back->isVisible());
         QTest::mouseClick(back, Qt::LeftButton);
-        QCOMPARE(frm.ColorVision(), TColorVision::Normal);
+        QCOMPARE(visionOf(frm), TColorVision::Normal);
         QVERIFY(actionOf(frm, "mnoVisionNormal")->isChecked());
         QVERIFY(!bar->isVisible());
         // Left on at closing, it is still not what the next start shows.
@@ -224,7 +224,7 @@ void TestGameDefault::visionBarAndNoRestore()
         QVERIFY(frm.close());
     }
     std::unique_ptr<TfrmMain> next = ws.window();
-    QCOMPARE(next->ColorVision(), TColorVision::Normal);
+    QCOMPARE(visionOf(*next), TColorVision::Normal);
     QVERIFY(actionOf(*next, "mnoVisionNormal")->isChecked());
 }
 

@@ -408,8 +408,7 @@ void TestOptionsFile::storeWindowSettings()
 void TestOptionsFile::slotTexts()
 {
     // No options file: the built-in texts.
-    TSlotTable table = tableWith(0);
-    table.FSlotCount = 36;
+    TSlotTable table = tableWith(36);
     options().LoadSlotTexts(table);
     QCOMPARE(table.FSlots.size(), 37);
     QCOMPARE(table.SlotDescription(3), QStringLiteral("Group"));
@@ -432,8 +431,7 @@ void TestOptionsFile::slotTexts()
     QCOMPARE(file.ReadSection(QStringLiteral("Examples")).size(), 36);
     QCOMPARE(file.ReadString(QStringLiteral("Descriptions"), QStringLiteral("40"), QString()),
              QStringLiteral("Keep"));
-    TSlotTable again = tableWith(0);
-    again.FSlotCount = 36;
+    TSlotTable again = tableWith(36);
     options().LoadSlotTexts(again);
     for (int n = 1; n <= 36; ++n)
         QCOMPARE(again.FSlots.at(n).Text, table.FSlots.at(n).Text);

@@ -52,6 +52,7 @@ private slots:
     void makeDistinct();
     void makeDistinctNothingToDo_data();
     void makeDistinctNothingToDo();
+    void makeDistinctWithoutMarkedSelection();
     void lookAlikeMarkDrawn();
 };
 
@@ -69,13 +70,13 @@ void TestReadability::sameVerdictsInEveryMode()
     QFETCH(QString, file);
     TWindow w(file);
     TfrmMain &frm = *w.frm;
-    const TColor reference = frm.ReadingBackColor();
+    const TColor reference = modelOf(frm).ReadingBack();
     QCOMPARE(reference, TChatView::GameChatBackColor);
     // Marked: below 4.5:1 as the game's chat window draws the colour; 0,0,0 is the game's own
     // default colour for the channel, never marked.
     QList<int> expected;
-    for (int n = 1; n <= frm.SlotCount(); ++n)
-        if (frm.SlotColor(n) != 0 && Contrast::Ratio(frm.SlotColor(n), reference) < 4.5)
+    for (int n = 1; n <= slotCountOf(frm); ++n)
+        if (slotColorOf(frm, n) != 0 && Contrast::Ratio(slotColorOf(frm, n), reference) < 4.5)
             expected.append(n);
     const QList<TColor> before = slotColors(frm);
     for (QAction *mode : {actionOf(frm, "BkgLight"), actionOf(frm, "BkgDark"), actionOf(frm, "BkgImage")}) {
@@ -86,15 +87,15 @@ void TestReadability::sameVerdictsInEveryMode()
                 listBack->trigger();
             QCOMPARE(listBack->isChecked(), previewBack);
             const QString where = mode->objectName() + (previewBack ? " on preview" : " on chat window");
-            QCOMPARE(frm.ReadingBackColor(), reference);
-            QCOMPARE(frm.HardToReadSlots(), expected);
-            for (int n = 1; n <= frm.SlotCount(); ++n) {
-                const TSlotLine line = frm.Model().Line(n);
+            QCOMPARE(modelOf(frm).ReadingBack(), reference);
+            QCOMPARE(modelOf(frm).HardToReadSlots(), expected);
+            for (int n = 1; n <= slotCountOf(frm); ++n) {
+                const TSlotLine line = modelOf(frm).Line(n);
                 QVERIFY2(line.HardToRead == expected.contains(n), qPrintable(where));
-                const QString contrast = frm.SlotColor(n) == 0
+                const QString contrast = slotColorOf(frm, n) == 0
                     ? QStringLiteral("Game default (0,0,0)")
                     : QStringLiteral("Contrast %1 in the game's chat window")
-                          .arg(Contrast::RatioText(Contrast::Ratio(frm.SlotColor(n), reference)));
+                          .arg(Contrast::RatioText(Contrast::Ratio(slotColorOf(frm, n), reference)));
                 QVERIFY2(line.ToolTip.contains(contrast), qPrintable(where));
             }
             // The plate of the selected slot says the same.
@@ -106,12 +107,14 @@ void TestReadability::sameVerdictsInEveryMode()
         }
         // Make Readable on every slot changes exactly the marked ones; undone, all is as it was.
         listOf(frm)->selectAll();
-        const bool changed = frm.MakeReadable(frm.SelectedSlots());
+        const int step = historyOf(frm).index();
+        actionOf(frm, "mnoMakeReadable")->trigger();
+        const bool changed = historyOf(frm).index() > step;
         QCOMPARE(changed, !expected.isEmpty());
-        for (int n = 1; n <= frm.SlotCount(); ++n)
-            QCOMPARE(frm.SlotColor(n) != before.at(n - 1), expected.contains(n));
+        for (int n = 1; n <= slotCountOf(frm); ++n)
+            QCOMPARE(slotColorOf(frm, n) != before.at(n - 1), expected.contains(n));
         if (changed)
-            frm.Document().UndoStack().undo();
+            historyOf(frm).undo();
         QCOMPARE(slotColors(frm), before);
     }
 }
@@ -133,9 +136,9 @@ void TestReadability::makeAllMarkedReadable()
     TWindow w(file);
     TfrmMain &frm = *w.frm;
     (mode == 0 ? actionOf(frm, "BkgLight") : mode == 1 ? actionOf(frm, "BkgDark") : actionOf(frm, "BkgImage"))->trigger();
-    const TColor reference = frm.ReadingBackColor();
+    const TColor reference = modelOf(frm).ReadingBack();
     const QList<TColor> before = slotColors(frm);
-    const QList<int> marked = frm.HardToReadSlots();
+    const QList<int> marked = modelOf(frm).HardToReadSlots();
     TScriptedModalHost host;
     host.MessageAnswers = {QMessageBox::Yes};
     actionOf(frm, "mnoMakeAllReadable")->trigger();
@@ -148,10 +151,10 @@ void TestReadability::makeAllMarkedReadable()
     QCOMPARE(host.Messages.first().Text,
              marked.size() == 1 ? QStringLiteral("Make 1 color readable in the game's chat window?")
                                 : QStringLiteral("Make %1 colors readable in the game's chat window?").arg(marked.size()));
-    QCOMPARE(frm.Document().UndoStack().count(), 1);
-    for (int n = 1; n <= frm.SlotCount(); ++n) {
+    QCOMPARE(historyOf(frm).count(), 1);
+    for (int n = 1; n <= slotCountOf(frm); ++n) {
         const TColor old = before.at(n - 1);
-        const TColor now = frm.SlotColor(n);
+        const TColor now = slotColorOf(frm, n);
         if (!marked.contains(n)) {
             QCOMPARE(now, old); // already readable: left alone
             continue;
@@ -166,9 +169,9 @@ void TestReadability::makeAllMarkedReadable()
             QVERIFY2(qMin(dh, 360 - dh) <= 6, qPrintable(QString::number(n)));
         }
     }
-    QVERIFY(frm.HardToReadSlots().isEmpty());
+    QVERIFY(modelOf(frm).HardToReadSlots().isEmpty());
     // One undo step takes every colour back.
-    frm.Document().UndoStack().undo();
+    historyOf(frm).undo();
     QCOMPARE(slotColors(frm), before);
 
     // Answered No, nothing changes.
@@ -206,22 +209,22 @@ void TestReadability::lookAlikePairs()
     for (int i = 0; i < 4; ++i) {
         const TColorVision vision = kSimulations[i];
         menuOf(frm, "mnoColorVision")->actions().at(ColorVision::Index(vision))->trigger();
-        QCOMPARE(frm.ColorVision(), vision);
+        QCOMPARE(visionOf(frm), vision);
         int ends = 0;
-        for (int n = 1; n <= frm.SlotCount(); ++n) {
-            const QList<int> partners = frm.LookAlikesOf(n);
+        for (int n = 1; n <= slotCountOf(frm); ++n) {
+            const QList<int> partners = modelOf(frm).LookAlikesOf(n);
             ends += int(partners.size());
-            const TSlotLine line = frm.Model().Line(n);
+            const TSlotLine line = modelOf(frm).Line(n);
             QCOMPARE(line.LookAlike, !partners.isEmpty());
             for (int m : partners) {
                 // Never a colour given twice on purpose; always both ways.
-                QVERIFY(frm.SlotColor(m) != frm.SlotColor(n));
-                QVERIFY(frm.LookAlikesOf(m).contains(n));
+                QVERIFY(slotColorOf(frm, m) != slotColorOf(frm, n));
+                QVERIFY(modelOf(frm).LookAlikesOf(m).contains(n));
             }
             if (!partners.isEmpty())
                 QVERIFY2(line.ToolTip.contains(QStringLiteral("Looks like slot %1 %2")
                                                    .arg(partners.first())
-                                                   .arg(frm.Model().Line(partners.first()).Name)),
+                                                   .arg(modelOf(frm).Line(partners.first()).Name)),
                          qPrintable(line.ToolTip));
         }
         found << ends / 2;
@@ -236,8 +239,8 @@ void TestReadability::lookAlikePairs()
     QCOMPARE(found, pairs);
     // Normal vision sees no look-alikes.
     actionOf(frm, "mnoVisionNormal")->trigger();
-    for (int n = 1; n <= frm.SlotCount(); ++n)
-        QVERIFY(!frm.Model().Line(n).LookAlike);
+    for (int n = 1; n <= slotCountOf(frm); ++n)
+        QVERIFY(!modelOf(frm).Line(n).LookAlike);
 }
 
 void TestReadability::makeDistinct_data()
@@ -260,10 +263,10 @@ void TestReadability::makeDistinct()
     // Every marked slot selected.
     QList<int> marked;
     listOf(frm)->clearSelection();
-    for (int n = 1; n <= frm.SlotCount(); ++n)
-        if (!frm.LookAlikesOf(n).isEmpty()) {
+    for (int n = 1; n <= slotCountOf(frm); ++n)
+        if (!modelOf(frm).LookAlikesOf(n).isEmpty()) {
             marked.append(n);
-            frm.Selection()->select(frm.Model().IndexOf(n), QItemSelectionModel::Select);
+            listOf(frm)->selectionModel()->select(modelOf(frm).IndexOf(n), QItemSelectionModel::Select);
         }
     if (marked.isEmpty())
         QSKIP("no look-alikes in this file with this vision");
@@ -273,7 +276,7 @@ void TestReadability::makeDistinct()
     actionOf(frm, "mnoMakeDistinct")->trigger();
     QList<int> left;
     for (int n : marked)
-        if (!frm.LookAlikesOf(n).isEmpty())
+        if (!modelOf(frm).LookAlikesOf(n).isEmpty())
             left.append(n);
     // Every selected slot still marked is named in the message; without one, no message.
     if (left.isEmpty()) {
@@ -283,23 +286,23 @@ void TestReadability::makeDistinct()
         // The first ten by name, the rest counted.
         const QString text = host.Messages.first().Text;
         for (int n : left.mid(0, 10))
-            QVERIFY2(text.contains(QStringLiteral("slot %1 %2").arg(n).arg(frm.Model().Line(n).Name)),
+            QVERIFY2(text.contains(QStringLiteral("slot %1 %2").arg(n).arg(modelOf(frm).Line(n).Name)),
                      qPrintable(QString::number(n)));
         if (left.size() > 10)
             QVERIFY2(text.contains(QStringLiteral("and %1 more").arg(left.size() - 10)), qPrintable(text));
     }
     // Only selected slots changed, each readable still; one undo step takes it all back.
-    const TColor reference = frm.ReadingBackColor();
-    for (int n = 1; n <= frm.SlotCount(); ++n) {
+    const TColor reference = modelOf(frm).ReadingBack();
+    for (int n = 1; n <= slotCountOf(frm); ++n) {
         if (!marked.contains(n))
-            QCOMPARE(frm.SlotColor(n), before.at(n - 1));
-        else if (frm.SlotColor(n) != before.at(n - 1))
-            QVERIFY(Contrast::Ratio(frm.SlotColor(n), reference) >= Contrast::MarkBelow);
+            QCOMPARE(slotColorOf(frm, n), before.at(n - 1));
+        else if (slotColorOf(frm, n) != before.at(n - 1))
+            QVERIFY(Contrast::Ratio(slotColorOf(frm, n), reference) >= Contrast::MarkBelow);
     }
     qInfo().noquote() << QStringLiteral("%1, %2: %3 marked, %4 left").arg(file, ColorVision::Name(vision)).arg(marked.size()).arg(left.size());
     if (slotColors(frm) != before) {
-        QCOMPARE(frm.Document().UndoStack().count(), 1);
-        frm.Document().UndoStack().undo();
+        QCOMPARE(historyOf(frm).count(), 1);
+        historyOf(frm).undo();
         QCOMPARE(slotColors(frm), before);
     }
 }
@@ -312,8 +315,8 @@ void TestReadability::makeDistinctNothingToDo_data()
     QTest::newRow("normal vision") << TColorVision::Normal << 2
                                    << "Choose a color vision under View > Color Vision first: Make Distinct tells "
                                       "apart the slots it mistakes for each other.";
-    QTest::newRow("no look-alike selected") << TColorVision::Deuteranopia << 1
-                                            << "No selected slot looks like another slot with deuteranopia.";
+    QTest::newRow("no look-alike anywhere") << TColorVision::Deuteranopia << 1
+                                            << "No slot looks like another slot with deuteranopia.";
 }
 
 void TestReadability::makeDistinctNothingToDo()
@@ -323,7 +326,11 @@ void TestReadability::makeDistinctNothingToDo()
     QFETCH(QString, message);
     TWindow w(QStringLiteral("sample-01.ini"));
     TfrmMain &frm = *w.frm;
-    frm.SetColorVision(vision);
+    if (vision != TColorVision::Normal) {
+        // Red, blue and the game's default: told apart with any vision.
+        QVERIFY(openSlotsFile(frm, 3, [](int n) { return n == 1 ? TColor(0x000000FF) : n == 2 ? TColor(0x00FF0000) : 0; }));
+    }
+    chooseVision(frm, vision);
     listOf(frm)->SetItemIndex(slot - 1);
     const QList<TColor> before = slotColors(frm);
     TScriptedModalHost host;
@@ -332,7 +339,46 @@ void TestReadability::makeDistinctNothingToDo()
     QCOMPARE(host.Messages.size(), 1);
     QCOMPARE(host.Messages.first().Text, message);
     QCOMPARE(slotColors(frm), before);
-    QCOMPARE(frm.Document().UndoStack().count(), 0);
+    QCOMPARE(historyOf(frm).count(), 0);
+}
+
+void TestReadability::makeDistinctWithoutMarkedSelection()
+{
+    // sample-01 with deuteranopia: slot 1 is no look-alike, slot 2's orange and slot 35's tan are.
+    // With no look-alike among the selected slots, Make Distinct works on every marked one.
+    TWindow w(QStringLiteral("sample-01.ini"));
+    TfrmMain &frm = *w.frm;
+    chooseVision(frm, TColorVision::Deuteranopia);
+    QList<int> marked;
+    for (int n = 1; n <= slotCountOf(frm); ++n)
+        if (!modelOf(frm).LookAlikesOf(n).isEmpty())
+            marked.append(n);
+    QVERIFY(marked.contains(2) && marked.contains(35) && !marked.contains(1));
+    selectSlots(frm, {1});
+    const QList<TColor> before = slotColors(frm);
+    TScriptedModalHost host;
+    host.MessageAnswers = {QMessageBox::Ok};
+    actionOf(frm, "mnoMakeDistinct")->trigger();
+    // Only marked slots change, each readable; slot 2 and slot 35 are told apart.
+    const TColor reference = modelOf(frm).ReadingBack();
+    int changed = 0;
+    for (int n = 1; n <= slotCountOf(frm); ++n) {
+        if (slotColorOf(frm, n) == before.at(n - 1))
+            continue;
+        ++changed;
+        QVERIFY2(marked.contains(n), qPrintable(QString::number(n)));
+        QVERIFY(Contrast::Ratio(slotColorOf(frm, n), reference) >= Contrast::MarkBelow);
+    }
+    QVERIFY(changed > 0);
+    QVERIFY(!modelOf(frm).LookAlikesOf(2).contains(35));
+    // A message only when some pair is left, naming its slots.
+    for (const palinor::TMessageRequest &said : std::as_const(host.Messages))
+        QVERIFY2(said.Text.startsWith(QStringLiteral("Make Distinct could not tell these slots apart")),
+                 qPrintable(said.Text));
+    // One step; undone, every colour is back.
+    QCOMPARE(historyOf(frm).count(), 1);
+    actionOf(frm, "mnoUndo")->trigger();
+    QCOMPARE(slotColors(frm), before);
 }
 
 void TestReadability::lookAlikeMarkDrawn()
@@ -351,10 +397,10 @@ void TestReadability::lookAlikeMarkDrawn()
                            [](QRgb p) { return qBlue(p) > 180 && qRed(p) < 120; });
     };
     QCOMPARE(markPixels(2), 0);
-    frm.SetColorVision(TColorVision::Deuteranopia);
-    QVERIFY(frm.LookAlikesOf(2).contains(35));
-    QVERIFY(frm.Model().Line(2).ToolTip.contains(QStringLiteral("with deuteranopia")));
-    QVERIFY(frm.Model().Line(2).AccessibleText.contains(QStringLiteral("looks like slot 35")));
+    chooseVision(frm, TColorVision::Deuteranopia);
+    QVERIFY(modelOf(frm).LookAlikesOf(2).contains(35));
+    QVERIFY(modelOf(frm).Line(2).ToolTip.contains(QStringLiteral("with deuteranopia")));
+    QVERIFY(modelOf(frm).Line(2).AccessibleText.contains(QStringLiteral("looks like slot 35")));
     QVERIFY(markPixels(2) > 3);
     QCOMPARE(markPixels(1), 0);
 }

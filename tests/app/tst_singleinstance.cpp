@@ -560,7 +560,7 @@ void TestSingleInstance::handOver()
     QVERIFY(QFile::copy(PALINOR_REAL_FIXTURES "/eqclient/sample-11.ini", second));
     QVERIFY(frmMain->OpenFile(first));
     if (modified)
-        QVERIFY(frmMain->Document().ChangeSlotColor(1, frmMain->SlotColor(1) ^ 0x00FFFFFF));
+        QVERIFY(documentOf(*frmMain).ChangeSlotColor(1, slotColorOf(*frmMain, 1) ^ 0x00FFFFFF));
     if (answer != QMessageBox::NoButton)
         host.MessageAnswers.push_back(QMessageBox::StandardButton(answer));
     frmMain->setWindowState(Qt::WindowMinimized);
@@ -579,11 +579,11 @@ void TestSingleInstance::handOver()
     QTRY_VERIFY(!frmMain->isMinimized());
     if (withFile)
         QTRY_COMPARE(host.Messages.size(), answer != QMessageBox::NoButton ? 1 : 0);
-    QCOMPARE(frmMain->Document().FileName(), opens ? second : first);
-    QCOMPARE(frmMain->windowTitle(), frmMain->Document().Caption());
+    QCOMPARE(documentOf(*frmMain).FileName(), opens ? second : first);
+    QCOMPARE(frmMain->windowTitle(), documentOf(*frmMain).Caption());
     if (opens)
-        QCOMPARE(frmMain->SlotCount(), listOf(*frmMain)->count());
-    QCOMPARE(frmMain->Document().IsModified(), modified && !opens);
+        QCOMPARE(slotCountOf(*frmMain), listOf(*frmMain)->count());
+    QCOMPARE(documentOf(*frmMain).IsModified(), modified && !opens);
     QVERIFY(host.Unexpected.isEmpty());
 }
 

@@ -183,14 +183,14 @@ void TestSlotTable::texts()
 void TestSlotTable::rebuildAndClear()
 {
     TSlotTable table;
-    QCOMPARE(table.FSlotCount, 0);
+    QCOMPARE(table.SlotCount(), 0);
     QVERIFY(table.FSlots.isEmpty());
 
     table.Rebuild(0, {});
     QCOMPARE(table.FSlots.size(), 1); // the placeholder alone
 
     table.Rebuild(3, {{"a", "1"}, {"b", "2"}, {"c", "3"}});
-    QCOMPARE(table.FSlotCount, 3);
+    QCOMPARE(table.SlotCount(), 3);
     QCOMPARE(table.FSlots.size(), 4);
     QCOMPARE(table.FSlots[0].Text, QString());
     QCOMPARE(table.FSlots[0].Color, 0u);
@@ -204,7 +204,7 @@ void TestSlotTable::rebuildAndClear()
     QCOMPARE(table.SlotDescription(3), QStringLiteral("c"));
 
     table.Clear();
-    QCOMPARE(table.FSlotCount, 0);
+    QCOMPARE(table.SlotCount(), 0);
     QVERIFY(table.FSlots.isEmpty());
 }
 

@@ -36,15 +36,15 @@ int saveInChild(char *program, char *file)
     TStartupHooks hooks;
     hooks.BeforeShow = [&host](TfrmMain &frm) {
         QTimer::singleShot(0, &frm, [&frm, &host] {
-            if (!frm.Document().IsOpen()) {
+            if (!documentOf(frm).IsOpen()) {
                 QCoreApplication::exit(3);
                 return;
             }
-            frm.Document().ChangeSlotColor(1, frm.SlotColor(1) ^ 0x00FFFFFF);
+            documentOf(frm).ChangeSlotColor(1, slotColorOf(frm, 1) ^ 0x00FFFFFF);
             actionOf(frm, "mnoSave")->trigger();
             for (const palinor::TMessageRequest &m : std::as_const(host.Messages))
                 std::printf("message: %s\n", qPrintable(m.Text));
-            std::printf("modified: %d\n", frm.Document().IsModified() ? 1 : 0);
+            std::printf("modified: %d\n", documentOf(frm).IsModified() ? 1 : 0);
             std::fflush(stdout);
             // The test ends here; the window is not closed (no save prompt, no options file).
             std::_Exit(0);

@@ -70,7 +70,7 @@ int floodedChild(char *program, char *file)
     hooks.Announced = [&server](palinor::TSingleInstance &instance) { server = &instance; };
     hooks.BeforeShow = [&](TfrmMain &frm) {
         QTimer::singleShot(0, &frm, [&] {
-            if (!frm.Document().IsOpen() || !server) {
+            if (!documentOf(frm).IsOpen() || !server) {
                 QCoreApplication::exit(3);
                 return;
             }
@@ -97,10 +97,10 @@ int floodedChild(char *program, char *file)
                     } else if (command == "save") {
                         host.Messages.clear();
                         host.MessageAnswers.push_back(QMessageBox::Ok);
-                        frm.Document().ChangeSlotColor(1, frm.SlotColor(1) ^ 0x00FFFFFF);
+                        documentOf(frm).ChangeSlotColor(1, slotColorOf(frm, 1) ^ 0x00FFFFFF);
                         actionOf(frm, "mnoSave")->trigger();
                         if (host.Messages.isEmpty()) {
-                            say(frm.Document().IsModified() ? "unsaved" : "saved");
+                            say(documentOf(frm).IsModified() ? "unsaved" : "saved");
                         } else {
                             // What the message had to show itself with: descriptors given back.
                             int free = 0;

@@ -111,14 +111,14 @@ int windowSaveLoop(int argc, char **argv)
     QAction *const colours[] = {actionOf(frm, "N1Red1"), actionOf(frm, "N2Orange1")};
     for (int v = 2;; ++v) {
         colours[v % 2]->trigger();
-        const TColor c = frm.SlotColor(1);
+        const TColor c = slotColorOf(frm, 1);
         char line[64];
         const int n = std::snprintf(line, sizeof line, "%d %d %d %d\n", v, int(c & 0xFF), int((c >> 8) & 0xFF),
                                     int((c >> 16) & 0xFF));
         if (::write(STDOUT_FILENO, line, size_t(n)) != n)
             return 1;
         actionOf(frm, "mnoSave")->trigger();
-        if (!host.Messages.isEmpty() || frm.Document().IsModified())
+        if (!host.Messages.isEmpty() || documentOf(frm).IsModified())
             return 2;
     }
 }

@@ -7,6 +7,8 @@
 #include "Artwork.h"
 #include "BuiltinTables.h"
 #include "ChatView.h"
+#include "ColorDocument.h"
+#include "ColorVision.h"
 #include "FileTestSupport.h"
 #include "FormControls.h"
 #include "ORVLabel.h"
@@ -20,12 +22,14 @@
 
 #include <QAction>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 // --- The window's own controls and entries ---
@@ -148,11 +152,79 @@ inline bool titleModified(const TfrmMain &frm)
     return frm.windowTitle().endsWith(QLatin1String(" *modified"));
 }
 
-// --- The slot model's rows ---
+// --- The document, the slot model and the selection, as the views reach them ---
+
+// The slot model the list shows (the one every view shows).
+inline const TSlotModel &modelOf(const TfrmMain &frm)
+{
+    const auto *model = qobject_cast<const TSlotModel *>(listOf(frm)->model());
+    if (!model)
+        windowtest::missing(frm, "slot model", QStringLiteral("(the list's model)"));
+    return *model;
+}
+// The open document the window shows, a non-widget object of the window's.
+inline TColorDocument &documentOf(const TfrmMain &frm)
+{
+    return *widgetOf<TColorDocument>(frm, QStringLiteral("document"));
+}
+// The undo history of the document, as Edit > Undo and Redo work on it.
+inline QUndoStack &historyOf(const TfrmMain &frm)
+{
+    return documentOf(frm).UndoStack();
+}
 
 inline QVariant slotData(const TfrmMain &frm, int n, int role)
 {
-    return frm.Model().data(frm.Model().IndexOf(n), role);
+    return modelOf(frm).data(modelOf(frm).IndexOf(n), role);
+}
+inline int slotCountOf(const TfrmMain &frm)
+{
+    return modelOf(frm).rowCount();
+}
+inline TColor slotColorOf(const TfrmMain &frm, int n)
+{
+    return TColor(slotData(frm, n, TSlotModel::ColorRole).toUInt());
+}
+// The current slot (the one the preview shows), 0 when none is.
+inline int selectedSlotOf(const TfrmMain &frm)
+{
+    return TSlotModel::SlotOf(listOf(frm)->currentIndex());
+}
+// The slots the colour commands act on: the selected lines in list order, the current line
+// when none is selected.
+inline QList<int> selectedSlotsOf(const TfrmMain &frm)
+{
+    QList<int> chosen;
+    const QModelIndexList rows = listOf(frm)->selectionModel()->selectedRows();
+    for (const QModelIndex &row : rows)
+        chosen.append(TSlotModel::SlotOf(row));
+    std::sort(chosen.begin(), chosen.end());
+    if (chosen.isEmpty() && selectedSlotOf(frm) > 0)
+        chosen.append(selectedSlotOf(frm));
+    return chosen;
+}
+// Selects exactly these slots, the last one current.
+inline void selectSlots(const TfrmMain &frm, const QList<int> &slotNumbers)
+{
+    QItemSelectionModel *selection = listOf(frm)->selectionModel();
+    selection->clearSelection();
+    for (int n : slotNumbers)
+        selection->select(modelOf(frm).IndexOf(n), QItemSelectionModel::Select);
+    if (!slotNumbers.isEmpty())
+        selection->setCurrentIndex(modelOf(frm).IndexOf(slotNumbers.last()), QItemSelectionModel::NoUpdate);
+}
+// View > Color Vision: the entry of a vision, and the one checked.
+inline void chooseVision(const TfrmMain &frm, TColorVision vision)
+{
+    menuOf(frm, QStringLiteral("mnoColorVision"))->actions().at(ColorVision::Index(vision))->trigger();
+}
+inline TColorVision visionOf(const TfrmMain &frm)
+{
+    const QList<QAction *> entries = menuOf(frm, QStringLiteral("mnoColorVision"))->actions();
+    for (int i = 0; i < entries.size(); ++i)
+        if (entries.at(i)->isChecked())
+            return ColorVision::FromIndex(i);
+    return TColorVision::Normal;
 }
 // The name slot n is listed under, its description as stored and the example the preview
 // and the chat view show.
@@ -171,14 +243,14 @@ inline QString slotExample(const TfrmMain &frm, int n)
 inline QList<TColor> slotColors(const TfrmMain &frm)
 {
     QList<TColor> colors;
-    for (int n = 1; n <= frm.SlotCount(); ++n)
-        colors << frm.SlotColor(n);
+    for (int n = 1; n <= slotCountOf(frm); ++n)
+        colors << slotColorOf(frm, n);
     return colors;
 }
 // Where slot n's line lies in the list's viewport.
 inline QRect lineRectOf(const TfrmMain &frm, int n)
 {
-    return listOf(frm)->visualRect(frm.Model().IndexOf(n));
+    return listOf(frm)->visualRect(modelOf(frm).IndexOf(n));
 }
 inline QPoint lineCentreOf(const TfrmMain &frm, int n)
 {

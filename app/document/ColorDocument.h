@@ -1,33 +1,32 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The open game settings file: its [TextColors] section read into the slot table and written
-// back, the modified state, the window caption that shows both, and the document commands
-// (Open, Close, Save, Save As, the save prompt, the palette restores). The main window owns the
-// slot table and this object, forwards its menu commands here and reflects the signals.
+// The open game settings file: its [TextColors] section read into the document's slots and
+// written back, the modified state, the window caption that shows both, and the document
+// commands (Open, Close, Save, Save As, the save prompt, the palette restores, colour sets, the
+// readable and distinct colours). It owns the slots (TSlotDocument: the table and the model the
+// views show); every colour step goes through them. The main window owns this object, forwards
+// its menu commands here and reflects the signals.
 //
-// Dialogs and message boxes go through palinor::TModalHost. An operation that fails throws
-// palinor::Exception; the window's command handler shows it (GuardedCommand).
+// Questions, reports and file dialogs go through TDocumentPrompts. An operation that fails
+// throws palinor::Exception; the window's command handler shows it (GuardedCommand).
 
 #include "AtomicWrite.h"
-#include "ModalHost.h"
+#include "DocumentPrompts.h"
 #include "ORVColor.h"
-
 #include "ProfileFile.h"
+#include "Repair.h"
+#include "SlotDocument.h"
 
 #include <QFileSystemWatcher>
 #include <QList>
-#include <QMessageBox>
 #include <QObject>
 #include <QPair>
-#include <QPointer>
 #include <QString>
 #include <QUndoStack>
 
 #include <optional>
 
-class QWidget;
 class TOptionsFile;
-class TSlotTable;
 
 class TColorDocument : public QObject {
     Q_OBJECT
@@ -41,10 +40,13 @@ public:
     static const QString SectionName;    // "TextColors"
     static const QString ModifiedMarker; // " *modified"
 
-    TColorDocument(TSlotTable &table, const TOptionsFile &options, QObject *parent = nullptr);
+    // prompts asks the player; it must outlive the document.
+    TColorDocument(const TOptionsFile &options, TDocumentPrompts &prompts, QObject *parent = nullptr);
 
-    // The window the dialogs and message boxes belong to.
-    void SetDialogParent(QWidget *parent);
+    // The document's slots: the table, the model every view shows, the texts and the colours
+    // the live colour dialog shows.
+    TSlotDocument &Slots() { return FSlots; }
+    const TSlotDocument &Slots() const { return FSlots; }
 
     // The document's file: set by Open and Save As only.
     const QString &FileName() const { return FFileName; }
@@ -62,7 +64,7 @@ public:
     void SetInitialDir(const QString &dir);
     const QString &OpenFileName() const { return FOpenFileName; }
 
-    // Reads [TextColors] of the document's file into the slot table; false (and nothing
+    // Reads [TextColors] of the document's file into the slots; false (and nothing
     // changed) when the section is missing or the file cannot be read. Remembers which file was
     // read and the colours it held.
     bool LoadColors();
@@ -97,7 +99,7 @@ public:
     QUndoStack &UndoStack() { return FUndoStack; }
 
     // The save prompt "Save changes to <file name>?": Yes, No or Cancel.
-    QMessageBox::StandardButton AskSaveChanges();
+    TDocumentPrompts::TAnswer AskSaveChanges();
     // Closes the document (also when none is open): the save prompt when modified, then the
     // slot texts go to the options file and the table is emptied. False when the user
     // cancelled. Throws when the save or storing the texts fails; the document then stays open.
@@ -140,6 +142,21 @@ public:
     // "<changed> of <acted on> slots changed, <kept> kept".
     static QString ImportReport(int changed, int actedOn);
 
+    // --- Readable and distinct colours (SlotCommands.cpp) ---
+    // The colours are judged as the slot model judges them: in the game's chat window it reads
+    // them on, with the colour vision it simulates.
+    // Gives each of the slots that is marked hard to read the nearest colour of its hue that is
+    // readable in the game's chat window, as one undo step ("Make readable"); a slot that is not
+    // marked, the game's default among them, stays as it is. True when a colour changed.
+    bool MakeReadable(const QList<int> &slotNumbers);
+    // Make Readable for every slot that is marked hard to read.
+    bool MakeAllReadable();
+    // The repair that tells apart the look-alikes among the given slots (every slot in a
+    // look-alike pair when empty) for the simulated colour vision; nothing changes yet.
+    Schemes::TRepair DistinctRepair(const QList<int> &slotNumbers) const;
+    // Applies a repair's changes as one undo step ("Make distinct"); true when a colour changed.
+    bool ApplyRepair(const Schemes::TRepair &repair);
+
     // The document's file changed on disk since it was read or saved (another program wrote it):
     // re-reads it. Slots the player has not touched take the file's colours, the player's own
     // changes stay (a slot changed on both sides asks which colour to keep), and DiskColorsChanged
@@ -166,11 +183,11 @@ public:
 signals:
     void CaptionChanged(const QString &caption);
     void ModifiedChanged(bool modified);
-    // A file was opened: fill the slot list from the table (it may have 0 slots).
+    // A file was opened (the slots, which may be none, are in the model already).
     void DocumentOpened();
-    // The document was closed: clear the slot list and the preview.
+    // The document was closed (the model is empty already).
     void DocumentClosed();
-    // Colours of these slots changed (any colour step, its undo or redo).
+    // Colours of these slots changed (any colour step, its undo or redo): the slots' own signal.
     void ColorsChanged(const QList<int> &slotNumbers);
     // The list of recent files changed.
     void RecentFilesChanged();
@@ -187,7 +204,7 @@ private:
     };
     // The request of every file dialog of the document: the title, the initial directory, the
     // preset file name and the kind's filters and checks.
-    palinor::TFileDialogRequest FileDialogRequest(TFileDialogKind kind, const QString &title,
+    TDocumentPrompts::TFileRequest FileDialogRequest(TFileDialogKind kind, const QString &title,
                                                   const QString &fileName) const;
     QString DialogDirectory() const;
     // ChangeSlotColors, giving the number of slots whose colour changed.
@@ -201,8 +218,6 @@ private:
     bool SaveColorsInto(const QString &fileName, const palinor::TFileIdentity &expected, bool onlyChanged);
     bool TrySaveColorsInto(const QString &fileName, const palinor::TFileIdentity &expected, bool onlyChanged);
     bool RecreateVanished(const QString &fileName);
-    // What the game reads as slot n's colour in ini.
-    static TColor ReadSlotColor(const palinor::TProfileFile &ini, int n);
     // Follows the document's file (and its folder, where a replaced or re-created file shows).
     void WatchFile(const QString &fileName);
     void FileChangedOnDisk();
@@ -211,9 +226,9 @@ private:
     void SetCaption(const QString &caption);
     void RememberRecent(const QString &fileName);
 
-    TSlotTable &FTable;
+    TSlotDocument FSlots;
     const TOptionsFile &FOptions;
-    QPointer<QWidget> FDialogParent;
+    TDocumentPrompts &FPrompts;
     QString FFileName;
     palinor::TFileIdentity FIdentity; // the document's file as it was opened or last saved
     QList<TColor> FSavedColors;       // slot n - 1: its colour as the file holds it

@@ -8,12 +8,10 @@
 #include "ColorCommands.h"
 #include "ColorSetFile.h"
 #include "Exception.h"
-#include "MessageBoxes.h"
-#include "ModalHost.h"
 #include "ORVUtils.h"
 #include "OptionsFile.h"
 #include "ProfileFile.h"
-#include "SlotTable.h"
+#include "TextColors.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -24,11 +22,6 @@ namespace {
 
 const QString kAppTitle = QStringLiteral("Palinor");
 
-QString channelKey(int n, const char *channel)
-{
-    return QStringLiteral("User_%1_%2").arg(n).arg(QLatin1String(channel));
-}
-
 QString documentCaption(const QString &fileName)
 {
     return kAppTitle + QStringLiteral(" - ") + QFileInfo(fileName).fileName();
@@ -36,16 +29,17 @@ QString documentCaption(const QString &fileName)
 
 } // namespace
 
-const QString TColorDocument::SectionName = QStringLiteral("TextColors");
+const QString TColorDocument::SectionName = TextColors::Section();
 const QString TColorDocument::ModifiedMarker = QStringLiteral(" *modified");
 
-TColorDocument::TColorDocument(TSlotTable &table, const TOptionsFile &options, QObject *parent)
+TColorDocument::TColorDocument(const TOptionsFile &options, TDocumentPrompts &prompts, QObject *parent)
     : QObject(parent)
-    , FTable(table)
     , FOptions(options)
+    , FPrompts(prompts)
     , FCaption(kAppTitle)
     , FOpenFileName(QStringLiteral("eqclient.ini"))
 {
+    connect(&FSlots, &TSlotDocument::ColorsChanged, this, &TColorDocument::ColorsChanged);
     // The modified marker follows the history: back at the state of the last open or save the
     // document is clean again.
     connect(&FUndoStack, &QUndoStack::indexChanged, this, [this] { SetModified(!FUndoStack.isClean()); });
@@ -57,11 +51,6 @@ TColorDocument::TColorDocument(TSlotTable &table, const TOptionsFile &options, Q
         if (FOpen && !FWatcher.files().contains(FFileName) && QFileInfo::exists(FFileName))
             FileChangedOnDisk();
     });
-}
-
-void TColorDocument::SetDialogParent(QWidget *parent)
-{
-    FDialogParent = parent;
 }
 
 TColorDocument::TDocumentState TColorDocument::State() const
@@ -89,26 +78,16 @@ bool TColorDocument::LoadColors()
     const palinor::TProfileFile ini(FFileName);
     if (!ini.SectionExists(SectionName))
         return false;
-    FTable.FSlotCount = ini.NonEmptyKeyCount(SectionName) / 3;
-    FOptions.LoadSlotTexts(FTable);
+    const int count = TextColors::SlotCount(ini);
     FSavedColors.clear();
-    for (int n = 1; n <= FTable.FSlotCount; ++n) {
-        FTable.SetSlotColor(n, ReadSlotColor(ini, n));
-        FSavedColors.append(FTable.SlotColor(n));
-    }
+    for (int n = 1; n <= count; ++n)
+        FSavedColors.append(TextColors::ReadColor(ini, n));
+    FSlots.Load(FSavedColors, FOptions.SlotTexts(count));
     FIdentity = ini.Identity();
     FFileAsRead = ini;
     FDiskChanged = false;
     WatchFile(FFileName);
     return true;
-}
-
-TColor TColorDocument::ReadSlotColor(const palinor::TProfileFile &ini, int n)
-{
-    const int green = ini.ReadInteger(SectionName, channelKey(n, "Green"), 0);
-    const int blue = ini.ReadInteger(SectionName, channelKey(n, "Blue"), 0);
-    const int red = ini.ReadInteger(SectionName, channelKey(n, "Red"), 0);
-    return RGBColor(red, green, blue);
 }
 
 void TColorDocument::WatchFile(const QString &fileName)
@@ -173,9 +152,9 @@ void TColorDocument::CheckDiskChanges()
         return;
     QList<TColor> disk;
     QList<TColor> mine;
-    for (int n = 1; n <= FTable.FSlotCount; ++n) {
-        disk.append(ReadSlotColor(ini, n));
-        mine.append(FTable.SlotColor(n));
+    for (int n = 1; n <= FSlots.SlotCount(); ++n) {
+        disk.append(TextColors::ReadColor(ini, n));
+        mine.append(FSlots.SlotColor(n));
     }
     const TDiskColorMerge merge = MergeDiskColors(FSavedColors, mine, disk);
     // What is on disk now is what a save merges into and what it is compared with.
@@ -186,20 +165,18 @@ void TColorDocument::CheckDiskChanges()
     if (merge.IsEmpty())
         return;
 
-    QList<int> updated;
-    for (const auto &change : merge.Updates) {
-        FTable.SetSlotColor(change.N, change.Color);
-        updated.append(change.N);
-    }
-    if (!updated.isEmpty())
-        emit ColorsChanged(updated);
+    // The file's own colours are no step of the player's: past the history.
+    QList<QPair<int, TColor>> fromFile;
+    for (const auto &change : merge.Updates)
+        fromFile.append({change.N, change.Color});
+    const QList<int> updated = FSlots.SetColors(fromFile);
 
     int taken = 0;
     if (!merge.Conflicts.isEmpty()) {
         QStringList names;
         for (const auto &change : merge.Conflicts)
             names << TColorDocument::tr("slot %1 %2").arg(change.N).arg(
-                GameChannels::DisplayDescription(change.N, FTable.SlotDescription(change.N)));
+                GameChannels::DisplayDescription(change.N, FSlots.SlotDescription(change.N)));
         const int count = int(merge.Conflicts.size());
         const QString file = QFileInfo(FFileName).fileName();
         const QString list = names.join(QStringLiteral(", "));
@@ -210,10 +187,9 @@ void TColorDocument::CheckDiskChanges()
             : TColorDocument::tr("%1 was changed by another program, and you changed %3 of the same slots "
                                  "differently: %2.\n\nKeep your colors, or take the file's?")
                   .arg(file, list, QString::number(count));
-        const auto answer = palinor::Confirm(FDialogParent, question, QMessageBox::Yes | QMessageBox::No,
-                                             {{QMessageBox::Yes, TColorDocument::tr("Keep Mine")},
-                                              {QMessageBox::No, TColorDocument::tr("Take the File's")}});
-        if (answer == QMessageBox::No) {
+        const auto answer = FPrompts.AskDiskConflict(question, TColorDocument::tr("Keep Mine"),
+                                                     TColorDocument::tr("Take the File's"));
+        if (answer == TDocumentPrompts::TAnswer::No) {
             QList<QPair<int, TColor>> colors;
             for (const auto &change : merge.Conflicts)
                 colors.append({change.N, change.Color});
@@ -248,13 +224,11 @@ void TColorDocument::WriteColorKeys(palinor::TProfileFile &ini, bool onlyChanged
     // the game. A slot the user changed is written whole, all three keys, also one whose number
     // stayed the same or whose key was missing: a missing key makes the game fall back to its
     // default for the channel.
-    for (int n = 1; n <= FTable.FSlotCount; ++n) {
-        const TColor color = FTable.SlotColor(n);
+    for (int n = 1; n <= FSlots.SlotCount(); ++n) {
+        const TColor color = FSlots.SlotColor(n);
         if (onlyChanged && n <= FSavedColors.size() && FSavedColors[n - 1] == color)
             continue;
-        ini.WriteInteger(SectionName, channelKey(n, "Red"), RedOf(color));
-        ini.WriteInteger(SectionName, channelKey(n, "Green"), GreenOf(color));
-        ini.WriteInteger(SectionName, channelKey(n, "Blue"), BlueOf(color));
+        TextColors::WriteColor(ini, n, color);
     }
 }
 
@@ -313,7 +287,7 @@ bool TColorDocument::TrySaveColorsInto(const QString &fileName, const palinor::T
     const QString question = palinor::WriteFailureMessage(fileName, refused) + QStringLiteral(".\n\n")
         + TColorDocument::tr("Save the colors to another file?");
     palinor::ReleaseDescriptorReserve();
-    if (palinor::Confirm(FDialogParent, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    if (!FPrompts.AskSaveElsewhere(question))
         return false;
     return SaveAs();
 }
@@ -330,7 +304,7 @@ bool TColorDocument::RecreateVanished(const QString &fileName)
     // The file as it was read holds every other setting of the game: it is created again from
     // that, with the player's colours, unless the player asks for the colours alone.
     const bool whole = FFileAsRead.has_value() && FFileAsRead->FileName() == fileName;
-    QMessageBox::StandardButton answer = QMessageBox::No;
+    TDocumentPrompts::TAnswer answer = TDocumentPrompts::TAnswer::No;
     palinor::ReleaseDescriptorReserve();
     if (whole) {
         const int lines = int(FFileAsRead->Content().count('\n'));
@@ -340,21 +314,20 @@ bool TColorDocument::RecreateVanished(const QString &fileName)
                                "nothing but the colors: the game's other settings are then gone.",
                                nullptr, lines)
                 .arg(shown);
-        answer = palinor::Confirm(FDialogParent, question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                  {{QMessageBox::Yes, TColorDocument::tr("Create It Whole")},
-                                   {QMessageBox::No, TColorDocument::tr("Colors Only")}});
+        answer = FPrompts.AskRecreateWhole(question, TColorDocument::tr("Create It Whole"),
+                                           TColorDocument::tr("Colors Only"));
     } else {
         const QString question =
             TColorDocument::tr("%1 no longer exists. Create it again with the colors only? The game's other "
                                "settings are not in it.")
                 .arg(shown);
-        answer = palinor::Confirm(FDialogParent, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes
-            ? QMessageBox::No
-            : QMessageBox::Cancel;
+        answer = FPrompts.AskRecreateColorsOnly(question) ? TDocumentPrompts::TAnswer::No
+                                                          : TDocumentPrompts::TAnswer::Cancel;
     }
-    if (answer != QMessageBox::Yes && answer != QMessageBox::No)
+    if (answer == TDocumentPrompts::TAnswer::Cancel)
         return false;
-    palinor::TProfileFile ini = answer == QMessageBox::Yes ? *FFileAsRead : palinor::TProfileFile(fileName);
+    palinor::TProfileFile ini =
+        answer == TDocumentPrompts::TAnswer::Yes ? *FFileAsRead : palinor::TProfileFile(fileName);
     WriteColorKeys(ini, false);
     // Created only where nothing has come in the meantime.
     const palinor::TFileIdentity none;
@@ -371,8 +344,8 @@ void TColorDocument::SavedAs(const QString &fileName, const palinor::TFileIdenti
 {
     FIdentity = identity;
     FSavedColors.clear();
-    for (int n = 1; n <= FTable.FSlotCount; ++n)
-        FSavedColors.append(FTable.SlotColor(n));
+    for (int n = 1; n <= FSlots.SlotCount(); ++n)
+        FSavedColors.append(FSlots.SlotColor(n));
     SetModified(false);
     FUndoStack.setClean();
     if (fileName != FFileName) {
@@ -408,28 +381,26 @@ int TColorDocument::ApplySlotColors(const QList<QPair<int, TColor>> &colors, con
     QList<TSlotColorChange> changes;
     QSet<int> seen;
     for (const auto &[n, color] : colors) {
-        if (n < 1 || n > FTable.FSlotCount || seen.contains(n))
+        if (!FSlots.HasSlot(n) || seen.contains(n))
             continue;
         seen.insert(n);
-        const TColor before = FTable.SlotColor(n);
+        const TColor before = FSlots.SlotColor(n);
         if (before != color)
             changes.append({n, before, color});
     }
     if (changes.isEmpty())
         return 0;
     const int changed = int(changes.size());
-    // Pushing runs the step's redo, which stores the colours; the history's index change then
-    // marks the document modified.
-    FUndoStack.push(
-        new TSlotColorsCommand(FTable, std::move(changes), stepName,
-                               [this](const QList<int> &slotNumbers) { emit ColorsChanged(slotNumbers); }));
+    // Pushing runs the step's redo, which stores the colours through the slots (they tell the
+    // model, then everyone else); the history's index change then marks the document modified.
+    FUndoStack.push(new TSlotColorsCommand(FSlots, std::move(changes), stepName));
     return changed;
 }
 
 QString TColorDocument::SlotStepName(int n) const
 {
     // The name the list shows: a built-in placeholder gives way to the game channel's name.
-    QString description = GameChannels::DisplayDescription(n, FTable.SlotDescription(n));
+    QString description = GameChannels::DisplayDescription(n, FSlots.SlotDescription(n));
     description.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return TColorDocument::tr("%1 color").arg(description);
 }
@@ -439,15 +410,12 @@ QString TColorDocument::SlotsStepName(int count)
     return TColorDocument::tr("Color of %1 slots").arg(count);
 }
 
-QMessageBox::StandardButton TColorDocument::AskSaveChanges()
+TDocumentPrompts::TAnswer TColorDocument::AskSaveChanges()
 {
     const QString name = QFileInfo(FFileName).fileName();
     const QString question = name.isEmpty() ? TColorDocument::tr("Save changes?")
                                             : TColorDocument::tr("Save changes to %1?").arg(name);
-    const auto answer = palinor::Confirm(FDialogParent, question);
-    if (answer == QMessageBox::Yes || answer == QMessageBox::No)
-        return answer;
-    return QMessageBox::Cancel;
+    return FPrompts.AskSaveChanges(question);
 }
 
 bool TColorDocument::CloseDocument()
@@ -464,18 +432,18 @@ bool TColorDocument::CloseWithSavePrompt(bool windowClosing)
 {
     if (FModified) {
         switch (AskSaveChanges()) {
-        case QMessageBox::Yes:
+        case TDocumentPrompts::TAnswer::Yes:
             if (!SaveColors())
                 return false;
             break;
-        case QMessageBox::No:
+        case TDocumentPrompts::TAnswer::No:
             break;
-        default:
+        case TDocumentPrompts::TAnswer::Cancel:
             return false;
         }
     }
     try {
-        FOptions.StoreSlotTexts(FTable);
+        FOptions.StoreSlotTexts(FSlots.Table());
         FCloseRefusedForTexts = false;
     } catch (const palinor::Exception &e) {
         if (!windowClosing || !FCloseRefusedForTexts) {
@@ -484,9 +452,9 @@ bool TColorDocument::CloseWithSavePrompt(bool windowClosing)
         }
         // The close was refused for this once already; a broken options file must not keep
         // the program from ending, so the texts are dropped.
-        palinor::ShowErrorBox(FDialogParent, e.Message());
+        FPrompts.ShowError(e.Message());
     }
-    FTable.Clear();
+    FSlots.Clear();
     FOpen = false;
     FFileAsRead.reset();
     FDiskChanged = false;
@@ -510,10 +478,10 @@ QString TColorDocument::DialogDirectory() const
     }
 }
 
-palinor::TFileDialogRequest TColorDocument::FileDialogRequest(TFileDialogKind kind, const QString &title,
-                                                              const QString &fileName) const
+TDocumentPrompts::TFileRequest TColorDocument::FileDialogRequest(TFileDialogKind kind, const QString &title,
+                                                                 const QString &fileName) const
 {
-    palinor::TFileDialogRequest request;
+    TDocumentPrompts::TFileRequest request;
     request.Title = title;
     request.Directory = DialogDirectory();
     request.FileName = fileName;
@@ -530,9 +498,9 @@ palinor::TFileDialogRequest TColorDocument::FileDialogRequest(TFileDialogKind ki
 
 bool TColorDocument::Open()
 {
-    const palinor::TFileDialogRequest request =
+    const TDocumentPrompts::TFileRequest request =
         FileDialogRequest(TFileDialogKind::Open, TColorDocument::tr("Select a file to open"), FOpenFileName);
-    const QString chosen = palinor::TModalHost::Instance().OpenFileName(FDialogParent, request);
+    const QString chosen = FPrompts.OpenFileName(request);
     if (chosen.isEmpty())
         return false;
     return OpenPath(chosen);
@@ -576,9 +544,9 @@ bool TColorDocument::SaveAs()
 {
     if (!FOpen)
         return false;
-    const palinor::TFileDialogRequest request = FileDialogRequest(
+    const TDocumentPrompts::TFileRequest request = FileDialogRequest(
         TFileDialogKind::SaveDocument, TColorDocument::tr("Enter a file name to save as"), FFileName);
-    const QString chosen = palinor::TModalHost::Instance().SaveFileName(FDialogParent, request);
+    const QString chosen = FPrompts.SaveFileName(request);
     if (chosen.isEmpty())
         return false;
     // A save that fails leaves the document with the file it had: the caption and Save keep
@@ -621,16 +589,14 @@ QString TColorDocument::RestoreQuestion(TPalette palette, int slotCount)
 
 bool TColorDocument::RestorePalette(TPalette palette)
 {
-    if (!FOpen || FTable.FSlotCount == 0)
+    if (!FOpen || FSlots.SlotCount() == 0)
         return false;
-    const auto answer = palinor::Confirm(FDialogParent, RestoreQuestion(palette, FTable.FSlotCount),
-                                         QMessageBox::Yes | QMessageBox::Cancel);
-    if (answer != QMessageBox::Yes)
+    if (!FPrompts.AskRestorePalette(RestoreQuestion(palette, FSlots.SlotCount())))
         return false;
     // The palettes hold real colours for the built-in slots only; what they give above is a
     // fallback that is nobody's choice, so the player's colours there stay.
     QList<QPair<int, TColor>> colors;
-    const int count = qMin(FTable.FSlotCount, kBuiltinSlotCount);
+    const int count = qMin(FSlots.SlotCount(), kBuiltinSlotCount);
     for (int n = 1; n <= count; ++n)
         colors.append({n, palette == TPalette::EQNov2000 ? DefaultSlotColor(n) : PicksSlotColor(n)});
     return ChangeSlotColors(colors, TColorDocument::tr("Default all colors"));
@@ -640,13 +606,13 @@ bool TColorDocument::ExportColors()
 {
     if (!FOpen)
         return false;
-    const palinor::TFileDialogRequest request = FileDialogRequest(
+    const TDocumentPrompts::TFileRequest request = FileDialogRequest(
         TFileDialogKind::Save, TColorDocument::tr("Export colors to"), QStringLiteral("colors.ini"));
-    const QString chosen = palinor::TModalHost::Instance().SaveFileName(FDialogParent, request);
+    const QString chosen = FPrompts.SaveFileName(request);
     if (chosen.isEmpty())
         return false;
-    ExportColorSet(chosen, FTable);
-    palinor::ShowInformation(FDialogParent, kAppTitle, ExportReport(FTable.FSlotCount, chosen));
+    ExportColorSet(chosen, FSlots.Table());
+    FPrompts.Report(ExportReport(FSlots.SlotCount(), chosen));
     return true;
 }
 
@@ -668,16 +634,16 @@ QString TColorDocument::ImportReport(int changed, int actedOn)
 
 bool TColorDocument::ImportColors(const QList<int> &onlySlots)
 {
-    if (!FOpen || FTable.FSlotCount == 0)
+    if (!FOpen || FSlots.SlotCount() == 0)
         return false;
-    const palinor::TFileDialogRequest request =
+    const TDocumentPrompts::TFileRequest request =
         FileDialogRequest(TFileDialogKind::Open, TColorDocument::tr("Import colors from"), QString());
-    const QString chosen = palinor::TModalHost::Instance().OpenFileName(FDialogParent, request);
+    const QString chosen = FPrompts.OpenFileName(request);
     if (chosen.isEmpty())
         return false;
     int actedOn = 0;
     const int changed = ApplyColorSet(chosen, onlySlots, actedOn);
-    palinor::ShowInformation(FDialogParent, kAppTitle, ImportReport(changed, actedOn));
+    FPrompts.Report(ImportReport(changed, actedOn));
     return changed > 0;
 }
 
@@ -696,9 +662,9 @@ int TColorDocument::ApplyColorSet(const QString &fileName, const QList<int> &onl
     // the file lacks is one of them too; it keeps its colour.
     QSet<int> chosen;
     for (int n : onlySlots)
-        if (n >= 1 && n <= FTable.FSlotCount)
+        if (FSlots.HasSlot(n))
             chosen.insert(n);
-    actedOn = onlySlots.isEmpty() ? FTable.FSlotCount : int(chosen.size());
+    actedOn = onlySlots.isEmpty() ? FSlots.SlotCount() : int(chosen.size());
     QList<QPair<int, TColor>> colors;
     for (const auto &entry : source)
         if (onlySlots.isEmpty() || chosen.contains(entry.first))
