@@ -111,6 +111,7 @@ void TfrmMain::CreateChatMenus()
     connect(mnoMakeAllReadable, &QAction::triggered, this, &TfrmMain::mnoMakeAllReadableClick);
     connect(mnoMakeDistinct, &QAction::triggered, this, &TfrmMain::mnoMakeDistinctClick);
     ShowChatCommands(false);
+    CreateSchemesMenu();
 }
 
 void TfrmMain::ShowChatCommands(bool Visible)
