@@ -283,4 +283,20 @@ private:
 
     TColor FBackColor = LightBackColor;
     TBackground FBackground = TBackground::Light;
+
+    // Schemes menu (frmMainSchemes.cpp)
+    QMenu *mnuSchemes = nullptr;
+    QAction *mnoBrowseSchemes = nullptr, *mnoSaveScheme = nullptr, *NSchemes1 = nullptr;
+    // One entry per palette and built-in scheme, each opening the schemes window at it.
+    QList<QAction *> mnoSchemeEntries;
+    void CreateSchemesMenu();
+    // The entries are enabled while a document is open.
+    void UpdateSchemesMenu();
+    // The schemes window, at the scheme of that id (TSchemesDialog's ids; "": the first).
+    void BrowseSchemes(const QString &schemeId = QString());
+    void mnoSaveSchemeClick();
+    // The player's own schemes: the "schemes" folder beside the options file.
+    QString SchemesFolder() const;
+    // Gives the slots the scheme's colors as one undo step named after it.
+    bool ApplyScheme(const QList<QPair<int, TColor>> &colors, const QString &name);
 };

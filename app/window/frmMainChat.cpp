@@ -97,6 +97,7 @@ void TfrmMain::CreateChatMenus()
     connect(mnoMakeAllReadable, &QAction::triggered, this, &TfrmMain::mnoMakeAllReadableClick);
     connect(mnoMakeDistinct, &QAction::triggered, this, &TfrmMain::mnoMakeDistinctClick);
     ShowChatCommands(false);
+    CreateSchemesMenu();
 }
 
 void TfrmMain::ShowChatCommands(bool Enabled)
