@@ -152,9 +152,10 @@ public:
     // Make Readable for every slot that is marked hard to read.
     bool MakeAllReadable();
     // The repair that tells apart the look-alikes among the given slots (every slot in a
-    // look-alike pair when empty) for the simulated colour vision; nothing changes yet.
-    Schemes::TRepair DistinctRepair(const QList<int> &slotNumbers) const;
-    // Applies a repair's changes as one undo step ("Make distinct"); true when a colour changed.
+    // look-alike pair when empty) for the simulated colour vision; nothing changes yet. With
+    // familiesOnly only pairs of slots of different channel families are separated.
+    Schemes::TRepair DistinctRepair(const QList<int> &slotNumbers, bool familiesOnly = false) const;
+    // Applies a repair's changes as one undo step ("Make Distinct"); true when a colour changed.
     bool ApplyRepair(const Schemes::TRepair &repair);
 
     // The document's file changed on disk since it was read or saved (another program wrote it):

@@ -19,7 +19,7 @@ bool TColorDocument::MakeReadable(const QList<int> &slotNumbers)
         if (Contrast::HardToRead(color, back))
             colors.append({n, Contrast::NearestReadable(color, back)});
     }
-    return ChangeSlotColors(colors, TColorDocument::tr("Make readable"));
+    return ChangeSlotColors(colors, TColorDocument::tr("Make Readable"));
 }
 
 bool TColorDocument::MakeAllReadable()
@@ -27,7 +27,7 @@ bool TColorDocument::MakeAllReadable()
     return MakeReadable(FSlots.Model().HardToReadSlots());
 }
 
-Schemes::TRepair TColorDocument::DistinctRepair(const QList<int> &slotNumbers) const
+Schemes::TRepair TColorDocument::DistinctRepair(const QList<int> &slotNumbers, bool familiesOnly) const
 {
     Schemes::TRepairRequest request;
     const int count = FSlots.SlotCount();
@@ -39,6 +39,7 @@ Schemes::TRepair TColorDocument::DistinctRepair(const QList<int> &slotNumbers) c
             request.Slots.append(n);
     request.Vision = FSlots.Model().Vision();
     request.Reference = FSlots.Model().ReadingBack();
+    request.FamiliesOnly = familiesOnly;
     return Schemes::MakeDistinct(request);
 }
 
@@ -49,5 +50,5 @@ bool TColorDocument::ApplyRepair(const Schemes::TRepair &repair)
     for (const Schemes::TSlotChange &change : repair.Changes)
         if (FSlots.HasSlot(change.Slot) && FSlots.SlotColor(change.Slot) == change.From)
             colors.append({change.Slot, change.To});
-    return ChangeSlotColors(colors, TColorDocument::tr("Make distinct"));
+    return ChangeSlotColors(colors, TColorDocument::tr("Make Distinct"));
 }

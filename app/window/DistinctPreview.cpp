@@ -129,18 +129,21 @@ std::optional<Schemes::TRepair> TDistinctPreview::Ask(QWidget *parent, const TRe
         question.Text =
             tr("With %1, Make Distinct cannot tell every look-alike pair apart (%2 of %3 pairs would stay): "
                "there are not enough colors such a player tells apart. Separate the slots of different "
-               "channel families only?")
+               "channel families only, or the pairs it can?")
                 .arg(ColorVision::Name(request.Vision))
                 .arg(left)
                 .arg(request.Repair.PairsBefore);
         question.Icon = palinor::TMsgIcon::Question;
-        question.Buttons = QMessageBox::Yes | QMessageBox::Cancel;
+        question.Buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         question.DefaultButton = QMessageBox::Yes;
         question.EscapeButton = QMessageBox::Cancel;
-        question.ButtonTexts = {{QMessageBox::Yes, tr("Separate Families Only")}};
-        if (palinor::TModalHost::Instance().Message(parent, question) != QMessageBox::Yes || !familiesOnly)
+        question.ButtonTexts = {{QMessageBox::Yes, tr("Separate Families Only")},
+                                {QMessageBox::No, tr("Separate the Pairs It Can")}};
+        const QMessageBox::StandardButton answer = palinor::TModalHost::Instance().Message(parent, question);
+        if (answer == QMessageBox::Yes && familiesOnly)
+            shown.Repair = familiesOnly();
+        else if (answer != QMessageBox::No)
             return std::nullopt;
-        shown.Repair = familiesOnly();
     }
     if (shown.Repair.Changes.isEmpty()) {
         palinor::ShowMessage(parent, tr("Make Distinct"), tr("Make Distinct has nothing to change."));

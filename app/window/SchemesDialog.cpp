@@ -12,6 +12,7 @@
 #include "SlotLine.h"
 
 #include <QDialogButtonBox>
+#include <QMap>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -69,13 +70,19 @@ TSchemesDialog::TSchemesDialog(const TSlotTable &table, const TChatWindowBack &c
                                TSchemeLibrary &library, QWidget *parent)
     : QDialog(parent)
     , FFileSlots(table)
-    , FPreviewSlots(table)
     , FChatWindow(chatWindow)
     , FLibrary(library)
 {
     setObjectName(QStringLiteral("dlgSchemes"));
     setWindowTitle(tr("Color Schemes"));
-    FPreviewModel.SetReadingBack(FChatWindow.Reference());
+    QList<TColor> colors;
+    QList<QPair<QString, QString>> texts;
+    for (int n = 1; n <= table.SlotCount(); ++n) {
+        colors << table.SlotColor(n);
+        texts << qMakePair(table.SlotDescription(n), table.SlotExample(n));
+    }
+    FPreview.Load(colors, texts);
+    FPreview.Model().SetReadingBack(FChatWindow.Reference());
     CreateControls();
     FillList();
     // The first scheme is shown at once; the list has the focus, so the arrow keys go through
@@ -198,7 +205,7 @@ QWidget *TSchemesDialog::CreatePreview()
     chvPreview = new TChatView(wgtPreview);
     chvPreview->setObjectName(QStringLiteral("chvPreview"));
     chvPreview->setFont(FormFont(12));
-    chvPreview->setModel(&FPreviewModel);
+    chvPreview->setModel(&FPreview.Model());
     chvPreview->SetBackColor(TChatWindowBack::SceneColor);
     chvPreview->SetWindowFill(FChatWindow.Fill(), FChatWindow.Reference());
     chvPreview->SetGameWindow(true);
@@ -237,7 +244,7 @@ void TSchemesDialog::AddGroup(const QString &title, TKind kind)
 
 void TSchemesDialog::FillList()
 {
-    const int slotCount = FFileSlots.FSlotCount;
+    const int slotCount = FFileSlots.SlotCount();
     FSchemes.clear();
     // The palettes hold colors for the built-in slots; the designed schemes for the game's
     // chat channels; a scheme of the player's for the slots it was saved with.
@@ -273,7 +280,7 @@ bool TSchemesDialog::EnsureLoaded(TScheme &scheme)
     try {
         const QString name = scheme.Id.mid(MineId(QString()).size());
         for (const auto &[n, color] : FLibrary.Load(name))
-            if (n >= 1 && n <= FFileSlots.FSlotCount)
+            if (n >= 1 && n <= FFileSlots.SlotCount())
                 scheme.Colors.append({n, color});
     } catch (const palinor::Exception &e) {
         scheme.Colors.clear();
@@ -327,15 +334,17 @@ void TSchemesDialog::ShowChosen()
 {
     const int i = ChosenIndex();
     const bool loaded = i >= 0 && EnsureLoaded(FSchemes[i]);
-    QList<int> all;
-    for (int n = 1; n <= FFileSlots.FSlotCount; ++n) {
-        FPreviewSlots.SetSlotColor(n, FFileSlots.SlotColor(n));
-        all << n;
-    }
+    QMap<int, TColor> shown;
+    for (int n = 1; n <= FFileSlots.SlotCount(); ++n)
+        shown.insert(n, FFileSlots.SlotColor(n));
     if (loaded && !ShowsCurrent())
         for (const auto &[n, color] : FSchemes.at(i).Colors)
-            FPreviewSlots.SetSlotColor(n, color);
-    FPreviewModel.ColorsChanged(all);
+            if (shown.contains(n))
+                shown.insert(n, color);
+    QList<QPair<int, TColor>> colors;
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+        colors.append({it.key(), it.value()});
+    FPreview.SetColors(colors);
     chvPreview->viewport()->update();
 
     const bool mine = i >= 0 && FSchemes.at(i).Kind == TKind::Mine;
@@ -353,15 +362,15 @@ void TSchemesDialog::ShowChosen()
 void TSchemesDialog::ShowVerdict(const QString &subject)
 {
     QList<TColor> colors;
-    for (int n = 1; n <= FPreviewSlots.FSlotCount; ++n)
-        colors << FPreviewSlots.SlotColor(n);
+    for (int n = 1; n <= FPreview.SlotCount(); ++n)
+        colors << FPreview.SlotColor(n);
     FVerdict = Schemes::Judge(colors, Schemes::AllVisions(), FChatWindow.Reference());
     const QStringList lines = Schemes::VerdictLines(FVerdict);
     lblVerdict->setText(QStringLiteral("<b>%1</b><br>%2")
                             .arg(subject.toHtmlEscaped(), lines.value(lines.size() - 1).toHtmlEscaped()));
 
     treVerdict->clear();
-    const auto slotName = [this](int n) { return SlotReference(n, FPreviewSlots.SlotDescription(n)); };
+    const auto slotName = [this](int n) { return SlotReference(n, FPreview.SlotDescription(n)); };
     auto *hard = new QTreeWidgetItem(treVerdict);
     const qsizetype hardCount = FVerdict.HardToRead.size();
     hard->setText(0,

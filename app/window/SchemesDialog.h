@@ -14,6 +14,7 @@
 
 #include "Contrast.h"
 #include "ORVColor.h"
+#include "SlotDocument.h"
 #include "SlotModel.h"
 #include "SlotTable.h"
 #include "Verdict.h"
@@ -96,8 +97,8 @@ private:
                            const QString &proposed, const std::function<QString(const QString &)> &problemOf);
 
     TSlotTable FFileSlots;
-    TSlotTable FPreviewSlots;
-    TSlotModel FPreviewModel{FPreviewSlots};
+    // The preview's own slots: the file's, with the chosen scheme's colours.
+    TSlotDocument FPreview;
     TChatWindowBack FChatWindow;
     TSchemeLibrary &FLibrary;
     QList<TScheme> FSchemes;

@@ -9,6 +9,7 @@
 #include "NoticeBar.h"
 
 #include "ChatView.h"
+#include "DistinctPreview.h"
 #include "Contrast.h"
 #include "Exception.h"
 #include "FormControls.h"
@@ -305,25 +306,15 @@ void TfrmMain::mnoMakeDistinctClick()
                              tr("No slot looks like another slot with %1.").arg(vision));
         return;
     }
-    if (!repair.SeparatesAll()) {
-        // The slots it works on that stay mistaken for another; a long list is cut short: the
-        // marks show the rest.
-        QList<int> left;
-        for (const auto &[a, b] : repair.Unseparated)
-            for (int n : {a, b})
-                if ((chosen.isEmpty() || chosen.contains(n)) && !left.contains(n))
-                    left.append(n);
-        std::sort(left.begin(), left.end());
-        constexpr int shown = 10;
-        QStringList names;
-        for (int n : left.mid(0, shown))
-            names << SlotReference(n, FSlotTable.SlotDescription(n));
-        if (left.size() > shown)
-            names << tr("and %1 more").arg(left.size() - shown);
-        palinor::ShowMessage(this, QStringLiteral("Palinor"),
-                             tr("Make Distinct could not tell these slots apart from the others with %1 while "
-                                "keeping them readable: %2.")
-                                 .arg(vision, names.join(QStringLiteral(", "))));
-    }
-    FDocument.ApplyRepair(repair);
+    // Asks first: what it cannot separate (with the offer to separate the families only), then
+    // the rows it will change, before and after, as the simulated player sees them.
+    TDistinctPreview::TRequest request;
+    request.Repair = repair;
+    request.Vision = FColorVision;
+    request.WindowColor = FChatWindow.Reference();
+    request.SlotName = [this](int n) { return SlotReference(n, FSlotTable.SlotDescription(n)); };
+    const std::optional<Schemes::TRepair> chosenRepair =
+        TDistinctPreview::Ask(this, request, [this, chosen] { return FDocument.DistinctRepair(chosen, true); });
+    if (chosenRepair)
+        FDocument.ApplyRepair(*chosenRepair);
 }

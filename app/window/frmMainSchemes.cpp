@@ -130,13 +130,13 @@ void TfrmMain::mnoSaveSchemeClick()
     if (!FDocument.IsOpen())
         return;
     QList<TColor> colors;
-    for (int n = 1; n <= SlotCount(); ++n)
-        colors << SlotColor(n);
+    for (int n = 1; n <= FSlotTable.SlotCount(); ++n)
+        colors << FSlotTable.SlotColor(n);
     TSchemeLibrary library(SchemesFolder());
     TSchemesDialog::SaveColorsAsScheme(this, library, colors);
 }
 
 bool TfrmMain::ApplyScheme(const QList<QPair<int, TColor>> &colors, const QString &name)
 {
-    return Document().ChangeSlotColors(colors, tr("%1 scheme").arg(menuText(name)));
+    return FDocument.ChangeSlotColors(colors, tr("%1 scheme").arg(menuText(name)));
 }

@@ -93,8 +93,12 @@ void TestGameDefault::neverMarkedNorChanged()
         const QList<TColor> before = slotColors(frm);
         listOf(frm)->selectAll();
         actionOf(frm, "mnoMakeReadable")->trigger();
-        if (visionOf(frm) != TColorVision::Normal)
-            actionOf(frm, "mnoMakeDistinct")->trigger(); // what it could not separate, it says
+        if (visionOf(frm) != TColorVision::Normal) {
+            // The pairs it can separate, applied from its preview.
+            host.MessageAnswers = {QMessageBox::No};
+            host.DialogScripts = {[](QDialog &) { return int(QDialog::Accepted); }};
+            actionOf(frm, "mnoMakeDistinct")->trigger();
+        }
         const QList<TColor> after = slotColors(frm);
         for (int n : defaults)
             QCOMPARE(after.at(n - 1), TColor(0));

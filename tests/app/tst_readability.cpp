@@ -8,6 +8,7 @@
 #include "ChatView.h"
 #include "ColorVision.h"
 #include "Contrast.h"
+#include "Repair.h"
 #include "ScriptedModalHost.h"
 #include "frmMain.h"
 
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -271,26 +273,28 @@ void TestReadability::makeDistinct()
     if (marked.isEmpty())
         QSKIP("no look-alikes in this file with this vision");
     const QList<TColor> before = slotColors(frm);
+    const Schemes::TRepair plan = documentOf(frm).DistinctRepair(marked);
     TScriptedModalHost host;
-    host.MessageAnswers = {QMessageBox::Ok};
+    // Where it cannot separate every pair it says so first: the pairs it can are asked for.
+    host.MessageAnswers = {QMessageBox::No};
+    int rows = -1;
+    host.DialogScripts.push_back([&rows](QDialog &preview) {
+        rows = preview.findChild<QTableWidget *>(QStringLiteral("tblChanges"))->rowCount();
+        return int(QDialog::Accepted);
+    });
     actionOf(frm, "mnoMakeDistinct")->trigger();
-    QList<int> left;
-    for (int n : marked)
-        if (!modelOf(frm).LookAlikesOf(n).isEmpty())
-            left.append(n);
-    // Every selected slot still marked is named in the message; without one, no message.
-    if (left.isEmpty()) {
+    if (plan.SeparatesAll()) {
         QCOMPARE(host.Messages.size(), 0);
     } else {
         QCOMPARE(host.Messages.size(), 1);
-        // The first ten by name, the rest counted.
-        const QString text = host.Messages.first().Text;
-        for (int n : left.mid(0, 10))
-            QVERIFY2(text.contains(QStringLiteral("slot %1 %2").arg(n).arg(modelOf(frm).Line(n).Name)),
-                     qPrintable(QString::number(n)));
-        if (left.size() > 10)
-            QVERIFY2(text.contains(QStringLiteral("and %1 more").arg(left.size() - 10)), qPrintable(text));
+        QVERIFY(host.Messages.first().Text.contains(ColorVision::Name(vision)));
     }
+    // The preview showed one row for each slot it changed.
+    int changedSlots = 0;
+    for (int n = 1; n <= slotCountOf(frm); ++n)
+        changedSlots += slotColorOf(frm, n) != before.at(n - 1);
+    if (!plan.Changes.isEmpty())
+        QCOMPARE(rows, changedSlots);
     // Only selected slots changed, each readable still; one undo step takes it all back.
     const TColor reference = modelOf(frm).ReadingBack();
     for (int n = 1; n <= slotCountOf(frm); ++n) {
@@ -357,7 +361,8 @@ void TestReadability::makeDistinctWithoutMarkedSelection()
     selectSlots(frm, {1});
     const QList<TColor> before = slotColors(frm);
     TScriptedModalHost host;
-    host.MessageAnswers = {QMessageBox::Ok};
+    host.MessageAnswers = {QMessageBox::No};
+    host.DialogScripts.push_back([](QDialog &) { return int(QDialog::Accepted); });
     actionOf(frm, "mnoMakeDistinct")->trigger();
     // Only marked slots change, each readable; slot 2 and slot 35 are told apart.
     const TColor reference = modelOf(frm).ReadingBack();
@@ -373,7 +378,7 @@ void TestReadability::makeDistinctWithoutMarkedSelection()
     QVERIFY(!modelOf(frm).LookAlikesOf(2).contains(35));
     // A message only when some pair is left, naming its slots.
     for (const palinor::TMessageRequest &said : std::as_const(host.Messages))
-        QVERIFY2(said.Text.startsWith(QStringLiteral("Make Distinct could not tell these slots apart")),
+        QVERIFY2(said.Text.contains(QStringLiteral("cannot tell every look-alike pair apart")),
                  qPrintable(said.Text));
     // One step; undone, every colour is back.
     QCOMPARE(historyOf(frm).count(), 1);

@@ -254,7 +254,7 @@ void TestSlotDocument::makeReadableIsOneStep()
     QCOMPARE(doc.model().HardToReadSlots(), (QList<int>{1, 4}));
     QVERIFY(doc.document.MakeReadable({1, 2, 3}));
     QCOMPARE(doc.document.UndoStack().count(), 1);
-    QCOMPARE(doc.document.UndoStack().undoText(), QStringLiteral("Make readable"));
+    QCOMPARE(doc.document.UndoStack().undoText(), QStringLiteral("Make Readable"));
     QVERIFY(Contrast::Ratio(colorIn(doc.model(), 1), back) >= Contrast::MarkBelow);
     QCOMPARE(colorIn(doc.model(), 2), colors.at(1));
     QCOMPARE(colorIn(doc.model(), 3), TColor(0));
@@ -294,7 +294,7 @@ void TestSlotDocument::distinctRepairIsOneStep()
 
     QVERIFY(doc.document.ApplyRepair(repair));
     QCOMPARE(doc.document.UndoStack().count(), 1);
-    QCOMPARE(doc.document.UndoStack().undoText(), QStringLiteral("Make distinct"));
+    QCOMPARE(doc.document.UndoStack().undoText(), QStringLiteral("Make Distinct"));
     QCOMPARE(colorIn(doc.model(), 2), repair.Changes.first().To);
     QCOMPARE(doc.model().LookAlikesOf(2).contains(35), !repair.SeparatesAll());
     doc.document.UndoStack().undo();
