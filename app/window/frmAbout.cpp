@@ -6,8 +6,20 @@
 #include "frmDesc.h"
 
 #include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+
+// The page's outer size on the design's face: the window is as wide, and the Close button's
+// row comes below it.
+constexpr QSize kPageSize(341, 157);
+
+} // namespace
 
 std::function<bool(const QUrl &)> TfrmAbout::OpenUrl = [](const QUrl &url) {
     return QDesktopServices::openUrl(url);
@@ -39,7 +51,26 @@ TfrmAbout::TfrmAbout(const QString &makerPage, QWidget *parent)
     web->setOpenExternalLinks(false);
     connect(web, &QTextBrowser::anchorClicked, this, &TfrmAbout::LinkClicked);
 
-    resize(341, 157);
+    Buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    Buttons->setObjectName(QStringLiteral("Buttons"));
+    QPushButton *btnClose = Buttons->button(QDialogButtonBox::Close);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setDefault(true);
+    connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    // The page fills the window down to the button row; the row keeps the usual margins.
+    auto *row = new QVBoxLayout;
+    const int margin = style()->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, this);
+    row->setContentsMargins(margin, 0, margin, margin);
+    row->addWidget(Buttons);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(web, 1);
+    layout->addLayout(row);
+    btnClose->setFocus();
+
+    resize(kPageSize.width(), kPageSize.height() + row->sizeHint().height());
 }
 
 TfrmAbout::~TfrmAbout() = default;
@@ -70,17 +101,13 @@ void TfrmAbout::showEvent(QShowEvent *event)
         FormShow();
 }
 
-void TfrmAbout::resizeEvent(QResizeEvent *event)
-{
-    QDialog::resizeEvent(event);
-    web->setGeometry(rect());
-}
-
 void TfrmAbout::FormShow()
 {
-    // The window's outer size is 341 x 157, whatever the frame takes of it.
+    // The page's outer size is 341 x 157, whatever the frame takes of it; the button row
+    // comes below it.
     const QSize frame = frameGeometry().size() - geometry().size();
-    resize(QSize(341, 157) - frame);
+    const int row = layout()->itemAt(1)->sizeHint().height();
+    resize(kPageSize.width() - frame.width(), kPageSize.height() - frame.height() + row);
     web->setHtml(AboutPage(FMakerPage));
 }
 

@@ -2,13 +2,14 @@
 #pragma once
 // The About window: Palinor's own About page, built into the program, in an HTML view. The
 // maker's web page (a setting; none by default) is a link that opens in the user's web browser;
-// the window itself loads nothing from the network.
+// the window itself loads nothing from the network. Close (or Escape) closes it.
 
 #include <QDialog>
 #include <QUrl>
 
 #include <functional>
 
+class QDialogButtonBox;
 class QTextBrowser;
 
 class TfrmAbout : public QDialog {
@@ -17,8 +18,6 @@ public:
     // makerPage: the maker's web address (TOptionsFile::MakerPage()); empty: no link.
     explicit TfrmAbout(const QString &makerPage, QWidget *parent = nullptr);
     ~TfrmAbout() override;
-
-    QTextBrowser *web = nullptr;
 
     // The page the window shows.
     static QString AboutPage(const QString &makerPage);
@@ -31,10 +30,12 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void LinkClicked(const QUrl &url);
+
+    QTextBrowser *web = nullptr;         // the page
+    QDialogButtonBox *Buttons = nullptr; // Close
 
     QString FMakerPage;
 };

@@ -4,12 +4,15 @@
 #include "ModalHost.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -18,6 +21,15 @@ QPixmap swatch(const QColor &color, int size)
     QPixmap p(size, size);
     p.fill(color);
     return p;
+}
+
+// The text under the swatch: the colour text is read on.
+QString resultText(const QColor &color)
+{
+    return TfrmChatBackground::tr("red %1, green %2, blue %3")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue());
 }
 
 } // namespace
@@ -41,7 +53,6 @@ TfrmChatBackground::TfrmChatBackground(const TChatWindowBack &value, QWidget *pa
     sldOpacity->setPageStep(10);
     lblOpacity = new QLabel;
     lblOpacity->setObjectName(QStringLiteral("lblOpacity"));
-    lblOpacity->setMinimumWidth(lblOpacity->fontMetrics().horizontalAdvance(QStringLiteral("100%")));
     auto *opacityCaption = new QLabel(tr("&Opacity:"));
     opacityCaption->setBuddy(sldOpacity);
     lblResult = new QLabel;
@@ -64,8 +75,11 @@ TfrmChatBackground::TfrmChatBackground(const TChatWindowBack &value, QWidget *pa
     grid->setColumnStretch(1, 1);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->setObjectName(QStringLiteral("Buttons"));
     btnOK = buttons->button(QDialogButtonBox::Ok);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
     btnCancel = buttons->button(QDialogButtonBox::Cancel);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnDefault = buttons->addButton(tr("&Default"), QDialogButtonBox::ResetRole);
     btnDefault->setObjectName(QStringLiteral("btnDefault"));
 
@@ -73,15 +87,19 @@ TfrmChatBackground::TfrmChatBackground(const TChatWindowBack &value, QWidget *pa
     layout->addWidget(intro);
     layout->addLayout(grid);
     layout->addWidget(buttons);
+    // The window keeps the size its contents need, whatever the texts of the value.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(btnDefault, &QPushButton::clicked, this, [this] { SetValue(TChatWindowBack()); });
+    connect(btnDefault, &QPushButton::clicked, this, [this] { ChangeValue(TChatWindowBack()); });
     connect(btnColor, &QPushButton::clicked, this, &TfrmChatBackground::ChooseColor);
     connect(sldOpacity, &QSlider::valueChanged, this, [this](int percent) {
-        FValue.Opacity = percent;
-        ShowValue();
+        TChatWindowBack value = FValue;
+        value.Opacity = percent;
+        ChangeValue(value);
     });
+    FixTextWidths();
     ShowValue();
 }
 
@@ -91,13 +109,62 @@ void TfrmChatBackground::SetValue(const TChatWindowBack &value)
     ShowValue();
 }
 
+void TfrmChatBackground::ChangeValue(const TChatWindowBack &value)
+{
+    if (value == FValue)
+        return;
+    FValue = value;
+    ShowValue();
+    emit ValueChanged(FValue);
+}
+
 void TfrmChatBackground::ChooseColor()
 {
+    // The colour pointed at in the colour dialog is shown at once; Cancel there goes back to
+    // the colour the dialog was opened with.
+    const TChatWindowBack before = FValue;
     QColor color = ToQColor(FValue.Color);
-    if (!palinor::TModalHost::Instance().ChooseColor(this, tr("Chat Window Color"), color))
+    const auto offered = [this, before](const QColor &tried) {
+        if (!tried.isValid())
+            return;
+        TChatWindowBack value = before;
+        value.Color = FromQColor(tried);
+        ChangeValue(value);
+    };
+    if (!palinor::TModalHost::Instance().ChooseColor(this, tr("Chat Window Color"), color, offered)) {
+        ChangeValue(before);
         return;
-    FValue.Color = FromQColor(color);
-    ShowValue();
+    }
+    TChatWindowBack value = before;
+    value.Color = FromQColor(color);
+    ChangeValue(value);
+}
+
+void TfrmChatBackground::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // The texts' widths and the swatches follow the font.
+    if (event->type() == QEvent::FontChange && lblResultText) {
+        FixTextWidths();
+        ShowValue();
+    }
+}
+
+void TfrmChatBackground::FixTextWidths()
+{
+    // The opacity's and the colour's texts at their widest: whatever digits a value has, the
+    // labels, and so the window, keep their sizes.
+    int percent = 0;
+    int result = 0;
+    for (const QChar digit : QStringLiteral("0123456789")) {
+        const QString three(3, digit);
+        percent = std::max(percent, lblOpacity->fontMetrics().horizontalAdvance(tr("%1%").arg(three)));
+        result = std::max(result,
+                          lblResultText->fontMetrics().horizontalAdvance(
+                              tr("red %1, green %2, blue %3").arg(three, three, three)));
+    }
+    lblOpacity->setFixedWidth(percent);
+    lblResultText->setFixedWidth(result);
 }
 
 void TfrmChatBackground::ShowValue()
@@ -111,6 +178,5 @@ void TfrmChatBackground::ShowValue()
     lblOpacity->setText(tr("%1%").arg(FValue.Opacity));
     const QColor result = ToQColor(FValue.Reference());
     lblResult->setPixmap(swatch(result, size + 4));
-    lblResultText->setText(
-        tr("red %1, green %2, blue %3").arg(result.red()).arg(result.green()).arg(result.blue()));
+    lblResultText->setText(resultText(result));
 }

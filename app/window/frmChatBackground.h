@@ -3,7 +3,8 @@
 // "Chat Window Background": the colour and opacity of the player's chat window in the game,
 // which every readability verdict is made against. The player picks the colour (the colour
 // dialog, through the modal host), sets the opacity on a slider and sees the colour text will
-// be read on.
+// be read on. Every change while the dialog is open is announced (ValueChanged), so the views
+// behind it can follow at once; the dialog keeps its size whatever it shows.
 
 #include "Contrast.h"
 
@@ -21,8 +22,23 @@ public:
     TChatWindowBack Value() const { return FValue; }
     void SetValue(const TChatWindowBack &value);
 
-    // The controls, for the modal host's scripts.
-    QPushButton *btnColor = nullptr;   // "&Colour...": the window's colour
+signals:
+    // The value shown changed: the colour chosen (or pointed at in the colour dialog), the
+    // opacity moved, the game's usual window taken.
+    void ValueChanged(const TChatWindowBack &value);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void ChooseColor();
+    void ShowValue();
+    // Shows value and announces it when it differs from the one shown.
+    void ChangeValue(const TChatWindowBack &value);
+    // Fixes the widths of the texts that change with the value, at their widest.
+    void FixTextWidths();
+
+    QPushButton *btnColor = nullptr;   // "&Color...": the window's colour
     QSlider *sldOpacity = nullptr;     // opacity, 0 to 100 percent
     QLabel *lblOpacity = nullptr;      // "88%"
     QLabel *lblResult = nullptr;       // swatch of the resulting colour
@@ -30,10 +46,6 @@ public:
     QPushButton *btnDefault = nullptr; // "&Default": the game's usual window
     QPushButton *btnOK = nullptr;
     QPushButton *btnCancel = nullptr;
-
-private:
-    void ChooseColor();
-    void ShowValue();
 
     TChatWindowBack FValue;
 };

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
 #include <QVBoxLayout>
 
@@ -55,6 +56,9 @@ public:
 
 // How many average characters of the form's font the edits show: a usual line of chat.
 constexpr int kFieldChars = 40;
+// The blank a line edit keeps on each side of its text inside its contents area (Qt's own,
+// not a style metric).
+constexpr int kLineEditTextMargin = 2;
 
 QLineEdit *addEdit(QWidget *parent, const QString &name)
 {
@@ -162,6 +166,23 @@ void TfrmDesc::SetSlot(int n)
     ArrangeControls();
 }
 
+void TfrmDesc::SetTexts(const QString &description, const QString &example)
+{
+    edtDesc->setText(description);
+    edtEx->setText(example);
+    ArrangeControls();
+}
+
+QString TfrmDesc::Description() const
+{
+    return edtDesc->text();
+}
+
+QString TfrmDesc::Example() const
+{
+    return edtEx->text();
+}
+
 bool TfrmDesc::edtKeyDown(QLineEdit *, int Key, Qt::KeyboardModifiers)
 {
     switch (Key) {
@@ -202,13 +223,46 @@ void TfrmDesc::ArrangeControls()
         header.setPointSizeF(header.pointSizeF() * 13 / 11);
     lblSlot->setFont(header);
 
-    // The edits are as wide as a usual line of chat, or wider where the title needs more.
+    // The edits are as wide as a usual line of chat and the longest example line, or wider
+    // where the title needs more.
     const QMargins margins = layout()->contentsMargins();
-    const int field = fontMetrics().averageCharWidth() * kFieldChars;
+    const int field = qMax(fontMetrics().averageCharWidth() * kFieldChars, ExampleFieldWidth());
     const int width = qMax(field, titleBarWidth(this, windowTitle()) - margins.left() - margins.right());
     edtDesc->setMinimumWidth(width);
     edtEx->setMinimumWidth(width);
     layout()->activate();
+}
+
+int TfrmDesc::ExampleFieldWidth() const
+{
+    // The longest line the example edit may show: the game's example of any channel, or the
+    // text it holds now.
+    const QFontMetrics fm = edtEx->fontMetrics();
+    int text = fm.horizontalAdvance(edtEx->text());
+    for (int n = 1; n <= GameChannels::ChannelCount(); ++n)
+        text = qMax(text, fm.horizontalAdvance(GameChannels::ChannelExample(n)));
+
+    // Around the text: the style's frame and the edit's own margins.
+    constexpr int probe = 1000;
+    QStyleOptionFrame option;
+    option.initFrom(edtEx);
+    option.rect = QRect(0, 0, probe, edtEx->sizeHint().height());
+    option.lineWidth = edtEx->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edtEx);
+    const QRect contents = edtEx->style()->subElementRect(QStyle::SE_LineEditContents, &option, edtEx);
+    const QMargins textMargins = edtEx->textMargins();
+    const int chrome = probe - contents.width() + textMargins.left() + textMargins.right()
+        + 2 * kLineEditTextMargin + 1; // and the text cursor after the last letter
+    int width = text + chrome;
+
+    // Never wider than the screen: the window, its margins and its frame stay on it (a longer
+    // line scrolls in the edit).
+    if (const QScreen *screen = this->screen()) {
+        const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+        const int frame = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+        const int room = screen->availableGeometry().width() - margins.left() - margins.right() - frame;
+        width = qMin(width, room);
+    }
+    return width;
 }
 
 void TfrmDesc::changeEvent(QEvent *event)
@@ -260,13 +314,12 @@ bool EditSlotTexts(QWidget *owner, int n, QString &description, QString &example
 {
     TfrmDesc dialog(owner);
     dialog.SetSlot(n);
-    dialog.edtDesc->setText(description);
-    dialog.edtEx->setText(example);
+    dialog.SetTexts(description, example);
     CenterOnOwner(&dialog, owner);
     palinor::TModalHost::Instance().Exec(dialog);
-    if (dialog.FCancelled)
+    if (dialog.Cancelled())
         return false;
-    description = dialog.edtDesc->text();
-    example = dialog.edtEx->text();
+    description = dialog.Description();
+    example = dialog.Example();
     return true;
 }

@@ -19,6 +19,44 @@ public:
     explicit TfrmDesc(QWidget *parent = nullptr);
     ~TfrmDesc() override;
 
+    // Shows slot n in the header.
+    void SetSlot(int n);
+    // The header of slot n: "Slot <n> · <channel>", or "Slot <n>" for a slot without a known
+    // game channel.
+    static QString SlotHeader(int n);
+
+    // The texts the editor shows and, once closed, what the user left in it.
+    void SetTexts(const QString &description, const QString &example);
+    QString Description() const;
+    QString Example() const;
+    // True when the user cancelled (Cancel or Escape): the texts are to be discarded.
+    bool Cancelled() const { return FCancelled; }
+
+    // The close box and the system's close command accept the texts; only Cancel and Escape
+    // discard.
+    void reject() override;
+    // Cancel and Escape: FCancelled, then the window closes.
+    void Cancel();
+
+    // Sizes the window to its contents at its current font: wide enough for the title in the
+    // title bar, the edits for a usual line of chat and the example edit for the longest
+    // example line (the game's and the one it shows), as far as the screen allows; fixed in
+    // size. Runs on its own when the font, the header or the texts given change and when the
+    // window is shown.
+    void ArrangeControls();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // Key handler of both edits; true when it handled the key.
+    bool edtKeyDown(QLineEdit *Sender, int Key, Qt::KeyboardModifiers Shift);
+    // The width the example edit needs for its longest line, within the screen.
+    int ExampleFieldWidth() const;
+
     QLabel *lblSlot = nullptr; // "Slot 8 · Emote"
     QFrame *Bevel1 = nullptr;
     QLabel *lblDesc = nullptr;
@@ -31,32 +69,6 @@ public:
 
     // Set when the user cancelled (Cancel or Escape): the texts are discarded.
     bool FCancelled = false;
-
-    // Shows slot n in the header.
-    void SetSlot(int n);
-    // The header of slot n: "Slot <n> · <channel>", or "Slot <n>" for a slot without a known
-    // game channel.
-    static QString SlotHeader(int n);
-
-    // Key handler of both edits; true when it handled the key.
-    bool edtKeyDown(QLineEdit *Sender, int Key, Qt::KeyboardModifiers Shift);
-
-    // The close box and the system's close command accept the texts; only Cancel and Escape
-    // discard.
-    void reject() override;
-    // Cancel and Escape: FCancelled, then the window closes.
-    void Cancel();
-
-    // Sizes the window to its contents at its current font: wide enough for the title in the
-    // title bar and for a usual line of chat in the edits; fixed in size. Runs on its own when
-    // the font or the header changes and when the window is shown.
-    void ArrangeControls();
-
-protected:
-    void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 };
 
 // Shows the slot text editor for slot n, centred on owner, with the given texts. Returns true

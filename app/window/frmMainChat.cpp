@@ -252,10 +252,14 @@ void TfrmMain::mnoListPreviewBackClick()
 
 void TfrmMain::mnoChatBackgroundClick()
 {
+    // The list, its marks and the chat view follow the dialog while it is open; Cancel puts
+    // back the window they had, OK keeps the last one shown.
+    const TChatWindowBack before = FChatWindow;
     TfrmChatBackground dialog(FChatWindow, this);
-    if (palinor::TModalHost::Instance().Exec(dialog) != QDialog::Accepted)
-        return;
-    SetChatWindowBack(dialog.Value());
+    connect(&dialog, &TfrmChatBackground::ValueChanged, this, &TfrmMain::SetChatWindowBack);
+    const bool accepted = palinor::TModalHost::Instance().Exec(dialog) == QDialog::Accepted;
+    dialog.disconnect(this);
+    SetChatWindowBack(accepted ? dialog.Value() : before);
 }
 
 void TfrmMain::mnoMakeReadableClick()

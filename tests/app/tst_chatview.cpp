@@ -16,6 +16,7 @@
 #include "frmMain.h"
 
 #include <QLabel>
+#include <QLayout>
 
 #include <QAction>
 #include <QMenu>
@@ -92,6 +93,10 @@ private slots:
     void readingSettingsRead();
     void chatBackgroundDialog_data();
     void chatBackgroundDialog();
+    void chatBackgroundColorTried_data();
+    void chatBackgroundColorTried();
+    void chatBackgroundKeepsItsSize_data();
+    void chatBackgroundKeepsItsSize();
     void colorVisionShown();
 };
 
@@ -353,50 +358,179 @@ void TestChatView::readingSettingsRead()
 
 void TestChatView::chatBackgroundDialog_data()
 {
-    QTest::addColumn<bool>("accept");
-    QTest::newRow("OK") << true;
-    QTest::newRow("Cancel") << false;
+    QTest::addColumn<QString>("how"); // how the dialog is left
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("OK") << "ok" << true;
+    QTest::newRow("Cancel") << "cancel" << false;
+    QTest::newRow("Escape") << "escape" << false;
+    QTest::newRow("answered OK") << "accepted" << true;
+    QTest::newRow("answered Cancel") << "rejected" << false;
 }
 
 void TestChatView::chatBackgroundDialog()
 {
-    QFETCH(bool, accept);
+    QFETCH(QString, how);
+    QFETCH(bool, kept);
     TWindow w;
     TfrmMain &frm = *w.frm;
     actionOf(frm, "mnoChatView")->trigger();
     documentOf(frm).ChangeSlotColor(1, 0x00808080); // grey: readable on the dark window, not on a light one
     QVERIFY(!slotData(frm, 1, TSlotModel::HardToReadRole).toBool());
+    const QColor fillBefore = w.view()->WindowFill();
+    const TColor listBefore = listOf(frm)->Color();
     TScriptedModalHost host;
     host.ColorAnswers = {QColor(255, 255, 255)};
     QString shownResult;
+    QStringList fault;
     host.DialogScripts.push_back([&](QDialog &dialog) {
-        auto *form = qobject_cast<TfrmChatBackground *>(&dialog);
-        if (!form)
+        auto *color = dialog.findChild<QPushButton *>(QStringLiteral("btnColor"));
+        auto *opacity = dialog.findChild<QSlider *>(QStringLiteral("sldOpacity"));
+        auto *result = dialog.findChild<QLabel *>(QStringLiteral("lblResultText"));
+        if (!color || !opacity || !result)
             return int(QDialog::Rejected);
         // The dialog opens with the window's values and shows what text is read on.
-        if (form->sldOpacity->value() != 88 || form->lblResultText->text() != QStringLiteral("red 18, green 18, blue 20"))
+        if (opacity->value() != 88 || result->text() != QStringLiteral("red 18, green 18, blue 20"))
             return int(QDialog::Rejected);
-        QTest::mouseClick(form->btnColor, Qt::LeftButton);
-        form->sldOpacity->setValue(50);
-        shownResult = form->lblResultText->text();
-        return int(accept ? QDialog::Accepted : QDialog::Rejected);
+        dialog.show();
+        if (!QTest::qWaitForWindowExposed(&dialog))
+            return int(QDialog::Rejected);
+        QTest::mouseClick(color, Qt::LeftButton);
+        opacity->setFocus();
+        // Three pages down from 88 to 58 percent, then eight steps with the arrow key to 50.
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(opacity, Qt::Key_PageDown);
+        for (int i = 0; i < 8; ++i)
+            QTest::keyClick(opacity, Qt::Key_Left);
+        shownResult = result->text();
+        // While the dialog is open, the marks, the chat view and the list follow it.
+        if (!slotData(frm, 1, TSlotModel::HardToReadRole).toBool())
+            fault << QStringLiteral("the mark did not follow");
+        if (w.view()->WindowFill() != QColor(255, 255, 255, 128))
+            fault << QStringLiteral("the chat view did not follow");
+        if (listOf(frm)->Color() != TColor(0x00A7A6A6))
+            fault << QStringLiteral("the list did not follow");
+        if (how == QLatin1String("ok"))
+            QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btnOK")), Qt::LeftButton);
+        else if (how == QLatin1String("cancel"))
+            QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btnCancel")), Qt::LeftButton);
+        else if (how == QLatin1String("escape"))
+            QTest::keyClick(opacity, Qt::Key_Escape);
+        else
+            return int(how == QLatin1String("accepted") ? QDialog::Accepted : QDialog::Rejected);
+        if (dialog.isVisible())
+            fault << QStringLiteral("the dialog stayed open");
+        return dialog.result();
     });
     actionOf(frm, "mnoChatBackground")->trigger();
     QVERIFY(host.Unexpected.isEmpty());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault.join(u'\n')));
     QCOMPARE(host.DialogTitles, QStringList(QStringLiteral("Chat Window Background")));
     QCOMPARE(shownResult, QStringLiteral("red 166, green 166, blue 167"));
-    if (!accept) {
+    if (!kept) {
+        // Everything as it was before the dialog.
         QCOMPARE(chatWindowBackOf(frm, host), TChatWindowBack());
         QVERIFY(!slotData(frm, 1, TSlotModel::HardToReadRole).toBool());
+        QCOMPARE(w.view()->WindowFill(), fillBefore);
+        QCOMPARE(listOf(frm)->Color(), listBefore);
         return;
     }
     QCOMPARE(chatWindowBackOf(frm, host), (TChatWindowBack{0x00FFFFFF, 50}));
     QCOMPARE(modelOf(frm).ReadingBack(), TColor(0x00A7A6A6));
-    // The marks follow at once; the chat view and the list draw the new window.
     QVERIFY(slotData(frm, 1, TSlotModel::HardToReadRole).toBool());
     QVERIFY(slotData(frm, 1, Qt::ToolTipRole).toString().contains(QStringLiteral("in the game's chat window")));
     QCOMPARE(w.view()->WindowFill(), QColor(255, 255, 255, 128));
     QCOMPARE(listOf(frm)->Color(), TColor(0x00A7A6A6));
+}
+
+void TestChatView::chatBackgroundColorTried_data()
+{
+    QTest::addColumn<bool>("chosen"); // the colour dialog's answer: the colour tried, or Cancel
+    QTest::newRow("color chosen") << true;
+    QTest::newRow("color dialog cancelled") << false;
+}
+
+void TestChatView::chatBackgroundColorTried()
+{
+    // A colour pointed at in the colour dialog already shows in the marks; Cancel there puts
+    // the chat window's colour back, while the background dialog stays open.
+    QFETCH(bool, chosen);
+    TWindow w;
+    TfrmMain &frm = *w.frm;
+    documentOf(frm).ChangeSlotColor(1, 0x00808080);
+    TScriptedModalHost host;
+    const QColor white(255, 255, 255);
+    host.ColorsTried = {white};
+    host.ColorAnswers = {chosen ? std::optional<QColor>(white) : std::nullopt};
+    bool markedWhileTried = false;
+    host.WhileColorOffered = [&](const QColor &) {
+        markedWhileTried = slotData(frm, 1, TSlotModel::HardToReadRole).toBool();
+    };
+    bool markedAfter = true;
+    host.DialogScripts.push_back([&](QDialog &dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btnColor")), Qt::LeftButton);
+        markedAfter = slotData(frm, 1, TSlotModel::HardToReadRole).toBool();
+        return int(QDialog::Accepted);
+    });
+    actionOf(frm, "mnoChatBackground")->trigger();
+    QVERIFY(host.Unexpected.isEmpty());
+    QVERIFY2(markedWhileTried, "the mark follows the colour pointed at");
+    QCOMPARE(markedAfter, chosen);
+    QCOMPARE(chatWindowBackOf(frm, host).Color, chosen ? TColor(0x00FFFFFF) : TChatWindowBack::DefaultColor);
+    QCOMPARE(slotData(frm, 1, TSlotModel::HardToReadRole).toBool(), chosen);
+}
+
+void TestChatView::chatBackgroundKeepsItsSize_data()
+{
+    QTest::addColumn<int>("pixelHeight"); // 0: the dialog's own font
+    QTest::newRow("its own font") << 0;
+    QTest::newRow("a large font") << 20;
+}
+
+void TestChatView::chatBackgroundKeepsItsSize()
+{
+    // Whatever digits the values have, the dialog keeps its size and shows them whole.
+    QFETCH(int, pixelHeight);
+    TScriptedModalHost host;
+    host.ColorAnswers = {QColor(255, 255, 255), QColor(0, 0, 0)};
+    TfrmChatBackground dialog(TChatWindowBack{0x00000000, 100});
+    if (pixelHeight > 0) {
+        QFont f = dialog.font();
+        f.setPixelSize(pixelHeight);
+        dialog.setFont(f);
+    }
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *color = dialog.findChild<QPushButton *>(QStringLiteral("btnColor"));
+    auto *opacity = dialog.findChild<QSlider *>(QStringLiteral("sldOpacity"));
+    auto *result = dialog.findChild<QLabel *>(QStringLiteral("lblResultText"));
+    auto *percent = dialog.findChild<QLabel *>(QStringLiteral("lblOpacity"));
+    QVERIFY(color && opacity && result && percent);
+    const auto shownWhole = [](const QLabel *label) {
+        return label->width() >= label->fontMetrics().horizontalAdvance(label->text());
+    };
+    // The layout's answer to a changed text, once the events are handled.
+    const auto settledSize = [&dialog] {
+        QCoreApplication::processEvents();
+        dialog.layout()->activate();
+        return dialog.size();
+    };
+    QCOMPARE(result->text(), QStringLiteral("red 0, green 0, blue 0"));
+    QVERIFY(shownWhole(result) && shownWhole(percent));
+    const QSize size = dialog.size();
+
+    QTest::mouseClick(color, Qt::LeftButton); // white, still solid
+    QCOMPARE(result->text(), QStringLiteral("red 255, green 255, blue 255"));
+    QCOMPARE(settledSize(), size);
+    QVERIFY(shownWhole(result) && shownWhole(percent));
+
+    opacity->setValue(8);
+    QCOMPARE(settledSize(), size);
+    QVERIFY(shownWhole(result) && shownWhole(percent));
+
+    QTest::mouseClick(color, Qt::LeftButton); // black again, nearly clear
+    opacity->setValue(0);
+    QCOMPARE(settledSize(), size);
+    QVERIFY(shownWhole(result) && shownWhole(percent));
 }
 
 void TestChatView::colorVisionShown()

@@ -5,7 +5,9 @@
 #include "ScriptedModalHost.h"
 #include "frmAbout.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -24,6 +26,8 @@ private slots:
     void makerPageSetting();
     void noAddressWithoutAPage();
     void centredOnOwner();
+    void closes_data();
+    void closes();
 
 private:
     QList<QUrl> FOpened;
@@ -43,19 +47,43 @@ void TestFrmAbout::cleanup()
     TfrmAbout::OpenUrl = nullptr;
 }
 
+namespace {
+
+QTextBrowser *pageOf(const QWidget &about)
+{
+    return about.findChild<QTextBrowser *>(QStringLiteral("web"));
+}
+
+QPushButton *closeButtonOf(const QWidget &about)
+{
+    return about.findChild<QPushButton *>(QStringLiteral("btnClose"));
+}
+
+} // namespace
+
 void TestFrmAbout::window()
 {
     TfrmAbout about(QStringLiteral("https://example.org/maker/"));
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QTextBrowser *web = pageOf(about);
+    QPushButton *close = closeButtonOf(about);
+    QVERIFY(web && close);
     QCOMPARE(about.windowTitle(), QStringLiteral("About Palinor"));
-    QCOMPARE(about.frameGeometry().size(), QSize(341, 157));
+    // The page is 341 x 157 with the frame; the Close button's row comes below it.
+    const QSize frame = about.frameGeometry().size() - about.size();
+    QCOMPARE(about.frameGeometry().width(), 341);
+    QCOMPARE(web->geometry(), QRect(0, 0, about.width(), 157 - frame.height()));
+    const QRect closeRect(close->mapTo(&about, QPoint()), close->size());
+    QVERIFY(about.rect().contains(closeRect));
+    QVERIFY(closeRect.top() > web->geometry().bottom());
+    QVERIFY(close->width() >= close->sizeHint().width() && close->height() >= close->sizeHint().height());
+    QCOMPARE(close->text().remove(u'&'), QStringLiteral("Close"));
     QVERIFY2(about.minimumSize() != about.maximumSize(), "resizable");
     QVERIFY(!(about.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(about.web->geometry(), about.rect());
-    QCOMPARE(about.web->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(web->focusPolicy(), Qt::NoFocus);
 
-    const QString text = about.web->toPlainText();
+    const QString text = web->toPlainText();
     QVERIFY(text.contains(QStringLiteral("Palinor")));
     QVERIFY(text.contains(QStringLiteral(PALINOR_VERSION)));
     QVERIFY(text.contains(QStringLiteral("MIT")));
@@ -72,8 +100,10 @@ void TestFrmAbout::window()
         for (int x = 0; x < image.width() && !dark; ++x)
             dark = qGray(image.pixel(x, y)) < 64;
     QVERIFY2(dark, "the page's text is drawn");
+    // The page follows the window's size; the button row keeps its height.
+    const int row = about.height() - web->height();
     about.resize(500, 300);
-    QCOMPARE(about.web->size(), QSize(500, 300));
+    QCOMPARE(web->size(), QSize(500, 300 - row));
 }
 
 namespace {
@@ -104,7 +134,7 @@ void TestFrmAbout::linkOpensInBrowser()
         auto &about = static_cast<TfrmAbout &>(dialog);
         about.show();
         if (QTest::qWaitForWindowExposed(&about))
-            clickLink(about.web);
+            clickLink(pageOf(about));
         about.close();
         return about.result();
     });
@@ -131,13 +161,13 @@ void TestFrmAbout::onlyWebLinksOpen()
     TfrmAbout about(page);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    clickLink(about.web);
+    clickLink(pageOf(about));
     QCOMPARE(FOpened.size(), opens ? 1 : 0);
     if (opens)
         QCOMPARE(FOpened.first(), QUrl(page));
     // The view itself never navigates away from the built-in page.
-    QVERIFY(about.web->source().isEmpty());
-    QVERIFY(about.web->toPlainText().contains(QStringLiteral("MIT")));
+    QVERIFY(pageOf(about)->source().isEmpty());
+    QVERIFY(pageOf(about)->toPlainText().contains(QStringLiteral("MIT")));
 }
 
 void TestFrmAbout::makerPageSetting_data()
@@ -181,8 +211,8 @@ void TestFrmAbout::noAddressWithoutAPage()
     host.DialogScripts.push_back([&](QDialog &dialog) {
         auto &about = static_cast<TfrmAbout &>(dialog);
         about.show();
-        text = about.web->toPlainText();
-        html = about.web->toHtml();
+        text = pageOf(about)->toPlainText();
+        html = pageOf(about)->toHtml();
         about.close();
         return about.result();
     });
@@ -211,7 +241,44 @@ void TestFrmAbout::centredOnOwner()
     ShowAbout(&owner, TOptionsFile::DefaultMakerPage);
     QVERIFY2(qAbs(placed.center().x() - owner.frameGeometry().center().x()) <= 1, "centred across");
     QVERIFY2(qAbs(placed.center().y() - owner.frameGeometry().center().y()) <= 1, "centred down");
-    QCOMPARE(placed.size(), QSize(341, 157));
+    QCOMPARE(placed.width(), 341);
+}
+
+void TestFrmAbout::closes_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Close button") << "click";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("Enter on the focused Close button") << "enter";
+}
+
+void TestFrmAbout::closes()
+{
+    QFETCH(QString, how);
+    TScriptedModalHost host;
+    bool shown = false;
+    bool closed = false;
+    host.DialogScripts.push_back([&](QDialog &dialog) {
+        dialog.show();
+        if (!QTest::qWaitForWindowExposed(&dialog))
+            return -1;
+        shown = dialog.isVisible();
+        QPushButton *close = closeButtonOf(dialog);
+        if (!close)
+            return -1;
+        if (how == QLatin1String("click"))
+            QTest::mouseClick(close, Qt::LeftButton);
+        else if (how == QLatin1String("escape"))
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog, Qt::Key_Escape);
+        else
+            QTest::keyClick(close, Qt::Key_Return);
+        closed = !dialog.isVisible();
+        return dialog.result();
+    });
+    ShowAbout(nullptr, TOptionsFile::DefaultMakerPage);
+    QVERIFY(shown);
+    QVERIFY2(closed, "the window closes");
+    QVERIFY(host.Unexpected.isEmpty());
 }
 
 QTEST_MAIN(TestFrmAbout)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The slot text editor, driven with the keyboard and the mouse as a user drives it.
 
+#include "GameChannels.h"
 #include "Language.h"
 #include "ScriptedModalHost.h"
 #include "frmDesc.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTest>
@@ -26,6 +28,8 @@ private slots:
     void layoutFollowsTheText();
     void layoutFollowsTheTextInGerman_data();
     void layoutFollowsTheTextInGerman();
+    void exampleFieldHoldsItsLine_data();
+    void exampleFieldHoldsItsLine();
     void keys_data();
     void keys();
     void otherKeysEdit();
@@ -33,9 +37,48 @@ private slots:
     void centredOnOwner();
 };
 
+namespace {
+
+// The editor's controls, found by their names as a script of the modal host finds them.
+template <typename T>
+T *control(const QWidget &window, const char *name)
+{
+    T *found = window.findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("the editor has no %s", name);
+    return found;
+}
+
+struct TDescControls {
+    explicit TDescControls(const QWidget &d)
+        : lblSlot(control<QLabel>(d, "lblSlot"))
+        , Bevel1(control<QFrame>(d, "Bevel1"))
+        , lblDesc(control<QLabel>(d, "lblDesc"))
+        , lblEx(control<QLabel>(d, "lblEx"))
+        , edtDesc(control<QLineEdit>(d, "edtDesc"))
+        , edtEx(control<QLineEdit>(d, "edtEx"))
+        , Buttons(control<QDialogButtonBox>(d, "Buttons"))
+        , btnOK(control<QPushButton>(d, "btnOK"))
+        , btnCancel(control<QPushButton>(d, "btnCancel"))
+    {
+    }
+    QLabel *lblSlot;
+    QFrame *Bevel1;
+    QLabel *lblDesc;
+    QLabel *lblEx;
+    QLineEdit *edtDesc;
+    QLineEdit *edtEx;
+    QDialogButtonBox *Buttons;
+    QPushButton *btnOK;
+    QPushButton *btnCancel;
+};
+
+} // namespace
+
 void TestFrmDesc::layout()
 {
     TfrmDesc d;
+    const TDescControls c(d);
     d.SetSlot(12);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
@@ -44,36 +87,37 @@ void TestFrmDesc::layout()
     QCOMPARE(d.windowTitle(), QStringLiteral("Description & Example"));
     QVERIFY2(!(d.windowFlags() & Qt::WindowMaximizeButtonHint), "no maximise button");
     QVERIFY2(!(d.windowFlags() & Qt::WindowMinimizeButtonHint), "no minimise button");
-    QVERIFY(d.lblSlot->font().bold());
-    QVERIFY(QFontInfo(d.lblSlot->font()).pixelSize() > QFontInfo(d.lblDesc->font()).pixelSize());
-    QCOMPARE(d.lblDesc->text(), QStringLiteral("Description:"));
-    QCOMPARE(d.lblEx->text(), QStringLiteral("Example text:"));
-    QVERIFY(d.Bevel1->frameShape() == QFrame::HLine);
-    QCOMPARE(d.btnOK->text().remove(u'&'), QStringLiteral("OK"));
-    QCOMPARE(d.btnCancel->text().remove(u'&'), QStringLiteral("Cancel"));
-    QVERIFY(d.btnOK->isDefault());
+    QVERIFY(c.lblSlot->font().bold());
+    QVERIFY(QFontInfo(c.lblSlot->font()).pixelSize() > QFontInfo(c.lblDesc->font()).pixelSize());
+    QCOMPARE(c.lblDesc->text(), QStringLiteral("Description:"));
+    QCOMPARE(c.lblEx->text(), QStringLiteral("Example text:"));
+    QVERIFY(c.Bevel1->frameShape() == QFrame::HLine);
+    QCOMPARE(c.btnOK->text().remove(u'&'), QStringLiteral("OK"));
+    QCOMPARE(c.btnCancel->text().remove(u'&'), QStringLiteral("Cancel"));
+    QVERIFY(c.btnOK->isDefault());
     // Tab order: the description first, then the example, then the buttons and round again.
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d.edtDesc));
-    QTest::keyClick(d.edtDesc, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d.edtEx));
-    QWidget *focus = d.edtEx;
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(c.edtDesc));
+    QTest::keyClick(c.edtDesc, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(c.edtEx));
+    QWidget *focus = c.edtEx;
     QList<QWidget *> visited;
-    for (int i = 0; i < 4 && focus != d.edtDesc; ++i) {
+    for (int i = 0; i < 4 && focus != c.edtDesc; ++i) {
         QTest::keyClick(focus, Qt::Key_Tab);
         focus = QApplication::focusWidget();
         visited << focus;
     }
     QCOMPARE(visited.size(), 3);
-    QVERIFY(visited.contains(d.btnOK));
-    QVERIFY(visited.contains(d.btnCancel));
-    QCOMPARE(visited.last(), static_cast<QWidget *>(d.edtDesc));
+    QVERIFY(visited.contains(c.btnOK));
+    QVERIFY(visited.contains(c.btnCancel));
+    QCOMPARE(visited.last(), static_cast<QWidget *>(c.edtDesc));
 
     // The editor shows the slot and the slot's texts.
     TScriptedModalHost host;
     QStringList shown;
     host.DialogScripts.push_back([&shown](QDialog &dialog) {
         auto &e = static_cast<TfrmDesc &>(dialog);
-        shown << e.lblSlot->text() << e.edtDesc->text() << e.edtEx->text();
+        const TDescControls ce(e);
+        shown << ce.lblSlot->text() << ce.edtDesc->text() << ce.edtEx->text();
         return int(QDialog::Accepted);
     });
     QString description = QStringLiteral("Group");
@@ -106,14 +150,15 @@ void TestFrmDesc::header()
     QString fault;
     host.DialogScripts.push_back([&](QDialog &dialog) {
         auto &d = static_cast<TfrmDesc &>(dialog);
+        const TDescControls c(d);
         d.show();
         if (!QTest::qWaitForWindowExposed(&d))
             return -1;
-        shown = d.lblSlot->text();
-        const QFontMetrics fm(d.lblSlot->font());
-        if (d.lblSlot->width() < fm.horizontalAdvance(shown) || !d.rect().contains(d.lblSlot->geometry()))
+        shown = c.lblSlot->text();
+        const QFontMetrics fm(c.lblSlot->font());
+        if (c.lblSlot->width() < fm.horizontalAdvance(shown) || !d.rect().contains(c.lblSlot->geometry()))
             fault = QStringLiteral("the header is cut");
-        QTest::keyClick(d.edtDesc, Qt::Key_Return);
+        QTest::keyClick(c.edtDesc, Qt::Key_Return);
         return d.result();
     });
     QString desc = QStringLiteral("a");
@@ -130,10 +175,11 @@ namespace {
 // cut: empty when the layout holds.
 QString layoutFault(const TfrmDesc &d)
 {
+    const TDescControls c(d);
     const QList<QPair<QString, QWidget *>> controls = {
-        {"header", d.lblSlot},       {"bevel", d.Bevel1},         {"description label", d.lblDesc},
-        {"description", d.edtDesc},  {"example label", d.lblEx},  {"example", d.edtEx},
-        {"buttons", d.Buttons}};
+        {"header", c.lblSlot},       {"bevel", c.Bevel1},         {"description label", c.lblDesc},
+        {"description", c.edtDesc},  {"example label", c.lblEx},  {"example", c.edtEx},
+        {"buttons", c.Buttons}};
     for (qsizetype i = 0; i < controls.size(); ++i) {
         const QRect r = controls[i].second->geometry();
         if (!d.rect().contains(r))
@@ -143,16 +189,16 @@ QString layoutFault(const TfrmDesc &d)
                 return controls[i].first + " overlaps " + controls[j].first;
         }
     }
-    for (const QLabel *label : {d.lblSlot, d.lblDesc, d.lblEx}) {
+    for (const QLabel *label : {c.lblSlot, c.lblDesc, c.lblEx}) {
         const QFontMetrics fm(label->font());
         if (label->width() < fm.horizontalAdvance(label->text()) || label->height() < fm.height())
             return label->text() + " is cut";
     }
-    for (const QPushButton *button : {d.btnOK, d.btnCancel}) {
+    for (const QPushButton *button : {c.btnOK, c.btnCancel}) {
         if (button->width() < button->sizeHint().width() || button->height() < button->sizeHint().height())
             return button->text() + " is cut";
     }
-    for (const QLineEdit *edit : {d.edtDesc, d.edtEx}) {
+    for (const QLineEdit *edit : {c.edtDesc, c.edtEx}) {
         // The style's contents area inside the frame holds a whole line of the font, and the
         // edit a usual line of chat.
         QStyleOptionFrame option;
@@ -199,6 +245,7 @@ void TestFrmDesc::layoutFollowsTheText()
     QFETCH(bool, whileShown);
 
     TfrmDesc d;
+    const TDescControls c(d);
     // Stretching whatever face this machine has stands in for a wider face than the design's.
     QFont f = pixelHeight < 0 ? QApplication::font() : d.font();
     f.setLetterSpacing(QFont::PercentageSpacing, letterSpacing);
@@ -208,22 +255,23 @@ void TestFrmDesc::layoutFollowsTheText()
     d.SetSlot(whileShown ? 1 : slot);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    const QSize before = d.size();
     if (whileShown) {
+        // The window is re-arranged for the new header (wider where it needs more room).
         d.SetSlot(slot);
-        QTRY_VERIFY(d.size() != before);
+        const QFontMetrics header(c.lblSlot->font());
+        QTRY_VERIFY(c.lblSlot->width() >= header.horizontalAdvance(TfrmDesc::SlotHeader(slot)));
     }
 
-    QCOMPARE(d.lblSlot->text(), TfrmDesc::SlotHeader(slot));
+    QCOMPARE(c.lblSlot->text(), TfrmDesc::SlotHeader(slot));
     const QString fault = layoutFault(d);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     // Top to bottom: the header, the bevel, each label above its edit, the buttons last.
-    QVERIFY(d.Bevel1->y() > d.lblSlot->geometry().bottom());
-    QVERIFY(d.lblDesc->y() > d.Bevel1->geometry().bottom());
-    QVERIFY(d.edtDesc->y() > d.lblDesc->geometry().bottom());
-    QVERIFY(d.lblEx->y() > d.edtDesc->geometry().bottom());
-    QVERIFY(d.edtEx->y() > d.lblEx->geometry().bottom());
-    QVERIFY(d.Buttons->y() > d.edtEx->geometry().bottom());
+    QVERIFY(c.Bevel1->y() > c.lblSlot->geometry().bottom());
+    QVERIFY(c.lblDesc->y() > c.Bevel1->geometry().bottom());
+    QVERIFY(c.edtDesc->y() > c.lblDesc->geometry().bottom());
+    QVERIFY(c.lblEx->y() > c.edtDesc->geometry().bottom());
+    QVERIFY(c.edtEx->y() > c.lblEx->geometry().bottom());
+    QVERIFY(c.Buttons->y() > c.edtEx->geometry().bottom());
     // The window stays fixed in size.
     QCOMPARE(d.minimumSize(), d.size());
     QCOMPARE(d.maximumSize(), d.size());
@@ -243,6 +291,71 @@ void TestFrmDesc::layoutFollowsTheTextInGerman()
     } german;
     QCOMPARE(TfrmDesc().windowTitle(), QStringLiteral("Beschreibung & Beispiel"));
     layoutFollowsTheText();
+}
+
+void TestFrmDesc::exampleFieldHoldsItsLine_data()
+{
+    QTest::addColumn<int>("letterSpacing"); // percent of the face's own spacing
+    QTest::addColumn<int>("pixelHeight");   // 0: the form's font as it is
+    QTest::addColumn<QString>("example");   // the slot's own example line
+
+    const QString shortLine = QStringLiteral("Hi");
+    const QString longLine = QStringLiteral("Tarv tells the raid, 'Everyone to the north wall, "
+                                            "pull the named one past the gate and keep the adds "
+                                            "off the healers until it is down!'");
+    QTest::newRow("the form's font") << 100 << 0 << shortLine;
+    QTest::newRow("a face half again as wide") << 150 << 0 << shortLine;
+    QTest::newRow("a line of the slot's own, longer than the game's") << 100 << 0 << longLine;
+    QTest::newRow("a face wider than the screen holds") << 300 << 0 << shortLine;
+    QTest::newRow("a tall face and a long line") << 100 << 30 << longLine;
+}
+
+void TestFrmDesc::exampleFieldHoldsItsLine()
+{
+    // The example edit shows a whole example line, the game's longest or the slot's own,
+    // without scrolling, as far as the screen has room; the window stays on the screen.
+    QFETCH(int, letterSpacing);
+    QFETCH(int, pixelHeight);
+    QFETCH(QString, example);
+    TScriptedModalHost host;
+    QString fault;
+    host.DialogScripts.push_back([&](QDialog &dialog) {
+        auto &d = static_cast<TfrmDesc &>(dialog);
+        QFont f = d.font();
+        f.setLetterSpacing(QFont::PercentageSpacing, letterSpacing);
+        if (pixelHeight > 0)
+            f.setPixelSize(pixelHeight);
+        d.setFont(f);
+        d.show();
+        if (!QTest::qWaitForWindowExposed(&d))
+            return -1;
+        const TDescControls c(d);
+        QStyleOptionFrame option;
+        option.initFrom(c.edtEx);
+        option.lineWidth = c.edtEx->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, c.edtEx);
+        const QMargins margins = c.edtEx->textMargins();
+        // Inside the frame the edit keeps 2 pixels either side of its text.
+        const int shown = c.edtEx->style()->subElementRect(QStyle::SE_LineEditContents, &option, c.edtEx).width()
+                          - margins.left() - margins.right() - 4;
+        const QRect screen = d.screen()->availableGeometry();
+        if (d.frameGeometry().width() > screen.width())
+            fault = QStringLiteral("the window is wider than the screen");
+        // Where a line does not fit, the window has taken (nearly) the screen's whole width.
+        const bool screenFull = d.frameGeometry().width() >= screen.width() * 9 / 10;
+        QStringList lines{example};
+        for (int n = 1; n <= GameChannels::ChannelCount(); ++n)
+            lines << GameChannels::ChannelExample(n);
+        for (const QString &line : std::as_const(lines)) {
+            const int needed = c.edtEx->fontMetrics().horizontalAdvance(line);
+            if (needed > shown && !screenFull)
+                fault = QStringLiteral("the example edit does not show \"%1\" whole").arg(line);
+        }
+        QTest::keyClick(c.edtEx, Qt::Key_Return);
+        return d.result();
+    });
+    QString desc = QStringLiteral("Raid");
+    QVERIFY(EditSlotTexts(nullptr, 16, desc, example));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestFrmDesc::keys_data()
@@ -282,42 +395,43 @@ void TestFrmDesc::keys()
     bool closed = false;
     host.DialogScripts.push_back([&](QDialog &dialog) {
         auto &d = static_cast<TfrmDesc &>(dialog);
+        const TDescControls c(d);
         d.show();
         if (!QTest::qWaitForWindowExposed(&d))
             return -1;
-        d.edtDesc->setFocus();
-        QTest::keyClick(d.edtDesc, Qt::Key_End);
+        c.edtDesc->setFocus();
+        QTest::keyClick(c.edtDesc, Qt::Key_End);
         if (typedDesc == QLatin1String("<clear>")) {
-            d.edtDesc->selectAll();
-            QTest::keyClick(d.edtDesc, Qt::Key_Delete);
+            c.edtDesc->selectAll();
+            QTest::keyClick(c.edtDesc, Qt::Key_Delete);
         } else {
-            QTest::keyClicks(d.edtDesc, typedDesc);
+            QTest::keyClicks(c.edtDesc, typedDesc);
         }
-        QTest::keyClick(d.edtDesc, Qt::Key_Tab);
-        QTest::keyClick(d.edtEx, Qt::Key_End);
-        QTest::keyClicks(d.edtEx, typedEx);
+        QTest::keyClick(c.edtDesc, Qt::Key_Tab);
+        QTest::keyClick(c.edtEx, Qt::Key_End);
+        QTest::keyClicks(c.edtEx, typedEx);
         if (how == QLatin1String("enter desc"))
-            QTest::keyClick(d.edtDesc, Qt::Key_Return);
+            QTest::keyClick(c.edtDesc, Qt::Key_Return);
         else if (how == QLatin1String("enter ex"))
-            QTest::keyClick(d.edtEx, Qt::Key_Return);
+            QTest::keyClick(c.edtEx, Qt::Key_Return);
         else if (how == QLatin1String("keypad enter"))
-            QTest::keyClick(d.edtEx, Qt::Key_Enter, Qt::KeypadModifier);
+            QTest::keyClick(c.edtEx, Qt::Key_Enter, Qt::KeypadModifier);
         else if (how == QLatin1String("escape desc"))
-            QTest::keyClick(d.edtDesc, Qt::Key_Escape);
+            QTest::keyClick(c.edtDesc, Qt::Key_Escape);
         else if (how == QLatin1String("escape ex"))
-            QTest::keyClick(d.edtEx, Qt::Key_Escape);
+            QTest::keyClick(c.edtEx, Qt::Key_Escape);
         else if (how == QLatin1String("shift escape"))
-            QTest::keyClick(d.edtEx, Qt::Key_Escape, Qt::ShiftModifier);
+            QTest::keyClick(c.edtEx, Qt::Key_Escape, Qt::ShiftModifier);
         else if (how == QLatin1String("ok button"))
-            QTest::mouseClick(d.btnOK, Qt::LeftButton);
+            QTest::mouseClick(c.btnOK, Qt::LeftButton);
         else if (how == QLatin1String("cancel button"))
-            QTest::mouseClick(d.btnCancel, Qt::LeftButton);
+            QTest::mouseClick(c.btnCancel, Qt::LeftButton);
         else if (how == QLatin1String("escape on ok")) {
-            d.btnOK->setFocus();
-            QTest::keyClick(d.btnOK, Qt::Key_Escape);
+            c.btnOK->setFocus();
+            QTest::keyClick(c.btnOK, Qt::Key_Escape);
         } else if (how == QLatin1String("enter on cancel")) {
-            d.btnCancel->setFocus();
-            QTest::keyClick(d.btnCancel, Qt::Key_Return);
+            c.btnCancel->setFocus();
+            QTest::keyClick(c.btnCancel, Qt::Key_Return);
         } else
             d.close();
         closed = !d.isVisible();
@@ -334,17 +448,18 @@ void TestFrmDesc::keys()
 void TestFrmDesc::otherKeysEdit()
 {
     TfrmDesc d;
+    const TDescControls c(d);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    d.edtEx->setFocus();
-    QTest::keyClicks(d.edtEx, QStringLiteral("abc"));
-    QTest::keyClick(d.edtEx, Qt::Key_Left);
-    QTest::keyClick(d.edtEx, Qt::Key_Backspace);
-    QTest::keyClick(d.edtEx, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(d.edtEx, QStringLiteral("z"));
-    QCOMPARE(d.edtEx->text(), QStringLiteral("z"));
+    c.edtEx->setFocus();
+    QTest::keyClicks(c.edtEx, QStringLiteral("abc"));
+    QTest::keyClick(c.edtEx, Qt::Key_Left);
+    QTest::keyClick(c.edtEx, Qt::Key_Backspace);
+    QTest::keyClick(c.edtEx, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(c.edtEx, QStringLiteral("z"));
+    QCOMPARE(c.edtEx->text(), QStringLiteral("z"));
     QVERIFY(d.isVisible());
-    QVERIFY(!d.FCancelled);
+    QVERIFY(!d.Cancelled());
 }
 
 void TestFrmDesc::pastedLineBreaks()
@@ -353,15 +468,16 @@ void TestFrmDesc::pastedLineBreaks()
     TScriptedModalHost host;
     host.DialogScripts.push_back([](QDialog &dialog) {
         auto &d = static_cast<TfrmDesc &>(dialog);
+        const TDescControls c(d);
         d.show();
         if (!QTest::qWaitForWindowExposed(&d))
             return -1;
         QGuiApplication::clipboard()->setText(QStringLiteral("two\r\nlines\nand\x01\tmore"));
-        d.edtDesc->setFocus();
-        QTest::keyClick(d.edtDesc, Qt::Key_End);
-        QTest::keyClick(d.edtDesc, Qt::Key_V, Qt::ControlModifier);
-        QTest::keyClicks(d.edtDesc, QStringLiteral("!"));
-        QTest::keyClick(d.edtDesc, Qt::Key_Return);
+        c.edtDesc->setFocus();
+        QTest::keyClick(c.edtDesc, Qt::Key_End);
+        QTest::keyClick(c.edtDesc, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClicks(c.edtDesc, QStringLiteral("!"));
+        QTest::keyClick(c.edtDesc, Qt::Key_Return);
         return d.result();
     });
     QString desc = QStringLiteral("Say ");

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -262,11 +263,10 @@ void TestFrmMainColors::editTexts()
     const QString oldDescription = slotDescription(*w.frm, 3);
     const QString oldExample = slotExample(*w.frm, 3);
     host.DialogScripts.push_back([accept](QDialog &dialog) {
-        auto &desc = static_cast<TfrmDesc &>(dialog);
-        desc.edtDesc->setText(QStringLiteral("Party chat"));
-        desc.edtEx->setText(QStringLiteral("You tell your party, 'inc'"));
+        dialog.findChild<QLineEdit *>(QStringLiteral("edtDesc"))->setText(QStringLiteral("Party chat"));
+        dialog.findChild<QLineEdit *>(QStringLiteral("edtEx"))->setText(QStringLiteral("You tell your party, 'inc'"));
         if (!accept)
-            desc.FCancelled = true;
+            dialog.findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
         return accept ? int(QDialog::Accepted) : int(QDialog::Rejected);
     });
     QTest::keyClick(listOf(*w.frm), Qt::Key_Insert);

@@ -327,7 +327,9 @@ void TestTranslations::aboutWindow()
     const auto scrolling = [] {
         TfrmAbout english(QStringLiteral("https://example.org/maker/"));
         english.show();
-        return QTest::qWaitForWindowExposed(&english) ? english.web->verticalScrollBar()->maximum() : -1;
+        if (!QTest::qWaitForWindowExposed(&english))
+            return -1;
+        return english.findChild<QTextBrowser *>(QStringLiteral("web"))->verticalScrollBar()->maximum();
     };
     palinor::InstallTranslations(QStringLiteral("en"));
     const int englishScrolling = scrolling();
@@ -337,11 +339,12 @@ void TestTranslations::aboutWindow()
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QCOMPARE(about.windowTitle(), title);
-    const QString text = about.web->toPlainText();
+    const QTextBrowser *web = about.findChild<QTextBrowser *>(QStringLiteral("web"));
+    const QString text = web->toPlainText();
     QVERIFY2(text.contains(licence), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("eqclient.ini")));
     QVERIFY(text.contains(QStringLiteral("https://example.org/maker/")));
-    QVERIFY(about.web->verticalScrollBar()->maximum() <= englishScrolling);
+    QVERIFY(web->verticalScrollBar()->maximum() <= englishScrolling);
 }
 
 void TestTranslations::guideFromHelpMenu_data()

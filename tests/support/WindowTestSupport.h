@@ -264,9 +264,8 @@ inline void editSlotTexts(TfrmMain &frm, TScriptedModalHost &host, int n, const 
 {
     listOf(frm)->SetItemIndex(n - 1);
     host.DialogScripts.push_back([description, example](QDialog &dialog) {
-        auto &editor = static_cast<TfrmDesc &>(dialog);
-        editor.edtDesc->setText(description);
-        editor.edtEx->setText(example);
+        dialog.findChild<QLineEdit *>(QStringLiteral("edtDesc"))->setText(description);
+        dialog.findChild<QLineEdit *>(QStringLiteral("edtEx"))->setText(example);
         return int(QDialog::Accepted);
     });
     actionOf(frm, QStringLiteral("mnoEditDescription"))->trigger();
