@@ -153,8 +153,7 @@ void TestCommands::dialogKeys()
     // Enter: the colour dialog, answered with teal; Ins: the text editor, given a new name.
     w.host.ColorAnswers.push_back(QColor(0, 128, 128));
     w.host.DialogScripts.push_back([](QDialog &dialog) {
-        auto &editor = static_cast<TfrmDesc &>(dialog);
-        editor.edtDesc->setText(QStringLiteral("Raid orders"));
+        dialog.findChild<QLineEdit *>(QStringLiteral("edtDesc"))->setText(QStringLiteral("Raid orders"));
         return int(QDialog::Accepted);
     });
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));

@@ -286,7 +286,8 @@ void TestReadability::makeDistinct()
     if (plan.SeparatesAll()) {
         QCOMPARE(host.Messages.size(), 0);
     } else {
-        QCOMPARE(host.Messages.size(), 1);
+        // The question first; "nothing to change" may follow it.
+        QVERIFY(!host.Messages.isEmpty() && host.Messages.size() <= 2);
         QVERIFY(host.Messages.first().Text.contains(ColorVision::Name(vision)));
     }
     // The preview showed one row for each slot it changed.
@@ -303,7 +304,10 @@ void TestReadability::makeDistinct()
         else if (slotColorOf(frm, n) != before.at(n - 1))
             QVERIFY(Contrast::Ratio(slotColorOf(frm, n), reference) >= Contrast::MarkBelow);
     }
-    qInfo().noquote() << QStringLiteral("%1, %2: %3 marked, %4 left").arg(file, ColorVision::Name(vision)).arg(marked.size()).arg(left.size());
+    int left = 0;
+    for (int n : marked)
+        left += !modelOf(frm).LookAlikesOf(n).isEmpty();
+    qInfo().noquote() << QStringLiteral("%1, %2: %3 marked, %4 left").arg(file, ColorVision::Name(vision)).arg(marked.size()).arg(left);
     if (slotColors(frm) != before) {
         QCOMPARE(historyOf(frm).count(), 1);
         historyOf(frm).undo();

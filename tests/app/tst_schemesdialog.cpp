@@ -172,7 +172,7 @@ void TestSchemesDialog::init()
 
 void TestSchemesDialog::cleanup()
 {
-    if (FFrm && FFrm->Document().IsModified())
+    if (FFrm && documentOf(*FFrm).IsModified())
         FHost->MessageAnswers.push_back(QMessageBox::No);
     FFrm.reset();
     if (FHost)
@@ -292,7 +292,7 @@ void TestSchemesDialog::previewBeforeApply()
     });
     QCOMPARE(slotColors(*FFrm), FFileColors);
     QVERIFY(!titleModified(*FFrm));
-    QCOMPARE(FFrm->Document().UndoStack().count(), 0);
+    QCOMPARE(documentOf(*FFrm).UndoStack().count(), 0);
 }
 
 void TestSchemesDialog::applyIsOneUndoStep()
@@ -311,7 +311,7 @@ void TestSchemesDialog::applyIsOneUndoStep()
     });
     QCOMPARE(slotColors(*FFrm), expected);
     QVERIFY(titleModified(*FFrm));
-    QCOMPARE(FFrm->Document().UndoStack().count(), 1);
+    QCOMPARE(documentOf(*FFrm).UndoStack().count(), 1);
     QAction *undo = actionOf(*FFrm, QStringLiteral("mnoUndo"));
     QVERIFY2(undo->text().contains(name), qPrintable(undo->text()));
     undo->trigger();
@@ -366,7 +366,7 @@ void TestSchemesDialog::verdictNamesHardToRead()
     // The file's own colors have a dark navy in slot 5 (and the game's defaults, some of them
     // dark too); a scheme of the player's keeps them.
     TSchemeLibrary(schemesFolder()).Save(QStringLiteral("Navy Tells"), FFileColors);
-    const QString slot5 = SlotReference(5, FFrm->Model().data(FFrm->Model().IndexOf(5), TSlotModel::DescriptionRole).toString());
+    const QString slot5 = SlotReference(5, modelOf(*FFrm).data(modelOf(*FFrm).IndexOf(5), TSlotModel::DescriptionRole).toString());
     QStringList navy, classic, current;
     browse([&](QDialog &dialog) {
         if (schemesOf(dialog).ChooseScheme(TSchemesDialog::MineId(QStringLiteral("Navy Tells"))))
