@@ -6,8 +6,13 @@
 //                             4 = all three
 //   DesignCold                the same for Close to my colors and deuteranopia, with the
 //                             color grid built as on first use (made once per process otherwise)
-//   MakeDistinct/<vision>     Make Distinct over every marked slot of sample-09
-//   Judge                     the verdict for all four visions
+//   MakeDistinct/<vision>     Make Distinct over every marked slot of sample-09: 1 =
+//                             protanopia, 2 = deuteranopia, 3 = tritanopia, 4 = achromatopsia
+//                             (the pairs it set out to separate, the slots changed, the pairs
+//                             left)
+//   Judge                     the verdict on sample-11 for all four visions (the slots hard to
+//                             read, the look-alike pairs)
+// Design's counter "unseparated" is the number of pairs the design names as left.
 // The designer's aim is 100 ms or less for a whole scheme.
 
 #include "ColorSetFile.h"
@@ -82,20 +87,26 @@ void MakeDistinct(benchmark::State &state)
     request.Colors = colorsOf("sample-09.ini", 128);
     request.Vision = ColorVision::FromIndex(int(state.range(0)));
     Schemes::Grid();
-    qsizetype changed = 0;
+    Schemes::TRepair repair;
     for (auto _ : state) {
-        const Schemes::TRepair repair = Schemes::MakeDistinct(request);
-        changed = repair.Changes.size();
+        repair = Schemes::MakeDistinct(request);
         benchmark::DoNotOptimize(repair.Changes.data());
     }
-    state.counters["changed"] = double(changed);
+    state.counters["pairs"] = double(repair.PairsBefore);
+    state.counters["changed"] = double(repair.Changes.size());
+    state.counters["unseparated"] = double(repair.Unseparated.size());
 }
 
 void Judge(benchmark::State &state)
 {
     const QList<TColor> colors = colorsOf("sample-11.ini", GameChannels::ChannelCount());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Schemes::Judge(colors, Schemes::AllVisions()).HardToRead.data());
+    Schemes::TVerdict verdict;
+    for (auto _ : state) {
+        verdict = Schemes::Judge(colors, Schemes::AllVisions());
+        benchmark::DoNotOptimize(verdict.HardToRead.data());
+    }
+    state.counters["hard"] = double(verdict.HardToRead.size());
+    state.counters["pairs"] = double(verdict.LookAlikeCount());
 }
 
 } // namespace

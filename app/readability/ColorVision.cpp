@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <thread>
 
 namespace {
@@ -30,29 +29,11 @@ constexpr TMatrix kTritanopia = {{{1.255528, -0.076749, -0.178779},
                                   {0.004733, 0.691367, 0.303900}}};
 // clang-format on
 
-double toLinear(int channel)
-{
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
 int fromLinear(double v)
 {
     v = std::clamp(v, 0.0, 1.0);
     const double c = v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1.0 / 2.4) - 0.055;
     return int(std::lround(c * 255.0));
-}
-
-// The 256 linear values of the 8-bit channel values.
-const std::array<double, 256> &linearTable()
-{
-    static const std::array<double, 256> table = [] {
-        std::array<double, 256> t{};
-        for (int i = 0; i < 256; ++i)
-            t[i] = toLinear(i);
-        return t;
-    }();
-    return table;
 }
 
 // 8-bit channel values of linear values in 4096 steps: fine enough that a picture's colours
@@ -96,16 +77,6 @@ std::array<double, 3> simulateLinear(const std::array<double, 3> &rgb, TColorVis
     for (int i = 0; i < 3; ++i)
         out[i] = std::clamp((*m)[i][0] * rgb[0] + (*m)[i][1] * rgb[1] + (*m)[i][2] * rgb[2], 0.0, 1.0);
     return out;
-}
-
-double deg(double rad)
-{
-    return rad * 180.0 / std::numbers::pi;
-}
-
-double rad(double degrees)
-{
-    return degrees * std::numbers::pi / 180.0;
 }
 
 TColor fromHsl(double h, double s, double l)
@@ -165,8 +136,8 @@ TColor Simulate(TColor color, TColorVision vision)
     if (vision == TColorVision::Normal)
         return color;
     const QColor c = ToQColor(color);
-    const auto &lin = linearTable();
-    const auto out = simulateLinear({lin[c.red()], lin[c.green()], lin[c.blue()]}, vision);
+    using ColorDifference::LinearChannel;
+    const auto out = simulateLinear({LinearChannel(c.red()), LinearChannel(c.green()), LinearChannel(c.blue())}, vision);
     return FromQColor(QColor(fromLinear(out[0]), fromLinear(out[1]), fromLinear(out[2])));
 }
 
@@ -185,12 +156,11 @@ QImage SimulateImage(const QImage &image, TColorVision vision)
         m = {{{0.2126, 0.7152, 0.0722}, {0.2126, 0.7152, 0.0722}, {0.2126, 0.7152, 0.0722}}};
     else
         m = *matrixOf(vision);
-    const auto &lin = linearTable();
     std::array<std::array<std::array<qint32, 256>, 3>, 3> term{};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             for (int v = 0; v < 256; ++v)
-                term[i][j][v] = qint32(std::lround(m[i][j] * lin[v] * one));
+                term[i][j][v] = qint32(std::lround(m[i][j] * ColorDifference::LinearChannel(v) * one));
     const auto &enc = encodeTable();
     auto encode = [&enc](qint32 sum) {
         // The encode table has 4096 steps: 16 of the sum's units each, rounded.
@@ -222,84 +192,6 @@ QImage SimulateImage(const QImage &image, TColorVision vision)
         lower.join();
     }
     return out;
-}
-
-TLab ToLab(TColor color)
-{
-    const QColor c = ToQColor(color);
-    const auto &lin = linearTable();
-    const double r = lin[c.red()], g = lin[c.green()], b = lin[c.blue()];
-    // sRGB to XYZ (IEC 61966-2-1), relative to the D65 white.
-    const double x = (0.4124564 * r + 0.3575761 * g + 0.1804375 * b) / 0.95047;
-    const double y = 0.2126729 * r + 0.7151522 * g + 0.0721750 * b;
-    const double z = (0.0193339 * r + 0.1191920 * g + 0.9503041 * b) / 1.08883;
-    auto f = [](double t) {
-        constexpr double e = 216.0 / 24389.0;
-        constexpr double k = 24389.0 / 27.0;
-        return t > e ? std::cbrt(t) : (k * t + 16.0) / 116.0;
-    };
-    const double fx = f(x), fy = f(y), fz = f(z);
-    return {116.0 * fy - 16.0, 500.0 * (fx - fy), 200.0 * (fy - fz)};
-}
-
-double DeltaE2000(const TLab &lab1, const TLab &lab2)
-{
-    const double c1 = std::hypot(lab1.A, lab1.B);
-    const double c2 = std::hypot(lab2.A, lab2.B);
-    const double cMean = (c1 + c2) / 2.0;
-    const double cMean7 = std::pow(cMean, 7.0);
-    const double g = 0.5 * (1.0 - std::sqrt(cMean7 / (cMean7 + std::pow(25.0, 7.0))));
-    const double a1 = (1.0 + g) * lab1.A;
-    const double a2 = (1.0 + g) * lab2.A;
-    const double cp1 = std::hypot(a1, lab1.B);
-    const double cp2 = std::hypot(a2, lab2.B);
-    auto hueOf = [](double b, double a) {
-        if (a == 0.0 && b == 0.0)
-            return 0.0;
-        const double h = deg(std::atan2(b, a));
-        return h < 0.0 ? h + 360.0 : h;
-    };
-    const double hp1 = hueOf(lab1.B, a1);
-    const double hp2 = hueOf(lab2.B, a2);
-
-    const double dL = lab2.L - lab1.L;
-    const double dC = cp2 - cp1;
-    double dh = 0.0;
-    if (cp1 * cp2 != 0.0) {
-        dh = hp2 - hp1;
-        if (dh > 180.0)
-            dh -= 360.0;
-        else if (dh < -180.0)
-            dh += 360.0;
-    }
-    const double dH = 2.0 * std::sqrt(cp1 * cp2) * std::sin(rad(dh / 2.0));
-
-    const double lMean = (lab1.L + lab2.L) / 2.0;
-    const double cpMean = (cp1 + cp2) / 2.0;
-    double hMean = hp1 + hp2;
-    if (cp1 * cp2 != 0.0) {
-        if (std::abs(hp1 - hp2) <= 180.0)
-            hMean /= 2.0;
-        else
-            hMean = hMean < 360.0 ? (hMean + 360.0) / 2.0 : (hMean - 360.0) / 2.0;
-    }
-    const double t = 1.0 - 0.17 * std::cos(rad(hMean - 30.0)) + 0.24 * std::cos(rad(2.0 * hMean))
-        + 0.32 * std::cos(rad(3.0 * hMean + 6.0)) - 0.20 * std::cos(rad(4.0 * hMean - 63.0));
-    const double dTheta = 30.0 * std::exp(-std::pow((hMean - 275.0) / 25.0, 2.0));
-    const double cpMean7 = std::pow(cpMean, 7.0);
-    const double rC = 2.0 * std::sqrt(cpMean7 / (cpMean7 + std::pow(25.0, 7.0)));
-    const double l50 = (lMean - 50.0) * (lMean - 50.0);
-    const double sL = 1.0 + 0.015 * l50 / std::sqrt(20.0 + l50);
-    const double sC = 1.0 + 0.045 * cpMean;
-    const double sH = 1.0 + 0.015 * cpMean * t;
-    const double rT = -std::sin(rad(2.0 * dTheta)) * rC;
-    const double l = dL / sL, c = dC / sC, h = dH / sH;
-    return std::sqrt(l * l + c * c + h * h + rT * c * h);
-}
-
-double DeltaE2000(TColor a, TColor b)
-{
-    return DeltaE2000(ToLab(a), ToLab(b));
 }
 
 namespace {

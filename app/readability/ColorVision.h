@@ -8,6 +8,7 @@
 // luminance (a grey of the same luminance). Distances: CIEDE2000 (Sharma, Wu and Dalal 2005)
 // on CIELAB under D65. Colours are TColor values (0x00BBGGRR).
 
+#include "ColorDifference.h"
 #include "ORVColor.h"
 
 #include <QList>
@@ -35,13 +36,10 @@ TColor Simulate(TColor color, TColorVision vision);
 // The picture as the vision sees it (alpha kept). Normal returns it unchanged.
 QImage SimulateImage(const QImage &image, TColorVision vision);
 
-struct TLab {
-    double L = 0, A = 0, B = 0;
-};
-TLab ToLab(TColor color);
-// CIEDE2000 colour difference (kL = kC = kH = 1).
-double DeltaE2000(const TLab &a, const TLab &b);
-double DeltaE2000(TColor a, TColor b);
+// CIELAB and the CIEDE2000 colour difference (kL = kC = kH = 1), as ColorDifference has them.
+using TLab = ColorDifference::TLab;
+using ColorDifference::DeltaE2000;
+using ColorDifference::ToLab;
 
 // Two slot colours are look-alikes when a person with normal vision tells them apart clearly
 // (DeltaE2000 at least DistinctNormal) while under the simulation they come closer than

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Contrast.h"
 
+#include "ColorDifference.h"
 #include "GameColor.h"
 
 #include <QColor>
@@ -10,12 +11,6 @@
 #include <cmath>
 
 namespace {
-
-double linear(int channel)
-{
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
 
 TColor fromHsl(double h, double s, double l)
 {
@@ -54,7 +49,8 @@ TColor NearestReadableColor(TColor color, TColor background, double target);
 double RelativeLuminance(TColor color)
 {
     const QColor c = ToQColor(color);
-    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+    using ColorDifference::LinearChannel;
+    return 0.2126 * LinearChannel(c.red()) + 0.7152 * LinearChannel(c.green()) + 0.0722 * LinearChannel(c.blue());
 }
 
 double Ratio(TColor a, TColor b)

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The color space the schemes are made in: CIELAB (D65) with CIEDE2000 distances, the space and
-// measure of the readability marks, so that a distance the designer reaches is the distance the
-// marks and the verdict find. Hue regions are angles of CIELAB's LCh. Here the same conversion
-// as ColorVision::ToLab and the same formula as ColorVision::DeltaE2000, made quick enough for
-// the designer's hundreds of thousands of comparisons, and the grid of colors it chooses from.
+// The color space the schemes are made in: CIELAB (D65) with CIEDE2000 distances
+// (ColorDifference), the space and measure of the readability marks, so that a distance the
+// designer reaches is the distance the marks and the verdict find. Hue regions are angles of
+// CIELAB's LCh. Here the colors as every vision sees them, and the grid of colors designs are
+// chosen from.
 
+#include "ColorDifference.h"
 #include "ColorVision.h"
 #include "ORVColor.h"
 
@@ -15,24 +16,17 @@
 
 namespace Schemes {
 
-// A CIELAB color with its chroma.
-struct TLabC {
-    double L = 0, A = 0, B = 0, C = 0;
-};
-
-TLabC Lab(TColor color);
-// CIELAB hue angle in degrees, 0 to 360.
-double Hue(const TLabC &lab);
-// CIEDE2000 (kL = kC = kH = 1).
-double DeltaE(const TLabC &a, const TLabC &b);
-// Whether DeltaE(a, b) < limit; most pairs are decided by bounds without the whole formula.
-bool Closer(const TLabC &a, const TLabC &b, double limit);
+using ColorDifference::Closer;
+using ColorDifference::DeltaE2000;
+using ColorDifference::Hue;
+using ColorDifference::TLabC;
 
 // A color as every vision sees it, with its relative luminance.
 struct TSwatch {
     TColor Color = 0;
     double Luminance = 0;
     std::array<TLabC, ColorVision::Count> Seen{}; // Seen[ColorVision::Index(vision)]
+    double Hue = 0;                               // Hue(Seen[0])
 
     const TLabC &As(TColorVision vision) const { return Seen[size_t(ColorVision::Index(vision))]; }
 };

@@ -114,7 +114,7 @@ bool TRepairer::recolor(const QList<int> &unit)
         if (ratio < Contrast::Readable || GameColor::IsDefault(c.Color) || c.Color == old
             || Closer(c.As(Vision), was.As(Vision), MinVisibleChange))
             continue;
-        ranked.append({hueKept(was.Seen[0], c.Seen[0]), DeltaE(was.Seen[0], c.Seen[0]), i});
+        ranked.append({hueKept(was.Seen[0], c.Seen[0]), DeltaE2000(was.Seen[0], c.Seen[0]), i});
     }
     std::sort(ranked.begin(), ranked.end(), [](const TRanked &a, const TRanked &b) {
         return a.Kept != b.Kept ? a.Kept : a.Distance < b.Distance;

@@ -52,6 +52,11 @@ constexpr std::array<TChannelFamily, ChannelFamilies::FamilyCount> kCircle = {
 // Hue left empty between two families' ranges, and the least hue between two families' middles.
 constexpr double kHueGap = 3.0;
 constexpr double kCentreHueGap = 360.0 / ChannelFamilies::FamilyCount / 2.0;
+// Where no candidate keeps every promise, how many of the nearest are weighed for the one that
+// breaks the fewest.
+constexpr qsizetype kFallbackAmong = 768;
+// What TDesigner::conflicts finds.
+constexpr quint8 kKnown = 1, kOther = 2, kSame = 4;
 
 double hueDistance(double a, double b)
 {
@@ -104,9 +109,13 @@ public:
 
 private:
     bool keptDefault(int n) const;
+    bool readable(const TSwatch &s) const;
     bool fits(const TSwatch &s) const;
     void placeFamilies();
-    int violations(const TSwatch &c, int n, int stopAt);
+    quint8 conflicts(const TSwatch &c, const TSwatch &p) const;
+    int violations(const TSwatch &c, qsizetype g, int n, int stopAt);
+    const QList<QPair<double, qsizetype>> &familyCandidates(size_t family);
+    bool blocked(qsizetype g, TChannelFamily family) const;
     TSwatch choose(int n);
     QList<TSlotPair> unseparated() const;
 
@@ -117,6 +126,18 @@ private:
     QList<TColor> Colors;
     QList<TPlaced> Placed;
     qsizetype LastBroken = 0;
+    // The slots that go together with the slot being chosen (Together[m] for slot m).
+    QList<bool> Together;
+    // For each color of the grid, a placed slot (index in Placed) found to break a promise with
+    // it for a slot of the same family, and for a slot of another family; -1 for none yet.
+    QList<qsizetype> SameBlocker, OtherBlocker;
+    // What conflicts() found for grid color g and placed slot i, at Known[g * count + i]: kKnown
+    // once asked.
+    QList<quint8> Known;
+    // The grid's readable colors, and each family's candidates (nearest its centre first).
+    QList<qsizetype> Readable;
+    std::array<QList<QPair<double, qsizetype>>, ChannelFamilies::FamilyCount> Candidates{};
+    std::array<bool, ChannelFamilies::FamilyCount> CandidatesMade{};
     std::array<TLabC, ChannelFamilies::FamilyCount> Centres{};
     std::array<THueRange, ChannelFamilies::FamilyCount> Hues{};
 };
@@ -133,10 +154,16 @@ bool TDesigner::keptDefault(int n) const
     return Request.KeepGameDefaults && GameColor::IsDefault(Request.Colors.value(n - 1));
 }
 
+// Whether the color reaches the style's contrast (and is not the game's default).
+bool TDesigner::readable(const TSwatch &s) const
+{
+    return ratioOf(s.Luminance, RefLuminance) >= Shape.MinRatio && !GameColor::IsDefault(s.Color);
+}
+
 // Whether the color suits the style: readable enough, chroma and lightness in its bands.
 bool TDesigner::fits(const TSwatch &s) const
 {
-    if (ratioOf(s.Luminance, RefLuminance) < Shape.MinRatio || GameColor::IsDefault(s.Color))
+    if (!readable(s))
         return false;
     const TLabC &lab = s.Seen[0];
     const double span = Lightness.High - Lightness.Low;
@@ -171,14 +198,14 @@ void TDesigner::placeFamilies()
     // The first: the most chromatic red, where the circle starts.
     qsizetype pick = 0;
     for (qsizetype i = 0; i < pool.size(); ++i)
-        if (hueDistance(Hue(pool[i]->Seen[0]), 40.0) < 20.0 && pool[i]->Seen[0].C > pool[pick]->Seen[0].C)
+        if (hueDistance(pool[i]->Hue, 40.0) < 20.0 && pool[i]->Seen[0].C > pool[pick]->Seen[0].C)
             pick = i;
     while (chosen.size() < ChannelFamilies::FamilyCount && pick >= 0) {
         chosen.append(pool[pick]);
-        const double hue = Hue(pool[pick]->Seen[0]);
+        const double hue = pool[pick]->Hue;
         pick = -1;
         for (qsizetype i = 0; i < pool.size(); ++i) {
-            if (hueDistance(Hue(pool[i]->Seen[0]), hue) < kCentreHueGap)
+            if (hueDistance(pool[i]->Hue, hue) < kCentreHueGap)
                 nearest[i] = -1.0;
             else if (nearest[i] >= 0.0)
                 nearest[i] = std::min(nearest[i], apart(*pool[i], *chosen.last()));
@@ -187,13 +214,13 @@ void TDesigner::placeFamilies()
         }
     }
     std::sort(chosen.begin(), chosen.end(),
-              [](const TSwatch *a, const TSwatch *b) { return Hue(a->Seen[0]) < Hue(b->Seen[0]); });
+              [](const TSwatch *a, const TSwatch *b) { return a->Hue < b->Hue; });
     const qsizetype count = chosen.size();
     for (qsizetype k = 0; k < count; ++k) {
         const int family = ChannelFamilies::Index(kCircle[size_t(k)]);
-        const double h = Hue(chosen[k]->Seen[0]);
-        double before = Hue(chosen[(k + count - 1) % count]->Seen[0]);
-        double after = Hue(chosen[(k + 1) % count]->Seen[0]);
+        const double h = chosen[k]->Hue;
+        double before = chosen[(k + count - 1) % count]->Hue;
+        double after = chosen[(k + 1) % count]->Hue;
         if (before >= h)
             before -= 360.0;
         if (after <= h)
@@ -209,9 +236,26 @@ void TDesigner::placeFamilies()
     }
 }
 
-// How many placed slots the color c for slot n breaks a promise with, counting no further than
-// stopAt.
-int TDesigner::violations(const TSwatch &c, int n, int stopAt)
+// Which promises color c for a slot breaks with the color p of a placed slot: for a slot of
+// another family (kOther), closer than BetweenFamilies to the normal eye or look-alikes for a
+// chosen vision (colors at least ColorVision::DistinctNormal apart that a vision sees closer
+// than TooCloseSimulated); for a slot of the same family (kSame), closer than WithinFamily or
+// look-alikes.
+quint8 TDesigner::conflicts(const TSwatch &c, const TSwatch &p) const
+{
+    static_assert(BetweenFamilies == ColorVision::DistinctNormal && WithinFamily < ColorVision::DistinctNormal);
+    const double d = DeltaE2000Below(c.Seen[0], p.Seen[0], ColorVision::DistinctNormal);
+    if (d < ColorVision::DistinctNormal)
+        return d < WithinFamily ? kOther | kSame : kOther;
+    for (TColorVision v : Request.Visions)
+        if (Closer(c.As(v), p.As(v), ColorVision::TooCloseSimulated))
+            return kOther | kSame;
+    return 0;
+}
+
+// How many placed slots the color c (grid color g, or -1 for another) for slot n breaks a
+// promise with, counting no further than stopAt.
+int TDesigner::violations(const TSwatch &c, qsizetype g, int n, int stopAt)
 {
     const TChannelFamily family = ChannelFamilies::FamilyOf(n);
     int count = 0;
@@ -221,19 +265,22 @@ int TDesigner::violations(const TSwatch &c, int n, int stopAt)
     for (qsizetype k = 0; k < size; ++k) {
         const qsizetype i = k == 0 ? first : (k <= first ? k - 1 : k);
         const TPlaced &p = Placed[i];
-        if (ChannelFamilies::GoTogether(n, p.Slot))
+        if (Together.value(p.Slot))
             continue;
-        const double apart = p.Family == family ? WithinFamily : BetweenFamilies;
-        if (c.Color == p.Seen.Color)
+        if (c.Color == p.Seen.Color) {
+            LastBroken = i;
             return std::numeric_limits<int>::max();
-        bool broken = Closer(c.Seen[0], p.Seen.Seen[0], apart);
-        if (!broken && !Closer(c.Seen[0], p.Seen.Seen[0], ColorVision::DistinctNormal))
-            for (TColorVision v : Request.Visions)
-                if (Closer(c.As(v), p.Seen.As(v), ColorVision::TooCloseSimulated)) {
-                    broken = true;
-                    break;
-                }
-        if (broken) {
+        }
+        quint8 found = 0;
+        if (g >= 0) {
+            quint8 &known = Known[g * Colors.size() + i];
+            if (!(known & kKnown))
+                known = kKnown | conflicts(c, p.Seen);
+            found = known;
+        } else {
+            found = conflicts(c, p.Seen);
+        }
+        if (found & (p.Family == family ? kSame : kOther)) {
             LastBroken = i;
             if (++count >= stopAt)
                 return count;
@@ -242,57 +289,102 @@ int TDesigner::violations(const TSwatch &c, int n, int stopAt)
     return count;
 }
 
+// The family's candidates, nearest its centre first: the grid's colors that suit the style and
+// lie in the family's hues (pairs of squared CIELAB distance and grid index).
+const QList<QPair<double, qsizetype>> &TDesigner::familyCandidates(size_t family)
+{
+    QList<QPair<double, qsizetype>> &ranked = Candidates[family];
+    if (CandidatesMade[family])
+        return ranked;
+    CandidatesMade[family] = true;
+    const QList<TSwatch> &grid = Grid();
+    const TLabC &target = Centres[family];
+    for (qsizetype i : Readable) {
+        const TSwatch &s = grid[i];
+        if (!fits(s) || !Hues[family].Contains(s.Hue))
+            continue;
+        const double dl = s.Seen[0].L - target.L, da = s.Seen[0].A - target.A, db = s.Seen[0].B - target.B;
+        ranked.append({dl * dl + da * da + db * db, i});
+    }
+    std::sort(ranked.begin(), ranked.end());
+    return ranked;
+}
+
 TSwatch TDesigner::choose(int n)
 {
     const TColor own = Request.Colors.value(n - 1);
     const bool closeToOwn = Request.Style == TStyle::CloseToMine && !GameColor::IsDefault(own);
     const size_t family = size_t(ChannelFamilies::Index(ChannelFamilies::FamilyOf(n)));
-    const THueRange range = Hues[family];
     const TSwatch ownSwatch = Swatch(own);
-    const TLabC target = closeToOwn ? ownSwatch.Seen[0] : Centres[family];
+    for (qsizetype m = 0; m < Together.size(); ++m)
+        Together[m] = ChannelFamilies::GoTogether(n, int(m));
 
+    // Candidates nearest first: the player's own color, its nearest readable one and the
+    // readable grid for Close to my colors, else the family's.
     QList<TSwatch> extra;
+    QList<QPair<double, qsizetype>> ranked;
+    const QList<TSwatch> &grid = Grid();
     if (closeToOwn) {
         extra.append(ownSwatch);
         extra.append(Swatch(GameColor::AsComputed(Contrast::NearestReadable(own, Request.Reference, Shape.MinRatio))));
+        const TLabC &target = ownSwatch.Seen[0];
+        auto add = [&](const TSwatch &s, qsizetype at) {
+            const double dl = s.Seen[0].L - target.L, da = s.Seen[0].A - target.A, db = s.Seen[0].B - target.B;
+            ranked.append({dl * dl + da * da + db * db, at});
+        };
+        ranked.reserve(Readable.size() + extra.size());
+        for (qsizetype i = 0; i < extra.size(); ++i)
+            if (readable(extra[i]))
+                add(extra[i], i);
+        for (qsizetype i : Readable)
+            add(grid[i], i + extra.size());
+    } else {
+        ranked = familyCandidates(family);
     }
-    const QList<TSwatch> &grid = Grid();
     auto swatchAt = [&](qsizetype i) -> const TSwatch & { return i < extra.size() ? extra[i] : grid[i - extra.size()]; };
-    QList<QPair<double, qsizetype>> ranked;
-    ranked.reserve(grid.size() + extra.size());
-    for (qsizetype i = 0; i < grid.size() + extra.size(); ++i) {
-        const TSwatch &s = swatchAt(i);
-        if (closeToOwn ? ratioOf(s.Luminance, RefLuminance) < Shape.MinRatio || GameColor::IsDefault(s.Color)
-                       : !fits(s) || !range.Contains(Hue(s.Seen[0])))
-            continue;
-        const TLabC &lab = s.Seen[0];
-        const double dl = lab.L - target.L, da = lab.A - target.A, db = lab.B - target.B;
-        ranked.append({dl * dl + da * da + db * db, i});
-    }
     // Nearest first, sorted a chunk at a time: the first few usually hold the answer.
+    const TChannelFamily ownFamily = ChannelFamilies::FamilyOf(n);
     constexpr qsizetype chunk = 48;
-    // Where none of the nearest keeps every promise, the one that breaks the fewest.
-    constexpr qsizetype fallbackAfter = 8 * chunk;
-    int fewest = std::numeric_limits<int>::max();
-    qsizetype best = -1;
     for (qsizetype from = 0; from < ranked.size(); from += chunk) {
         const auto first = ranked.begin() + from;
         const auto last = ranked.begin() + std::min(ranked.size(), from + chunk);
-        std::nth_element(first, last - 1, ranked.end());
-        std::sort(first, last);
-        for (auto it = first; it != last; ++it) {
-            const int broken = violations(swatchAt(it->second), n, fewest);
-            if (broken == 0)
-                return swatchAt(it->second);
-            if (broken < fewest) {
-                fewest = broken;
-                best = it->second;
-            }
+        // Past the first chunks the rest is sorted at once.
+        if (closeToOwn && from < 4 * chunk) {
+            std::nth_element(first, last - 1, ranked.end());
+            std::sort(first, from + chunk < 4 * chunk ? last : ranked.end());
         }
-        if (from + chunk >= fallbackAfter && best >= 0)
-            break;
+        for (auto it = first; it != last; ++it) {
+            const qsizetype g = it->second - extra.size(); // in the grid, or below 0
+            if (g >= 0 && blocked(g, ownFamily))
+                continue;
+            if (violations(swatchAt(it->second), g, n, 1) == 0)
+                return swatchAt(it->second);
+            if (g >= 0)
+                (Placed[LastBroken].Family == ownFamily ? SameBlocker : OtherBlocker)[g] = LastBroken;
+        }
+    }
+    // None keeps every promise: of the nearest kFallbackAmong, the one that breaks the fewest,
+    // the nearest of those.
+    int fewest = std::numeric_limits<int>::max();
+    qsizetype best = -1;
+    for (qsizetype k = 0; k < std::min(ranked.size(), kFallbackAmong) && fewest > 1; ++k) {
+        const int broken = violations(swatchAt(ranked[k].second), ranked[k].second - extra.size(), n, fewest);
+        if (broken < fewest) {
+            fewest = broken;
+            best = ranked[k].second;
+        }
     }
     return best >= 0 ? swatchAt(best) : ownSwatch;
+}
+
+// Whether a placed slot found to break a promise with grid color g, for a slot of a family,
+// still does for the slot being chosen. A slot of the same family breaks one under the
+// stricter rule (closer than WithinFamily, or look-alikes), which breaks one for every slot.
+bool TDesigner::blocked(qsizetype g, TChannelFamily family) const
+{
+    const qsizetype same = SameBlocker[g], other = OtherBlocker[g];
+    return (same >= 0 && !Together[Placed[same].Slot])
+        || (other >= 0 && Placed[other].Family != family && !Together[Placed[other].Slot]);
 }
 
 QList<TSlotPair> TDesigner::unseparated() const
@@ -329,6 +421,14 @@ QList<TSlotPair> TDesigner::unseparated() const
 TDesign TDesigner::Run()
 {
     const int count = int(Colors.size());
+    const QList<TSwatch> &grid = Grid();
+    for (qsizetype i = 0; i < grid.size(); ++i)
+        if (readable(grid[i]))
+            Readable.append(i);
+    Together.resize(count + 1);
+    SameBlocker.fill(-1, grid.size());
+    OtherBlocker.fill(-1, grid.size());
+    Known.fill(0, grid.size() * count);
     placeFamilies();
     // Locked slots first: the others are designed around them.
     for (int n = 1; n <= count; ++n)

@@ -90,8 +90,7 @@ QStringList VerdictLines(const TVerdict &verdict)
         return QCoreApplication::translate("Schemes", n == 1 ? one : many, nullptr, int(n));
     };
     if (verdict.Clean())
-        lines << count(verdict.SlotCount, QT_TRANSLATE_N_NOOP("Schemes", "No problems found: %n slot checked."),
-                       QT_TRANSLATE_N_NOOP("Schemes", "No problems found: %n slots checked."));
+        lines << tr("No problems found.");
     else
         lines << count(verdict.HardToRead.size(), QT_TRANSLATE_N_NOOP("Schemes", "%n slot hard to read"),
                        QT_TRANSLATE_N_NOOP("Schemes", "%n slots hard to read"))

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLine.h"
 
+#include "ColorSetFile.h"
 #include "Console.h"
+#include "Exception.h"
 #include "Language.h"
+#include "Verdict.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-
 
 namespace palinor {
 
@@ -31,7 +33,7 @@ const char *const kToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb
 // An answer in the user's language. It comes before the application object exists: a
 // short-lived one carries the catalogues for it.
 template <typename F>
-QString InLanguage(const QString &language, F &&text)
+auto InLanguage(const QString &language, F &&text)
 {
     int argc = 1;
     char name[] = "palinor";
@@ -39,6 +41,31 @@ QString InLanguage(const QString &language, F &&text)
     QCoreApplication app(argc, argv);
     InstallTranslations(language);
     return text();
+}
+
+// The command line of --check: one file, and a vision that VisionFromName knows when one is
+// named.
+TCommandLine checkLine(TCommandLine result, const QString &file, const QString &vision, const QStringList &others)
+{
+    TColorVision seen = TColorVision::Normal;
+    result.Action = TCommandLine::TAction::Error;
+    if (file.isEmpty())
+        result.ErrorText = trCommandLine("--check needs the file to check.");
+    else if (!others.isEmpty())
+        result.ErrorText = trCommandLine("Too many arguments: --check checks one file.");
+    else if (vision.isNull())
+        result.Action = TCommandLine::TAction::Check;
+    else if (!Schemes::VisionFromName(vision, seen))
+        result.ErrorText = trCommandLine("Unknown color vision '%1': use protanopia, deuteranopia, tritanopia, "
+                                         "achromatopsia or normal.")
+                               .arg(vision);
+    else
+        result.Action = TCommandLine::TAction::Check;
+    if (result.Action == TCommandLine::TAction::Check) {
+        result.File = file;
+        result.Vision = vision;
+    }
+    return result;
 }
 
 } // namespace
@@ -52,9 +79,13 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
         QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption lang(QStringLiteral("lang"), QString(), QStringLiteral("language"));
+    const QCommandLineOption check(QStringLiteral("check"), QString(), QStringLiteral("file"));
+    const QCommandLineOption vision(QStringLiteral("vision"), QString(), QStringLiteral("name"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(lang);
+    parser.addOption(check);
+    parser.addOption(vision);
     for (const char *name : kToolkitOptionsWithValue)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
     for (const char *name : kToolkitFlags)
@@ -80,6 +111,13 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
         return result;
     }
     const QStringList files = parser.positionalArguments();
+    if (parser.isSet(check))
+        return checkLine(result, parser.value(check), parser.isSet(vision) ? parser.value(vision) : QString(), files);
+    if (parser.isSet(vision)) {
+        result.Action = TCommandLine::TAction::Error;
+        result.ErrorText = trCommandLine("--vision goes with --check: palinor --check <file> --vision <name>");
+        return result;
+    }
     if (files.size() > 1) {
         result.Action = TCommandLine::TAction::Error;
         result.ErrorText = trCommandLine("Too many arguments: only one file can be opened.");
@@ -107,7 +145,59 @@ QString CommandLineUsage()
                          "                 en (English). Without it the system's language is used.\n"
                          "\n"
                          "Arguments:\n"
-                         "  file           A game settings file (eqclient.ini) to open at start.\n");
+                         "  file           A game settings file (eqclient.ini) to open at start.\n")
+        + trCommandLine("\n"
+                        "Checking the colors of a file, without a window:\n"
+                        "  palinor --check <file> [--vision <name>]\n"
+                        "  --check <file>   Print the slots of a game settings file or a color set file\n"
+                        "                   that are hard to read in the game's chat window, with their\n"
+                        "                   contrast, and the pairs of slots that look alike with a color\n"
+                        "                   vision deficiency, and exit: 0 when it finds neither, 1 when it\n"
+                        "                   finds either, 2 when the file cannot be read.\n"
+                        "  --vision <name>  With --check, the one color vision to check: protanopia,\n"
+                        "                   deuteranopia, tritanopia, achromatopsia, or normal\n"
+                        "                   (readability only). Without it every one is checked.\n");
+}
+
+int CheckColors(const TCommandLine &line)
+{
+    QList<TColorVision> visions = Schemes::AllVisions();
+    TColorVision named = TColorVision::Normal;
+    if (!line.Vision.isEmpty() && Schemes::VisionFromName(line.Vision, named))
+        visions = {named};
+    QList<TColor> colors;
+    try {
+        for (const auto &[n, c] : ReadColorSet(line.File)) {
+            if (colors.size() < n)
+                colors.resize(n);
+            colors[n - 1] = c;
+        }
+    } catch (const palinor::Exception &e) {
+        WriteConsoleText(QStringLiteral("palinor: %1\n").arg(e.Message()), true);
+        return 2;
+    }
+    const Schemes::TVerdict verdict = Schemes::Judge(colors, visions);
+    QStringList judged;
+    for (const Schemes::TVisionLookAlikes &v : verdict.LookAlikes)
+        judged << ColorVision::Name(v.Vision);
+    const int n = verdict.SlotCount;
+    QStringList lines;
+    if (judged.isEmpty())
+        lines << QCoreApplication::translate("CommandLine",
+                                             n == 1 ? QT_TRANSLATE_N_NOOP("CommandLine", "%n slot checked for contrast in the game's chat window.")
+                                                    : QT_TRANSLATE_N_NOOP("CommandLine", "%n slots checked for contrast in the game's chat window."),
+                                             nullptr, n);
+    else
+        lines << QCoreApplication::translate("CommandLine",
+                                             n == 1 ? QT_TRANSLATE_N_NOOP("CommandLine", "%n slot checked for contrast in the game's chat window "
+                                                                                         "and for look-alikes with %1.")
+                                                    : QT_TRANSLATE_N_NOOP("CommandLine", "%n slots checked for contrast in the game's chat window "
+                                                                                         "and for look-alikes with %1."),
+                                             nullptr, n)
+                     .arg(judged.join(QStringLiteral(", ")));
+    lines << Schemes::VerdictLines(verdict);
+    WriteConsoleText(lines.join(u'\n') + u'\n', false);
+    return verdict.Clean() ? 0 : 1;
 }
 
 std::optional<int> HandleCommandLine(int argc, char *argv[])
@@ -123,6 +213,8 @@ std::optional<int> HandleCommandLine(int argc, char *argv[])
     case TCommandLine::TAction::ShowVersion:
         WriteConsoleText(VersionText(), false);
         return 0;
+    case TCommandLine::TAction::Check:
+        return InLanguage(line.Language, [&line] { return CheckColors(line); });
     case TCommandLine::TAction::Error:
         // Parsed again with the catalogues in: the parser's complaint is Qt's own text.
         WriteConsoleText(

@@ -52,6 +52,14 @@ void TestCommandLine::parse_data()
     QTest::newRow("toolkit option without value") << QStringList{"palinor", "-style"} << error << QString();
     QTest::newRow("two files") << QStringList{"palinor", "a.ini", "b.ini"} << error << QString();
     QTest::newRow("unknown beats help") << QStringList{"palinor", "--help", "--bogus"} << error << QString();
+    const auto check = int(TAction::Check);
+    QTest::newRow("--check") << QStringList{"palinor", "--check", "a.ini"} << check << "a.ini";
+    QTest::newRow("--check=, --vision") << QStringList{"palinor", "--vision", "deutan", "--check=b c.ini"} << check << "b c.ini";
+    QTest::newRow("--check, --vision normal") << QStringList{"palinor", "--check", "a.ini", "--vision=normal"} << check << "a.ini";
+    QTest::newRow("--check without a file") << QStringList{"palinor", "--check"} << error << QString();
+    QTest::newRow("--check and a file") << QStringList{"palinor", "--check", "a.ini", "b.ini"} << error << QString();
+    QTest::newRow("--check, unknown vision") << QStringList{"palinor", "--check", "a.ini", "--vision", "purple"} << error << QString();
+    QTest::newRow("--vision alone") << QStringList{"palinor", "--vision", "deuteranopia", "a.ini"} << error << QString();
 }
 
 void TestCommandLine::parse()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The scheme designer and the built-in schemes: every design over the real game files, each
 // style and each color vision keeps every promise, computed here from the colors it gives;
-// locked and game-default slots stay; the quick CIEDE2000 is the readability marks' own.
+// locked and game-default slots stay; the quick decisions by bounds agree with CIEDE2000.
 
 #include "BuiltinSchemes.h"
 #include "BuiltinTables.h"
@@ -78,7 +78,7 @@ QString brokenPromise(const Schemes::TDesignRequest &request, const Schemes::TDe
             return QStringLiteral("slot %1 reads at %2").arg(n).arg(Contrast::Ratio(c, request.Reference));
         if (channel >= 1 && channel <= count && !fixed(channel) && c != design.Colors[channel - 1])
             return QStringLiteral("echo %1 does not follow slot %2").arg(n).arg(channel);
-        const Schemes::TLabC lab = Schemes::Lab(c);
+        const Schemes::TLabC lab = ColorDifference::ToLabC(c);
         // Close to my colors keeps the player's hues; an echo has its channel's.
         const bool ownHues = request.Style == TStyle::CloseToMine && !GameColor::IsDefault(request.Colors[n - 1]);
         if (!ownHues && !follows && !design.FamilyHues.value(ChannelFamilies::Index(ChannelFamilies::FamilyOf(n))).Contains(Schemes::Hue(lab)))
@@ -132,7 +132,7 @@ QList<TColor> gameDefaults()
 class TestSchemes : public QObject {
     Q_OBJECT
 private slots:
-    void deltaE();
+    void closer();
     void designRealFiles_data();
     void designRealFiles();
     void locksAndGameDefaults_data();
@@ -141,19 +141,21 @@ private slots:
     void builtinSchemes();
 };
 
-void TestSchemes::deltaE()
+void TestSchemes::closer()
 {
-    // Pairs of colors across the whole grid, as every vision sees them.
+    // Pairs of colors across the whole grid, as every vision sees them: the bounds decide as the
+    // whole formula does.
     const QList<Schemes::TSwatch> &grid = Schemes::Grid();
     QCOMPARE(grid.size(), 18 * 18 * 18);
     for (qsizetype i = 0; i < grid.size(); i += 37)
-        for (qsizetype j = 11; j < grid.size(); j += 401) {
-            const TColor a = grid[i].Color, b = grid[j].Color;
-            const double want = ColorVision::DeltaE2000(a, b);
-            QVERIFY(qAbs(Schemes::DeltaE(Schemes::Lab(a), Schemes::Lab(b)) - want) < 1e-9);
-            for (double limit : {2.0, 5.0, 10.0, 20.0})
-                QCOMPARE(Schemes::Closer(grid[i].Seen[0], grid[j].Seen[0], limit), want < limit);
-        }
+        for (qsizetype j = 11; j < grid.size(); j += 401)
+            for (int v = 0; v < ColorVision::Count; ++v) {
+                const Schemes::TLabC &a = grid[i].Seen[size_t(v)], &b = grid[j].Seen[size_t(v)];
+                const double want = ColorVision::DeltaE2000(ColorVision::Simulate(grid[i].Color, ColorVision::FromIndex(v)),
+                                                            ColorVision::Simulate(grid[j].Color, ColorVision::FromIndex(v)));
+                for (double limit : {2.0, 5.0, 10.0, 20.0})
+                    QCOMPARE(Schemes::Closer(a, b, limit), want < limit);
+            }
 }
 
 void TestSchemes::designRealFiles_data()
