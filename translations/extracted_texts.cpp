@@ -593,23 +593,23 @@ static const char *const builtinSlotTexts[] = {
 };
 
 static const char *const helperTexts[] = {
-    // app/document/ColorSetFile.cpp:42
+    // app/document/ColorSetFile.cpp:36
     QT_TRANSLATE_NOOP("ColorSetFile", "%1 does not exist"),
-    // app/document/ColorSetFile.cpp:45
+    // app/document/ColorSetFile.cpp:39
     QT_TRANSLATE_NOOP("ColorSetFile", "%1 is a folder, not a text settings file"),
-    // app/document/ColorSetFile.cpp:46
+    // app/document/ColorSetFile.cpp:40
     QT_TRANSLATE_NOOP("ColorSetFile", "%1 is not a file (it is a device, a pipe or a socket)"),
-    // app/document/ColorSetFile.cpp:48
+    // app/document/ColorSetFile.cpp:42
     QT_TRANSLATE_NOOP("ColorSetFile", "%1 cannot be read: access denied"),
-    // app/document/ColorSetFile.cpp:50
+    // app/document/ColorSetFile.cpp:44
     QT_TRANSLATE_NOOP("ColorSetFile", "%1 is too large for a text settings file (more than %2 MB)"),
-    // app/document/ColorSetFile.cpp:54
+    // app/document/ColorSetFile.cpp:48
     QT_TRANSLATE_NOOP("ColorSetFile", "%1 uses UTF-16 text; save it as ANSI or UTF-8 text and open it again"),
-    // app/document/ColorSetFile.cpp:56
+    // app/document/ColorSetFile.cpp:50
     QT_TRANSLATE_NOOP("ColorSetFile", "%1 is not a text settings file"),
-    // app/document/ColorSetFile.cpp:58
+    // app/document/ColorSetFile.cpp:52
     QT_TRANSLATE_NOOP("ColorSetFile", "%1 cannot be read"),
-    // app/document/ColorSetFile.cpp:63
+    // app/document/ColorSetFile.cpp:57
     QT_TRANSLATE_NOOP("ColorSetFile", "%1 holds no chat colors: it has no [TextColors] section"),
     // app/document/OptionsFile.cpp:64
     QT_TRANSLATE_NOOP("TOptionsFile", "Path not found"),
@@ -621,33 +621,51 @@ static const char *const helperTexts[] = {
     QT_TRANSLATE_NOOP("TOptionsFile", "it cannot be read"),
     // app/document/OptionsFile.cpp:148
     QT_TRANSLATE_NOOP("TOptionsFile", "The options file %1 cannot be used (%2); the options are kept in %3 instead"),
-    // app/document/SlotLine.cpp:27
+    // app/document/SchemeLibrary.cpp:78
+    QT_TRANSLATE_NOOP("SchemeLibrary", "The scheme \"%1\" was not saved. %2"),
+    // app/document/SchemeLibrary.cpp:162
+    QT_TRANSLATE_NOOP("SchemeLibrary", "Give the scheme a name."),
+    // app/document/SchemeLibrary.cpp:164
+    QT_TRANSLATE_NOOP("SchemeLibrary", "A scheme's name can have at most %1 characters."),
+    // app/document/SchemeLibrary.cpp:169
+    QT_TRANSLATE_NOOP("SchemeLibrary", "A scheme named \"%1\" already exists. Choose another name."),
+    // app/document/SchemeLibrary.cpp:182
+    QT_TRANSLATE_NOOP("SchemeLibrary", "There is no scheme named \"%1\" in %2"),
+    // app/document/SchemeLibrary.cpp:196
+    QT_TRANSLATE_NOOP("SchemeLibrary", "Unable to create the folder %1 for your schemes. Check that you may write there."),
+    // app/document/SchemeLibrary.cpp:242
+    QT_TRANSLATE_NOOP("SchemeLibrary", "Unable to write to %1: %2"),
+    // app/document/SchemeLibrary.cpp:260
+    QT_TRANSLATE_NOOP("SchemeLibrary", "Unable to rename the scheme \"%1\" to \"%2\" in %3: %4"),
+    // app/document/SchemeLibrary.cpp:270
+    QT_TRANSLATE_NOOP("SchemeLibrary", "Unable to delete the scheme \"%1\" (%2): %3"),
+    // app/document/SlotLine.cpp:23
     QT_TRANSLATE_NOOP("SlotLine", "slot %1 %2"),
-    // app/document/SlotLine.cpp:51
+    // app/document/SlotLine.cpp:47
     QT_TRANSLATE_NOOP("SlotLine", "%1 more"),
-    // app/document/SlotLine.cpp:54
+    // app/document/SlotLine.cpp:50
     QT_TRANSLATE_NOOP("SlotLine", "%1 and %2"),
-    // app/document/SlotLine.cpp:55
+    // app/document/SlotLine.cpp:51
     QT_TRANSLATE_NOOP("SlotLine", "Looks like %1 with %2"),
-    // app/document/SlotLine.cpp:58
+    // app/document/SlotLine.cpp:54
     QT_TRANSLATE_NOOP("SlotLine", "Slot %1, %2"),
-    // app/document/SlotLine.cpp:62
+    // app/document/SlotLine.cpp:58
     QT_TRANSLATE_NOOP("SlotLine", ", game default color"),
-    // app/document/SlotLine.cpp:64
+    // app/document/SlotLine.cpp:60
     QT_TRANSLATE_NOOP("SlotLine", ", hard to read"),
-    // app/document/SlotLine.cpp:72
+    // app/document/SlotLine.cpp:68
     QT_TRANSLATE_NOOP("SlotLine", "Slot %1: %2"),
-    // app/document/SlotLine.cpp:74
+    // app/document/SlotLine.cpp:70
     QT_TRANSLATE_NOOP("SlotLine", "Game channel: %1"),
-    // app/document/SlotLine.cpp:76
+    // app/document/SlotLine.cpp:72
     QT_TRANSLATE_NOOP("SlotLine", "Game default (0,0,0)"),
-    // app/document/SlotLine.cpp:78
+    // app/document/SlotLine.cpp:74
     QT_TRANSLATE_NOOP("SlotLine", "Color: red %1, green %2, blue %3"),
-    // app/document/SlotLine.cpp:79
+    // app/document/SlotLine.cpp:75
     QT_TRANSLATE_NOOP("SlotLine", "Contrast %1 in the game's chat window"),
-    // app/document/SlotLine.cpp:81
+    // app/document/SlotLine.cpp:77
     QT_TRANSLATE_NOOP("SlotLine", "Hard to read (below %1): Tools > Make Readable fixes it."),
-    // app/document/SlotLine.cpp:84
+    // app/document/SlotLine.cpp:80
     QT_TRANSLATE_NOOP("SlotLine", "Tools > Make Distinct tells them apart."),
     // app/game/GameDirectory.cpp:34
     QT_TRANSLATE_NOOP("GameDirectory", "Invalid data type for 'Path'"),
@@ -657,8 +675,20 @@ static const char *const helperTexts[] = {
     QT_TRANSLATE_NOOP("Schemes", "Hard to read: %1, color %2, contrast %3 (below %4)"),
     // app/schemes/Verdict.cpp:88
     QT_TRANSLATE_NOOP("Schemes", "Look-alikes with %1: %2 and %3"),
-    // app/startup/CommandLine.cpp:85
+    // app/schemes/Verdict.cpp:93
+    QT_TRANSLATE_NOOP("Schemes", "No problems found."),
+    // app/startup/CommandLine.cpp:53
+    QT_TRANSLATE_NOOP("CommandLine", "--check needs the file to check."),
+    // app/startup/CommandLine.cpp:55
+    QT_TRANSLATE_NOOP("CommandLine", "Too many arguments: --check checks one file."),
+    // app/startup/CommandLine.cpp:59
+    QT_TRANSLATE_NOOP("CommandLine", "Unknown color vision '%1': use protanopia, deuteranopia, tritanopia, " "achromatopsia or normal."),
+    // app/startup/CommandLine.cpp:118
+    QT_TRANSLATE_NOOP("CommandLine", "--vision goes with --check: palinor --check <file> --vision <name>"),
+    // app/startup/CommandLine.cpp:123
     QT_TRANSLATE_NOOP("CommandLine", "Too many arguments: only one file can be opened."),
-    // app/startup/CommandLine.cpp:100
+    // app/startup/CommandLine.cpp:138
     QT_TRANSLATE_NOOP("CommandLine", "Usage: palinor [options] [file]\n" "Edit the chat text colors ([TextColors]) of the Everquest client's eqclient.ini.\n" "\n" "Options:\n" "  -h, --help     Show this help and exit.\n" "  -v, --version  Show the program's name and version and exit.\n" "  --lang <lang>  Show the program in this language: de (German), fr (French) or\n" "                 en (English). Without it the system's language is used.\n" "\n" "Arguments:\n" "  file           A game settings file (eqclient.ini) to open at start.\n"),
+    // app/startup/CommandLine.cpp:149
+    QT_TRANSLATE_NOOP("CommandLine", "\n" "Checking the colors of a file, without a window:\n" "  palinor --check <file> [--vision <name>]\n" "  --check <file>   Print the slots of a game settings file or a color set file\n" "                   that are hard to read in the game's chat window, with their\n" "                   contrast, and the pairs of slots that look alike with a color\n" "                   vision deficiency, and exit: 0 when it finds neither, 1 when it\n" "                   finds either, 2 when the file cannot be read.\n" "  --vision <name>  With --check, the one color vision to check: protanopia,\n" "                   deuteranopia, tritanopia, achromatopsia, or normal\n" "                   (readability only). Without it every one is checked.\n"),
 };

@@ -349,48 +349,48 @@
 <context>
     <name>ColorVision</name>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="135"/>
+        <location filename="../app/readability/ColorVision.cpp" line="106"/>
         <source>protanopia</source>
         <translation>Protanopie</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="137"/>
+        <location filename="../app/readability/ColorVision.cpp" line="108"/>
         <source>deuteranopia</source>
         <translation>Deuteranopie</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="139"/>
+        <location filename="../app/readability/ColorVision.cpp" line="110"/>
         <source>tritanopia</source>
         <translation>Tritanopie</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="141"/>
+        <location filename="../app/readability/ColorVision.cpp" line="112"/>
         <source>achromatopsia</source>
         <translation>Achromatopsie</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="143"/>
-        <location filename="../app/readability/ColorVision.cpp" line="159"/>
+        <location filename="../app/readability/ColorVision.cpp" line="114"/>
+        <location filename="../app/readability/ColorVision.cpp" line="130"/>
         <source>normal color vision</source>
         <translation>normalem Farbsehen</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="151"/>
+        <location filename="../app/readability/ColorVision.cpp" line="122"/>
         <source>red-green color blindness, red-blind</source>
         <translation>Rot-Grün-Sehschwäche, rotblind</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="153"/>
+        <location filename="../app/readability/ColorVision.cpp" line="124"/>
         <source>red-green color blindness, green-blind</source>
         <translation>Rot-Grün-Sehschwäche, grünblind</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="155"/>
+        <location filename="../app/readability/ColorVision.cpp" line="126"/>
         <source>blue-yellow color blindness</source>
         <translation>Blau-Gelb-Sehschwäche</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="157"/>
+        <location filename="../app/readability/ColorVision.cpp" line="128"/>
         <source>no color vision at all</source>
         <translation>völlige Farbenblindheit</translation>
     </message>
@@ -398,12 +398,32 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="extracted_texts.cpp" line="661"/>
+        <location filename="extracted_texts.cpp" line="681"/>
+        <source>--check needs the file to check.</source>
+        <translation>--check braucht die zu prüfende Datei.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="683"/>
+        <source>Too many arguments: --check checks one file.</source>
+        <translation>Zu viele Argumente: --check prüft eine Datei.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="685"/>
+        <source>Unknown color vision &apos;%1&apos;: use protanopia, deuteranopia, tritanopia, achromatopsia or normal.</source>
+        <translation>Unbekanntes Farbsehen &apos;%1&apos;: verwenden Sie protanopia, deuteranopia, tritanopia, achromatopsia oder normal.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="687"/>
+        <source>--vision goes with --check: palinor --check &lt;file&gt; --vision &lt;name&gt;</source>
+        <translation>--vision gehört zu --check: palinor --check &lt;Datei&gt; --vision &lt;Name&gt;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="689"/>
         <source>Too many arguments: only one file can be opened.</source>
         <translation>Zu viele Argumente: Es kann nur eine Datei geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="663"/>
+        <location filename="extracted_texts.cpp" line="691"/>
         <source>Usage: palinor [options] [file]
 Edit the chat text colors ([TextColors]) of the Everquest client&apos;s eqclient.ini.
 
@@ -429,12 +449,72 @@ Argumente:
   Datei          Eine Einstellungsdatei des Spiels (eqclient.ini), die beim Start geöffnet wird.
 </translation>
     </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="693"/>
+        <source>
+Checking the colors of a file, without a window:
+  palinor --check &lt;file&gt; [--vision &lt;name&gt;]
+  --check &lt;file&gt;   Print the slots of a game settings file or a color set file
+                   that are hard to read in the game&apos;s chat window, with their
+                   contrast, and the pairs of slots that look alike with a color
+                   vision deficiency, and exit: 0 when it finds neither, 1 when it
+                   finds either, 2 when the file cannot be read.
+  --vision &lt;name&gt;  With --check, the one color vision to check: protanopia,
+                   deuteranopia, tritanopia, achromatopsia, or normal
+                   (readability only). Without it every one is checked.
+</source>
+        <translation>
+Die Farben einer Datei prüfen, ohne Fenster:
+  palinor --check &lt;Datei&gt; [--vision &lt;Name&gt;]
+  --check &lt;Datei&gt;  Gibt die Slots einer Spieleinstellungsdatei oder Farbsatzdatei
+                   aus, die im Chatfenster des Spiels schwer lesbar sind, mit
+                   ihrem Kontrast, und die Slotpaare, die bei einer
+                   Farbsehschwäche gleich aussehen, und endet: 0 wenn es keines
+                   von beiden findet, 1 wenn doch, 2 wenn die Datei nicht
+                   gelesen werden kann.
+  --vision &lt;Name&gt;  Mit --check das eine zu prüfende Farbsehen: protanopia,
+                   deuteranopia, tritanopia, achromatopsia oder normal (nur
+                   Lesbarkeit). Ohne diese Option wird jedes geprüft.
+</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/startup/CommandLine.cpp" line="187"/>
+        <source>%n slot checked for contrast in the game&apos;s chat window.</source>
+        <translation>
+            <numerusform>%n Slot auf Kontrast im Chatfenster des Spiels geprüft.</numerusform>
+            <numerusform>%n Slots auf Kontrast im Chatfenster des Spiels geprüft.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/startup/CommandLine.cpp" line="188"/>
+        <source>%n slots checked for contrast in the game&apos;s chat window.</source>
+        <translation>
+            <numerusform>%n Slot auf Kontrast im Chatfenster des Spiels geprüft.</numerusform>
+            <numerusform>%n Slots auf Kontrast im Chatfenster des Spiels geprüft.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/startup/CommandLine.cpp" line="192"/>
+        <source>%n slot checked for contrast in the game&apos;s chat window and for look-alikes with %1.</source>
+        <translation>
+            <numerusform>%n Slot auf Kontrast im Chatfenster des Spiels und auf Verwechslungen mit %1 geprüft.</numerusform>
+            <numerusform>%n Slots auf Kontrast im Chatfenster des Spiels und auf Verwechslungen mit %1 geprüft.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/startup/CommandLine.cpp" line="194"/>
+        <source>%n slots checked for contrast in the game&apos;s chat window and for look-alikes with %1.</source>
+        <translation>
+            <numerusform>%n Slot auf Kontrast im Chatfenster des Spiels und auf Verwechslungen mit %1 geprüft.</numerusform>
+            <numerusform>%n Slots auf Kontrast im Chatfenster des Spiels und auf Verwechslungen mit %1 geprüft.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GameChannels</name>
     <message>
         <location filename="../app/game/GameChannels.cpp" line="83"/>
-        <location filename="../app/window/frmDesc.cpp" line="153"/>
+        <location filename="../app/window/frmDesc.cpp" line="157"/>
         <source>Slot %1</source>
         <translation>Slot %1</translation>
     </message>
@@ -2055,7 +2135,7 @@ Argumente:
 <context>
     <name>GameDirectory</name>
     <message>
-        <location filename="extracted_texts.cpp" line="653"/>
+        <location filename="extracted_texts.cpp" line="671"/>
         <source>Invalid data type for &apos;Path&apos;</source>
         <translation>Ungültiger Datentyp für &apos;Path&apos;</translation>
     </message>
@@ -2063,13 +2143,13 @@ Argumente:
 <context>
     <name>Guide</name>
     <message>
-        <location filename="../app/window/Guide.cpp" line="37"/>
-        <location filename="../app/window/Guide.cpp" line="46"/>
+        <location filename="../app/window/Guide.cpp" line="146"/>
+        <location filename="../app/window/Guide.cpp" line="161"/>
         <source>Palinor Guide</source>
         <translation>Palinor-Anleitung</translation>
     </message>
     <message>
-        <location filename="../app/window/Guide.cpp" line="38"/>
+        <location filename="../app/window/Guide.cpp" line="147"/>
         <source>The guide is not installed with this copy of Palinor (looked for %1).</source>
         <translation>Die Anleitung ist bei dieser Palinor-Installation nicht dabei (gesucht: %1).</translation>
     </message>
@@ -2104,30 +2184,83 @@ Argumente:
     </message>
 </context>
 <context>
+    <name>SchemeLibrary</name>
+    <message>
+        <location filename="extracted_texts.cpp" line="625"/>
+        <source>The scheme &quot;%1&quot; was not saved. %2</source>
+        <translation>Das Schema „%1“ wurde nicht gespeichert. %2</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="627"/>
+        <source>Give the scheme a name.</source>
+        <translation>Geben Sie dem Schema einen Namen.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="629"/>
+        <source>A scheme&apos;s name can have at most %1 characters.</source>
+        <translation>Der Name eines Schemas darf höchstens %1 Zeichen haben.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="631"/>
+        <source>A scheme named &quot;%1&quot; already exists. Choose another name.</source>
+        <translation>Ein Schema namens „%1“ gibt es schon. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="633"/>
+        <source>There is no scheme named &quot;%1&quot; in %2</source>
+        <translation>Es gibt kein Schema namens „%1“ in %2</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="635"/>
+        <source>Unable to create the folder %1 for your schemes. Check that you may write there.</source>
+        <translation>Der Ordner %1 für Ihre Schemata kann nicht angelegt werden. Prüfen Sie, ob Sie dort schreiben dürfen.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="637"/>
+        <source>Unable to write to %1: %2</source>
+        <translation>In %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="639"/>
+        <source>Unable to rename the scheme &quot;%1&quot; to &quot;%2&quot; in %3: %4</source>
+        <translation>Das Schema „%1“ kann in %3 nicht in „%2“ umbenannt werden: %4</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="641"/>
+        <source>Unable to delete the scheme &quot;%1&quot; (%2): %3</source>
+        <translation>Das Schema „%1“ (%2) kann nicht gelöscht werden: %3</translation>
+    </message>
+</context>
+<context>
     <name>Schemes</name>
     <message>
         <location filename="../app/schemes/BuiltinSchemes.cpp" line="45"/>
+        <location filename="../app/window/frmMainSchemes.cpp" line="32"/>
         <source>Readable Classic</source>
         <translation>Klassisch lesbar</translation>
     </message>
     <message>
         <location filename="../app/schemes/BuiltinSchemes.cpp" line="45"/>
+        <location filename="../app/window/frmMainSchemes.cpp" line="33"/>
         <source>High Contrast</source>
         <translation>Hoher Kontrast</translation>
     </message>
     <message>
         <location filename="../app/schemes/BuiltinSchemes.cpp" line="46"/>
+        <location filename="../app/window/frmMainSchemes.cpp" line="34"/>
         <source>Red-Green Safe</source>
         <translation>Rot-Grün-sicher</translation>
     </message>
     <message>
         <location filename="../app/schemes/BuiltinSchemes.cpp" line="46"/>
+        <location filename="../app/window/frmMainSchemes.cpp" line="35"/>
         <source>Blue-Yellow Safe</source>
         <translation>Blau-Gelb-sicher</translation>
     </message>
     <message>
         <location filename="../app/schemes/BuiltinSchemes.cpp" line="47"/>
         <location filename="../app/schemes/SchemeDesigner.cpp" line="25"/>
+        <location filename="../app/window/frmMainSchemes.cpp" line="36"/>
         <source>Soft</source>
         <translation>Sanft</translation>
     </message>
@@ -2148,40 +2281,30 @@ Argumente:
     </message>
     <message>
         <location filename="../app/schemes/Verdict.cpp" line="20"/>
-        <location filename="extracted_texts.cpp" line="655"/>
+        <location filename="extracted_texts.cpp" line="673"/>
         <source>slot %1 (%2)</source>
         <translation>Slot %1 (%2)</translation>
     </message>
     <message>
         <location filename="../app/schemes/Verdict.cpp" line="83"/>
-        <location filename="extracted_texts.cpp" line="657"/>
+        <location filename="extracted_texts.cpp" line="675"/>
         <source>Hard to read: %1, color %2, contrast %3 (below %4)</source>
         <translation>Schwer lesbar: %1, Farbe %2, Kontrast %3 (unter %4)</translation>
     </message>
     <message>
         <location filename="../app/schemes/Verdict.cpp" line="88"/>
-        <location filename="extracted_texts.cpp" line="659"/>
+        <location filename="extracted_texts.cpp" line="677"/>
         <source>Look-alikes with %1: %2 and %3</source>
         <translation>Verwechselbar bei %1: %2 und %3</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <location filename="../app/schemes/Verdict.cpp" line="93"/>
-        <source>No problems found: %n slot checked.</source>
-        <translation>
-            <numerusform>Keine Probleme gefunden: %n Slot geprüft.</numerusform>
-            <numerusform>Keine Probleme gefunden: %n Slots geprüft.</numerusform>
-        </translation>
+        <location filename="extracted_texts.cpp" line="679"/>
+        <source>No problems found.</source>
+        <translation>Keine Probleme gefunden.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/schemes/Verdict.cpp" line="94"/>
-        <source>No problems found: %n slots checked.</source>
-        <translation>
-            <numerusform>Keine Probleme gefunden: %n Slot geprüft.</numerusform>
-            <numerusform>Keine Probleme gefunden: %n Slots geprüft.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../app/schemes/Verdict.cpp" line="96"/>
+        <location filename="../app/schemes/Verdict.cpp" line="95"/>
         <source>%n slot hard to read</source>
         <translation>
             <numerusform>%n Slot schwer lesbar</numerusform>
@@ -2189,7 +2312,7 @@ Argumente:
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/schemes/Verdict.cpp" line="97"/>
+        <location filename="../app/schemes/Verdict.cpp" line="96"/>
         <source>%n slots hard to read</source>
         <translation>
             <numerusform>%n Slot schwer lesbar</numerusform>
@@ -2197,7 +2320,7 @@ Argumente:
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/schemes/Verdict.cpp" line="99"/>
+        <location filename="../app/schemes/Verdict.cpp" line="98"/>
         <source>%n look-alike pair.</source>
         <translation>
             <numerusform>%n verwechselbares Paar.</numerusform>
@@ -2205,7 +2328,7 @@ Argumente:
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/schemes/Verdict.cpp" line="100"/>
+        <location filename="../app/schemes/Verdict.cpp" line="99"/>
         <source>%n look-alike pairs.</source>
         <translation>
             <numerusform>%n verwechselbares Paar.</numerusform>
@@ -2216,72 +2339,72 @@ Argumente:
 <context>
     <name>SlotLine</name>
     <message>
-        <location filename="extracted_texts.cpp" line="625"/>
+        <location filename="extracted_texts.cpp" line="643"/>
         <source>slot %1 %2</source>
         <translation>Slot %1 %2</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="627"/>
+        <location filename="extracted_texts.cpp" line="645"/>
         <source>%1 more</source>
         <translation>%1 weitere</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="629"/>
+        <location filename="extracted_texts.cpp" line="647"/>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="631"/>
+        <location filename="extracted_texts.cpp" line="649"/>
         <source>Looks like %1 with %2</source>
         <translation>Sieht bei %2 aus wie %1</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="633"/>
+        <location filename="extracted_texts.cpp" line="651"/>
         <source>Slot %1, %2</source>
         <translation>Slot %1, %2</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="635"/>
+        <location filename="extracted_texts.cpp" line="653"/>
         <source>, game default color</source>
         <translation>, Standardfarbe des Spiels</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="637"/>
+        <location filename="extracted_texts.cpp" line="655"/>
         <source>, hard to read</source>
         <translation>, schwer lesbar</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="639"/>
+        <location filename="extracted_texts.cpp" line="657"/>
         <source>Slot %1: %2</source>
         <translation>Slot %1: %2</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="641"/>
+        <location filename="extracted_texts.cpp" line="659"/>
         <source>Game channel: %1</source>
         <translation>Spiel-Chatkanal: %1</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="643"/>
+        <location filename="extracted_texts.cpp" line="661"/>
         <source>Game default (0,0,0)</source>
         <translation>Standardfarbe des Spiels (0,0,0)</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="645"/>
+        <location filename="extracted_texts.cpp" line="663"/>
         <source>Color: red %1, green %2, blue %3</source>
         <translation>Farbe: Rot %1, Grün %2, Blau %3</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="647"/>
+        <location filename="extracted_texts.cpp" line="665"/>
         <source>Contrast %1 in the game&apos;s chat window</source>
         <translation>Kontrast %1 im Chatfenster des Spiels</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="651"/>
+        <location filename="extracted_texts.cpp" line="669"/>
         <source>Tools &gt; Make Distinct tells them apart.</source>
         <translation>Extras &gt; Unterscheidbar machen trennt sie.</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="649"/>
+        <location filename="extracted_texts.cpp" line="667"/>
         <source>Hard to read (below %1): Tools &gt; Make Readable fixes it.</source>
         <translation>Schwer lesbar (unter %1): Extras &gt; Lesbar machen behebt das.</translation>
     </message>
@@ -2305,27 +2428,27 @@ Argumente:
 <context>
     <name>TColorDocument</name>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="445"/>
+        <location filename="../app/document/ColorDocument.cpp" line="416"/>
         <source>Save changes?</source>
         <translation>Änderungen speichern?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="534"/>
+        <location filename="../app/document/ColorDocument.cpp" line="502"/>
         <source>Select a file to open</source>
         <translation>Datei zum Öffnen wählen</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="523"/>
+        <location filename="../app/document/ColorDocument.cpp" line="491"/>
         <source>Ini files (*.ini)</source>
         <translation>Ini-Dateien (*.ini)</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="201"/>
+        <location filename="../app/document/ColorDocument.cpp" line="178"/>
         <source>slot %1 %2</source>
         <translation>Slot %1 %2</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="207"/>
+        <location filename="../app/document/ColorDocument.cpp" line="184"/>
         <source>%1 was changed by another program, and you changed the same slot differently: %2.
 
 Keep your color, or take the file&apos;s?</source>
@@ -2334,7 +2457,7 @@ Keep your color, or take the file&apos;s?</source>
 Ihre Farbe behalten oder die der Datei übernehmen?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="210"/>
+        <location filename="../app/document/ColorDocument.cpp" line="187"/>
         <source>%1 was changed by another program, and you changed %3 of the same slots differently: %2.
 
 Keep your colors, or take the file&apos;s?</source>
@@ -2343,22 +2466,22 @@ Keep your colors, or take the file&apos;s?</source>
 Ihre Farben behalten oder die der Datei übernehmen?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="214"/>
+        <location filename="../app/document/ColorDocument.cpp" line="190"/>
         <source>Keep Mine</source>
         <translation>Meine behalten</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="215"/>
+        <location filename="../app/document/ColorDocument.cpp" line="191"/>
         <source>Take the File&apos;s</source>
         <translation>Die der Datei übernehmen</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="220"/>
+        <location filename="../app/document/ColorDocument.cpp" line="196"/>
         <source>Colors from %1</source>
         <translation>Farben aus %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="234"/>
+        <location filename="../app/document/ColorDocument.cpp" line="210"/>
         <source>%n color updated</source>
         <translation>
             <numerusform>%n Farbe aktualisiert</numerusform>
@@ -2366,7 +2489,7 @@ Ihre Farben behalten oder die der Datei übernehmen?</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="235"/>
+        <location filename="../app/document/ColorDocument.cpp" line="211"/>
         <source>%n colors updated</source>
         <translation>
             <numerusform>%n Farbe aktualisiert</numerusform>
@@ -2374,7 +2497,7 @@ Ihre Farben behalten oder die der Datei übernehmen?</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="237"/>
+        <location filename="../app/document/ColorDocument.cpp" line="213"/>
         <source>%n of your colors replaced</source>
         <translation>
             <numerusform>%n Ihrer Farben ersetzt</numerusform>
@@ -2382,7 +2505,7 @@ Ihre Farben behalten oder die der Datei übernehmen?</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="239"/>
+        <location filename="../app/document/ColorDocument.cpp" line="215"/>
         <source>%n of your colors kept</source>
         <translation>
             <numerusform>%n Ihrer Farben behalten</numerusform>
@@ -2390,22 +2513,22 @@ Ihre Farben behalten oder die der Datei übernehmen?</translation>
         </translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="240"/>
+        <location filename="../app/document/ColorDocument.cpp" line="216"/>
         <source>%1 was changed by another program: %2</source>
         <translation>%1 wurde von einem anderen Programm geändert: %2</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="314"/>
+        <location filename="../app/document/ColorDocument.cpp" line="288"/>
         <source>Save the colors to another file?</source>
         <translation>Die Farben in eine andere Datei speichern?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="327"/>
+        <location filename="../app/document/ColorDocument.cpp" line="301"/>
         <source>Unable to write to %1: its folder no longer exists. Save the colors to another file with File › Save As…</source>
         <translation>%1 kann nicht geschrieben werden: Ihr Ordner existiert nicht mehr. Speichern Sie die Farben mit Datei › Speichern unter… in eine andere Datei.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="338"/>
+        <location filename="../app/document/ColorDocument.cpp" line="312"/>
         <source>%1 no longer exists.
 
 Create it again whole, with the %n lines of settings it held when it was read and your colors? &quot;Colors Only&quot; creates a file that holds nothing but the colors: the game&apos;s other settings are then gone.</source>
@@ -2419,77 +2542,77 @@ Vollständig neu anlegen, mit den %n Zeilen Einstellungen, die sie beim Lesen en
         </translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="344"/>
+        <location filename="../app/document/ColorDocument.cpp" line="317"/>
         <source>Create It Whole</source>
         <translation>Vollständig anlegen</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="345"/>
+        <location filename="../app/document/ColorDocument.cpp" line="318"/>
         <source>Colors Only</source>
         <translation>Nur Farben</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="348"/>
+        <location filename="../app/document/ColorDocument.cpp" line="321"/>
         <source>%1 no longer exists. Create it again with the colors only? The game&apos;s other settings are not in it.</source>
         <translation>%1 existiert nicht mehr. Nur mit den Farben neu anlegen? Die übrigen Einstellungen des Spiels sind darin nicht enthalten.</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="434"/>
+        <location filename="../app/document/ColorDocument.cpp" line="405"/>
         <source>%1 color</source>
         <translation>Farbe von %1</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="439"/>
+        <location filename="../app/document/ColorDocument.cpp" line="410"/>
         <source>Color of %1 slots</source>
         <translation>Farbe von %1 Slots</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="446"/>
+        <location filename="../app/document/ColorDocument.cpp" line="417"/>
         <source>Save changes to %1?</source>
         <translation>Änderungen an %1 speichern?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="522"/>
+        <location filename="../app/document/ColorDocument.cpp" line="490"/>
         <source>All files (*.*)</source>
         <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="580"/>
+        <location filename="../app/document/ColorDocument.cpp" line="548"/>
         <source>Enter a file name to save as</source>
         <translation>Dateinamen zum Speichern eingeben</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="613"/>
+        <location filename="../app/document/ColorDocument.cpp" line="581"/>
         <source>Restore the color of 1 slot to %1?</source>
         <translation>Die Farbe von 1 Slot auf %1 zurücksetzen?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="614"/>
+        <location filename="../app/document/ColorDocument.cpp" line="582"/>
         <source>Restore the colors of %1 slots to %2?</source>
         <translation>Die Farben von %1 Slots auf %2 zurücksetzen?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="616"/>
+        <location filename="../app/document/ColorDocument.cpp" line="584"/>
         <source> 1 other slot keeps its color.</source>
         <translation> 1 anderer Slot behält seine Farbe.</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="618"/>
+        <location filename="../app/document/ColorDocument.cpp" line="586"/>
         <source> %1 other slots keep their colors.</source>
         <translation> %1 andere Slots behalten ihre Farben.</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="636"/>
+        <location filename="../app/document/ColorDocument.cpp" line="602"/>
         <source>Default all colors</source>
         <translation>Alle Farben zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="644"/>
+        <location filename="../app/document/ColorDocument.cpp" line="610"/>
         <source>Export colors to</source>
         <translation>Farben exportieren nach</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="657"/>
+        <location filename="../app/document/ColorDocument.cpp" line="623"/>
         <source>%n color exported to %1</source>
         <translation>
             <numerusform>%n Farbe nach %1 exportiert</numerusform>
@@ -2497,7 +2620,7 @@ Vollständig neu anlegen, mit den %n Zeilen Einstellungen, die sie beim Lesen en
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="658"/>
+        <location filename="../app/document/ColorDocument.cpp" line="624"/>
         <source>%n colors exported to %1</source>
         <translation>
             <numerusform>%n Farbe nach %1 exportiert</numerusform>
@@ -2505,7 +2628,7 @@ Vollständig neu anlegen, mit den %n Zeilen Einstellungen, die sie beim Lesen en
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="665"/>
+        <location filename="../app/document/ColorDocument.cpp" line="631"/>
         <source>%1 of %n slot changed, %2 kept</source>
         <translation>
             <numerusform>%1 von %n Slot geändert, %2 beibehalten</numerusform>
@@ -2513,7 +2636,7 @@ Vollständig neu anlegen, mit den %n Zeilen Einstellungen, die sie beim Lesen en
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="666"/>
+        <location filename="../app/document/ColorDocument.cpp" line="632"/>
         <source>%1 of %n slots changed, %2 kept</source>
         <translation>
             <numerusform>%1 von %n Slot geändert, %2 beibehalten</numerusform>
@@ -2521,34 +2644,131 @@ Vollständig neu anlegen, mit den %n Zeilen Einstellungen, die sie beim Lesen en
         </translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="674"/>
+        <location filename="../app/document/ColorDocument.cpp" line="640"/>
         <source>Import colors from</source>
         <translation>Farben importieren aus</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="706"/>
+        <location filename="../app/document/ColorDocument.cpp" line="672"/>
         <source>Import colors</source>
         <translation>Farben importieren</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="521"/>
+        <location filename="../app/document/ColorDocument.cpp" line="489"/>
         <source>Text files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="602"/>
+        <location filename="../app/document/ColorDocument.cpp" line="570"/>
+        <location filename="../app/window/SchemesDialog.cpp" line="252"/>
         <source>EQ Nov 15, 2000</source>
         <translation>EQ 15. Nov. 2000</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="603"/>
+        <location filename="../app/document/ColorDocument.cpp" line="571"/>
+        <location filename="../app/window/SchemesDialog.cpp" line="253"/>
         <source>Tarv&apos;s Picks</source>
         <translation>Tarvs Auswahl</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="755"/>
+        <location filename="../app/document/ColorDocument.cpp" line="721"/>
         <source>%1 no longer exists; it was removed from the recent files</source>
         <translation>%1 existiert nicht mehr; die Datei wurde aus den zuletzt geöffneten Dateien entfernt</translation>
+    </message>
+    <message>
+        <location filename="../app/document/SlotCommands.cpp" line="22"/>
+        <source>Make Readable</source>
+        <translation>Lesbar machen</translation>
+    </message>
+    <message>
+        <location filename="../app/document/SlotCommands.cpp" line="53"/>
+        <source>Make Distinct</source>
+        <translation>Unterscheidbar machen</translation>
+    </message>
+</context>
+<context>
+    <name>TDistinctPreview</name>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="27"/>
+        <location filename="../app/window/DistinctPreview.cpp" line="127"/>
+        <location filename="../app/window/DistinctPreview.cpp" line="149"/>
+        <source>Make Distinct</source>
+        <translation>Unterscheidbar machen</translation>
+    </message>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="36"/>
+        <source>Before and after, in the game&apos;s chat window:</source>
+        <translation>Vorher und nachher, im Chatfenster des Spiels:</translation>
+    </message>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="37"/>
+        <source>Before and after, as seen with %1 (%2) in the game&apos;s chat window:</source>
+        <translation>Vorher und nachher, gesehen mit %1 (%2), im Chatfenster des Spiels:</translation>
+    </message>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="41"/>
+        <source>Slot</source>
+        <translation>Slot</translation>
+    </message>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="41"/>
+        <source>Before</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="41"/>
+        <source>After</source>
+        <translation>Nachher</translation>
+    </message>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="52"/>
+        <source>1 look-alike pair stays.</source>
+        <translation>1 Paar bleibt verwechselbar.</translation>
+    </message>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="52"/>
+        <source>%1 look-alike pairs stay.</source>
+        <translation>%1 Paare bleiben verwechselbar.</translation>
+    </message>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="78"/>
+        <source>Make Distinct will change 1 slot.</source>
+        <translation>Unterscheidbar machen ändert 1 Slot.</translation>
+    </message>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="79"/>
+        <source>Make Distinct will change %1 slots.</source>
+        <translation>Unterscheidbar machen ändert %1 Slots.</translation>
+    </message>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="85"/>
+        <source>Slot %1</source>
+        <translation>Slot %1</translation>
+    </message>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="111"/>
+        <source>%1: red %2, green %3, blue %4</source>
+        <translation>%1: Rot %2, Grün %3, Blau %4</translation>
+    </message>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="130"/>
+        <source>With %1, Make Distinct cannot tell every look-alike pair apart (%2 of %3 pairs would stay): there are not enough colors such a player tells apart. Separate the slots of different channel families only, or the pairs it can?</source>
+        <translation>Mit %1 kann Unterscheidbar machen nicht jedes verwechselbare Paar trennen (%2 von %3 Paaren blieben): Es gibt nicht genug Farben, die ein solcher Spieler unterscheidet. Nur die Slots verschiedener Kanalfamilien trennen oder die Paare, die sich trennen lassen?</translation>
+    </message>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="140"/>
+        <source>Separate Families Only</source>
+        <translation>Nur Familien trennen</translation>
+    </message>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="141"/>
+        <source>Separate the Pairs It Can</source>
+        <translation>Trennbare Paare trennen</translation>
+    </message>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="149"/>
+        <source>Make Distinct has nothing to change.</source>
+        <translation>Unterscheidbar machen hat nichts zu ändern.</translation>
     </message>
 </context>
 <context>
@@ -2714,19 +2934,162 @@ Vollständig neu anlegen, mit den %n Zeilen Einstellungen, die sie beim Lesen en
     </message>
 </context>
 <context>
+    <name>TSchemesDialog</name>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="77"/>
+        <source>Color Schemes</source>
+        <translation>Farbschemata</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="119"/>
+        <source>Schemes</source>
+        <translation>Schemata</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="120"/>
+        <source>&amp;Schemes:</source>
+        <translation>&amp;Schemata:</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="124"/>
+        <source>In the game&apos;s chat window:</source>
+        <translation>Im Chatfenster des Spiels:</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="127"/>
+        <source>Show &amp;Current Colors</source>
+        <translation>&amp;Aktuelle Farben zeigen</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="131"/>
+        <source>Shows your file&apos;s colors in the preview while pressed</source>
+        <translation>Zeigt die Farben Ihrer Datei in der Vorschau, solange gedrückt</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="142"/>
+        <source>Verdict</source>
+        <translation>Urteil</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="147"/>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Umbenennen...</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="150"/>
+        <source>&amp;Delete...</source>
+        <translation>&amp;Löschen...</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="235"/>
+        <source>None yet: use Schemes › Save Colors as Scheme</source>
+        <translation>Noch keine: Schemata › Farben als Schema speichern</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="270"/>
+        <source>Palettes</source>
+        <translation>Paletten</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="271"/>
+        <source>Built-in Schemes</source>
+        <translation>Mitgelieferte Schemata</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="272"/>
+        <source>My Schemes</source>
+        <translation>Meine Schemata</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="356"/>
+        <source>This scheme cannot be shown: %1</source>
+        <translation>Dieses Schema kann nicht gezeigt werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="359"/>
+        <source>Your current colors</source>
+        <translation>Ihre aktuellen Farben</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="377"/>
+        <source>No slot is hard to read</source>
+        <translation>Kein Slot ist schwer lesbar</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="378"/>
+        <source>Hard to read: 1 slot</source>
+        <translation>Schwer lesbar: 1 Slot</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="379"/>
+        <source>Hard to read: %1 slots</source>
+        <translation>Schwer lesbar: %1 Slots</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="381"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="387"/>
+        <source>%1: no look-alikes</source>
+        <translation>%1: keine Verwechslungen</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="388"/>
+        <source>%1: 1 look-alike pair</source>
+        <translation>%1: 1 verwechselbares Paar</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="389"/>
+        <source>%1: %2 look-alike pairs</source>
+        <translation>%1: %2 verwechselbare Paare</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="391"/>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="427"/>
+        <source>Rename Scheme</source>
+        <translation>Schema umbenennen</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="427"/>
+        <source>New name of the scheme &quot;%1&quot;:</source>
+        <translation>Neuer Name des Schemas „%1“:</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="444"/>
+        <source>Delete the scheme &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Das Schema „%1“ löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="467"/>
+        <source>Save Colors as Scheme</source>
+        <translation>Farben als Schema speichern</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="467"/>
+        <source>Name of the new scheme:</source>
+        <translation>Name des neuen Schemas:</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
-        <location filename="../app/window/frmAbout.cpp" line="23"/>
+        <location filename="../app/window/frmAbout.cpp" line="35"/>
         <source>About Palinor</source>
         <translation>Über Palinor</translation>
     </message>
     <message>
-        <location filename="../app/window/frmAbout.cpp" line="60"/>
+        <location filename="../app/window/frmAbout.cpp" line="91"/>
         <source>An editor for the chat text colors of the Everquest client: it lists the colors of [TextColors] in eqclient.ini, previews them and writes them back.</source>
         <translation>Ein Editor für die Chat-Textfarben des Everquest-Clients: Er listet die Farben von [TextColors] in der eqclient.ini auf, zeigt sie in einer Vorschau und schreibt sie zurück.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmAbout.cpp" line="63"/>
+        <location filename="../app/window/frmAbout.cpp" line="94"/>
         <source>Released under the MIT licence.</source>
         <translation>Veröffentlicht unter der MIT-Lizenz.</translation>
     </message>
@@ -2734,52 +3097,54 @@ Vollständig neu anlegen, mit den %n Zeilen Einstellungen, die sie beim Lesen en
 <context>
     <name>TfrmChatBackground</name>
     <message>
-        <location filename="../app/window/frmChatBackground.cpp" line="30"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="42"/>
         <source>Chat Window Background</source>
         <translation>Hintergrund des Chatfensters</translation>
     </message>
     <message>
-        <location filename="../app/window/frmChatBackground.cpp" line="45"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="56"/>
         <source>&amp;Opacity:</source>
         <translation>&amp;Deckkraft:</translation>
     </message>
     <message>
-        <location filename="../app/window/frmChatBackground.cpp" line="32"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="44"/>
         <source>Colors are judged readable on the game&apos;s chat window: its color, laid at its opacity over the game&apos;s scene.</source>
         <translation>Ob Farben lesbar sind, wird am Chatfenster des Spiels gemessen: an seiner Farbe, mit seiner Deckkraft über die Spielszene gelegt.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmChatBackground.cpp" line="36"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="48"/>
         <source>&amp;Color...</source>
         <translation>&amp;Farbe...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmChatBackground.cpp" line="54"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="65"/>
         <source>Window color:</source>
         <translation>Fensterfarbe:</translation>
     </message>
     <message>
-        <location filename="../app/window/frmChatBackground.cpp" line="59"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="70"/>
         <source>Text is read on:</source>
         <translation>Text wird gelesen auf:</translation>
     </message>
     <message>
-        <location filename="../app/window/frmChatBackground.cpp" line="69"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="83"/>
         <source>&amp;Default</source>
         <translation>&amp;Standard</translation>
     </message>
     <message>
-        <location filename="../app/window/frmChatBackground.cpp" line="97"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="134"/>
         <source>Chat Window Color</source>
         <translation>Farbe des Chatfensters</translation>
     </message>
     <message>
-        <location filename="../app/window/frmChatBackground.cpp" line="111"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="161"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="178"/>
         <source>%1%</source>
         <translation>%1 %</translation>
     </message>
     <message>
-        <location filename="../app/window/frmChatBackground.cpp" line="115"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="29"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="164"/>
         <source>red %1, green %2, blue %3</source>
         <translation>Rot %1, Grün %2, Blau %3</translation>
     </message>
@@ -2787,27 +3152,27 @@ Vollständig neu anlegen, mit den %n Zeilen Einstellungen, die sie beim Lesen en
 <context>
     <name>TfrmDesc</name>
     <message>
-        <location filename="../app/window/frmDesc.cpp" line="96"/>
+        <location filename="../app/window/frmDesc.cpp" line="100"/>
         <source>Description &amp; Example</source>
         <translation>Beschreibung &amp; Beispiel</translation>
     </message>
     <message>
-        <location filename="../app/window/frmDesc.cpp" line="112"/>
+        <location filename="../app/window/frmDesc.cpp" line="116"/>
         <source>Description:</source>
         <translation>Beschreibung:</translation>
     </message>
     <message>
-        <location filename="../app/window/frmDesc.cpp" line="113"/>
+        <location filename="../app/window/frmDesc.cpp" line="117"/>
         <source>Example text:</source>
         <translation>Beispieltext:</translation>
     </message>
     <message>
-        <location filename="../app/window/frmDesc.cpp" line="155"/>
+        <location filename="../app/window/frmDesc.cpp" line="159"/>
         <source>Slot %1</source>
         <translation>Slot %1</translation>
     </message>
     <message>
-        <location filename="../app/window/frmDesc.cpp" line="156"/>
+        <location filename="../app/window/frmDesc.cpp" line="160"/>
         <source>Slot %1 · %2</source>
         <translation>Slot %1 · %2</translation>
     </message>
@@ -2815,214 +3180,209 @@ Vollständig neu anlegen, mit den %n Zeilen Einstellungen, die sie beim Lesen en
 <context>
     <name>TfrmMain</name>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="63"/>
+        <location filename="../app/window/frmMain.cpp" line="62"/>
         <source>&amp;1 Red</source>
         <translation>&amp;1 Rot</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="64"/>
+        <location filename="../app/window/frmMain.cpp" line="63"/>
         <source>&amp;2 Orange</source>
         <translation>&amp;2 Orange</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="65"/>
+        <location filename="../app/window/frmMain.cpp" line="64"/>
         <source>&amp;3 Yellow</source>
         <translation>&amp;3 Gelb</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="66"/>
+        <location filename="../app/window/frmMain.cpp" line="65"/>
         <source>&amp;4 Green</source>
         <translation>&amp;4 Grün</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="67"/>
+        <location filename="../app/window/frmMain.cpp" line="66"/>
         <source>&amp;5 Light Blue</source>
         <translation>&amp;5 Hellblau</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="68"/>
+        <location filename="../app/window/frmMain.cpp" line="67"/>
         <source>&amp;6 Blue</source>
         <translation>&amp;6 Blau</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="69"/>
+        <location filename="../app/window/frmMain.cpp" line="68"/>
         <source>&amp;7 Dark Blue</source>
         <translation>&amp;7 Dunkelblau</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="70"/>
+        <location filename="../app/window/frmMain.cpp" line="69"/>
         <source>&amp;8 Violet</source>
         <translation>&amp;8 Violett</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="71"/>
+        <location filename="../app/window/frmMain.cpp" line="70"/>
         <source>&amp;9 White</source>
         <translation>&amp;9 Weiß</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="72"/>
+        <location filename="../app/window/frmMain.cpp" line="71"/>
         <source>&amp;0 Black/White</source>
         <translation>&amp;0 Schwarz/Weiß</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="75"/>
+        <location filename="../app/window/frmMain.cpp" line="74"/>
         <source>Reposition &amp;Example</source>
         <translation>Beispiel &amp;verschieben</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="76"/>
+        <location filename="../app/window/frmMain.cpp" line="75"/>
         <source>Secure &amp;Example</source>
         <translation>Beispiel &amp;fixieren</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="86"/>
+        <location filename="../app/window/frmMain.cpp" line="85"/>
         <source>Bitmaps (*.bmp)</source>
         <translation>Bitmaps (*.bmp)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="87"/>
+        <location filename="../app/window/frmMain.cpp" line="86"/>
         <source>Pictures (%1)</source>
         <translation>Bilder (%1)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="88"/>
+        <location filename="../app/window/frmMain.cpp" line="87"/>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="393"/>
+        <location filename="../app/window/frmMain.cpp" line="367"/>
         <source>Open your game&apos;s eqclient.ini: File › Open (Ctrl+O)</source>
         <translation>Öffnen Sie die eqclient.ini Ihres Spiels: Datei › Öffnen (Strg+O)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="414"/>
+        <location filename="../app/window/frmMain.cpp" line="378"/>
         <source>Back to &amp;Normal</source>
         <translation>Zurück zu &amp;Normal</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="476"/>
+        <location filename="../app/window/frmMain.cpp" line="440"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="478"/>
+        <location filename="../app/window/frmMain.cpp" line="442"/>
         <source>&amp;Open...</source>
         <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="479"/>
+        <location filename="../app/window/frmMain.cpp" line="443"/>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="480"/>
+        <location filename="../app/window/frmMain.cpp" line="445"/>
         <source>Save &amp;As...</source>
         <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="481"/>
+        <location filename="../app/window/frmMain.cpp" line="446"/>
         <source>&amp;Close</source>
         <translation>S&amp;chließen</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="483"/>
+        <location filename="../app/window/frmMain.cpp" line="448"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="495"/>
+        <location filename="../app/window/frmMain.cpp" line="460"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="496"/>
+        <location filename="../app/window/frmMain.cpp" line="461"/>
         <source>&amp;Background</source>
         <translation>&amp;Hintergrund</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="498"/>
+        <location filename="../app/window/frmMain.cpp" line="463"/>
         <source>&amp;Light</source>
         <translation>&amp;Hell</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="500"/>
+        <location filename="../app/window/frmMain.cpp" line="465"/>
         <source>&amp;Dark</source>
         <translation>&amp;Dunkel</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="502"/>
+        <location filename="../app/window/frmMain.cpp" line="467"/>
         <source>&amp;Image</source>
         <translation>&amp;Bild</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="507"/>
+        <location filename="../app/window/frmMain.cpp" line="472"/>
         <source>Load Ima&amp;ge...</source>
         <translation>Bild &amp;laden...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="516"/>
+        <location filename="../app/window/frmMain.cpp" line="481"/>
         <source>Select &amp;Color</source>
         <translation>&amp;Farbe wählen</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="517"/>
-        <location filename="../app/window/frmMain.cpp" line="583"/>
+        <location filename="../app/window/frmMain.cpp" line="482"/>
         <source>&amp;Custom...</source>
         <translation>&amp;Eigene Farbe...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="530"/>
+        <location filename="../app/window/frmMain.cpp" line="498"/>
         <source>&amp;Default Color</source>
         <translation>&amp;Standardfarbe</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="532"/>
+        <location filename="../app/window/frmMain.cpp" line="502"/>
         <source>Default &amp;All Colors</source>
         <translation>&amp;Alle Farben zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="533"/>
+        <location filename="../app/window/frmMain.cpp" line="503"/>
+        <location filename="../app/window/frmMainSchemes.cpp" line="75"/>
         <source>&amp;EQ Nov 15, 2000</source>
         <translation>&amp;EQ 15. Nov. 2000</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="534"/>
+        <location filename="../app/window/frmMain.cpp" line="504"/>
+        <location filename="../app/window/frmMainSchemes.cpp" line="76"/>
         <source>&amp;Tarv&apos;s Picks</source>
         <translation>&amp;Tarvs Auswahl</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="538"/>
-        <location filename="../app/window/frmMain.cpp" line="597"/>
+        <location filename="../app/window/frmMain.cpp" line="508"/>
         <source>Edit &amp;Text...</source>
         <translation>&amp;Text bearbeiten...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="546"/>
+        <location filename="../app/window/frmMain.cpp" line="521"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="547"/>
+        <location filename="../app/window/frmMain.cpp" line="522"/>
         <source>Palinor &amp;Guide</source>
         <translation>Palinor-&amp;Anleitung</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="549"/>
+        <location filename="../app/window/frmMain.cpp" line="524"/>
         <source>&amp;About...</source>
         <translation>Ü&amp;ber...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="580"/>
-        <source>&amp;Default</source>
-        <translation>&amp;Standard</translation>
-    </message>
-    <message>
-        <location filename="../app/window/frmMain.cpp" line="783"/>
+        <location filename="../app/window/frmMain.cpp" line="745"/>
         <source>Color of slot %1 · %2</source>
         <translation>Farbe von Slot %1 · %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/frmMain.cpp" line="785"/>
+        <location filename="../app/window/frmMain.cpp" line="747"/>
         <source>Color of %n slots</source>
         <translation>
             <numerusform>Farbe von %n Slot</numerusform>
@@ -3030,170 +3390,150 @@ Vollständig neu anlegen, mit den %n Zeilen Einstellungen, die sie beim Lesen en
         </translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="881"/>
+        <location filename="../app/window/frmMain.cpp" line="847"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="881"/>
+        <location filename="../app/window/frmMain.cpp" line="847"/>
         <source>The image file is not compatible.</source>
         <translation>Die Bilddatei ist nicht kompatibel.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="60"/>
+        <location filename="../app/window/frmMainChat.cpp" line="47"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="64"/>
+        <location filename="../app/window/frmMainChat.cpp" line="51"/>
         <source>&amp;Chat View</source>
         <translation>&amp;Chat-Ansicht</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="67"/>
+        <location filename="../app/window/frmMainChat.cpp" line="54"/>
         <source>&amp;Game Chat Window</source>
         <translation>&amp;Spiel-Chatfenster</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="71"/>
+        <location filename="../app/window/frmMainChat.cpp" line="58"/>
         <source>&amp;List on Preview Background</source>
         <translation>Liste auf &amp;Vorschauhintergrund</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="73"/>
+        <location filename="../app/window/frmMainChat.cpp" line="60"/>
         <source>Color &amp;Vision</source>
         <translation>&amp;Farbsehen</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="79"/>
+        <location filename="../app/window/frmMainChat.cpp" line="66"/>
         <source>&amp;Normal</source>
         <translation>&amp;Normal</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="99"/>
+        <location filename="../app/window/frmMainChat.cpp" line="86"/>
         <source>C&amp;hat Window Background...</source>
         <translation>Chatfenster-Hinter&amp;grund...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="107"/>
+        <location filename="../app/window/frmMainChat.cpp" line="94"/>
         <source>Make All &amp;Marked Readable</source>
         <translation>Alle &amp;markierten lesbar machen</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="109"/>
+        <location filename="../app/window/frmMainChat.cpp" line="96"/>
         <source>Make Di&amp;stinct</source>
         <translation>&amp;Unterscheidbar machen</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="215"/>
+        <location filename="../app/window/frmMainChat.cpp" line="203"/>
         <source>
 Contrast %1 in the game&apos;s chat window</source>
         <translation>
 Kontrast %1 im Chatfenster des Spiels</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="308"/>
+        <location filename="../app/window/frmMainChat.cpp" line="279"/>
         <source>Every color is readable in the game&apos;s chat window.</source>
         <translation>Jede Farbe ist im Chatfenster des Spiels lesbar.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="312"/>
+        <location filename="../app/window/frmMainChat.cpp" line="283"/>
         <source>Make 1 color readable in the game&apos;s chat window?</source>
         <translation>1 Farbe im Chatfenster des Spiels lesbar machen?</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="313"/>
+        <location filename="../app/window/frmMainChat.cpp" line="284"/>
         <source>Make %1 colors readable in the game&apos;s chat window?</source>
         <translation>%1 Farben im Chatfenster des Spiels lesbar machen?</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="378"/>
+        <location filename="../app/window/frmMainChat.cpp" line="296"/>
         <source>Choose a color vision under View &gt; Color Vision first: Make Distinct tells apart the slots it mistakes for each other.</source>
         <translation>Wählen Sie zuerst unter Ansicht &gt; Farbsehen eine Farbsehschwäche: Unterscheidbar machen trennt die Slots, die dabei verwechselt werden.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="367"/>
-        <source>Make distinct</source>
-        <translation>Unterscheidbar machen</translation>
+        <location filename="../app/window/frmMainChat.cpp" line="310"/>
+        <source>No slot looks like another slot with %1.</source>
+        <translation>Kein Slot sieht mit %1 wie ein anderer Slot aus.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="389"/>
-        <source>No selected slot looks like another slot with %1.</source>
-        <translation>Kein ausgewählter Slot sieht bei %1 aus wie ein anderer.</translation>
-    </message>
-    <message>
-        <location filename="../app/window/frmMainChat.cpp" line="401"/>
-        <source>and %1 more</source>
-        <translation>und %1 weitere</translation>
-    </message>
-    <message>
-        <location filename="../app/window/frmMainChat.cpp" line="403"/>
-        <source>Make Distinct could not tell these slots apart from the others with %1 while keeping them readable: %2.</source>
-        <translation>Unterscheidbar machen konnte diese Slots bei %1 nicht von den anderen trennen, ohne ihre Lesbarkeit zu verlieren: %2.</translation>
-    </message>
-    <message>
-        <location filename="../app/window/frmMainChat.cpp" line="106"/>
+        <location filename="../app/window/frmMainChat.cpp" line="93"/>
         <source>Make &amp;Readable</source>
         <translation>&amp;Lesbar machen</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="80"/>
+        <location filename="../app/window/frmMainChat.cpp" line="67"/>
         <source>Red-Green, Red-Blind (&amp;Protanopia)</source>
         <translation>Rot-Grün, rotblind (&amp;Protanopie)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="81"/>
+        <location filename="../app/window/frmMainChat.cpp" line="68"/>
         <source>Red-Green, Green-Blind (&amp;Deuteranopia)</source>
         <translation>Rot-Grün, grünblind (&amp;Deuteranopie)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="82"/>
+        <location filename="../app/window/frmMainChat.cpp" line="69"/>
         <source>Blue-Yellow (&amp;Tritanopia)</source>
         <translation>Blau-Gelb (&amp;Tritanopie)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="83"/>
+        <location filename="../app/window/frmMainChat.cpp" line="70"/>
         <source>No Color at All (&amp;Achromatopsia)</source>
         <translation>Gar keine Farben (&amp;Achromatopsie)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="179"/>
+        <location filename="../app/window/frmMainChat.cpp" line="167"/>
         <source>Colors as seen with %1 (%2). Your file&apos;s colors are not changed by this view.</source>
         <translation>Farben, wie man sie mit %1 sieht (%2). Die Farben Ihrer Datei ändert diese Ansicht nicht.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="209"/>
+        <location filename="../app/window/frmMainChat.cpp" line="197"/>
         <source>Slot %1 · %2</source>
         <translation>Slot %1 · %2</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="213"/>
+        <location filename="../app/window/frmMainChat.cpp" line="201"/>
         <source>
 Game default (0,0,0): the game&apos;s own color for this channel</source>
         <translation>
 Standardfarbe des Spiels (0,0,0): die eigene Farbe des Spiels für diesen Kanal</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="217"/>
+        <location filename="../app/window/frmMainChat.cpp" line="205"/>
         <source> – hard to read</source>
         <translation> – schwer lesbar</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="220"/>
+        <location filename="../app/window/frmMainChat.cpp" line="208"/>
         <source>
 Looks like %1 with %2</source>
         <translation>
 Sieht bei %2 aus wie %1</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="224"/>
+        <location filename="../app/window/frmMainChat.cpp" line="212"/>
         <source> (and %1 more)</source>
         <translation> (und %1 weitere)</translation>
-    </message>
-    <message>
-        <location filename="../app/window/frmMainChat.cpp" line="290"/>
-        <source>Make readable</source>
-        <translation>Lesbar machen</translation>
     </message>
     <message>
         <location filename="../app/window/frmMainEdit.cpp" line="21"/>
@@ -3229,6 +3569,26 @@ Sieht bei %2 aus wie %1</translation>
         <location filename="../app/window/frmMainEdit.cpp" line="52"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMainSchemes.cpp" line="59"/>
+        <source>&amp;Schemes</source>
+        <translation>S&amp;chemata</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMainSchemes.cpp" line="63"/>
+        <source>&amp;Browse Schemes...</source>
+        <translation>Schemata &amp;durchsuchen...</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMainSchemes.cpp" line="64"/>
+        <source>Save Colors as &amp;Scheme...</source>
+        <translation>Farben als &amp;Schema speichern...</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMainSchemes.cpp" line="141"/>
+        <source>%1 scheme</source>
+        <translation>Schema %1</translation>
     </message>
 </context>
 <context>
@@ -3340,22 +3700,22 @@ Sieht bei %2 aus wie %1</translation>
         <translation>Bestätigen</translation>
     </message>
     <message>
-        <location filename="../dialogs/QtModalHost.cpp" line="52"/>
+        <location filename="../dialogs/QtModalHost.cpp" line="54"/>
         <source>&amp;Yes</source>
         <translation>&amp;Ja</translation>
     </message>
     <message>
-        <location filename="../dialogs/QtModalHost.cpp" line="53"/>
+        <location filename="../dialogs/QtModalHost.cpp" line="55"/>
         <source>&amp;No</source>
         <translation>&amp;Nein</translation>
     </message>
     <message>
-        <location filename="../dialogs/QtModalHost.cpp" line="54"/>
+        <location filename="../dialogs/QtModalHost.cpp" line="56"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../dialogs/QtModalHost.cpp" line="55"/>
+        <location filename="../dialogs/QtModalHost.cpp" line="57"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

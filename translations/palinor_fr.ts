@@ -349,48 +349,48 @@
 <context>
     <name>ColorVision</name>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="135"/>
+        <location filename="../app/readability/ColorVision.cpp" line="106"/>
         <source>protanopia</source>
         <translation>protanopie</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="137"/>
+        <location filename="../app/readability/ColorVision.cpp" line="108"/>
         <source>deuteranopia</source>
         <translation>deutéranopie</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="139"/>
+        <location filename="../app/readability/ColorVision.cpp" line="110"/>
         <source>tritanopia</source>
         <translation>tritanopie</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="141"/>
+        <location filename="../app/readability/ColorVision.cpp" line="112"/>
         <source>achromatopsia</source>
         <translation>achromatopsie</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="143"/>
-        <location filename="../app/readability/ColorVision.cpp" line="159"/>
+        <location filename="../app/readability/ColorVision.cpp" line="114"/>
+        <location filename="../app/readability/ColorVision.cpp" line="130"/>
         <source>normal color vision</source>
         <translation>vision normale des couleurs</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="151"/>
+        <location filename="../app/readability/ColorVision.cpp" line="122"/>
         <source>red-green color blindness, red-blind</source>
         <translation>daltonisme rouge-vert, aveugle au rouge</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="153"/>
+        <location filename="../app/readability/ColorVision.cpp" line="124"/>
         <source>red-green color blindness, green-blind</source>
         <translation>daltonisme rouge-vert, aveugle au vert</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="155"/>
+        <location filename="../app/readability/ColorVision.cpp" line="126"/>
         <source>blue-yellow color blindness</source>
         <translation>daltonisme bleu-jaune</translation>
     </message>
     <message>
-        <location filename="../app/readability/ColorVision.cpp" line="157"/>
+        <location filename="../app/readability/ColorVision.cpp" line="128"/>
         <source>no color vision at all</source>
         <translation>aucune vision des couleurs</translation>
     </message>
@@ -398,12 +398,32 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="extracted_texts.cpp" line="661"/>
+        <location filename="extracted_texts.cpp" line="681"/>
+        <source>--check needs the file to check.</source>
+        <translation>--check a besoin du fichier à vérifier.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="683"/>
+        <source>Too many arguments: --check checks one file.</source>
+        <translation>Trop d’arguments : --check vérifie un seul fichier.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="685"/>
+        <source>Unknown color vision &apos;%1&apos;: use protanopia, deuteranopia, tritanopia, achromatopsia or normal.</source>
+        <translation>Vision des couleurs inconnue « %1 » : utilisez protanopia, deuteranopia, tritanopia, achromatopsia ou normal.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="687"/>
+        <source>--vision goes with --check: palinor --check &lt;file&gt; --vision &lt;name&gt;</source>
+        <translation>--vision va avec --check : palinor --check &lt;fichier&gt; --vision &lt;nom&gt;</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="689"/>
         <source>Too many arguments: only one file can be opened.</source>
         <translation>Trop d&apos;arguments : un seul fichier peut être ouvert.</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="663"/>
+        <location filename="extracted_texts.cpp" line="691"/>
         <source>Usage: palinor [options] [file]
 Edit the chat text colors ([TextColors]) of the Everquest client&apos;s eqclient.ini.
 
@@ -429,12 +449,72 @@ Arguments :
   fichier        Un fichier de réglages du jeu (eqclient.ini) à ouvrir au démarrage.
 </translation>
     </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="693"/>
+        <source>
+Checking the colors of a file, without a window:
+  palinor --check &lt;file&gt; [--vision &lt;name&gt;]
+  --check &lt;file&gt;   Print the slots of a game settings file or a color set file
+                   that are hard to read in the game&apos;s chat window, with their
+                   contrast, and the pairs of slots that look alike with a color
+                   vision deficiency, and exit: 0 when it finds neither, 1 when it
+                   finds either, 2 when the file cannot be read.
+  --vision &lt;name&gt;  With --check, the one color vision to check: protanopia,
+                   deuteranopia, tritanopia, achromatopsia, or normal
+                   (readability only). Without it every one is checked.
+</source>
+        <translation>
+Vérifier les couleurs d’un fichier, sans fenêtre :
+  palinor --check &lt;fichier&gt; [--vision &lt;nom&gt;]
+  --check &lt;fichier&gt; Affiche les emplacements d’un fichier de réglages du jeu ou
+                   d’un fichier de jeu de couleurs difficiles à lire dans la
+                   fenêtre de discussion du jeu, avec leur contraste, et les
+                   paires d’emplacements confondues avec une anomalie de la
+                   vision des couleurs, puis se termine : 0 s’il ne trouve ni
+                   l’un ni l’autre, 1 sinon, 2 si le fichier ne peut être lu.
+  --vision &lt;nom&gt;   Avec --check, la seule vision des couleurs à vérifier :
+                   protanopia, deuteranopia, tritanopia, achromatopsia ou normal
+                   (lisibilité seule). Sans elle, toutes sont vérifiées.
+</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/startup/CommandLine.cpp" line="187"/>
+        <source>%n slot checked for contrast in the game&apos;s chat window.</source>
+        <translation>
+            <numerusform>%n emplacement vérifié pour le contraste dans la fenêtre de discussion du jeu.</numerusform>
+            <numerusform>%n emplacements vérifiés pour le contraste dans la fenêtre de discussion du jeu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/startup/CommandLine.cpp" line="188"/>
+        <source>%n slots checked for contrast in the game&apos;s chat window.</source>
+        <translation>
+            <numerusform>%n emplacement vérifié pour le contraste dans la fenêtre de discussion du jeu.</numerusform>
+            <numerusform>%n emplacements vérifiés pour le contraste dans la fenêtre de discussion du jeu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/startup/CommandLine.cpp" line="192"/>
+        <source>%n slot checked for contrast in the game&apos;s chat window and for look-alikes with %1.</source>
+        <translation>
+            <numerusform>%n emplacement vérifié pour le contraste dans la fenêtre de discussion du jeu et les confusions avec %1.</numerusform>
+            <numerusform>%n emplacements vérifiés pour le contraste dans la fenêtre de discussion du jeu et les confusions avec %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/startup/CommandLine.cpp" line="194"/>
+        <source>%n slots checked for contrast in the game&apos;s chat window and for look-alikes with %1.</source>
+        <translation>
+            <numerusform>%n emplacement vérifié pour le contraste dans la fenêtre de discussion du jeu et les confusions avec %1.</numerusform>
+            <numerusform>%n emplacements vérifiés pour le contraste dans la fenêtre de discussion du jeu et les confusions avec %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GameChannels</name>
     <message>
         <location filename="../app/game/GameChannels.cpp" line="83"/>
-        <location filename="../app/window/frmDesc.cpp" line="153"/>
+        <location filename="../app/window/frmDesc.cpp" line="157"/>
         <source>Slot %1</source>
         <translation>Emplacement %1</translation>
     </message>
@@ -2055,7 +2135,7 @@ Arguments :
 <context>
     <name>GameDirectory</name>
     <message>
-        <location filename="extracted_texts.cpp" line="653"/>
+        <location filename="extracted_texts.cpp" line="671"/>
         <source>Invalid data type for &apos;Path&apos;</source>
         <translation>Type de données non valide pour &apos;Path&apos;</translation>
     </message>
@@ -2063,13 +2143,13 @@ Arguments :
 <context>
     <name>Guide</name>
     <message>
-        <location filename="../app/window/Guide.cpp" line="37"/>
-        <location filename="../app/window/Guide.cpp" line="46"/>
+        <location filename="../app/window/Guide.cpp" line="146"/>
+        <location filename="../app/window/Guide.cpp" line="161"/>
         <source>Palinor Guide</source>
         <translation>Guide de Palinor</translation>
     </message>
     <message>
-        <location filename="../app/window/Guide.cpp" line="38"/>
+        <location filename="../app/window/Guide.cpp" line="147"/>
         <source>The guide is not installed with this copy of Palinor (looked for %1).</source>
         <translation>Le guide n&apos;est pas installé avec cette copie de Palinor (cherché : %1).</translation>
     </message>
@@ -2104,30 +2184,83 @@ Arguments :
     </message>
 </context>
 <context>
+    <name>SchemeLibrary</name>
+    <message>
+        <location filename="extracted_texts.cpp" line="625"/>
+        <source>The scheme &quot;%1&quot; was not saved. %2</source>
+        <translation>Le thème « %1 » n’a pas été enregistré. %2</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="627"/>
+        <source>Give the scheme a name.</source>
+        <translation>Donnez un nom au thème.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="629"/>
+        <source>A scheme&apos;s name can have at most %1 characters.</source>
+        <translation>Le nom d’un thème a au plus %1 caractères.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="631"/>
+        <source>A scheme named &quot;%1&quot; already exists. Choose another name.</source>
+        <translation>Un thème nommé « %1 » existe déjà. Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="633"/>
+        <source>There is no scheme named &quot;%1&quot; in %2</source>
+        <translation>Aucun thème nommé « %1 » dans %2</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="635"/>
+        <source>Unable to create the folder %1 for your schemes. Check that you may write there.</source>
+        <translation>Impossible de créer le dossier %1 pour vos thèmes. Vérifiez que vous pouvez y écrire.</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="637"/>
+        <source>Unable to write to %1: %2</source>
+        <translation>Impossible d’écrire dans %1 : %2</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="639"/>
+        <source>Unable to rename the scheme &quot;%1&quot; to &quot;%2&quot; in %3: %4</source>
+        <translation>Impossible de renommer le thème « %1 » en « %2 » dans %3 : %4</translation>
+    </message>
+    <message>
+        <location filename="extracted_texts.cpp" line="641"/>
+        <source>Unable to delete the scheme &quot;%1&quot; (%2): %3</source>
+        <translation>Impossible de supprimer le thème « %1 » (%2) : %3</translation>
+    </message>
+</context>
+<context>
     <name>Schemes</name>
     <message>
         <location filename="../app/schemes/BuiltinSchemes.cpp" line="45"/>
+        <location filename="../app/window/frmMainSchemes.cpp" line="32"/>
         <source>Readable Classic</source>
         <translation>Classique lisible</translation>
     </message>
     <message>
         <location filename="../app/schemes/BuiltinSchemes.cpp" line="45"/>
+        <location filename="../app/window/frmMainSchemes.cpp" line="33"/>
         <source>High Contrast</source>
         <translation>Contraste élevé</translation>
     </message>
     <message>
         <location filename="../app/schemes/BuiltinSchemes.cpp" line="46"/>
+        <location filename="../app/window/frmMainSchemes.cpp" line="34"/>
         <source>Red-Green Safe</source>
         <translation>Sûr rouge-vert</translation>
     </message>
     <message>
         <location filename="../app/schemes/BuiltinSchemes.cpp" line="46"/>
+        <location filename="../app/window/frmMainSchemes.cpp" line="35"/>
         <source>Blue-Yellow Safe</source>
         <translation>Sûr bleu-jaune</translation>
     </message>
     <message>
         <location filename="../app/schemes/BuiltinSchemes.cpp" line="47"/>
         <location filename="../app/schemes/SchemeDesigner.cpp" line="25"/>
+        <location filename="../app/window/frmMainSchemes.cpp" line="36"/>
         <source>Soft</source>
         <translation>Doux</translation>
     </message>
@@ -2148,40 +2281,30 @@ Arguments :
     </message>
     <message>
         <location filename="../app/schemes/Verdict.cpp" line="20"/>
-        <location filename="extracted_texts.cpp" line="655"/>
+        <location filename="extracted_texts.cpp" line="673"/>
         <source>slot %1 (%2)</source>
         <translation>emplacement %1 (%2)</translation>
     </message>
     <message>
         <location filename="../app/schemes/Verdict.cpp" line="83"/>
-        <location filename="extracted_texts.cpp" line="657"/>
+        <location filename="extracted_texts.cpp" line="675"/>
         <source>Hard to read: %1, color %2, contrast %3 (below %4)</source>
         <translation>Difficile à lire : %1, couleur %2, contraste %3 (sous %4)</translation>
     </message>
     <message>
         <location filename="../app/schemes/Verdict.cpp" line="88"/>
-        <location filename="extracted_texts.cpp" line="659"/>
+        <location filename="extracted_texts.cpp" line="677"/>
         <source>Look-alikes with %1: %2 and %3</source>
         <translation>Confondus avec une %1 : %2 et %3</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <location filename="../app/schemes/Verdict.cpp" line="93"/>
-        <source>No problems found: %n slot checked.</source>
-        <translation>
-            <numerusform>Aucun problème trouvé : %n emplacement vérifié.</numerusform>
-            <numerusform>Aucun problème trouvé : %n emplacements vérifiés.</numerusform>
-        </translation>
+        <location filename="extracted_texts.cpp" line="679"/>
+        <source>No problems found.</source>
+        <translation>Aucun problème trouvé.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/schemes/Verdict.cpp" line="94"/>
-        <source>No problems found: %n slots checked.</source>
-        <translation>
-            <numerusform>Aucun problème trouvé : %n emplacement vérifié.</numerusform>
-            <numerusform>Aucun problème trouvé : %n emplacements vérifiés.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../app/schemes/Verdict.cpp" line="96"/>
+        <location filename="../app/schemes/Verdict.cpp" line="95"/>
         <source>%n slot hard to read</source>
         <translation>
             <numerusform>%n emplacement difficile à lire</numerusform>
@@ -2189,7 +2312,7 @@ Arguments :
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/schemes/Verdict.cpp" line="97"/>
+        <location filename="../app/schemes/Verdict.cpp" line="96"/>
         <source>%n slots hard to read</source>
         <translation>
             <numerusform>%n emplacement difficile à lire</numerusform>
@@ -2197,7 +2320,7 @@ Arguments :
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/schemes/Verdict.cpp" line="99"/>
+        <location filename="../app/schemes/Verdict.cpp" line="98"/>
         <source>%n look-alike pair.</source>
         <translation>
             <numerusform>%n paire confondue.</numerusform>
@@ -2205,7 +2328,7 @@ Arguments :
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/schemes/Verdict.cpp" line="100"/>
+        <location filename="../app/schemes/Verdict.cpp" line="99"/>
         <source>%n look-alike pairs.</source>
         <translation>
             <numerusform>%n paire confondue.</numerusform>
@@ -2216,72 +2339,72 @@ Arguments :
 <context>
     <name>SlotLine</name>
     <message>
-        <location filename="extracted_texts.cpp" line="625"/>
+        <location filename="extracted_texts.cpp" line="643"/>
         <source>slot %1 %2</source>
         <translation>emplacement %1 %2</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="627"/>
+        <location filename="extracted_texts.cpp" line="645"/>
         <source>%1 more</source>
         <translation>%1 autres</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="629"/>
+        <location filename="extracted_texts.cpp" line="647"/>
         <source>%1 and %2</source>
         <translation>%1 et %2</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="631"/>
+        <location filename="extracted_texts.cpp" line="649"/>
         <source>Looks like %1 with %2</source>
         <translation>Ressemble à %1 en %2</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="633"/>
+        <location filename="extracted_texts.cpp" line="651"/>
         <source>Slot %1, %2</source>
         <translation>Emplacement %1, %2</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="635"/>
+        <location filename="extracted_texts.cpp" line="653"/>
         <source>, game default color</source>
         <translation>, couleur par défaut du jeu</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="637"/>
+        <location filename="extracted_texts.cpp" line="655"/>
         <source>, hard to read</source>
         <translation>, difficile à lire</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="639"/>
+        <location filename="extracted_texts.cpp" line="657"/>
         <source>Slot %1: %2</source>
         <translation>Emplacement %1 : %2</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="641"/>
+        <location filename="extracted_texts.cpp" line="659"/>
         <source>Game channel: %1</source>
         <translation>Canal du jeu : %1</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="643"/>
+        <location filename="extracted_texts.cpp" line="661"/>
         <source>Game default (0,0,0)</source>
         <translation>Couleur par défaut du jeu (0,0,0)</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="645"/>
+        <location filename="extracted_texts.cpp" line="663"/>
         <source>Color: red %1, green %2, blue %3</source>
         <translation>Couleur : rouge %1, vert %2, bleu %3</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="647"/>
+        <location filename="extracted_texts.cpp" line="665"/>
         <source>Contrast %1 in the game&apos;s chat window</source>
         <translation>Contraste %1 dans la fenêtre de chat du jeu</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="651"/>
+        <location filename="extracted_texts.cpp" line="669"/>
         <source>Tools &gt; Make Distinct tells them apart.</source>
         <translation>Outils &gt; Rendre distinctes les sépare.</translation>
     </message>
     <message>
-        <location filename="extracted_texts.cpp" line="649"/>
+        <location filename="extracted_texts.cpp" line="667"/>
         <source>Hard to read (below %1): Tools &gt; Make Readable fixes it.</source>
         <translation>Difficile à lire (sous %1) : Outils &gt; Rendre lisible corrige cela.</translation>
     </message>
@@ -2305,27 +2428,27 @@ Arguments :
 <context>
     <name>TColorDocument</name>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="445"/>
+        <location filename="../app/document/ColorDocument.cpp" line="416"/>
         <source>Save changes?</source>
         <translation>Enregistrer les modifications ?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="534"/>
+        <location filename="../app/document/ColorDocument.cpp" line="502"/>
         <source>Select a file to open</source>
         <translation>Choisissez un fichier à ouvrir</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="523"/>
+        <location filename="../app/document/ColorDocument.cpp" line="491"/>
         <source>Ini files (*.ini)</source>
         <translation>Fichiers ini (*.ini)</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="201"/>
+        <location filename="../app/document/ColorDocument.cpp" line="178"/>
         <source>slot %1 %2</source>
         <translation>emplacement %1 %2</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="207"/>
+        <location filename="../app/document/ColorDocument.cpp" line="184"/>
         <source>%1 was changed by another program, and you changed the same slot differently: %2.
 
 Keep your color, or take the file&apos;s?</source>
@@ -2334,7 +2457,7 @@ Keep your color, or take the file&apos;s?</source>
 Garder votre couleur, ou prendre celle du fichier ?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="210"/>
+        <location filename="../app/document/ColorDocument.cpp" line="187"/>
         <source>%1 was changed by another program, and you changed %3 of the same slots differently: %2.
 
 Keep your colors, or take the file&apos;s?</source>
@@ -2343,22 +2466,22 @@ Keep your colors, or take the file&apos;s?</source>
 Garder vos couleurs, ou prendre celles du fichier ?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="214"/>
+        <location filename="../app/document/ColorDocument.cpp" line="190"/>
         <source>Keep Mine</source>
         <translation>Garder les miennes</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="215"/>
+        <location filename="../app/document/ColorDocument.cpp" line="191"/>
         <source>Take the File&apos;s</source>
         <translation>Prendre celles du fichier</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="220"/>
+        <location filename="../app/document/ColorDocument.cpp" line="196"/>
         <source>Colors from %1</source>
         <translation>Couleurs de %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="234"/>
+        <location filename="../app/document/ColorDocument.cpp" line="210"/>
         <source>%n color updated</source>
         <translation>
             <numerusform>%n couleur mise à jour</numerusform>
@@ -2366,7 +2489,7 @@ Garder vos couleurs, ou prendre celles du fichier ?</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="235"/>
+        <location filename="../app/document/ColorDocument.cpp" line="211"/>
         <source>%n colors updated</source>
         <translation>
             <numerusform>%n couleur mise à jour</numerusform>
@@ -2374,7 +2497,7 @@ Garder vos couleurs, ou prendre celles du fichier ?</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="237"/>
+        <location filename="../app/document/ColorDocument.cpp" line="213"/>
         <source>%n of your colors replaced</source>
         <translation>
             <numerusform>%n de vos couleurs remplacée</numerusform>
@@ -2382,7 +2505,7 @@ Garder vos couleurs, ou prendre celles du fichier ?</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="239"/>
+        <location filename="../app/document/ColorDocument.cpp" line="215"/>
         <source>%n of your colors kept</source>
         <translation>
             <numerusform>%n de vos couleurs gardée</numerusform>
@@ -2390,22 +2513,22 @@ Garder vos couleurs, ou prendre celles du fichier ?</translation>
         </translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="240"/>
+        <location filename="../app/document/ColorDocument.cpp" line="216"/>
         <source>%1 was changed by another program: %2</source>
         <translation>%1 a été modifié par un autre programme : %2</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="314"/>
+        <location filename="../app/document/ColorDocument.cpp" line="288"/>
         <source>Save the colors to another file?</source>
         <translation>Enregistrer les couleurs dans un autre fichier ?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="327"/>
+        <location filename="../app/document/ColorDocument.cpp" line="301"/>
         <source>Unable to write to %1: its folder no longer exists. Save the colors to another file with File › Save As…</source>
         <translation>Impossible d&apos;écrire %1 : son dossier n&apos;existe plus. Enregistrez les couleurs dans un autre fichier avec Fichier › Enregistrer sous…</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="338"/>
+        <location filename="../app/document/ColorDocument.cpp" line="312"/>
         <source>%1 no longer exists.
 
 Create it again whole, with the %n lines of settings it held when it was read and your colors? &quot;Colors Only&quot; creates a file that holds nothing but the colors: the game&apos;s other settings are then gone.</source>
@@ -2419,77 +2542,77 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
         </translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="344"/>
+        <location filename="../app/document/ColorDocument.cpp" line="317"/>
         <source>Create It Whole</source>
         <translation>Recréer en entier</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="345"/>
+        <location filename="../app/document/ColorDocument.cpp" line="318"/>
         <source>Colors Only</source>
         <translation>Couleurs seules</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="348"/>
+        <location filename="../app/document/ColorDocument.cpp" line="321"/>
         <source>%1 no longer exists. Create it again with the colors only? The game&apos;s other settings are not in it.</source>
         <translation>%1 n&apos;existe plus. Le recréer avec les couleurs seules ? Les autres réglages du jeu n&apos;y seront pas.</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="434"/>
+        <location filename="../app/document/ColorDocument.cpp" line="405"/>
         <source>%1 color</source>
         <translation>Couleur de %1</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="439"/>
+        <location filename="../app/document/ColorDocument.cpp" line="410"/>
         <source>Color of %1 slots</source>
         <translation>Couleur de %1 emplacements</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="446"/>
+        <location filename="../app/document/ColorDocument.cpp" line="417"/>
         <source>Save changes to %1?</source>
         <translation>Enregistrer les modifications de %1 ?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="522"/>
+        <location filename="../app/document/ColorDocument.cpp" line="490"/>
         <source>All files (*.*)</source>
         <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="580"/>
+        <location filename="../app/document/ColorDocument.cpp" line="548"/>
         <source>Enter a file name to save as</source>
         <translation>Saisissez un nom de fichier pour l&apos;enregistrement</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="613"/>
+        <location filename="../app/document/ColorDocument.cpp" line="581"/>
         <source>Restore the color of 1 slot to %1?</source>
         <translation>Rétablir la couleur d&apos;un emplacement sur %1 ?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="614"/>
+        <location filename="../app/document/ColorDocument.cpp" line="582"/>
         <source>Restore the colors of %1 slots to %2?</source>
         <translation>Rétablir les couleurs de %1 emplacements sur %2 ?</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="616"/>
+        <location filename="../app/document/ColorDocument.cpp" line="584"/>
         <source> 1 other slot keeps its color.</source>
         <translation> 1 autre emplacement garde sa couleur.</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="618"/>
+        <location filename="../app/document/ColorDocument.cpp" line="586"/>
         <source> %1 other slots keep their colors.</source>
         <translation> %1 autres emplacements gardent leurs couleurs.</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="636"/>
+        <location filename="../app/document/ColorDocument.cpp" line="602"/>
         <source>Default all colors</source>
         <translation>Toutes les couleurs par défaut</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="644"/>
+        <location filename="../app/document/ColorDocument.cpp" line="610"/>
         <source>Export colors to</source>
         <translation>Exporter les couleurs vers</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="657"/>
+        <location filename="../app/document/ColorDocument.cpp" line="623"/>
         <source>%n color exported to %1</source>
         <translation>
             <numerusform>%n couleur exportée vers %1</numerusform>
@@ -2497,7 +2620,7 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="658"/>
+        <location filename="../app/document/ColorDocument.cpp" line="624"/>
         <source>%n colors exported to %1</source>
         <translation>
             <numerusform>%n couleur exportée vers %1</numerusform>
@@ -2505,7 +2628,7 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="665"/>
+        <location filename="../app/document/ColorDocument.cpp" line="631"/>
         <source>%1 of %n slot changed, %2 kept</source>
         <translation>
             <numerusform>%1 emplacement sur %n modifié, %2 conservé(s)</numerusform>
@@ -2513,7 +2636,7 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/ColorDocument.cpp" line="666"/>
+        <location filename="../app/document/ColorDocument.cpp" line="632"/>
         <source>%1 of %n slots changed, %2 kept</source>
         <translation>
             <numerusform>%1 emplacement sur %n modifié, %2 conservé(s)</numerusform>
@@ -2521,34 +2644,131 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
         </translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="674"/>
+        <location filename="../app/document/ColorDocument.cpp" line="640"/>
         <source>Import colors from</source>
         <translation>Importer les couleurs depuis</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="706"/>
+        <location filename="../app/document/ColorDocument.cpp" line="672"/>
         <source>Import colors</source>
         <translation>Importer des couleurs</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="521"/>
+        <location filename="../app/document/ColorDocument.cpp" line="489"/>
         <source>Text files (*.txt)</source>
         <translation>Fichiers texte (*.txt)</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="602"/>
+        <location filename="../app/document/ColorDocument.cpp" line="570"/>
+        <location filename="../app/window/SchemesDialog.cpp" line="252"/>
         <source>EQ Nov 15, 2000</source>
         <translation>EQ 15 nov. 2000</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="603"/>
+        <location filename="../app/document/ColorDocument.cpp" line="571"/>
+        <location filename="../app/window/SchemesDialog.cpp" line="253"/>
         <source>Tarv&apos;s Picks</source>
         <translation>La sélection de Tarv</translation>
     </message>
     <message>
-        <location filename="../app/window/ColorDocument.cpp" line="755"/>
+        <location filename="../app/document/ColorDocument.cpp" line="721"/>
         <source>%1 no longer exists; it was removed from the recent files</source>
         <translation>%1 n&apos;existe plus ; il a été retiré des fichiers récents</translation>
+    </message>
+    <message>
+        <location filename="../app/document/SlotCommands.cpp" line="22"/>
+        <source>Make Readable</source>
+        <translation>Rendre lisible</translation>
+    </message>
+    <message>
+        <location filename="../app/document/SlotCommands.cpp" line="53"/>
+        <source>Make Distinct</source>
+        <translation>Rendre distinctes</translation>
+    </message>
+</context>
+<context>
+    <name>TDistinctPreview</name>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="27"/>
+        <location filename="../app/window/DistinctPreview.cpp" line="127"/>
+        <location filename="../app/window/DistinctPreview.cpp" line="149"/>
+        <source>Make Distinct</source>
+        <translation>Rendre distinctes</translation>
+    </message>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="36"/>
+        <source>Before and after, in the game&apos;s chat window:</source>
+        <translation>Avant et après, dans la fenêtre de discussion du jeu :</translation>
+    </message>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="37"/>
+        <source>Before and after, as seen with %1 (%2) in the game&apos;s chat window:</source>
+        <translation>Avant et après, vu avec %1 (%2), dans la fenêtre de discussion du jeu :</translation>
+    </message>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="41"/>
+        <source>Slot</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="41"/>
+        <source>Before</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="41"/>
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="52"/>
+        <source>1 look-alike pair stays.</source>
+        <translation>1 paire reste confondue.</translation>
+    </message>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="52"/>
+        <source>%1 look-alike pairs stay.</source>
+        <translation>%1 paires restent confondues.</translation>
+    </message>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="78"/>
+        <source>Make Distinct will change 1 slot.</source>
+        <translation>Rendre distinctes changera 1 emplacement.</translation>
+    </message>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="79"/>
+        <source>Make Distinct will change %1 slots.</source>
+        <translation>Rendre distinctes changera %1 emplacements.</translation>
+    </message>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="85"/>
+        <source>Slot %1</source>
+        <translation>Emplacement %1</translation>
+    </message>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="111"/>
+        <source>%1: red %2, green %3, blue %4</source>
+        <translation>%1 : rouge %2, vert %3, bleu %4</translation>
+    </message>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="130"/>
+        <source>With %1, Make Distinct cannot tell every look-alike pair apart (%2 of %3 pairs would stay): there are not enough colors such a player tells apart. Separate the slots of different channel families only, or the pairs it can?</source>
+        <translation>Avec %1, Rendre distinctes ne peut séparer toutes les paires confondues (%2 paires sur %3 resteraient) : il n’y a pas assez de couleurs qu’un tel joueur distingue. Séparer seulement les emplacements de familles de canaux différentes, ou les paires séparables ?</translation>
+    </message>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="140"/>
+        <source>Separate Families Only</source>
+        <translation>Séparer les familles seulement</translation>
+    </message>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="141"/>
+        <source>Separate the Pairs It Can</source>
+        <translation>Séparer les paires séparables</translation>
+    </message>
+    <message>
+        <location filename="../app/window/DistinctPreview.cpp" line="149"/>
+        <source>Make Distinct has nothing to change.</source>
+        <translation>Rendre distinctes n’a rien à changer.</translation>
     </message>
 </context>
 <context>
@@ -2714,19 +2934,162 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
     </message>
 </context>
 <context>
+    <name>TSchemesDialog</name>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="77"/>
+        <source>Color Schemes</source>
+        <translation>Thèmes</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="119"/>
+        <source>Schemes</source>
+        <translation>Thèmes</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="120"/>
+        <source>&amp;Schemes:</source>
+        <translation>&amp;Thèmes :</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="124"/>
+        <source>In the game&apos;s chat window:</source>
+        <translation>Dans la fenêtre de discussion du jeu :</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="127"/>
+        <source>Show &amp;Current Colors</source>
+        <translation>Afficher les couleurs a&amp;ctuelles</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="131"/>
+        <source>Shows your file&apos;s colors in the preview while pressed</source>
+        <translation>Affiche les couleurs de votre fichier dans l’aperçu tant qu’il est enfoncé</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="142"/>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="147"/>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Renommer...</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="150"/>
+        <source>&amp;Delete...</source>
+        <translation>&amp;Supprimer...</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="235"/>
+        <source>None yet: use Schemes › Save Colors as Scheme</source>
+        <translation>Aucun pour l’instant : Thèmes › Enregistrer les couleurs comme thème</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="270"/>
+        <source>Palettes</source>
+        <translation>Palettes</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="271"/>
+        <source>Built-in Schemes</source>
+        <translation>Thèmes fournis</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="272"/>
+        <source>My Schemes</source>
+        <translation>Mes thèmes</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="356"/>
+        <source>This scheme cannot be shown: %1</source>
+        <translation>Ce thème ne peut être affiché : %1</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="359"/>
+        <source>Your current colors</source>
+        <translation>Vos couleurs actuelles</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="377"/>
+        <source>No slot is hard to read</source>
+        <translation>Aucun emplacement difficile à lire</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="378"/>
+        <source>Hard to read: 1 slot</source>
+        <translation>Difficile à lire : 1 emplacement</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="379"/>
+        <source>Hard to read: %1 slots</source>
+        <translation>Difficile à lire : %1 emplacements</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="381"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="387"/>
+        <source>%1: no look-alikes</source>
+        <translation>%1 : aucune paire confondue</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="388"/>
+        <source>%1: 1 look-alike pair</source>
+        <translation>%1 : 1 paire confondue</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="389"/>
+        <source>%1: %2 look-alike pairs</source>
+        <translation>%1 : %2 paires confondues</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="391"/>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="427"/>
+        <source>Rename Scheme</source>
+        <translation>Renommer le thème</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="427"/>
+        <source>New name of the scheme &quot;%1&quot;:</source>
+        <translation>Nouveau nom du thème « %1 » :</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="444"/>
+        <source>Delete the scheme &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Supprimer le thème « %1 » ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="467"/>
+        <source>Save Colors as Scheme</source>
+        <translation>Enregistrer les couleurs comme thème</translation>
+    </message>
+    <message>
+        <location filename="../app/window/SchemesDialog.cpp" line="467"/>
+        <source>Name of the new scheme:</source>
+        <translation>Nom du nouveau thème :</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
-        <location filename="../app/window/frmAbout.cpp" line="23"/>
+        <location filename="../app/window/frmAbout.cpp" line="35"/>
         <source>About Palinor</source>
         <translation>À propos de Palinor</translation>
     </message>
     <message>
-        <location filename="../app/window/frmAbout.cpp" line="60"/>
+        <location filename="../app/window/frmAbout.cpp" line="91"/>
         <source>An editor for the chat text colors of the Everquest client: it lists the colors of [TextColors] in eqclient.ini, previews them and writes them back.</source>
         <translation>Un éditeur des couleurs du texte du chat du client Everquest : il liste les couleurs de [TextColors] dans eqclient.ini, les prévisualise et les réécrit.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmAbout.cpp" line="63"/>
+        <location filename="../app/window/frmAbout.cpp" line="94"/>
         <source>Released under the MIT licence.</source>
         <translation>Publié sous la licence MIT.</translation>
     </message>
@@ -2734,52 +3097,54 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
 <context>
     <name>TfrmChatBackground</name>
     <message>
-        <location filename="../app/window/frmChatBackground.cpp" line="30"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="42"/>
         <source>Chat Window Background</source>
         <translation>Arrière-plan de la fenêtre de chat</translation>
     </message>
     <message>
-        <location filename="../app/window/frmChatBackground.cpp" line="45"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="56"/>
         <source>&amp;Opacity:</source>
         <translation>&amp;Opacité :</translation>
     </message>
     <message>
-        <location filename="../app/window/frmChatBackground.cpp" line="32"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="44"/>
         <source>Colors are judged readable on the game&apos;s chat window: its color, laid at its opacity over the game&apos;s scene.</source>
         <translation>La lisibilité des couleurs est jugée sur la fenêtre de chat du jeu : sa couleur, posée avec son opacité sur la scène du jeu.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmChatBackground.cpp" line="36"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="48"/>
         <source>&amp;Color...</source>
         <translation>&amp;Couleur...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmChatBackground.cpp" line="54"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="65"/>
         <source>Window color:</source>
         <translation>Couleur de la fenêtre :</translation>
     </message>
     <message>
-        <location filename="../app/window/frmChatBackground.cpp" line="59"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="70"/>
         <source>Text is read on:</source>
         <translation>Le texte se lit sur :</translation>
     </message>
     <message>
-        <location filename="../app/window/frmChatBackground.cpp" line="69"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="83"/>
         <source>&amp;Default</source>
         <translation>Par &amp;défaut</translation>
     </message>
     <message>
-        <location filename="../app/window/frmChatBackground.cpp" line="97"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="134"/>
         <source>Chat Window Color</source>
         <translation>Couleur de la fenêtre de chat</translation>
     </message>
     <message>
-        <location filename="../app/window/frmChatBackground.cpp" line="111"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="161"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="178"/>
         <source>%1%</source>
         <translation>%1 %</translation>
     </message>
     <message>
-        <location filename="../app/window/frmChatBackground.cpp" line="115"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="29"/>
+        <location filename="../app/window/frmChatBackground.cpp" line="164"/>
         <source>red %1, green %2, blue %3</source>
         <translation>rouge %1, vert %2, bleu %3</translation>
     </message>
@@ -2787,27 +3152,27 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
 <context>
     <name>TfrmDesc</name>
     <message>
-        <location filename="../app/window/frmDesc.cpp" line="96"/>
+        <location filename="../app/window/frmDesc.cpp" line="100"/>
         <source>Description &amp; Example</source>
         <translation>Description et exemple</translation>
     </message>
     <message>
-        <location filename="../app/window/frmDesc.cpp" line="112"/>
+        <location filename="../app/window/frmDesc.cpp" line="116"/>
         <source>Description:</source>
         <translation>Description :</translation>
     </message>
     <message>
-        <location filename="../app/window/frmDesc.cpp" line="113"/>
+        <location filename="../app/window/frmDesc.cpp" line="117"/>
         <source>Example text:</source>
         <translation>Texte d&apos;exemple :</translation>
     </message>
     <message>
-        <location filename="../app/window/frmDesc.cpp" line="155"/>
+        <location filename="../app/window/frmDesc.cpp" line="159"/>
         <source>Slot %1</source>
         <translation>Emplacement %1</translation>
     </message>
     <message>
-        <location filename="../app/window/frmDesc.cpp" line="156"/>
+        <location filename="../app/window/frmDesc.cpp" line="160"/>
         <source>Slot %1 · %2</source>
         <translation>Emplacement %1 · %2</translation>
     </message>
@@ -2815,214 +3180,209 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
 <context>
     <name>TfrmMain</name>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="63"/>
+        <location filename="../app/window/frmMain.cpp" line="62"/>
         <source>&amp;1 Red</source>
         <translation>&amp;1 Rouge</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="64"/>
+        <location filename="../app/window/frmMain.cpp" line="63"/>
         <source>&amp;2 Orange</source>
         <translation>&amp;2 Orange</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="65"/>
+        <location filename="../app/window/frmMain.cpp" line="64"/>
         <source>&amp;3 Yellow</source>
         <translation>&amp;3 Jaune</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="66"/>
+        <location filename="../app/window/frmMain.cpp" line="65"/>
         <source>&amp;4 Green</source>
         <translation>&amp;4 Vert</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="67"/>
+        <location filename="../app/window/frmMain.cpp" line="66"/>
         <source>&amp;5 Light Blue</source>
         <translation>&amp;5 Bleu clair</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="68"/>
+        <location filename="../app/window/frmMain.cpp" line="67"/>
         <source>&amp;6 Blue</source>
         <translation>&amp;6 Bleu</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="69"/>
+        <location filename="../app/window/frmMain.cpp" line="68"/>
         <source>&amp;7 Dark Blue</source>
         <translation>&amp;7 Bleu foncé</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="70"/>
+        <location filename="../app/window/frmMain.cpp" line="69"/>
         <source>&amp;8 Violet</source>
         <translation>&amp;8 Violet</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="71"/>
+        <location filename="../app/window/frmMain.cpp" line="70"/>
         <source>&amp;9 White</source>
         <translation>&amp;9 Blanc</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="72"/>
+        <location filename="../app/window/frmMain.cpp" line="71"/>
         <source>&amp;0 Black/White</source>
         <translation>&amp;0 Noir/Blanc</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="75"/>
+        <location filename="../app/window/frmMain.cpp" line="74"/>
         <source>Reposition &amp;Example</source>
         <translation>&amp;Déplacer l&apos;exemple</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="76"/>
+        <location filename="../app/window/frmMain.cpp" line="75"/>
         <source>Secure &amp;Example</source>
         <translation>&amp;Fixer l&apos;exemple</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="86"/>
+        <location filename="../app/window/frmMain.cpp" line="85"/>
         <source>Bitmaps (*.bmp)</source>
         <translation>Images bitmap (*.bmp)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="87"/>
+        <location filename="../app/window/frmMain.cpp" line="86"/>
         <source>Pictures (%1)</source>
         <translation>Images (%1)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="88"/>
+        <location filename="../app/window/frmMain.cpp" line="87"/>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="393"/>
+        <location filename="../app/window/frmMain.cpp" line="367"/>
         <source>Open your game&apos;s eqclient.ini: File › Open (Ctrl+O)</source>
         <translation>Ouvrez le fichier eqclient.ini de votre jeu : Fichier › Ouvrir (Ctrl+O)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="414"/>
+        <location filename="../app/window/frmMain.cpp" line="378"/>
         <source>Back to &amp;Normal</source>
         <translation>Retour à la vision &amp;normale</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="476"/>
+        <location filename="../app/window/frmMain.cpp" line="440"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="478"/>
+        <location filename="../app/window/frmMain.cpp" line="442"/>
         <source>&amp;Open...</source>
         <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="479"/>
+        <location filename="../app/window/frmMain.cpp" line="443"/>
         <source>&amp;Save</source>
         <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="480"/>
+        <location filename="../app/window/frmMain.cpp" line="445"/>
         <source>Save &amp;As...</source>
         <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="481"/>
+        <location filename="../app/window/frmMain.cpp" line="446"/>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="483"/>
+        <location filename="../app/window/frmMain.cpp" line="448"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="495"/>
+        <location filename="../app/window/frmMain.cpp" line="460"/>
         <source>&amp;Tools</source>
         <translation>&amp;Outils</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="496"/>
+        <location filename="../app/window/frmMain.cpp" line="461"/>
         <source>&amp;Background</source>
         <translation>&amp;Arrière-plan</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="498"/>
+        <location filename="../app/window/frmMain.cpp" line="463"/>
         <source>&amp;Light</source>
         <translation>&amp;Clair</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="500"/>
+        <location filename="../app/window/frmMain.cpp" line="465"/>
         <source>&amp;Dark</source>
         <translation>&amp;Sombre</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="502"/>
+        <location filename="../app/window/frmMain.cpp" line="467"/>
         <source>&amp;Image</source>
         <translation>&amp;Image</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="507"/>
+        <location filename="../app/window/frmMain.cpp" line="472"/>
         <source>Load Ima&amp;ge...</source>
         <translation>C&amp;harger une image...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="516"/>
+        <location filename="../app/window/frmMain.cpp" line="481"/>
         <source>Select &amp;Color</source>
         <translation>C&amp;hoisir une couleur</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="517"/>
-        <location filename="../app/window/frmMain.cpp" line="583"/>
+        <location filename="../app/window/frmMain.cpp" line="482"/>
         <source>&amp;Custom...</source>
         <translation>&amp;Personnalisée...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="530"/>
+        <location filename="../app/window/frmMain.cpp" line="498"/>
         <source>&amp;Default Color</source>
         <translation>Couleur par dé&amp;faut</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="532"/>
+        <location filename="../app/window/frmMain.cpp" line="502"/>
         <source>Default &amp;All Colors</source>
         <translation>&amp;Toutes les couleurs par défaut</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="533"/>
+        <location filename="../app/window/frmMain.cpp" line="503"/>
+        <location filename="../app/window/frmMainSchemes.cpp" line="75"/>
         <source>&amp;EQ Nov 15, 2000</source>
         <translation>&amp;EQ 15 nov. 2000</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="534"/>
+        <location filename="../app/window/frmMain.cpp" line="504"/>
+        <location filename="../app/window/frmMainSchemes.cpp" line="76"/>
         <source>&amp;Tarv&apos;s Picks</source>
         <translation>La &amp;sélection de Tarv</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="538"/>
-        <location filename="../app/window/frmMain.cpp" line="597"/>
+        <location filename="../app/window/frmMain.cpp" line="508"/>
         <source>Edit &amp;Text...</source>
         <translation>&amp;Modifier le texte...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="546"/>
+        <location filename="../app/window/frmMain.cpp" line="521"/>
         <source>&amp;Help</source>
         <translation>A&amp;ide</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="547"/>
+        <location filename="../app/window/frmMain.cpp" line="522"/>
         <source>Palinor &amp;Guide</source>
         <translation>&amp;Guide de Palinor</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="549"/>
+        <location filename="../app/window/frmMain.cpp" line="524"/>
         <source>&amp;About...</source>
         <translation>À &amp;propos...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="580"/>
-        <source>&amp;Default</source>
-        <translation>Par &amp;défaut</translation>
-    </message>
-    <message>
-        <location filename="../app/window/frmMain.cpp" line="783"/>
+        <location filename="../app/window/frmMain.cpp" line="745"/>
         <source>Color of slot %1 · %2</source>
         <translation>Couleur de l&apos;emplacement %1 · %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/frmMain.cpp" line="785"/>
+        <location filename="../app/window/frmMain.cpp" line="747"/>
         <source>Color of %n slots</source>
         <translation>
             <numerusform>Couleur de %n emplacement</numerusform>
@@ -3030,170 +3390,150 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
         </translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="881"/>
+        <location filename="../app/window/frmMain.cpp" line="847"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="881"/>
+        <location filename="../app/window/frmMain.cpp" line="847"/>
         <source>The image file is not compatible.</source>
         <translation>Le fichier image n&apos;est pas compatible.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="60"/>
+        <location filename="../app/window/frmMainChat.cpp" line="47"/>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="64"/>
+        <location filename="../app/window/frmMainChat.cpp" line="51"/>
         <source>&amp;Chat View</source>
         <translation>Vue du &amp;chat</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="67"/>
+        <location filename="../app/window/frmMainChat.cpp" line="54"/>
         <source>&amp;Game Chat Window</source>
         <translation>&amp;Fenêtre de chat du jeu</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="71"/>
+        <location filename="../app/window/frmMainChat.cpp" line="58"/>
         <source>&amp;List on Preview Background</source>
         <translation>&amp;Liste sur l’arrière-plan de l’aperçu</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="73"/>
+        <location filename="../app/window/frmMainChat.cpp" line="60"/>
         <source>Color &amp;Vision</source>
         <translation>Vision des co&amp;uleurs</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="79"/>
+        <location filename="../app/window/frmMainChat.cpp" line="66"/>
         <source>&amp;Normal</source>
         <translation>&amp;Normale</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="99"/>
+        <location filename="../app/window/frmMainChat.cpp" line="86"/>
         <source>C&amp;hat Window Background...</source>
         <translation>A&amp;rrière-plan de la fenêtre de chat...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="107"/>
+        <location filename="../app/window/frmMainChat.cpp" line="94"/>
         <source>Make All &amp;Marked Readable</source>
         <translation>Rendre lisibles tous les marq&amp;ués</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="109"/>
+        <location filename="../app/window/frmMainChat.cpp" line="96"/>
         <source>Make Di&amp;stinct</source>
         <translation>Rendre disti&amp;nctes</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="215"/>
+        <location filename="../app/window/frmMainChat.cpp" line="203"/>
         <source>
 Contrast %1 in the game&apos;s chat window</source>
         <translation>
 Contraste %1 dans la fenêtre de chat du jeu</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="308"/>
+        <location filename="../app/window/frmMainChat.cpp" line="279"/>
         <source>Every color is readable in the game&apos;s chat window.</source>
         <translation>Toutes les couleurs sont lisibles dans la fenêtre de chat du jeu.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="312"/>
+        <location filename="../app/window/frmMainChat.cpp" line="283"/>
         <source>Make 1 color readable in the game&apos;s chat window?</source>
         <translation>Rendre 1 couleur lisible dans la fenêtre de chat du jeu ?</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="313"/>
+        <location filename="../app/window/frmMainChat.cpp" line="284"/>
         <source>Make %1 colors readable in the game&apos;s chat window?</source>
         <translation>Rendre %1 couleurs lisibles dans la fenêtre de chat du jeu ?</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="378"/>
+        <location filename="../app/window/frmMainChat.cpp" line="296"/>
         <source>Choose a color vision under View &gt; Color Vision first: Make Distinct tells apart the slots it mistakes for each other.</source>
         <translation>Choisissez d’abord une vision des couleurs dans Affichage &gt; Vision des couleurs : Rendre distinctes sépare les emplacements qu’elle confond.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="367"/>
-        <source>Make distinct</source>
-        <translation>Rendre distinctes</translation>
+        <location filename="../app/window/frmMainChat.cpp" line="310"/>
+        <source>No slot looks like another slot with %1.</source>
+        <translation>Aucun emplacement ne ressemble à un autre avec %1.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="389"/>
-        <source>No selected slot looks like another slot with %1.</source>
-        <translation>Aucun emplacement sélectionné ne ressemble à un autre en %1.</translation>
-    </message>
-    <message>
-        <location filename="../app/window/frmMainChat.cpp" line="401"/>
-        <source>and %1 more</source>
-        <translation>et %1 autres</translation>
-    </message>
-    <message>
-        <location filename="../app/window/frmMainChat.cpp" line="403"/>
-        <source>Make Distinct could not tell these slots apart from the others with %1 while keeping them readable: %2.</source>
-        <translation>Rendre distinctes n’a pas pu séparer ces emplacements des autres en %1 tout en les gardant lisibles : %2.</translation>
-    </message>
-    <message>
-        <location filename="../app/window/frmMainChat.cpp" line="106"/>
+        <location filename="../app/window/frmMainChat.cpp" line="93"/>
         <source>Make &amp;Readable</source>
         <translation>Rendre &amp;lisible</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="80"/>
+        <location filename="../app/window/frmMainChat.cpp" line="67"/>
         <source>Red-Green, Red-Blind (&amp;Protanopia)</source>
         <translation>Rouge-vert, aveugle au rouge (&amp;protanopie)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="81"/>
+        <location filename="../app/window/frmMainChat.cpp" line="68"/>
         <source>Red-Green, Green-Blind (&amp;Deuteranopia)</source>
         <translation>Rouge-vert, aveugle au vert (&amp;deutéranopie)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="82"/>
+        <location filename="../app/window/frmMainChat.cpp" line="69"/>
         <source>Blue-Yellow (&amp;Tritanopia)</source>
         <translation>Bleu-jaune (&amp;tritanopie)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="83"/>
+        <location filename="../app/window/frmMainChat.cpp" line="70"/>
         <source>No Color at All (&amp;Achromatopsia)</source>
         <translation>Aucune couleur (&amp;achromatopsie)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="179"/>
+        <location filename="../app/window/frmMainChat.cpp" line="167"/>
         <source>Colors as seen with %1 (%2). Your file&apos;s colors are not changed by this view.</source>
         <translation>Couleurs vues avec une %1 (%2). Cette vue ne change pas les couleurs de votre fichier.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="209"/>
+        <location filename="../app/window/frmMainChat.cpp" line="197"/>
         <source>Slot %1 · %2</source>
         <translation>Emplacement %1 · %2</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="213"/>
+        <location filename="../app/window/frmMainChat.cpp" line="201"/>
         <source>
 Game default (0,0,0): the game&apos;s own color for this channel</source>
         <translation>
 Couleur par défaut du jeu (0,0,0) : la couleur propre du jeu pour ce canal</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="217"/>
+        <location filename="../app/window/frmMainChat.cpp" line="205"/>
         <source> – hard to read</source>
         <translation> – difficile à lire</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="220"/>
+        <location filename="../app/window/frmMainChat.cpp" line="208"/>
         <source>
 Looks like %1 with %2</source>
         <translation>
 Ressemble à %1 en %2</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="224"/>
+        <location filename="../app/window/frmMainChat.cpp" line="212"/>
         <source> (and %1 more)</source>
         <translation> (et %1 autres)</translation>
-    </message>
-    <message>
-        <location filename="../app/window/frmMainChat.cpp" line="290"/>
-        <source>Make readable</source>
-        <translation>Rendre lisible</translation>
     </message>
     <message>
         <location filename="../app/window/frmMainEdit.cpp" line="21"/>
@@ -3229,6 +3569,26 @@ Ressemble à %1 en %2</translation>
         <location filename="../app/window/frmMainEdit.cpp" line="52"/>
         <source>&amp;Redo</source>
         <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMainSchemes.cpp" line="59"/>
+        <source>&amp;Schemes</source>
+        <translation>&amp;Thèmes</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMainSchemes.cpp" line="63"/>
+        <source>&amp;Browse Schemes...</source>
+        <translation>&amp;Parcourir les thèmes...</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMainSchemes.cpp" line="64"/>
+        <source>Save Colors as &amp;Scheme...</source>
+        <translation>Enregistrer les couleurs comme t&amp;hème...</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMainSchemes.cpp" line="141"/>
+        <source>%1 scheme</source>
+        <translation>Thème %1</translation>
     </message>
 </context>
 <context>
@@ -3340,22 +3700,22 @@ Ressemble à %1 en %2</translation>
         <translation>Confirmer</translation>
     </message>
     <message>
-        <location filename="../dialogs/QtModalHost.cpp" line="52"/>
+        <location filename="../dialogs/QtModalHost.cpp" line="54"/>
         <source>&amp;Yes</source>
         <translation>&amp;Oui</translation>
     </message>
     <message>
-        <location filename="../dialogs/QtModalHost.cpp" line="53"/>
+        <location filename="../dialogs/QtModalHost.cpp" line="55"/>
         <source>&amp;No</source>
         <translation>&amp;Non</translation>
     </message>
     <message>
-        <location filename="../dialogs/QtModalHost.cpp" line="54"/>
+        <location filename="../dialogs/QtModalHost.cpp" line="56"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../dialogs/QtModalHost.cpp" line="55"/>
+        <location filename="../dialogs/QtModalHost.cpp" line="57"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
