@@ -60,12 +60,8 @@ public:
     // --- Preview ---
     static constexpr TColor LightBackColor = 0x0088A8B8;
     static constexpr TColor DarkBackColor = 0x000B151A;
-    // The background chosen in Tools > Background, as the options file keeps it.
-    TBackground Background() const { return FBackground; }
-    // The colour in which a slot colour is drawn on the current background: black is drawn
-    // white on the dark background.
-    TColor DisplayColor(TColor Color) const;
-    // Width of the slot list; at least 30, and narrowed while the window is too small.
+    // Width of the slot list as the options file keeps it; at least 30, and narrowed while the
+    // window is too small.
     int ListWidth() const;
 
     // --- Later starts of the program ---
@@ -196,6 +192,9 @@ private:
     // A menu entry's tag, its data: a colour value or a background mode.
     static int Tag(const QAction *item);
 
+    // The colour in which a slot colour is drawn on the current background: black is drawn
+    // white on the dark background.
+    TColor DisplayColor(TColor Color) const;
     void FormCreate();
     void FormDestroy();
     void ApplySettings(const TWindowSettings &s, bool placement);

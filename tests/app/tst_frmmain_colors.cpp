@@ -90,7 +90,8 @@ void TestFrmMainColors::presets()
         QTest::keyClick(listOf(*w.frm), Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(slotColorOf(*w.frm, 1), color);
     QVERIFY(w.modified());
-    QCOMPARE(exampleOf(*w.frm)->FontColor(), w.frm->DisplayColor(color));
+    // On the picture, in normal vision, the example is drawn in the slot's own colour.
+    QCOMPARE(exampleOf(*w.frm)->FontColor(), color);
     QCOMPARE(slotColorOf(*w.frm, 2), second);
 }
 

@@ -276,10 +276,10 @@ void TestFrmMainDesktop::oneSaveAtExit()
         const auto stored = [&ini](const char *key) {
             return ini.ReadInteger(kConfig, QLatin1String(key), -1);
         };
-        QCOMPARE(stored("Background"), int(frm.Background()));
+        QCOMPARE(stored("Background"), int(backgroundOf(frm)));
         QCOMPARE(ini.ReadString(kConfig, QStringLiteral("DefaultDir"), QStringLiteral("<none>")),
                  documentOf(frm).InitialDir());
-        QCOMPARE(stored("Splitter"), frm.ListWidth());
+        QCOMPARE(stored("Splitter"), listWidthOf(frm));
         QCOMPARE(stored("FormHeight"), normalOuter.height());
         QCOMPARE(stored("FormWidth"), normalOuter.width());
         QCOMPARE(stored("FormTop"), normalOuter.top());

@@ -315,7 +315,7 @@ void TestFrmMainDocument::closeBox()
     QCOMPARE(options.ReadInteger(config, QStringLiteral("FormWidth"), -1), outer.width());
     QCOMPARE(options.ReadInteger(config, QStringLiteral("FormHeight"), -1), outer.height());
     QCOMPARE(options.ReadInteger(config, QStringLiteral("FormLeft"), -1), outer.left());
-    QCOMPARE(options.ReadInteger(config, QStringLiteral("Splitter"), -1), frm->ListWidth());
+    QCOMPARE(options.ReadInteger(config, QStringLiteral("Splitter"), -1), listWidthOf(*frm));
     QCOMPARE(options.ReadString(config, QStringLiteral("DefaultDir"), QString()), ws.dir.path());
     QVERIFY(options.ReadString(QStringLiteral("Descriptions"), QStringLiteral("86"), QStringLiteral("?"))
             != QStringLiteral("?"));
@@ -415,8 +415,8 @@ void TestFrmMainDocument::optionsApplied()
     }
     auto frm = ws.window([] { return QStringLiteral("/nonexistent-game/"); });
     showActive(*frm);
-    QCOMPARE(frm->Background(), TBackground::Dark);
-    QCOMPARE(frm->ListWidth(), 200);
+    QCOMPARE(backgroundOf(*frm), TBackground::Dark);
+    QCOMPARE(listWidthOf(*frm), 200);
     QCOMPARE(frm->frameGeometry(), QRect(30, 40, 700, 500));
     QCOMPARE(exampleOf(*frm)->geometry(), QRect(20, 25, 200, 60));
     QCOMPARE(documentOf(*frm).InitialDir(), ws.dir.path());
@@ -433,7 +433,7 @@ void TestFrmMainDocument::firstStart()
     TScriptedModalHost host;
     TWorkspace ws;
     auto frm = ws.window();
-    QCOMPARE(frm->Background(), TBackground::Image);
+    QCOMPARE(backgroundOf(*frm), TBackground::Image);
     QCOMPARE(frm->size(), QSize(800, 530));
     QCOMPARE(documentOf(*frm).InitialDir(), ws.dir.path());
     QCOMPARE(frm->windowTitle(), QStringLiteral("Palinor"));
@@ -452,9 +452,9 @@ void TestFrmMainDocument::gameDirectoryError()
     QCOMPARE(host.Messages.first().Title, QStringLiteral("Palinor"));
     // No options file: the image background was chosen before the directory was asked for;
     // the rest of the creation is skipped.
-    QCOMPARE(frm->Background(), TBackground::Image);
+    QCOMPARE(backgroundOf(*frm), TBackground::Image);
     QCOMPARE(frm->size(), QSize(800, 530));
-    QCOMPARE(frm->ListWidth(), 145);
+    QCOMPARE(listWidthOf(*frm), 145);
     QVERIFY(documentOf(*frm).InitialDir().isEmpty());
 }
 

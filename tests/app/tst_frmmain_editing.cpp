@@ -119,7 +119,7 @@ void TestFrmMainEditing::undoEachKind()
     QVERIFY(!titleModified(*frm));
     QVERIFY(!actionOf(*frm, "mnoSave")->isEnabled());
     QCOMPARE(actionOf(*frm, "mnoRedo")->text(), QStringLiteral("&Redo ") + step);
-    QCOMPARE(exampleOf(*frm)->FontColor(), frm->DisplayColor(slotColorOf(*frm, 2)));
+    QCOMPARE(exampleOf(*frm)->FontColor(), slotColorOf(*frm, 2));
 
     // Ctrl+Y and Ctrl+Shift+Z both redo.
     QTest::keyClick(frm.get(), Qt::Key_Y, Qt::ControlModifier);
@@ -129,7 +129,7 @@ void TestFrmMainEditing::undoEachKind()
     QTest::keyClick(frm.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(slotColors(*frm), after);
     QVERIFY(titleModified(*frm));
-    QCOMPARE(exampleOf(*frm)->FontColor(), frm->DisplayColor(slotColorOf(*frm, 2)));
+    QCOMPARE(exampleOf(*frm)->FontColor(), slotColorOf(*frm, 2));
 
     // Closing clears the history.
     host.MessageAnswers.push_back(QMessageBox::No);

@@ -85,7 +85,7 @@ void TestFrmMainLayout::layoutOfControls()
     QVERIFY(frm.windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(frm.windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(exampleOf(frm)->geometry(), QRect(146, 337, 339, 132));
-    QCOMPARE(frm.ListWidth(), 145);
+    QCOMPARE(listWidthOf(frm), 145);
     showActive(frm);
 
     // List docked left at full height, the 3-pixel splitter, the pane filling the rest.
@@ -164,7 +164,7 @@ void TestFrmMainLayout::splitterKeepsMinimumWidths()
     QTest::mouseMove(splitterOf(frm), grab + QPoint(dragBy, 0));
     QTest::mouseRelease(splitterOf(frm), Qt::LeftButton, {}, grab + QPoint(dragBy, 0));
     const int expected = listWidth >= 0 ? listWidth : frm.centralWidget()->width() - 3 - 30;
-    QCOMPARE(frm.ListWidth(), expected);
+    QCOMPARE(listWidthOf(frm), expected);
     QCOMPARE(listOf(frm)->width(), expected);
     QCOMPARE(paneOf(frm)->x(), expected + 3);
     QVERIFY(paneOf(frm)->width() >= 30);
@@ -317,7 +317,6 @@ void TestFrmMainLayout::displayColor()
     TWorkspace ws;
     TfrmMain &frm = ws.keptWindow();
     actionOf(frm, background)->trigger();
-    QCOMPARE(frm.DisplayColor(color), shown);
 
     // The list line and the example label use it.
     QVERIFY(openSlotsFile(frm, 3));

@@ -191,7 +191,7 @@ void TestFrmMainView::liveColorDialog()
         // Every selected line and the preview follow the dialog; nothing is a step yet.
         for (int n = 8; n < 8 + slotCount; ++n)
             QCOMPARE(w.color(n), FromQColor(tried));
-        QCOMPARE(example->FontColor(), w.frm->DisplayColor(FromQColor(tried)));
+        QCOMPARE(example->FontColor(), FromQColor(tried));
         seen << tried;
         QVERIFY(!w.modified());
         QCOMPARE(historyOf(*w.frm).count(), steps);
@@ -223,7 +223,7 @@ void TestFrmMainView::listWidthFitsTheNames()
     const QFontMetrics metrics(list->font());
     const int before = metrics.horizontalAdvance(QStringLiteral("000")) + 2 * 12 + 8;
     const int room = list->viewport()->width() - before;
-    QVERIFY(w.frm->ListWidth() <= w.frm->width() * 2 / 5);
+    QVERIFY(listWidthOf(*w.frm) <= w.frm->width() * 2 / 5);
     QStringList cut;
     for (int n = 1; n <= slotCountOf(*w.frm); ++n) {
         const QString name = modelOf(*w.frm).IndexOf(n).data().toString();

@@ -111,6 +111,20 @@ inline TOwnerDrawMenu *popupOf(const TfrmMain &frm)
 {
     return widgetOf<TOwnerDrawMenu>(frm, QStringLiteral("pumColors"));
 }
+// The background the preview shows: the picture, or the dark or light colour.
+inline TBackground backgroundOf(const TfrmMain &frm)
+{
+    if (!pictureOf(frm)->isHidden())
+        return TBackground::Image;
+    return paneOf(frm)->Color() == TfrmMain::DarkBackColor ? TBackground::Dark : TBackground::Light;
+}
+
+// The slot list's width as the window keeps it (also before the window is laid out).
+inline int listWidthOf(const TfrmMain &frm)
+{
+    return frm.ListWidth();
+}
+
 inline QLabel *slotInfoOf(const TfrmMain &frm)
 {
     return widgetOf<QLabel>(frm, QStringLiteral("lblSlotInfo"));
