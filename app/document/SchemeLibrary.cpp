@@ -256,7 +256,11 @@ QString TSchemeLibrary::Rename(const QString &name, const QString &newName)
     if (target == old.FileName)
         return wanted;
     QFile file(old.FileName);
-    if (!file.rename(target))
+    // A change of letter case only goes through another name first: a file system that ignores
+    // case would otherwise keep the old spelling.
+    const bool caseOnly = target.compare(old.FileName, Qt::CaseInsensitive) == 0;
+    const QString step = caseOnly ? target + QStringLiteral(".renaming") : target;
+    if (!file.rename(step) || (caseOnly && !file.rename(target)))
         throw palinor::Exception(trLibrary("Unable to rename the scheme \"%1\" to \"%2\" in %3: %4")
                                      .arg(old.Name, wanted, shown(FFolder), file.errorString()));
     return wanted;

@@ -264,9 +264,12 @@ void TestGuide::fitsEveryScreen()
     QVERIFY(writeFile(config, QJsonDocument(QJsonObject{{QStringLiteral("screens"), QJsonArray{display}}})
                                   .toJson()));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+    // The file named relative to the child's folder: a drive letter's colon would end the
+    // platform's argument.
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=screen.json"));
     env.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
     QProcess child;
+    child.setWorkingDirectory(dir.path());
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("shownWindowFits")});
