@@ -93,9 +93,9 @@ set(CPACK_PACKAGE_NAME "palinor")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "Palinor developers")
 set(CPACK_PACKAGE_CONTACT "Palinor developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for the chat text colours of the Everquest client")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for the chat text colours of the EverQuest client")
 set(CPACK_PACKAGE_DESCRIPTION
-  "Palinor opens the Everquest client's eqclient.ini, lists every chat colour of its
+  "Palinor opens the EverQuest client's eqclient.ini, lists every chat colour of its
 [TextColors] section drawn in its colour, previews an example line of chat over a
 light, dark or picture background, and writes changed colours back into the same
 file without touching anything else in it.")

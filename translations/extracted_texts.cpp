@@ -635,9 +635,9 @@ static const char *const helperTexts[] = {
     QT_TRANSLATE_NOOP("SchemeLibrary", "Unable to create the folder %1 for your schemes. Check that you may write there."),
     // app/document/SchemeLibrary.cpp:242
     QT_TRANSLATE_NOOP("SchemeLibrary", "Unable to write to %1: %2"),
-    // app/document/SchemeLibrary.cpp:260
+    // app/document/SchemeLibrary.cpp:264
     QT_TRANSLATE_NOOP("SchemeLibrary", "Unable to rename the scheme \"%1\" to \"%2\" in %3: %4"),
-    // app/document/SchemeLibrary.cpp:270
+    // app/document/SchemeLibrary.cpp:274
     QT_TRANSLATE_NOOP("SchemeLibrary", "Unable to delete the scheme \"%1\" (%2): %3"),
     // app/document/SlotLine.cpp:23
     QT_TRANSLATE_NOOP("SlotLine", "slot %1 %2"),
@@ -688,7 +688,7 @@ static const char *const helperTexts[] = {
     // app/startup/CommandLine.cpp:123
     QT_TRANSLATE_NOOP("CommandLine", "Too many arguments: only one file can be opened."),
     // app/startup/CommandLine.cpp:138
-    QT_TRANSLATE_NOOP("CommandLine", "Usage: palinor [options] [file]\n" "Edit the chat text colors ([TextColors]) of the Everquest client's eqclient.ini.\n" "\n" "Options:\n" "  -h, --help     Show this help and exit.\n" "  -v, --version  Show the program's name and version and exit.\n" "  --lang <lang>  Show the program in this language: de (German), fr (French) or\n" "                 en (English). Without it the system's language is used.\n" "\n" "Arguments:\n" "  file           A game settings file (eqclient.ini) to open at start.\n"),
+    QT_TRANSLATE_NOOP("CommandLine", "Usage: palinor [options] [file]\n" "Edit the chat text colors ([TextColors]) of the EverQuest client's eqclient.ini.\n" "\n" "Options:\n" "  -h, --help     Show this help and exit.\n" "  -v, --version  Show the program's name and version and exit.\n" "  --lang <lang>  Show the program in this language: de (German), fr (French) or\n" "                 en (English). Without it the system's language is used.\n" "\n" "Arguments:\n" "  file           A game settings file (eqclient.ini) to open at start.\n"),
     // app/startup/CommandLine.cpp:149
     QT_TRANSLATE_NOOP("CommandLine", "\n" "Checking the colors of a file, without a window:\n" "  palinor --check <file> [--vision <name>]\n" "  --check <file>   Print the slots of a game settings file or a color set file\n" "                   that are hard to read in the game's chat window, with their\n" "                   contrast, and the pairs of slots that look alike with a color\n" "                   vision deficiency, and exit: 0 when it finds neither, 1 when it\n" "                   finds either, 2 when the file cannot be read.\n" "  --vision <name>  With --check, the one color vision to check: protanopia,\n" "                   deuteranopia, tritanopia, achromatopsia, or normal\n" "                   (readability only). Without it every one is checked.\n"),
 };

@@ -425,7 +425,7 @@
     <message>
         <location filename="extracted_texts.cpp" line="691"/>
         <source>Usage: palinor [options] [file]
-Edit the chat text colors ([TextColors]) of the Everquest client&apos;s eqclient.ini.
+Edit the chat text colors ([TextColors]) of the EverQuest client&apos;s eqclient.ini.
 
 Options:
   -h, --help     Show this help and exit.
@@ -437,7 +437,7 @@ Arguments:
   file           A game settings file (eqclient.ini) to open at start.
 </source>
         <translation>Aufruf: palinor [Optionen] [Datei]
-Bearbeitet die Chat-Textfarben ([TextColors]) der eqclient.ini des Everquest-Clients.
+Bearbeitet die Chat-Textfarben ([TextColors]) der eqclient.ini des EverQuest-Clients.
 
 Optionen:
   -h, --help     Diese Hilfe zeigen und beenden.
@@ -3085,8 +3085,8 @@ Vollständig neu anlegen, mit den %n Zeilen Einstellungen, die sie beim Lesen en
     </message>
     <message>
         <location filename="../app/window/frmAbout.cpp" line="91"/>
-        <source>An editor for the chat text colors of the Everquest client: it lists the colors of [TextColors] in eqclient.ini, previews them and writes them back.</source>
-        <translation>Ein Editor für die Chat-Textfarben des Everquest-Clients: Er listet die Farben von [TextColors] in der eqclient.ini auf, zeigt sie in einer Vorschau und schreibt sie zurück.</translation>
+        <source>An editor for the chat text colors of the EverQuest client: it lists the colors of [TextColors] in eqclient.ini, previews them and writes them back.</source>
+        <translation>Ein Editor für die Chat-Textfarben des EverQuest-Clients: Er listet die Farben von [TextColors] in der eqclient.ini auf, zeigt sie in einer Vorschau und schreibt sie zurück.</translation>
     </message>
     <message>
         <location filename="../app/window/frmAbout.cpp" line="94"/>

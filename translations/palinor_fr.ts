@@ -425,7 +425,7 @@
     <message>
         <location filename="extracted_texts.cpp" line="691"/>
         <source>Usage: palinor [options] [file]
-Edit the chat text colors ([TextColors]) of the Everquest client&apos;s eqclient.ini.
+Edit the chat text colors ([TextColors]) of the EverQuest client&apos;s eqclient.ini.
 
 Options:
   -h, --help     Show this help and exit.
@@ -437,7 +437,7 @@ Arguments:
   file           A game settings file (eqclient.ini) to open at start.
 </source>
         <translation>Usage : palinor [options] [fichier]
-Modifie les couleurs du texte du chat ([TextColors]) du fichier eqclient.ini du client Everquest.
+Modifie les couleurs du texte du chat ([TextColors]) du fichier eqclient.ini du client EverQuest.
 
 Options :
   -h, --help     Affiche cette aide et quitte.
@@ -3085,8 +3085,8 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
     </message>
     <message>
         <location filename="../app/window/frmAbout.cpp" line="91"/>
-        <source>An editor for the chat text colors of the Everquest client: it lists the colors of [TextColors] in eqclient.ini, previews them and writes them back.</source>
-        <translation>Un éditeur des couleurs du texte du chat du client Everquest : il liste les couleurs de [TextColors] dans eqclient.ini, les prévisualise et les réécrit.</translation>
+        <source>An editor for the chat text colors of the EverQuest client: it lists the colors of [TextColors] in eqclient.ini, previews them and writes them back.</source>
+        <translation>Un éditeur des couleurs du texte du chat du client EverQuest : il liste les couleurs de [TextColors] dans eqclient.ini, les prévisualise et les réécrit.</translation>
     </message>
     <message>
         <location filename="../app/window/frmAbout.cpp" line="94"/>

@@ -136,7 +136,7 @@ QString VersionText()
 QString CommandLineUsage()
 {
     return trCommandLine("Usage: palinor [options] [file]\n"
-                         "Edit the chat text colors ([TextColors]) of the Everquest client's eqclient.ini.\n"
+                         "Edit the chat text colors ([TextColors]) of the EverQuest client's eqclient.ini.\n"
                          "\n"
                          "Options:\n"
                          "  -h, --help     Show this help and exit.\n"

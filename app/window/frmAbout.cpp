@@ -88,7 +88,7 @@ QString TfrmAbout::AboutPage(const QString &makerPage)
                           "%4"
                           "</body></html>")
         .arg(QStringLiteral(PALINOR_VERSION).toHtmlEscaped(),
-             tr("An editor for the chat text colors of the Everquest client: it lists the colors of "
+             tr("An editor for the chat text colors of the EverQuest client: it lists the colors of "
                 "[TextColors] in eqclient.ini, previews them and writes them back.")
                  .toHtmlEscaped(),
              tr("Released under the MIT licence.").toHtmlEscaped(), linkLine);

@@ -87,7 +87,7 @@ void TestFrmAbout::window()
     QVERIFY(text.contains(QStringLiteral("Palinor")));
     QVERIFY(text.contains(QStringLiteral(PALINOR_VERSION)));
     QVERIFY(text.contains(QStringLiteral("MIT")));
-    QVERIFY(text.contains(QStringLiteral("Everquest")));
+    QVERIFY(text.contains(QStringLiteral("EverQuest")));
     QVERIFY(text.contains(QStringLiteral("chat text colors")));
     QVERIFY(text.contains(QStringLiteral("https://example.org/maker/")));
 
