@@ -2643,13 +2643,29 @@ Vollständig neu anlegen, mit den %n Zeilen Einstellungen, die sie beim Lesen en
             <numerusform>%1 von %n Slots geändert, %2 beibehalten</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../app/document/ColorDocument.cpp" line="635"/>
+        <source>; %n slot of the file is not in this %1</source>
+        <translation>
+            <numerusform>; %n Slot der Datei ist nicht in dieser %1</numerusform>
+            <numerusform>; %n Slots der Datei sind nicht in dieser %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/document/ColorDocument.cpp" line="636"/>
+        <source>; %n slots of the file are not in this %1</source>
+        <translation>
+            <numerusform>; %n Slot der Datei ist nicht in dieser %1</numerusform>
+            <numerusform>; %n Slots der Datei sind nicht in dieser %1</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../app/document/ColorDocument.cpp" line="640"/>
+        <location filename="../app/document/ColorDocument.cpp" line="645"/>
         <source>Import colors from</source>
         <translation>Farben importieren aus</translation>
     </message>
     <message>
-        <location filename="../app/document/ColorDocument.cpp" line="672"/>
+        <location filename="../app/document/ColorDocument.cpp" line="687"/>
         <source>Import colors</source>
         <translation>Farben importieren</translation>
     </message>
@@ -2671,7 +2687,7 @@ Vollständig neu anlegen, mit den %n Zeilen Einstellungen, die sie beim Lesen en
         <translation>Tarvs Auswahl</translation>
     </message>
     <message>
-        <location filename="../app/document/ColorDocument.cpp" line="721"/>
+        <location filename="../app/document/ColorDocument.cpp" line="736"/>
         <source>%1 no longer exists; it was removed from the recent files</source>
         <translation>%1 existiert nicht mehr; die Datei wurde aus den zuletzt geöffneten Dateien entfernt</translation>
     </message>

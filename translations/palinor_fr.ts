@@ -2643,13 +2643,29 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
             <numerusform>%1 emplacements sur %n modifiés, %2 conservé(s)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../app/document/ColorDocument.cpp" line="635"/>
+        <source>; %n slot of the file is not in this %1</source>
+        <translation>
+            <numerusform> ; %n emplacement du fichier n’est pas dans ce %1</numerusform>
+            <numerusform> ; %n emplacements du fichier ne sont pas dans ce %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/document/ColorDocument.cpp" line="636"/>
+        <source>; %n slots of the file are not in this %1</source>
+        <translation>
+            <numerusform> ; %n emplacement du fichier n’est pas dans ce %1</numerusform>
+            <numerusform> ; %n emplacements du fichier ne sont pas dans ce %1</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../app/document/ColorDocument.cpp" line="640"/>
+        <location filename="../app/document/ColorDocument.cpp" line="645"/>
         <source>Import colors from</source>
         <translation>Importer les couleurs depuis</translation>
     </message>
     <message>
-        <location filename="../app/document/ColorDocument.cpp" line="672"/>
+        <location filename="../app/document/ColorDocument.cpp" line="687"/>
         <source>Import colors</source>
         <translation>Importer des couleurs</translation>
     </message>
@@ -2671,7 +2687,7 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
         <translation>La sélection de Tarv</translation>
     </message>
     <message>
-        <location filename="../app/document/ColorDocument.cpp" line="721"/>
+        <location filename="../app/document/ColorDocument.cpp" line="736"/>
         <source>%1 no longer exists; it was removed from the recent files</source>
         <translation>%1 n&apos;existe plus ; il a été retiré des fichiers récents</translation>
     </message>

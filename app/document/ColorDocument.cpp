@@ -624,12 +624,17 @@ QString TColorDocument::ExportReport(int count, const QString &fileName)
                       : TColorDocument::tr("%n colors exported to %1", nullptr, count).arg(shown);
 }
 
-QString TColorDocument::ImportReport(int changed, int actedOn)
+QString TColorDocument::ImportReport(int changed, int actedOn, int leftOut, const QString &documentName)
 {
     const int kept = actedOn - changed;
-    return actedOn == 1
+    QString report = actedOn == 1
         ? TColorDocument::tr("%1 of %n slot changed, %2 kept", nullptr, actedOn).arg(changed).arg(kept)
         : TColorDocument::tr("%1 of %n slots changed, %2 kept", nullptr, actedOn).arg(changed).arg(kept);
+    if (leftOut > 0)
+        report += leftOut == 1
+            ? TColorDocument::tr("; %n slot of the file is not in this %1", nullptr, leftOut).arg(documentName)
+            : TColorDocument::tr("; %n slots of the file are not in this %1", nullptr, leftOut).arg(documentName);
+    return report;
 }
 
 bool TColorDocument::ImportColors(const QList<int> &onlySlots)
@@ -642,8 +647,9 @@ bool TColorDocument::ImportColors(const QList<int> &onlySlots)
     if (chosen.isEmpty())
         return false;
     int actedOn = 0;
-    const int changed = ApplyColorSet(chosen, onlySlots, actedOn);
-    FPrompts.Report(ImportReport(changed, actedOn));
+    int leftOut = 0;
+    const int changed = ApplyColorSet(chosen, onlySlots, actedOn, &leftOut);
+    FPrompts.Report(ImportReport(changed, actedOn, leftOut, QFileInfo(FFileName).fileName()));
     return changed > 0;
 }
 
@@ -655,9 +661,18 @@ bool TColorDocument::ImportColorsFrom(const QString &fileName, const QList<int> 
     return ApplyColorSet(fileName, onlySlots, actedOn) > 0;
 }
 
-int TColorDocument::ApplyColorSet(const QString &fileName, const QList<int> &onlySlots, int &actedOn)
+int TColorDocument::ApplyColorSet(const QString &fileName, const QList<int> &onlySlots, int &actedOn, int *leftOut)
 {
     const QList<QPair<int, TColor>> source = ReadColorSet(fileName);
+    if (leftOut) {
+        // Only an import of every slot speaks of the file's slots it left out.
+        QSet<int> missing;
+        if (onlySlots.isEmpty())
+            for (const auto &entry : source)
+                if (!FSlots.HasSlot(entry.first))
+                    missing.insert(entry.first);
+        *leftOut = int(missing.size());
+    }
     // The slots the import is about: every slot, or the chosen ones the document has. A slot
     // the file lacks is one of them too; it keeps its colour.
     QSet<int> chosen;

@@ -139,8 +139,9 @@ public:
     bool ImportColorsFrom(const QString &fileName, const QList<int> &onlySlots = {});
     // "<count> colors exported to <file>" (the file in the system's own form).
     static QString ExportReport(int count, const QString &fileName);
-    // "<changed> of <acted on> slots changed, <kept> kept".
-    static QString ImportReport(int changed, int actedOn);
+    // "<changed> of <acted on> slots changed, <kept> kept", followed, when the file has slots the
+    // document lacks, by "; <left out> slots of the file are not in <document's file name>".
+    static QString ImportReport(int changed, int actedOn, int leftOut = 0, const QString &documentName = {});
 
     // --- Readable and distinct colours (SlotCommands.cpp) ---
     // The colours are judged as the slot model judges them: in the game's chat window it reads
@@ -211,7 +212,8 @@ private:
     // ChangeSlotColors, giving the number of slots whose colour changed.
     int ApplySlotColors(const QList<QPair<int, TColor>> &colors, const QString &stepName);
     // Imports the colours of a file; actedOn gets the number of slots the import was about.
-    int ApplyColorSet(const QString &fileName, const QList<int> &onlySlots, int &actedOn);
+    // leftOut (when given) gets the number of the file's slots the document lacks.
+    int ApplyColorSet(const QString &fileName, const QList<int> &onlySlots, int &actedOn, int *leftOut = nullptr);
     bool CloseWithSavePrompt(bool windowClosing);
     // Saves the colours into fileName, which the save must find as expected says: only the
     // changed channel keys when it is the document's own file, all of them otherwise. On success

@@ -1151,7 +1151,11 @@ void TestColorDocument::exportImportReports_data()
     QTest::newRow("import, the file lacks slots") << "import" << 128 << 90 << QByteArray("200") << all
                                                   << "90 of 128 slots changed, 38 kept" << true;
     QTest::newRow("import, the file has more slots") << "import" << 6 << 9 << QByteArray("200") << all
-                                                     << "6 of 6 slots changed, 0 kept" << true;
+                                                     << "6 of 6 slots changed, 0 kept; 3 slots of the file are not in this eqclient.ini" << true;
+    QTest::newRow("import, the file has one slot more") << "import" << 6 << 7 << QByteArray("200") << all
+                                                        << "6 of 6 slots changed, 0 kept; 1 slot of the file is not in this eqclient.ini" << true;
+    QTest::newRow("import into selected, the file has more") << "import" << 6 << 9 << QByteArray("200") << QList<int>{2}
+                                                             << "1 of 1 slot changed, 0 kept" << true;
     QTest::newRow("import, nothing differs") << "import" << 6 << 6 << QByteArray() << all
                                              << "0 of 6 slots changed, 6 kept" << false;
     QTest::newRow("import into 1 selected") << "import" << 128 << 90 << QByteArray("200") << QList<int>{5}
