@@ -18,7 +18,6 @@
 #include "MessageBoxes.h"
 #include "ModalHost.h"
 #include "PreviewPane.h"
-#include "SlotDelegate.h"
 #include "frmChatBackground.h"
 
 #include <QAction>
