@@ -171,6 +171,8 @@ int RunPalinor(int argc, char *argv[], const TStartupHooks &hooks)
         &frmMain, [&] { return fileHandled; },
         // Ending without the destructors: the socket would stay behind for the next start.
         [&] { QFile::remove(instance.ServerName()); });
+    if (!fileName.isEmpty())
+        frmMain.AwaitFile();
     frmMain.show();
     Trace::Mark("shown");
     if (!instance.HasPrivateFolder())

@@ -154,6 +154,8 @@ void TPreviewPane::ShowHint(bool on)
 {
     FHint->setVisible(on);
     FHint->raise();
+    if (on && FHintUnplaced)
+        PlaceHint();
 }
 
 QRect TPreviewPane::ExampleGeometry() const
@@ -250,7 +252,11 @@ void TPreviewPane::Arrange()
 
 void TPreviewPane::PlaceHint()
 {
-    // The hint stands in the middle of the inner area.
+    // The hint stands in the middle of the inner area. A hidden one waits until it shows:
+    // sizing its wrapped text takes a font of its own.
+    FHintUnplaced = FHint->isHidden();
+    if (FHintUnplaced)
+        return;
     const QSize area = FClient->size();
     const int w = std::min(area.width() - 16, 420);
     FHint->setFixedWidth(std::max(40, w));
@@ -430,20 +436,41 @@ void TPictureBox::resizeEvent(QResizeEvent *event)
     // At start the first paint comes only after the rest of the window is built, laid out and
     // shown, and (with a file) after the file is read: the built-in picture is drawn meanwhile
     // on another thread. It draws only into its own image.
-    if (!FPainted && FPicture.isNull() && !event->size().isEmpty()) {
-        DropAhead();
-        FAhead.Key = {event->size(), devicePixelRatioF(), 0, FVision};
-        FAhead.Wanted = std::make_shared<std::atomic<bool>>(true);
-        FAhead.Picture = std::async(std::launch::async,
-                                    [key = FAhead.Key, target = PictureRect(event->size()), wanted = FAhead.Wanted] {
-                                        QImage picture = MakeBuiltin(key, target);
-                                        return wanted->load() ? picture : QImage();
-                                    });
-    }
+    if (!FAheadHeld)
+        StartAhead();
     const QRectF before = PictureRect(event->oldSize());
     const QRectF after = PictureRect(event->size());
     if (after != before)
         emit PictureRectChanged(before, after);
+}
+
+void TPictureBox::StartAhead()
+{
+    if (FPainted || !FPicture.isNull() || size().isEmpty())
+        return;
+    const TShownKey key{size(), devicePixelRatioF(), 0, FVision};
+    if (FAhead.Picture.valid() && FAhead.Key == key)
+        return;
+    DropAhead();
+    FAhead.Key = key;
+    FAhead.Wanted = std::make_shared<std::atomic<bool>>(true);
+    FAhead.Picture = std::async(std::launch::async, [key, target = PictureRect(key.Size), wanted = FAhead.Wanted] {
+        QImage picture = MakeBuiltin(key, target);
+        return wanted->load() ? picture : QImage();
+    });
+}
+
+void TPictureBox::HoldAhead()
+{
+    FAheadHeld = true;
+}
+
+void TPictureBox::ReleaseAhead()
+{
+    if (!FAheadHeld)
+        return;
+    FAheadHeld = false;
+    StartAhead();
 }
 
 void TPictureBox::mouseDoubleClickEvent(QMouseEvent *event)

@@ -102,6 +102,7 @@ private:
     // The example's top-left corner in picture pixels, once the pane was laid out.
     QPointF FExampleAnchor;
     bool FAnchorValid = false;
+    bool FHintUnplaced = false;
     QSize FNormalSize;
 };
 
@@ -132,6 +133,11 @@ public:
     // The picture is shown as this colour vision sees it.
     TColorVision ColorVision() const { return FVision; }
     void SetColorVision(TColorVision vision);
+    // Before the first paint, while the control's size is about to change again (a file opened
+    // at start widens the list): sizes that arrive meanwhile start no drawing. Releasing starts
+    // the one for the size then.
+    void HoldAhead();
+    void ReleaseAhead();
 
     // The size of the picture shown, in picture pixels.
     QSize PictureSize() const;
@@ -195,7 +201,9 @@ private:
         TShownKey Key;
     };
     void DropAhead();
+    void StartAhead();
     bool FPainted = false;
+    bool FAheadHeld = false;
     TAhead FAhead;
     std::vector<std::future<QImage>> FDropped;
 };

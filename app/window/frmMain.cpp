@@ -3,6 +3,7 @@
 
 #include "NoticeBar.h"
 
+#include "ApplicationIcon.h"
 #include "Artwork.h"
 #include "BuiltinTables.h"
 #include "ChatView.h"
@@ -33,18 +34,13 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <array>
-
-// The icon's resource lives in this static library; nothing else would link it in.
-static void initAppIconResource()
-{
-    Q_INIT_RESOURCE(AppIcon);
-}
 
 namespace {
 
@@ -87,16 +83,6 @@ QStringList pictureFilters()
             TfrmMain::tr("All files (*)")};
 }
 
-// The application's icon in every size it is drawn in (the same artwork as the desktop's).
-QIcon applicationIcon()
-{
-    initAppIconResource();
-    QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/palinor-%1.png").arg(size), QSize(size, size));
-    return icon;
-}
-
 } // namespace
 
 TfrmMain::TfrmMain(QWidget *parent)
@@ -118,7 +104,7 @@ TfrmMain::TfrmMain(const QString &optionsFile, std::function<QString()> gameDire
     iml16 = Artwork::ImageList16();
     // The program's identity on the desktop: its icon (also for the dialogs, which have none
     // of their own) and the desktop entry it belongs to.
-    QGuiApplication::setWindowIcon(applicationIcon());
+    QGuiApplication::setWindowIcon(ApplicationIcon());
     setWindowIcon(QGuiApplication::windowIcon());
 #ifdef PALINOR_APP_ID
     QGuiApplication::setDesktopFileName(QStringLiteral(PALINOR_APP_ID));
@@ -166,9 +152,19 @@ bool TfrmMain::OpenFile(const QString &fileName)
     // The document reports a file it cannot open (naming it and what is wrong) as the Open
     // command does.
     bool opened = false;
+    const QScopedValueRollback opening(FOpeningFile, true);
     palinor::GuardedCommand(this,
                             [&] { opened = FDocument.OpenPath(QFileInfo(fileName).absoluteFilePath()); });
+    pnl->ShowHint(!FDocument.IsOpen());
+    pnl->Picture()->ReleaseAhead();
     return opened;
+}
+
+void TfrmMain::AwaitFile()
+{
+    pnl->ShowHint(false);
+    // The list takes the width of the file's names: the picture is drawn for the size after.
+    pnl->Picture()->HoldAhead();
 }
 
 // --- Creation and destruction ---
@@ -584,11 +580,13 @@ void TfrmMain::DocumentShown()
         ShowSlotCommands(true);
         // Until the player sets the list's width it follows the names of the file opened.
         FitListWidth();
+        pnl->Picture()->ReleaseAhead();
     } else {
         lbx->SetPopupMenu(nullptr);
         ShowSlotCommands(false);
     }
-    pnl->ShowHint(!FDocument.IsOpen());
+    if (!FOpeningFile)
+        pnl->ShowHint(!FDocument.IsOpen());
     ShowSelectedExample();
 }
 
@@ -616,10 +614,13 @@ int TfrmMain::WidestListLine() const
     if (FWidestLine < 0 || FWidestLineFont != lbx->font() || FWidestLineHeight != lbx->ItemHeight()) {
         FWidestLineFont = lbx->font();
         FWidestLineHeight = lbx->ItemHeight();
-        FWidestLine = 0;
+        // A line is its marks, swatch and number, then its name: only the names differ.
+        const int marksAndNumber = TSlotDelegate::LineWidth(FWidestLineFont, FWidestLineHeight, QString());
+        const QFontMetrics metrics(FWidestLineFont);
+        int widestName = 0;
         for (int n = 1; n <= FSlotTable.SlotCount(); ++n)
-            FWidestLine = std::max(FWidestLine, TSlotDelegate::LineWidth(FWidestLineFont, FWidestLineHeight,
-                                                                         FModel.data(FModel.IndexOf(n)).toString()));
+            widestName = std::max(widestName, metrics.horizontalAdvance(FModel.data(FModel.IndexOf(n)).toString()));
+        FWidestLine = marksAndNumber + widestName;
     }
     return FWidestLine;
 }

@@ -56,6 +56,10 @@ public:
     // Opens a file as the Open command would, without the dialog. A file that does not exist
     // or cannot be read is reported in the error box; the window then has no document.
     bool OpenFile(const QString &fileName);
+    // Before the window first shows, when OpenFile follows at once: the empty window's hint is
+    // then neither laid out nor drawn for nothing (OpenFile shows it again if no file opens),
+    // and the picture is drawn once, for the preview's size with the file's list.
+    void AwaitFile();
 
     // --- Preview ---
     static constexpr TColor LightBackColor = 0x0088A8B8;
@@ -275,6 +279,9 @@ private:
     // The list's width as the window last fitted it to the names: 0 before the first file, -1
     // once the width is the player's (from the options file or the splitter).
     int FFittedListWidth = 0;
+    // OpenFile is under way: the close that comes first does not bring up the empty window's
+    // hint, which the opened file would only hide again.
+    bool FOpeningFile = false;
     // WidestListLine's measure and the font and line height it was made for; -1: to be measured.
     mutable int FWidestLine = -1;
     mutable QFont FWidestLineFont;

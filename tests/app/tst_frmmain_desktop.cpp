@@ -298,10 +298,23 @@ void TestFrmMainDesktop::windowIcon()
     TDesktopWindow w(false);
     const QIcon icon = w.frm->windowIcon();
     QVERIFY(!icon.isNull());
-    // Drawn in the usual sizes, not scaled from one picture; the dialogs share it.
+    // Drawn in the usual sizes, not scaled from one picture; the dialogs share it. The window
+    // system gets sizes up to 128: an X11 window keeps every size in a property, and launchers
+    // take the larger ones from the installed icon theme.
     const QList<QSize> sizes = icon.availableSizes();
-    for (const int size : {16, 32, 48, 256})
+    for (const int size : {16, 22, 24, 32, 48, 64, 128}) {
         QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+        const QPixmap drawn = icon.pixmap(QSize(size, size), 1.0);
+        QCOMPARE(drawn.size(), QSize(size, size));
+        // The drawn file itself, not another size scaled.
+        const QImage file(QStringLiteral(":/icons/palinor-%1.png").arg(size));
+        QCOMPARE(drawn.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 file.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+    QVERIFY(!sizes.contains(QSize(256, 256)));
+    // A size between two drawn ones comes from the larger, made smaller.
+    QCOMPARE(icon.pixmap(QSize(40, 40), 1.0).size(), QSize(40, 40));
+    QCOMPARE(icon.actualSize(QSize(300, 300)), QSize(128, 128));
     QCOMPARE(QApplication::windowIcon().cacheKey(), icon.cacheKey());
 }
 

@@ -82,6 +82,8 @@ private slots:
     void chatViewOpensOnTheCurrentSlot();
     void exampleKeepsItsPlaceOnThePicture();
     void emptyWindowSaysWhatToDo();
+    void fileAwaitedAtStartLooksAsOpenedLater_data();
+    void fileAwaitedAtStartLooksAsOpenedLater();
     void accessKeysUniqueInEveryMenu();
     void escapeFromMenuReturnsToTheList();
 };
@@ -402,6 +404,60 @@ void TestFrmMainView::emptyWindowSaysWhatToDo()
     QVERIFY(!hint->isVisible());
     frm.findChild<QAction *>(QStringLiteral("mnoClose"))->trigger();
     QVERIFY(hint->isVisible());
+}
+
+void TestFrmMainView::fileAwaitedAtStartLooksAsOpenedLater_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("133 slots") << QStringLiteral("sample-11.ini") << true;
+    QTest::newRow("missing file") << QString() << false;
+}
+
+void TestFrmMainView::fileAwaitedAtStartLooksAsOpenedLater()
+{
+    // A start with a file waits with the hint and the picture until the file's list has its
+    // width; the window it shows is the one a later open gives, and a file that does not open
+    // leaves the empty window's hint.
+    QFETCH(QString, fixture);
+    QFETCH(bool, opens);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("eqclient.ini"));
+    if (!fixture.isEmpty())
+        QVERIFY(QFile::copy(QStringLiteral(PALINOR_REAL_FIXTURES "/eqclient/") + fixture, path));
+    TScriptedModalHost host;
+    const auto start = [&](bool awaited) {
+        auto frm = std::make_unique<TfrmMain>(dir.filePath(QStringLiteral("PalinorOpts.cfg")), [] { return QString(); });
+        frm->resize(1000, 700);
+        if (awaited)
+            frm->AwaitFile();
+        frm->show();
+        if (!QTest::qWaitForWindowExposed(frm.get()))
+            return std::unique_ptr<TfrmMain>();
+        if (frm->OpenFile(path) != opens)
+            return std::unique_ptr<TfrmMain>();
+        QApplication::processEvents();
+        return frm;
+    };
+    const std::unique_ptr<TfrmMain> awaited = start(true);
+    QVERIFY(awaited);
+    QCOMPARE(hintOf(*awaited)->isVisible(), !opens);
+    QCOMPARE(host.Messages.size(), opens ? 0 : 1);
+    const auto picture = [](const TfrmMain &frm) {
+        return frm.findChild<TPictureBox *>()->grab().toImage();
+    };
+    const QImage first = picture(*awaited);
+    const std::unique_ptr<TfrmMain> later = start(false);
+    QVERIFY(later);
+    QCOMPARE(awaited->ListWidth(), later->ListWidth());
+    QCOMPARE(first, picture(*later));
+    // Once the file is closed, the hint stands where it always does.
+    if (opens) {
+        for (TfrmMain *frm : {awaited.get(), later.get()})
+            frm->findChild<QAction *>(QStringLiteral("mnoClose"))->trigger();
+    }
+    QVERIFY(hintOf(*awaited)->isVisible());
+    QCOMPARE(hintOf(*awaited)->geometry(), hintOf(*later)->geometry());
 }
 
 void TestFrmMainView::accessKeysUniqueInEveryMenu()
