@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <condition_variable>
@@ -171,6 +172,11 @@ int RunPalinor(int argc, char *argv[], const TStartupHooks &hooks)
         &frmMain, [&] { return fileHandled; },
         // Ending without the destructors: the socket would stay behind for the next start.
         [&] { QFile::remove(instance.ServerName()); });
+    // The user's cache folder, which another copy also reads: a file there is taken whole
+    // or not at all.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (!cache.isEmpty())
+        frmMain.KeepStartPicturesIn(cache + QStringLiteral("/pictures"));
     if (!fileName.isEmpty())
         frmMain.AwaitFile();
     frmMain.show();

@@ -454,10 +454,34 @@ void TPictureBox::StartAhead()
     DropAhead();
     FAhead.Key = key;
     FAhead.Wanted = std::make_shared<std::atomic<bool>>(true);
-    FAhead.Picture = std::async(std::launch::async, [key, target = PictureRect(key.Size), wanted = FAhead.Wanted] {
+    // The window of the last start had this size most of the time: its drawing is read back.
+    const QString cached = FAheadCache.IsOn() ? TPictureCache::Name(AheadName(key)) : QString();
+    if (!cached.isEmpty()) {
+        const QImage picture = FAheadCache.Read(cached);
+        if (picture.size() == QSize(qCeil(key.Size.width() * key.Ratio), qCeil(key.Size.height() * key.Ratio))
+            && picture.devicePixelRatio() == key.Ratio) {
+            std::promise<QImage> ready;
+            FAhead.Picture = ready.get_future();
+            ready.set_value(picture);
+            return;
+        }
+    }
+    FAhead.Picture = std::async(std::launch::async, [key, target = PictureRect(key.Size), wanted = FAhead.Wanted,
+                                                     cache = FAheadCache, cached] {
         QImage picture = MakeBuiltin(key, target);
+        if (!cached.isEmpty())
+            cache.Write(cached, picture);
         return wanted->load() ? picture : QImage();
     });
+}
+
+QString TPictureBox::AheadName(const TShownKey &key)
+{
+    return QStringLiteral("built-in %1x%2 @%3 vision %4")
+        .arg(key.Size.width())
+        .arg(key.Size.height())
+        .arg(key.Ratio)
+        .arg(int(key.Vision));
 }
 
 void TPictureBox::HoldAhead()

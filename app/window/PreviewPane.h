@@ -5,6 +5,7 @@
 // view over them, and the newcomer's hint over everything; and the picture control itself.
 
 #include "ColorVision.h"
+#include "PictureCache.h"
 #include "ExampleSign.h"
 #include "ORVColor.h"
 
@@ -138,6 +139,9 @@ public:
     // the one for the size then.
     void HoldAhead();
     void ReleaseAhead();
+    // Where the drawing made before the first paint is kept for the next start (see
+    // TPictureCache); by default it is not kept.
+    void SetAheadCache(const TPictureCache &cache) { FAheadCache = cache; }
 
     // The size of the picture shown, in picture pixels.
     QSize PictureSize() const;
@@ -180,6 +184,8 @@ private:
     TShownKey ShownKey(qreal dpr) const;
     // The built-in picture for key, drawn and seen through its vision.
     static QImage MakeBuiltin(const TShownKey &key, const QRectF &target);
+    // What a drawing made ahead is drawn from, for its name in the cache.
+    static QString AheadName(const TShownKey &key);
     // The picture as shown at the current size, device pixel ratio and vision.
     const QImage &Shown(qreal dpr);
 
@@ -204,6 +210,7 @@ private:
     void StartAhead();
     bool FPainted = false;
     bool FAheadHeld = false;
+    TPictureCache FAheadCache;
     TAhead FAhead;
     std::vector<std::future<QImage>> FDropped;
 };

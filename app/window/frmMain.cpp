@@ -114,7 +114,7 @@ TfrmMain::TfrmMain(const QString &optionsFile, std::function<QString()> gameDire
     CreateMenus();
     CreatePopupMenu();
 
-    dlgImg.Filters = pictureFilters();
+    // The picture filters ask every image plugin what it reads: that is left for the dialog.
     dlgImg.DefaultSuffix = QStringLiteral("bmp");
     dlgImg.FileMustExist = true;
 
@@ -158,6 +158,11 @@ bool TfrmMain::OpenFile(const QString &fileName)
     pnl->ShowHint(!FDocument.IsOpen());
     pnl->Picture()->ReleaseAhead();
     return opened;
+}
+
+void TfrmMain::KeepStartPicturesIn(const QString &folder)
+{
+    pnl->Picture()->SetAheadCache(TPictureCache(folder));
 }
 
 void TfrmMain::AwaitFile()
@@ -838,6 +843,8 @@ void TfrmMain::BkgClick(QAction *Sender)
 
 void TfrmMain::mnoLoadImgClick()
 {
+    if (dlgImg.Filters.isEmpty())
+        dlgImg.Filters = pictureFilters();
     const QString fileName = palinor::TModalHost::Instance().OpenFileName(this, dlgImg);
     if (fileName.isEmpty())
         return;

@@ -60,6 +60,9 @@ public:
     // then neither laid out nor drawn for nothing (OpenFile shows it again if no file opens),
     // and the picture is drawn once, for the preview's size with the file's list.
     void AwaitFile();
+    // The picture drawn for the first frame is kept in folder for the next start (empty: not
+    // kept). Set before the window shows.
+    void KeepStartPicturesIn(const QString &folder);
 
     // --- Preview ---
     static constexpr TColor LightBackColor = 0x0088A8B8;
