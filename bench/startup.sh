@@ -72,17 +72,22 @@ if [ -w "$(dirname "$program")" ]; then
   cp "$program" "$out/bin/palinor"
   program="$out/bin/palinor"
 fi
-export XDG_CONFIG_HOME="$out/config" XDG_RUNTIME_DIR="$out/run" PALINOR_STARTUP_TRACE=exit
+# The cache folder is the run's own: the picture of the first frame that a start keeps there is
+# read by the next start (the warm-up rounds keep it), as on a desktop that started the program
+# before. The case "first start" begins every run with an empty cache folder.
+export XDG_CONFIG_HOME="$out/config" XDG_RUNTIME_DIR="$out/run" XDG_CACHE_HOME="$out/cache" PALINOR_STARTUP_TRACE=exit
 echo "program: $PALINOR_BENCH_PROGRAM; $(uptime)"
 
 status=0
 q() { printf '%q ' "$@"; }
 cases=(--case minimal "$(q "$minimal")" --case palinor "$(q "$program")"
-  --case palinor+file "$(q "$program" "$file")")
+  --case palinor+file "$(q "$program" "$file")"
+  --case "first start" "$(q env XDG_CACHE_HOME="$out/cold" "$program")")
 for platform in ${PLATFORMS:-xcb}; do
   QT_QPA_PLATFORM="$platform" python3 "$here/bench/startup_runs.py" --title "$platform: " --runs "$runs" --warmup "$warmup" \
     --floor minimal "${cases[@]}" --target palinor 1.05 --target palinor+file 1.10 \
     --fresh "$(dirname "$program")/PalinorOpts.cfg" --fresh "$XDG_CONFIG_HOME/Palinor/Palinor/PalinorOpts.cfg" \
+    --fresh "$out/cold" \
     ${MAX_RATIO:+--max-ratio "$MAX_RATIO"} --phases "${PHASES:-0}" || status=1
 done
 

@@ -10,7 +10,7 @@ the floor; with --max-ratio, fails when a median time or memory ratio is above i
       --case minimal '/path/minimal' --case palinor '/path/palinor' --case palinor+file '...'
 
 A case's command is split as a shell would (shlex) but runs without a shell. --fresh PATH names a
-file removed before every run (the options file a start with a file writes, so that every start
+file (or folder) removed before every run (the options file a start with a file writes, so that every start
 is a first one). --target NAME RATIO
 names the ratio a case is meant to stay under (shown, not enforced). --phases K runs each case
 other than the floor K more times with PALINOR_STARTUP_T0 set and prints the median time of each
@@ -21,6 +21,7 @@ import argparse
 import os
 import re
 import shlex
+import shutil
 import signal
 import statistics
 import sys
@@ -36,7 +37,9 @@ FRESH = []
 def run_once(argv, env, capture=False):
     """One start: (wall ms, cpu ms, max RSS KB, stderr text or None). Fails on a bad exit."""
     for path in FRESH:
-        if os.path.lexists(path):
+        if os.path.isdir(path) and not os.path.islink(path):
+            shutil.rmtree(path)
+        elif os.path.lexists(path):
             os.remove(path)
     read_fd = None
     file_actions = [(os.POSIX_SPAWN_OPEN, 0, os.devnull, os.O_RDONLY, 0),

@@ -79,12 +79,6 @@ std::array<double, 3> simulateLinear(const std::array<double, 3> &rgb, TColorVis
     return out;
 }
 
-TColor fromHsl(double h, double s, double l)
-{
-    return FromQColor(
-        QColor::fromHslF(float(h), float(std::clamp(s, 0.0, 1.0)), float(std::clamp(l, 0.0, 1.0))));
-}
-
 } // namespace
 
 namespace ColorVision {
@@ -247,82 +241,6 @@ QList<QList<int>> LookAlikes(int count, const std::function<TColor(int)> &colorO
     for (QList<int> &p : partners)
         std::sort(p.begin(), p.end());
     return partners;
-}
-
-bool MakeDistinct(const QList<TColor> &colors, const QList<int> &group, TColorVision vision,
-                  const std::function<bool(TColor)> &acceptable, TColor &result)
-{
-    const TColor original = group.isEmpty() ? TColor(0) : colors.value(group.first());
-    result = original;
-    if (vision == TColorVision::Normal || group.isEmpty())
-        return false;
-    QList<TColor> others;
-    QList<TSeen> otherViews;
-    for (int j = 0; j < colors.size(); ++j)
-        if (!group.contains(j) && !others.contains(colors[j])) {
-            others.append(colors[j]);
-            otherViews.append(seen(colors[j], vision));
-        }
-    auto distinct = [&](TColor c) {
-        if (acceptable && !acceptable(c))
-            return false;
-        const TSeen sc = seen(c, vision);
-        for (int j = 0; j < others.size(); ++j)
-            if (lookAlike(c, sc, others[j], otherViews[j]))
-                return false;
-        return true;
-    };
-
-    if (distinct(original))
-        return true;
-
-    const QColor hsl = ToQColor(original).toHsl();
-    const bool grey = hsl.hslHueF() < 0;
-    const double h0 = grey ? 0.0 : hsl.hslHueF();
-    const double s0 = grey ? 0.0 : hsl.hslSaturationF();
-    const TLab lab0 = ToLab(original);
-
-    // Each round offers candidates of one kind of change; the nearest distinct one (by
-    // CIEDE2000 under normal vision) wins, so a change of lightness alone is taken when one
-    // serves, and the hue moves only when none does.
-    auto tryRound = [&](const QList<TColor> &candidates) {
-        QList<QPair<double, TColor>> ranked;
-        ranked.reserve(candidates.size());
-        for (TColor c : candidates)
-            if (c != original)
-                ranked.append({DeltaE2000(lab0, ToLab(c)), c});
-        std::sort(ranked.begin(), ranked.end(),
-                  [](const auto &a, const auto &b) { return a.first < b.first; });
-        for (const auto &[distance, c] : ranked)
-            if (distinct(c)) {
-                result = c;
-                return true;
-            }
-        return false;
-    };
-
-    QList<TColor> round;
-    for (int l = 0; l <= 200; ++l)
-        round.append(fromHsl(h0, s0, l / 200.0));
-    if (tryRound(round))
-        return true;
-
-    // The grids are coarse enough that a colour that cannot be separated is given up on in a
-    // fraction of a second.
-    round.clear();
-    if (!grey)
-        for (int dh = -180; dh < 180; dh += 6)
-            for (int l = 0; l <= 50; ++l)
-                round.append(fromHsl(std::fmod(h0 + dh / 360.0 + 1.0, 1.0), s0, l / 50.0));
-    if (tryRound(round))
-        return true;
-
-    round.clear();
-    for (int s = 0; s <= 5; ++s)
-        for (int dh = 0; dh < 360; dh += 15)
-            for (int l = 0; l <= 25; ++l)
-                round.append(fromHsl(std::fmod(h0 + dh / 360.0, 1.0), s / 5.0, l / 25.0));
-    return tryRound(round);
 }
 
 } // namespace ColorVision

@@ -58,12 +58,4 @@ bool LookAlike(TColor a, TColor b, TColorVision vision);
 // The look-alike partners of every slot 1..count (index 0 unused), in slot order.
 QList<QList<int>> LookAlikes(int count, const std::function<TColor(int)> &colorOf, TColorVision vision);
 
-// The smallest change (CIEDE2000 under normal vision) of the colour shared by the entries group
-// of colors that makes it a look-alike of no entry outside group under vision while
-// acceptable(result) holds. Lightness changes are tried first (hue and saturation kept), then
-// hue with lightness, then saturation too. Returns false when no such colour was found; result
-// is then the colour unchanged.
-bool MakeDistinct(const QList<TColor> &colors, const QList<int> &group, TColorVision vision,
-                  const std::function<bool(TColor)> &acceptable, TColor &result);
-
 } // namespace ColorVision

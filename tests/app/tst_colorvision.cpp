@@ -35,8 +35,6 @@ private slots:
     void chatWindowReference();
     void lookAlike_data();
     void lookAlike();
-    void makeDistinct_data();
-    void makeDistinct();
 };
 
 void TestColorVision::simulate_data()
@@ -259,45 +257,6 @@ void TestColorVision::lookAlike()
     QFETCH(bool, expected);
     QCOMPARE(ColorVision::LookAlike(a, b, vision), expected);
     QCOMPARE(ColorVision::LookAlike(b, a, vision), expected);
-}
-
-void TestColorVision::makeDistinct_data()
-{
-    QTest::addColumn<TColorVision>("vision");
-    QTest::addColumn<TColor>("moved");
-    QTest::addColumn<TColor>("other");
-    QTest::addColumn<bool>("sameHue"); // solved by lightness alone
-    QTest::newRow("red from olive, deuteranopia") << TColorVision::Deuteranopia << rgb(220, 40, 20)
-                                                  << rgb(120, 130, 0) << true;
-    QTest::newRow("red from its grey, achromatopsia") << TColorVision::Achromatopsia << rgb(255, 0, 0)
-                                                      << rgb(127, 127, 127) << true;
-}
-
-void TestColorVision::makeDistinct()
-{
-    QFETCH(TColorVision, vision);
-    QFETCH(TColor, moved);
-    QFETCH(TColor, other);
-    QFETCH(bool, sameHue);
-    const TChatWindowBack window;
-    const auto readable = [&](TColor c) { return Contrast::Ratio(c, window.Reference()) >= 3.0; };
-    const QList<TColor> colors = {moved, other, rgb(255, 255, 255)};
-    QVERIFY(ColorVision::LookAlike(moved, other, vision));
-    TColor result = 0;
-    QVERIFY(ColorVision::MakeDistinct(colors, {0}, vision, readable, result));
-    QVERIFY(result != moved);
-    QVERIFY(!ColorVision::LookAlike(result, other, vision));
-    QVERIFY(!ColorVision::LookAlike(result, colors[2], vision));
-    QVERIFY(readable(result));
-    if (sameHue)
-        QVERIFY(qAbs(ToQColor(result).hslHue() - ToQColor(moved).hslHue()) <= 4);
-    // A colour that is no look-alike stays as it is.
-    QVERIFY(ColorVision::MakeDistinct({moved, rgb(255, 255, 255)}, {0}, vision, readable, result));
-    QCOMPARE(result, moved);
-
-    // Normal vision has nothing to separate.
-    QVERIFY(!ColorVision::MakeDistinct(colors, {0}, TColorVision::Normal, readable, result));
-    QCOMPARE(result, moved);
 }
 
 QTEST_MAIN(TestColorVision)
