@@ -118,6 +118,7 @@ void TestPictureCache::keepsTheNewest()
     QFile left(folder + QStringLiteral("/a.pic.Xy1234"));
     QVERIFY(left.open(QIODevice::WriteOnly));
     QVERIFY(left.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    left.close();
     for (int i = 0; i < TPictureCache::Kept + 2; ++i) {
         const QString name = QString::number(i);
         cache.Write(name, sample(QSize(4, 4), QImage::Format_RGB32, 1.0));
