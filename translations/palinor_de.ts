@@ -343,7 +343,7 @@
         <location filename="extracted_texts.cpp" line="613"/>
         <source>%1 holds no chat colors: it has no [TextColors] section</source>
         <oldsource>%1 holds no chat colours: it has no [TextColors] section</oldsource>
-        <translation>%1 enthält keine Chatfarben: Es gibt keinen Abschnitt [TextColors]</translation>
+        <translation>%1 enthält keine Chatfarben: Der Abschnitt [TextColors] fehlt</translation>
     </message>
 </context>
 <context>
@@ -2558,13 +2558,16 @@ Vollständig neu anlegen, mit den %n Zeilen Einstellungen, die sie beim Lesen en
     </message>
     <message>
         <location filename="../app/document/ColorDocument.cpp" line="405"/>
-        <source>%1 color</source>
+        <source>Color of %1</source>
         <translation>Farbe von %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../app/document/ColorDocument.cpp" line="410"/>
-        <source>Color of %1 slots</source>
-        <translation>Farbe von %1 Slots</translation>
+        <source>Color of %n slots</source>
+        <translation>
+            <numerusform>Farbe von %n Slot</numerusform>
+            <numerusform>Farbe von %n Slots</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../app/document/ColorDocument.cpp" line="417"/>
@@ -2582,37 +2585,12 @@ Vollständig neu anlegen, mit den %n Zeilen Einstellungen, die sie beim Lesen en
         <translation>Dateinamen zum Speichern eingeben</translation>
     </message>
     <message>
-        <location filename="../app/document/ColorDocument.cpp" line="581"/>
-        <source>Restore the color of 1 slot to %1?</source>
-        <translation>Die Farbe von 1 Slot auf %1 zurücksetzen?</translation>
-    </message>
-    <message>
-        <location filename="../app/document/ColorDocument.cpp" line="582"/>
-        <source>Restore the colors of %1 slots to %2?</source>
-        <translation>Die Farben von %1 Slots auf %2 zurücksetzen?</translation>
-    </message>
-    <message>
-        <location filename="../app/document/ColorDocument.cpp" line="584"/>
-        <source> 1 other slot keeps its color.</source>
-        <translation> 1 anderer Slot behält seine Farbe.</translation>
-    </message>
-    <message>
-        <location filename="../app/document/ColorDocument.cpp" line="586"/>
-        <source> %1 other slots keep their colors.</source>
-        <translation> %1 andere Slots behalten ihre Farben.</translation>
-    </message>
-    <message>
-        <location filename="../app/document/ColorDocument.cpp" line="602"/>
-        <source>Default all colors</source>
-        <translation>Alle Farben zurücksetzen</translation>
-    </message>
-    <message>
-        <location filename="../app/document/ColorDocument.cpp" line="610"/>
+        <location filename="../app/document/ColorDocument.cpp" line="612"/>
         <source>Export colors to</source>
         <translation>Farben exportieren nach</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/document/ColorDocument.cpp" line="623"/>
+        <location filename="../app/document/ColorDocument.cpp" line="625"/>
         <source>%n color exported to %1</source>
         <translation>
             <numerusform>%n Farbe nach %1 exportiert</numerusform>
@@ -2620,7 +2598,7 @@ Vollständig neu anlegen, mit den %n Zeilen Einstellungen, die sie beim Lesen en
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/document/ColorDocument.cpp" line="624"/>
+        <location filename="../app/document/ColorDocument.cpp" line="626"/>
         <source>%n colors exported to %1</source>
         <translation>
             <numerusform>%n Farbe nach %1 exportiert</numerusform>
@@ -2628,7 +2606,7 @@ Vollständig neu anlegen, mit den %n Zeilen Einstellungen, die sie beim Lesen en
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/document/ColorDocument.cpp" line="631"/>
+        <location filename="../app/document/ColorDocument.cpp" line="633"/>
         <source>%1 of %n slot changed, %2 kept</source>
         <translation>
             <numerusform>%1 von %n Slot geändert, %2 beibehalten</numerusform>
@@ -2636,7 +2614,7 @@ Vollständig neu anlegen, mit den %n Zeilen Einstellungen, die sie beim Lesen en
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/document/ColorDocument.cpp" line="632"/>
+        <location filename="../app/document/ColorDocument.cpp" line="634"/>
         <source>%1 of %n slots changed, %2 kept</source>
         <translation>
             <numerusform>%1 von %n Slot geändert, %2 beibehalten</numerusform>
@@ -2644,7 +2622,7 @@ Vollständig neu anlegen, mit den %n Zeilen Einstellungen, die sie beim Lesen en
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/document/ColorDocument.cpp" line="635"/>
+        <location filename="../app/document/ColorDocument.cpp" line="637"/>
         <source>; %n slot of the file is not in this %1</source>
         <translation>
             <numerusform>; %n Slot der Datei ist nicht in dieser %1</numerusform>
@@ -2652,7 +2630,7 @@ Vollständig neu anlegen, mit den %n Zeilen Einstellungen, die sie beim Lesen en
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/document/ColorDocument.cpp" line="636"/>
+        <location filename="../app/document/ColorDocument.cpp" line="638"/>
         <source>; %n slots of the file are not in this %1</source>
         <translation>
             <numerusform>; %n Slot der Datei ist nicht in dieser %1</numerusform>
@@ -2660,14 +2638,9 @@ Vollständig neu anlegen, mit den %n Zeilen Einstellungen, die sie beim Lesen en
         </translation>
     </message>
     <message>
-        <location filename="../app/document/ColorDocument.cpp" line="645"/>
+        <location filename="../app/document/ColorDocument.cpp" line="647"/>
         <source>Import colors from</source>
         <translation>Farben importieren aus</translation>
-    </message>
-    <message>
-        <location filename="../app/document/ColorDocument.cpp" line="687"/>
-        <source>Import colors</source>
-        <translation>Farben importieren</translation>
     </message>
     <message>
         <location filename="../app/document/ColorDocument.cpp" line="489"/>
@@ -2686,18 +2659,65 @@ Vollständig neu anlegen, mit den %n Zeilen Einstellungen, die sie beim Lesen en
         <source>Tarv&apos;s Picks</source>
         <translation>Tarvs Auswahl</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../app/document/ColorDocument.cpp" line="582"/>
+        <source>Give %n slot the color of %1?</source>
+        <translation>
+            <numerusform>%n Slot die Farbe der Palette „%1“ geben?</numerusform>
+            <numerusform>%n Slots die Farben der Palette „%1“ geben?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/document/ColorDocument.cpp" line="583"/>
+        <source>Give %n slots the colors of %1?</source>
+        <translation>
+            <numerusform>%n Slot die Farbe der Palette „%1“ geben?</numerusform>
+            <numerusform>%n Slots die Farben der Palette „%1“ geben?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/document/ColorDocument.cpp" line="585"/>
+        <source> %n other slot keeps its color.</source>
+        <translation>
+            <numerusform> %n anderer Slot behält seine Farbe.</numerusform>
+            <numerusform> %n andere Slots behalten ihre Farben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/document/ColorDocument.cpp" line="587"/>
+        <source> %n other slots keep their colors.</source>
+        <translation>
+            <numerusform> %n anderer Slot behält seine Farbe.</numerusform>
+            <numerusform> %n andere Slots behalten ihre Farben.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../app/document/ColorDocument.cpp" line="736"/>
+        <location filename="../app/document/ColorDocument.cpp" line="604"/>
+        <source>Default All Colors (%1)</source>
+        <translation>Alle Farben aus Palette (%1)</translation>
+    </message>
+    <message>
+        <location filename="../app/document/ColorDocument.cpp" line="689"/>
+        <source>Import Colors</source>
+        <translation>Farben importieren</translation>
+    </message>
+    <message>
+        <location filename="../app/document/ColorDocument.cpp" line="738"/>
         <source>%1 no longer exists; it was removed from the recent files</source>
         <translation>%1 existiert nicht mehr; die Datei wurde aus den zuletzt geöffneten Dateien entfernt</translation>
     </message>
     <message>
-        <location filename="../app/document/SlotCommands.cpp" line="22"/>
+        <location filename="../app/document/SlotCommands.cpp" line="33"/>
         <source>Make Readable</source>
         <translation>Lesbar machen</translation>
     </message>
     <message>
-        <location filename="../app/document/SlotCommands.cpp" line="53"/>
+        <location filename="../app/document/SlotCommands.cpp" line="40"/>
+        <source>Make All Marked Readable</source>
+        <translation>Alle markierten Farben lesbar machen</translation>
+    </message>
+    <message>
+        <location filename="../app/document/SlotCommands.cpp" line="66"/>
         <source>Make Distinct</source>
         <translation>Unterscheidbar machen</translation>
     </message>
@@ -3106,7 +3126,7 @@ Vollständig neu anlegen, mit den %n Zeilen Einstellungen, die sie beim Lesen en
     </message>
     <message>
         <location filename="../app/window/frmAbout.cpp" line="94"/>
-        <source>Released under the MIT licence.</source>
+        <source>Released under the MIT license.</source>
         <translation>Veröffentlicht unter der MIT-Lizenz.</translation>
     </message>
 </context>
@@ -3118,14 +3138,14 @@ Vollständig neu anlegen, mit den %n Zeilen Einstellungen, die sie beim Lesen en
         <translation>Hintergrund des Chatfensters</translation>
     </message>
     <message>
+        <location filename="../app/window/frmChatBackground.cpp" line="44"/>
+        <source>The marks (⚠ hard to read, look-alike) judge your colors on the game&apos;s chat window: its color, laid at its opacity over the game&apos;s scene.</source>
+        <translation>Die Markierungen (⚠ schwer lesbar, verwechselbar) beurteilen Ihre Farben im Chatfenster des Spiels: an seiner Farbe, mit seiner Deckkraft über die Spielszene gelegt.</translation>
+    </message>
+    <message>
         <location filename="../app/window/frmChatBackground.cpp" line="56"/>
         <source>&amp;Opacity:</source>
         <translation>&amp;Deckkraft:</translation>
-    </message>
-    <message>
-        <location filename="../app/window/frmChatBackground.cpp" line="44"/>
-        <source>Colors are judged readable on the game&apos;s chat window: its color, laid at its opacity over the game&apos;s scene.</source>
-        <translation>Ob Farben lesbar sind, wird am Chatfenster des Spiels gemessen: an seiner Farbe, mit seiner Deckkraft über die Spielszene gelegt.</translation>
     </message>
     <message>
         <location filename="../app/window/frmChatBackground.cpp" line="48"/>
@@ -3196,209 +3216,239 @@ Vollständig neu anlegen, mit den %n Zeilen Einstellungen, die sie beim Lesen en
 <context>
     <name>TfrmMain</name>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="62"/>
+        <location filename="../app/window/frmMain.cpp" line="58"/>
         <source>&amp;1 Red</source>
         <translation>&amp;1 Rot</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="63"/>
+        <location filename="../app/window/frmMain.cpp" line="59"/>
         <source>&amp;2 Orange</source>
         <translation>&amp;2 Orange</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="64"/>
+        <location filename="../app/window/frmMain.cpp" line="60"/>
         <source>&amp;3 Yellow</source>
         <translation>&amp;3 Gelb</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="65"/>
+        <location filename="../app/window/frmMain.cpp" line="61"/>
         <source>&amp;4 Green</source>
         <translation>&amp;4 Grün</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="66"/>
+        <location filename="../app/window/frmMain.cpp" line="62"/>
         <source>&amp;5 Light Blue</source>
         <translation>&amp;5 Hellblau</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="67"/>
+        <location filename="../app/window/frmMain.cpp" line="63"/>
         <source>&amp;6 Blue</source>
         <translation>&amp;6 Blau</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="68"/>
+        <location filename="../app/window/frmMain.cpp" line="64"/>
         <source>&amp;7 Dark Blue</source>
         <translation>&amp;7 Dunkelblau</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="69"/>
+        <location filename="../app/window/frmMain.cpp" line="65"/>
         <source>&amp;8 Violet</source>
         <translation>&amp;8 Violett</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="70"/>
+        <location filename="../app/window/frmMain.cpp" line="66"/>
         <source>&amp;9 White</source>
         <translation>&amp;9 Weiß</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="71"/>
+        <location filename="../app/window/frmMain.cpp" line="67"/>
         <source>&amp;0 Black/White</source>
         <translation>&amp;0 Schwarz/Weiß</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="74"/>
+        <location filename="../app/window/frmMain.cpp" line="70"/>
         <source>Reposition &amp;Example</source>
         <translation>Beispiel &amp;verschieben</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="75"/>
+        <location filename="../app/window/frmMain.cpp" line="71"/>
         <source>Secure &amp;Example</source>
-        <translation>Beispiel &amp;fixieren</translation>
+        <translation>Beispiel fi&amp;xieren</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="85"/>
+        <location filename="../app/window/frmMain.cpp" line="81"/>
         <source>Bitmaps (*.bmp)</source>
         <translation>Bitmaps (*.bmp)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="86"/>
-        <source>Pictures (%1)</source>
+        <location filename="../app/window/frmMain.cpp" line="82"/>
+        <source>Images (%1)</source>
         <translation>Bilder (%1)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="87"/>
+        <location filename="../app/window/frmMain.cpp" line="83"/>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="367"/>
+        <location filename="../app/window/frmMain.cpp" line="363"/>
         <source>Open your game&apos;s eqclient.ini: File › Open (Ctrl+O)</source>
         <translation>Öffnen Sie die eqclient.ini Ihres Spiels: Datei › Öffnen (Strg+O)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="378"/>
+        <location filename="../app/window/frmMain.cpp" line="374"/>
         <source>Back to &amp;Normal</source>
         <translation>Zurück zu &amp;Normal</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="440"/>
+        <location filename="../app/window/frmMain.cpp" line="438"/>
+        <source>The marks (⚠ hard to read, look-alike) always judge your colors on the game&apos;s chat window.</source>
+        <translation>Die Markierungen (⚠ schwer lesbar, verwechselbar) beurteilen Ihre Farben immer im Chatfenster des Spiels.</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMain.cpp" line="446"/>
+        <source>What the preview shows the example line on.</source>
+        <translation>Worauf die Vorschau die Beispielzeile zeigt.</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMain.cpp" line="447"/>
+        <source>The color and opacity of your chat window in the game.</source>
+        <translation>Farbe und Deckkraft Ihres Chatfensters im Spiel.</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMain.cpp" line="448"/>
+        <source>Draws the list on the preview&apos;s background; every line keeps the swatch of its color.</source>
+        <translation>Zeichnet die Liste auf den Vorschauhintergrund; jede Zeile behält das Farbfeld ihrer Farbe.</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMain.cpp" line="450"/>
+        <source>Draws the chat view on the game&apos;s chat window; without it, on the preview&apos;s background.</source>
+        <translation>Zeichnet die Chat-Ansicht auf das Chatfenster des Spiels; ohne diese Option auf den Vorschauhintergrund.</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMain.cpp" line="462"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="442"/>
+        <location filename="../app/window/frmMain.cpp" line="464"/>
         <source>&amp;Open...</source>
         <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="443"/>
+        <location filename="../app/window/frmMain.cpp" line="465"/>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="445"/>
+        <location filename="../app/window/frmMain.cpp" line="467"/>
         <source>Save &amp;As...</source>
         <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="446"/>
+        <location filename="../app/window/frmMain.cpp" line="468"/>
         <source>&amp;Close</source>
         <translation>S&amp;chließen</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="448"/>
+        <location filename="../app/window/frmMain.cpp" line="470"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="460"/>
+        <location filename="../app/window/frmMain.cpp" line="482"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="461"/>
+        <location filename="../app/window/frmMain.cpp" line="485"/>
+        <source>Preview background</source>
+        <translation>Vorschauhintergrund</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMain.cpp" line="486"/>
         <source>&amp;Background</source>
         <translation>&amp;Hintergrund</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="463"/>
+        <location filename="../app/window/frmMain.cpp" line="488"/>
         <source>&amp;Light</source>
         <translation>&amp;Hell</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="465"/>
+        <location filename="../app/window/frmMain.cpp" line="490"/>
         <source>&amp;Dark</source>
         <translation>&amp;Dunkel</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="467"/>
+        <location filename="../app/window/frmMain.cpp" line="492"/>
         <source>&amp;Image</source>
         <translation>&amp;Bild</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="472"/>
+        <location filename="../app/window/frmMain.cpp" line="497"/>
         <source>Load Ima&amp;ge...</source>
         <translation>Bild &amp;laden...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="481"/>
+        <location filename="../app/window/frmMain.cpp" line="506"/>
         <source>Select &amp;Color</source>
         <translation>&amp;Farbe wählen</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="482"/>
+        <location filename="../app/window/frmMain.cpp" line="507"/>
         <source>&amp;Custom...</source>
         <translation>&amp;Eigene Farbe...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="498"/>
+        <location filename="../app/window/frmMain.cpp" line="523"/>
         <source>&amp;Default Color</source>
         <translation>&amp;Standardfarbe</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="502"/>
+        <location filename="../app/window/frmMain.cpp" line="527"/>
         <source>Default &amp;All Colors</source>
-        <translation>&amp;Alle Farben zurücksetzen</translation>
+        <translation>&amp;Alle Farben aus Palette</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="503"/>
+        <location filename="../app/window/frmMain.cpp" line="528"/>
         <location filename="../app/window/frmMainSchemes.cpp" line="75"/>
         <source>&amp;EQ Nov 15, 2000</source>
         <translation>&amp;EQ 15. Nov. 2000</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="504"/>
+        <location filename="../app/window/frmMain.cpp" line="529"/>
         <location filename="../app/window/frmMainSchemes.cpp" line="76"/>
         <source>&amp;Tarv&apos;s Picks</source>
         <translation>&amp;Tarvs Auswahl</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="508"/>
+        <location filename="../app/window/frmMain.cpp" line="533"/>
         <source>Edit &amp;Text...</source>
         <translation>&amp;Text bearbeiten...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="521"/>
+        <location filename="../app/window/frmMain.cpp" line="546"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="522"/>
+        <location filename="../app/window/frmMain.cpp" line="547"/>
         <source>Palinor &amp;Guide</source>
         <translation>Palinor-&amp;Anleitung</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="524"/>
+        <location filename="../app/window/frmMain.cpp" line="549"/>
         <source>&amp;About...</source>
         <translation>Ü&amp;ber...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="745"/>
+        <location filename="../app/window/frmMain.cpp" line="779"/>
         <source>Color of slot %1 · %2</source>
         <translation>Farbe von Slot %1 · %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/frmMain.cpp" line="747"/>
+        <location filename="../app/window/frmMain.cpp" line="781"/>
         <source>Color of %n slots</source>
         <translation>
             <numerusform>Farbe von %n Slot</numerusform>
@@ -3406,148 +3456,153 @@ Vollständig neu anlegen, mit den %n Zeilen Einstellungen, die sie beim Lesen en
         </translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="847"/>
+        <location filename="../app/window/frmMain.cpp" line="881"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="847"/>
+        <location filename="../app/window/frmMain.cpp" line="881"/>
         <source>The image file is not compatible.</source>
         <translation>Die Bilddatei ist nicht kompatibel.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="47"/>
+        <location filename="../app/window/frmMainChat.cpp" line="46"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="51"/>
+        <location filename="../app/window/frmMainChat.cpp" line="50"/>
         <source>&amp;Chat View</source>
         <translation>&amp;Chat-Ansicht</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="54"/>
+        <location filename="../app/window/frmMainChat.cpp" line="53"/>
         <source>&amp;Game Chat Window</source>
-        <translation>&amp;Spiel-Chatfenster</translation>
+        <translation>Chatfenster des &amp;Spiels</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="58"/>
+        <location filename="../app/window/frmMainChat.cpp" line="89"/>
         <source>&amp;List on Preview Background</source>
-        <translation>Liste auf &amp;Vorschauhintergrund</translation>
+        <translation>L&amp;iste auf Vorschauhintergrund</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="60"/>
+        <location filename="../app/window/frmMainChat.cpp" line="57"/>
         <source>Color &amp;Vision</source>
         <translation>&amp;Farbsehen</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="66"/>
+        <location filename="../app/window/frmMainChat.cpp" line="63"/>
         <source>&amp;Normal</source>
         <translation>&amp;Normal</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="86"/>
+        <location filename="../app/window/frmMainChat.cpp" line="83"/>
+        <source>Game chat window (judged by the marks ⚠)</source>
+        <translation>Chatfenster des Spiels (Maßstab der Markierungen ⚠)</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMainChat.cpp" line="85"/>
         <source>C&amp;hat Window Background...</source>
-        <translation>Chatfenster-Hinter&amp;grund...</translation>
+        <translation>Hintergrund des &amp;Chatfensters...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="94"/>
+        <location filename="../app/window/frmMainChat.cpp" line="98"/>
         <source>Make All &amp;Marked Readable</source>
-        <translation>Alle &amp;markierten lesbar machen</translation>
+        <translation>Alle &amp;markierten Farben lesbar machen</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="96"/>
+        <location filename="../app/window/frmMainChat.cpp" line="100"/>
         <source>Make Di&amp;stinct</source>
         <translation>&amp;Unterscheidbar machen</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="203"/>
+        <location filename="../app/window/frmMainChat.cpp" line="207"/>
         <source>
 Contrast %1 in the game&apos;s chat window</source>
         <translation>
 Kontrast %1 im Chatfenster des Spiels</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="279"/>
+        <location filename="../app/window/frmMainChat.cpp" line="283"/>
         <source>Every color is readable in the game&apos;s chat window.</source>
         <translation>Jede Farbe ist im Chatfenster des Spiels lesbar.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="283"/>
+        <location filename="../app/window/frmMainChat.cpp" line="287"/>
         <source>Make 1 color readable in the game&apos;s chat window?</source>
         <translation>1 Farbe im Chatfenster des Spiels lesbar machen?</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="284"/>
+        <location filename="../app/window/frmMainChat.cpp" line="288"/>
         <source>Make %1 colors readable in the game&apos;s chat window?</source>
         <translation>%1 Farben im Chatfenster des Spiels lesbar machen?</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="296"/>
+        <location filename="../app/window/frmMainChat.cpp" line="300"/>
         <source>Choose a color vision under View &gt; Color Vision first: Make Distinct tells apart the slots it mistakes for each other.</source>
         <translation>Wählen Sie zuerst unter Ansicht &gt; Farbsehen eine Farbsehschwäche: Unterscheidbar machen trennt die Slots, die dabei verwechselt werden.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="310"/>
+        <location filename="../app/window/frmMainChat.cpp" line="314"/>
         <source>No slot looks like another slot with %1.</source>
         <translation>Kein Slot sieht mit %1 wie ein anderer Slot aus.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="93"/>
+        <location filename="../app/window/frmMainChat.cpp" line="97"/>
         <source>Make &amp;Readable</source>
         <translation>&amp;Lesbar machen</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="67"/>
+        <location filename="../app/window/frmMainChat.cpp" line="64"/>
         <source>Red-Green, Red-Blind (&amp;Protanopia)</source>
         <translation>Rot-Grün, rotblind (&amp;Protanopie)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="68"/>
+        <location filename="../app/window/frmMainChat.cpp" line="65"/>
         <source>Red-Green, Green-Blind (&amp;Deuteranopia)</source>
         <translation>Rot-Grün, grünblind (&amp;Deuteranopie)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="69"/>
+        <location filename="../app/window/frmMainChat.cpp" line="66"/>
         <source>Blue-Yellow (&amp;Tritanopia)</source>
         <translation>Blau-Gelb (&amp;Tritanopie)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="70"/>
+        <location filename="../app/window/frmMainChat.cpp" line="67"/>
         <source>No Color at All (&amp;Achromatopsia)</source>
         <translation>Gar keine Farben (&amp;Achromatopsie)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="167"/>
+        <location filename="../app/window/frmMainChat.cpp" line="171"/>
         <source>Colors as seen with %1 (%2). Your file&apos;s colors are not changed by this view.</source>
         <translation>Farben, wie man sie mit %1 sieht (%2). Die Farben Ihrer Datei ändert diese Ansicht nicht.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="197"/>
+        <location filename="../app/window/frmMainChat.cpp" line="201"/>
         <source>Slot %1 · %2</source>
         <translation>Slot %1 · %2</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="201"/>
+        <location filename="../app/window/frmMainChat.cpp" line="205"/>
         <source>
 Game default (0,0,0): the game&apos;s own color for this channel</source>
         <translation>
 Standardfarbe des Spiels (0,0,0): die eigene Farbe des Spiels für diesen Kanal</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="205"/>
+        <location filename="../app/window/frmMainChat.cpp" line="209"/>
         <source> – hard to read</source>
         <translation> – schwer lesbar</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="208"/>
+        <location filename="../app/window/frmMainChat.cpp" line="212"/>
         <source>
 Looks like %1 with %2</source>
         <translation>
 Sieht bei %2 aus wie %1</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="212"/>
+        <location filename="../app/window/frmMainChat.cpp" line="216"/>
         <source> (and %1 more)</source>
         <translation> (und %1 weitere)</translation>
     </message>

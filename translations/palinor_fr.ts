@@ -343,7 +343,7 @@
         <location filename="extracted_texts.cpp" line="613"/>
         <source>%1 holds no chat colors: it has no [TextColors] section</source>
         <oldsource>%1 holds no chat colours: it has no [TextColors] section</oldsource>
-        <translation>%1 ne contient aucune couleur de chat : il n&apos;a pas de section [TextColors]</translation>
+        <translation>%1 ne contient aucune couleur de chat : la section [TextColors] est absente</translation>
     </message>
 </context>
 <context>
@@ -468,7 +468,7 @@ Vérifier les couleurs d’un fichier, sans fenêtre :
   palinor --check &lt;fichier&gt; [--vision &lt;nom&gt;]
   --check &lt;fichier&gt; Affiche les emplacements d’un fichier de réglages du jeu ou
                    d’un fichier de jeu de couleurs difficiles à lire dans la
-                   fenêtre de discussion du jeu, avec leur contraste, et les
+                   fenêtre de chat du jeu, avec leur contraste, et les
                    paires d’emplacements confondues avec une anomalie de la
                    vision des couleurs, puis se termine : 0 s’il ne trouve ni
                    l’un ni l’autre, 1 sinon, 2 si le fichier ne peut être lu.
@@ -481,32 +481,32 @@ Vérifier les couleurs d’un fichier, sans fenêtre :
         <location filename="../app/startup/CommandLine.cpp" line="187"/>
         <source>%n slot checked for contrast in the game&apos;s chat window.</source>
         <translation>
-            <numerusform>%n emplacement vérifié pour le contraste dans la fenêtre de discussion du jeu.</numerusform>
-            <numerusform>%n emplacements vérifiés pour le contraste dans la fenêtre de discussion du jeu.</numerusform>
+            <numerusform>%n emplacement vérifié pour le contraste dans la fenêtre de chat du jeu.</numerusform>
+            <numerusform>%n emplacements vérifiés pour le contraste dans la fenêtre de chat du jeu.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../app/startup/CommandLine.cpp" line="188"/>
         <source>%n slots checked for contrast in the game&apos;s chat window.</source>
         <translation>
-            <numerusform>%n emplacement vérifié pour le contraste dans la fenêtre de discussion du jeu.</numerusform>
-            <numerusform>%n emplacements vérifiés pour le contraste dans la fenêtre de discussion du jeu.</numerusform>
+            <numerusform>%n emplacement vérifié pour le contraste dans la fenêtre de chat du jeu.</numerusform>
+            <numerusform>%n emplacements vérifiés pour le contraste dans la fenêtre de chat du jeu.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../app/startup/CommandLine.cpp" line="192"/>
         <source>%n slot checked for contrast in the game&apos;s chat window and for look-alikes with %1.</source>
         <translation>
-            <numerusform>%n emplacement vérifié pour le contraste dans la fenêtre de discussion du jeu et les confusions avec %1.</numerusform>
-            <numerusform>%n emplacements vérifiés pour le contraste dans la fenêtre de discussion du jeu et les confusions avec %1.</numerusform>
+            <numerusform>%n emplacement vérifié pour le contraste dans la fenêtre de chat du jeu et les confusions avec %1.</numerusform>
+            <numerusform>%n emplacements vérifiés pour le contraste dans la fenêtre de chat du jeu et les confusions avec %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../app/startup/CommandLine.cpp" line="194"/>
         <source>%n slots checked for contrast in the game&apos;s chat window and for look-alikes with %1.</source>
         <translation>
-            <numerusform>%n emplacement vérifié pour le contraste dans la fenêtre de discussion du jeu et les confusions avec %1.</numerusform>
-            <numerusform>%n emplacements vérifiés pour le contraste dans la fenêtre de discussion du jeu et les confusions avec %1.</numerusform>
+            <numerusform>%n emplacement vérifié pour le contraste dans la fenêtre de chat du jeu et les confusions avec %1.</numerusform>
+            <numerusform>%n emplacements vérifiés pour le contraste dans la fenêtre de chat du jeu et les confusions avec %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -2558,13 +2558,16 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
     </message>
     <message>
         <location filename="../app/document/ColorDocument.cpp" line="405"/>
-        <source>%1 color</source>
+        <source>Color of %1</source>
         <translation>Couleur de %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../app/document/ColorDocument.cpp" line="410"/>
-        <source>Color of %1 slots</source>
-        <translation>Couleur de %1 emplacements</translation>
+        <source>Color of %n slots</source>
+        <translation>
+            <numerusform>Couleur de %n emplacement</numerusform>
+            <numerusform>Couleur de %n emplacements</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../app/document/ColorDocument.cpp" line="417"/>
@@ -2582,37 +2585,12 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
         <translation>Saisissez un nom de fichier pour l&apos;enregistrement</translation>
     </message>
     <message>
-        <location filename="../app/document/ColorDocument.cpp" line="581"/>
-        <source>Restore the color of 1 slot to %1?</source>
-        <translation>Rétablir la couleur d&apos;un emplacement sur %1 ?</translation>
-    </message>
-    <message>
-        <location filename="../app/document/ColorDocument.cpp" line="582"/>
-        <source>Restore the colors of %1 slots to %2?</source>
-        <translation>Rétablir les couleurs de %1 emplacements sur %2 ?</translation>
-    </message>
-    <message>
-        <location filename="../app/document/ColorDocument.cpp" line="584"/>
-        <source> 1 other slot keeps its color.</source>
-        <translation> 1 autre emplacement garde sa couleur.</translation>
-    </message>
-    <message>
-        <location filename="../app/document/ColorDocument.cpp" line="586"/>
-        <source> %1 other slots keep their colors.</source>
-        <translation> %1 autres emplacements gardent leurs couleurs.</translation>
-    </message>
-    <message>
-        <location filename="../app/document/ColorDocument.cpp" line="602"/>
-        <source>Default all colors</source>
-        <translation>Toutes les couleurs par défaut</translation>
-    </message>
-    <message>
-        <location filename="../app/document/ColorDocument.cpp" line="610"/>
+        <location filename="../app/document/ColorDocument.cpp" line="612"/>
         <source>Export colors to</source>
         <translation>Exporter les couleurs vers</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/document/ColorDocument.cpp" line="623"/>
+        <location filename="../app/document/ColorDocument.cpp" line="625"/>
         <source>%n color exported to %1</source>
         <translation>
             <numerusform>%n couleur exportée vers %1</numerusform>
@@ -2620,7 +2598,7 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/document/ColorDocument.cpp" line="624"/>
+        <location filename="../app/document/ColorDocument.cpp" line="626"/>
         <source>%n colors exported to %1</source>
         <translation>
             <numerusform>%n couleur exportée vers %1</numerusform>
@@ -2628,7 +2606,7 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/document/ColorDocument.cpp" line="631"/>
+        <location filename="../app/document/ColorDocument.cpp" line="633"/>
         <source>%1 of %n slot changed, %2 kept</source>
         <translation>
             <numerusform>%1 emplacement sur %n modifié, %2 conservé(s)</numerusform>
@@ -2636,7 +2614,7 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/document/ColorDocument.cpp" line="632"/>
+        <location filename="../app/document/ColorDocument.cpp" line="634"/>
         <source>%1 of %n slots changed, %2 kept</source>
         <translation>
             <numerusform>%1 emplacement sur %n modifié, %2 conservé(s)</numerusform>
@@ -2644,7 +2622,7 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/document/ColorDocument.cpp" line="635"/>
+        <location filename="../app/document/ColorDocument.cpp" line="637"/>
         <source>; %n slot of the file is not in this %1</source>
         <translation>
             <numerusform> ; %n emplacement du fichier n’est pas dans ce %1</numerusform>
@@ -2652,7 +2630,7 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/document/ColorDocument.cpp" line="636"/>
+        <location filename="../app/document/ColorDocument.cpp" line="638"/>
         <source>; %n slots of the file are not in this %1</source>
         <translation>
             <numerusform> ; %n emplacement du fichier n’est pas dans ce %1</numerusform>
@@ -2660,14 +2638,9 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
         </translation>
     </message>
     <message>
-        <location filename="../app/document/ColorDocument.cpp" line="645"/>
+        <location filename="../app/document/ColorDocument.cpp" line="647"/>
         <source>Import colors from</source>
         <translation>Importer les couleurs depuis</translation>
-    </message>
-    <message>
-        <location filename="../app/document/ColorDocument.cpp" line="687"/>
-        <source>Import colors</source>
-        <translation>Importer des couleurs</translation>
     </message>
     <message>
         <location filename="../app/document/ColorDocument.cpp" line="489"/>
@@ -2686,18 +2659,65 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
         <source>Tarv&apos;s Picks</source>
         <translation>La sélection de Tarv</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../app/document/ColorDocument.cpp" line="582"/>
+        <source>Give %n slot the color of %1?</source>
+        <translation>
+            <numerusform>Donner à %n emplacement la couleur de la palette « %1 » ?</numerusform>
+            <numerusform>Donner à %n emplacements les couleurs de la palette « %1 » ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/document/ColorDocument.cpp" line="583"/>
+        <source>Give %n slots the colors of %1?</source>
+        <translation>
+            <numerusform>Donner à %n emplacement la couleur de la palette « %1 » ?</numerusform>
+            <numerusform>Donner à %n emplacements les couleurs de la palette « %1 » ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/document/ColorDocument.cpp" line="585"/>
+        <source> %n other slot keeps its color.</source>
+        <translation>
+            <numerusform> %n autre emplacement garde sa couleur.</numerusform>
+            <numerusform> %n autres emplacements gardent leurs couleurs.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/document/ColorDocument.cpp" line="587"/>
+        <source> %n other slots keep their colors.</source>
+        <translation>
+            <numerusform> %n autre emplacement garde sa couleur.</numerusform>
+            <numerusform> %n autres emplacements gardent leurs couleurs.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../app/document/ColorDocument.cpp" line="736"/>
+        <location filename="../app/document/ColorDocument.cpp" line="604"/>
+        <source>Default All Colors (%1)</source>
+        <translation>Toutes les couleurs d’une palette (%1)</translation>
+    </message>
+    <message>
+        <location filename="../app/document/ColorDocument.cpp" line="689"/>
+        <source>Import Colors</source>
+        <translation>Importer des couleurs</translation>
+    </message>
+    <message>
+        <location filename="../app/document/ColorDocument.cpp" line="738"/>
         <source>%1 no longer exists; it was removed from the recent files</source>
         <translation>%1 n&apos;existe plus ; il a été retiré des fichiers récents</translation>
     </message>
     <message>
-        <location filename="../app/document/SlotCommands.cpp" line="22"/>
+        <location filename="../app/document/SlotCommands.cpp" line="33"/>
         <source>Make Readable</source>
         <translation>Rendre lisible</translation>
     </message>
     <message>
-        <location filename="../app/document/SlotCommands.cpp" line="53"/>
+        <location filename="../app/document/SlotCommands.cpp" line="40"/>
+        <source>Make All Marked Readable</source>
+        <translation>Rendre lisibles toutes les couleurs marquées</translation>
+    </message>
+    <message>
+        <location filename="../app/document/SlotCommands.cpp" line="66"/>
         <source>Make Distinct</source>
         <translation>Rendre distinctes</translation>
     </message>
@@ -2714,12 +2734,12 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
     <message>
         <location filename="../app/window/DistinctPreview.cpp" line="36"/>
         <source>Before and after, in the game&apos;s chat window:</source>
-        <translation>Avant et après, dans la fenêtre de discussion du jeu :</translation>
+        <translation>Avant et après, dans la fenêtre de chat du jeu :</translation>
     </message>
     <message>
         <location filename="../app/window/DistinctPreview.cpp" line="37"/>
         <source>Before and after, as seen with %1 (%2) in the game&apos;s chat window:</source>
-        <translation>Avant et après, vu avec %1 (%2), dans la fenêtre de discussion du jeu :</translation>
+        <translation>Avant et après, vu avec %1 (%2), dans la fenêtre de chat du jeu :</translation>
     </message>
     <message>
         <location filename="../app/window/DistinctPreview.cpp" line="41"/>
@@ -2969,7 +2989,7 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
     <message>
         <location filename="../app/window/SchemesDialog.cpp" line="124"/>
         <source>In the game&apos;s chat window:</source>
-        <translation>Dans la fenêtre de discussion du jeu :</translation>
+        <translation>Dans la fenêtre de chat du jeu :</translation>
     </message>
     <message>
         <location filename="../app/window/SchemesDialog.cpp" line="127"/>
@@ -3106,7 +3126,7 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
     </message>
     <message>
         <location filename="../app/window/frmAbout.cpp" line="94"/>
-        <source>Released under the MIT licence.</source>
+        <source>Released under the MIT license.</source>
         <translation>Publié sous la licence MIT.</translation>
     </message>
 </context>
@@ -3118,14 +3138,14 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
         <translation>Arrière-plan de la fenêtre de chat</translation>
     </message>
     <message>
+        <location filename="../app/window/frmChatBackground.cpp" line="44"/>
+        <source>The marks (⚠ hard to read, look-alike) judge your colors on the game&apos;s chat window: its color, laid at its opacity over the game&apos;s scene.</source>
+        <translation>Les marques (⚠ difficile à lire, couleurs confondues) jugent vos couleurs sur la fenêtre de chat du jeu : sa couleur, posée avec son opacité sur la scène du jeu.</translation>
+    </message>
+    <message>
         <location filename="../app/window/frmChatBackground.cpp" line="56"/>
         <source>&amp;Opacity:</source>
         <translation>&amp;Opacité :</translation>
-    </message>
-    <message>
-        <location filename="../app/window/frmChatBackground.cpp" line="44"/>
-        <source>Colors are judged readable on the game&apos;s chat window: its color, laid at its opacity over the game&apos;s scene.</source>
-        <translation>La lisibilité des couleurs est jugée sur la fenêtre de chat du jeu : sa couleur, posée avec son opacité sur la scène du jeu.</translation>
     </message>
     <message>
         <location filename="../app/window/frmChatBackground.cpp" line="48"/>
@@ -3196,209 +3216,239 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
 <context>
     <name>TfrmMain</name>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="62"/>
+        <location filename="../app/window/frmMain.cpp" line="58"/>
         <source>&amp;1 Red</source>
         <translation>&amp;1 Rouge</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="63"/>
+        <location filename="../app/window/frmMain.cpp" line="59"/>
         <source>&amp;2 Orange</source>
         <translation>&amp;2 Orange</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="64"/>
+        <location filename="../app/window/frmMain.cpp" line="60"/>
         <source>&amp;3 Yellow</source>
         <translation>&amp;3 Jaune</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="65"/>
+        <location filename="../app/window/frmMain.cpp" line="61"/>
         <source>&amp;4 Green</source>
         <translation>&amp;4 Vert</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="66"/>
+        <location filename="../app/window/frmMain.cpp" line="62"/>
         <source>&amp;5 Light Blue</source>
         <translation>&amp;5 Bleu clair</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="67"/>
+        <location filename="../app/window/frmMain.cpp" line="63"/>
         <source>&amp;6 Blue</source>
         <translation>&amp;6 Bleu</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="68"/>
+        <location filename="../app/window/frmMain.cpp" line="64"/>
         <source>&amp;7 Dark Blue</source>
         <translation>&amp;7 Bleu foncé</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="69"/>
+        <location filename="../app/window/frmMain.cpp" line="65"/>
         <source>&amp;8 Violet</source>
         <translation>&amp;8 Violet</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="70"/>
+        <location filename="../app/window/frmMain.cpp" line="66"/>
         <source>&amp;9 White</source>
         <translation>&amp;9 Blanc</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="71"/>
+        <location filename="../app/window/frmMain.cpp" line="67"/>
         <source>&amp;0 Black/White</source>
         <translation>&amp;0 Noir/Blanc</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="74"/>
+        <location filename="../app/window/frmMain.cpp" line="70"/>
         <source>Reposition &amp;Example</source>
         <translation>&amp;Déplacer l&apos;exemple</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="75"/>
+        <location filename="../app/window/frmMain.cpp" line="71"/>
         <source>Secure &amp;Example</source>
-        <translation>&amp;Fixer l&apos;exemple</translation>
+        <translation>F&amp;ixer l&apos;exemple</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="85"/>
+        <location filename="../app/window/frmMain.cpp" line="81"/>
         <source>Bitmaps (*.bmp)</source>
         <translation>Images bitmap (*.bmp)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="86"/>
-        <source>Pictures (%1)</source>
+        <location filename="../app/window/frmMain.cpp" line="82"/>
+        <source>Images (%1)</source>
         <translation>Images (%1)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="87"/>
+        <location filename="../app/window/frmMain.cpp" line="83"/>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="367"/>
+        <location filename="../app/window/frmMain.cpp" line="363"/>
         <source>Open your game&apos;s eqclient.ini: File › Open (Ctrl+O)</source>
         <translation>Ouvrez le fichier eqclient.ini de votre jeu : Fichier › Ouvrir (Ctrl+O)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="378"/>
+        <location filename="../app/window/frmMain.cpp" line="374"/>
         <source>Back to &amp;Normal</source>
         <translation>Retour à la vision &amp;normale</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="440"/>
+        <location filename="../app/window/frmMain.cpp" line="438"/>
+        <source>The marks (⚠ hard to read, look-alike) always judge your colors on the game&apos;s chat window.</source>
+        <translation>Les marques (⚠ difficile à lire, couleurs confondues) jugent toujours vos couleurs sur la fenêtre de chat du jeu.</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMain.cpp" line="446"/>
+        <source>What the preview shows the example line on.</source>
+        <translation>L’arrière-plan sur lequel l’aperçu montre la ligne d’exemple.</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMain.cpp" line="447"/>
+        <source>The color and opacity of your chat window in the game.</source>
+        <translation>La couleur et l’opacité de votre fenêtre de chat dans le jeu.</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMain.cpp" line="448"/>
+        <source>Draws the list on the preview&apos;s background; every line keeps the swatch of its color.</source>
+        <translation>Dessine la liste sur l’arrière-plan de l’aperçu ; chaque ligne garde l’échantillon de sa couleur.</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMain.cpp" line="450"/>
+        <source>Draws the chat view on the game&apos;s chat window; without it, on the preview&apos;s background.</source>
+        <translation>Dessine la vue du chat sur la fenêtre de chat du jeu ; sinon, sur l’arrière-plan de l’aperçu.</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMain.cpp" line="462"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="442"/>
+        <location filename="../app/window/frmMain.cpp" line="464"/>
         <source>&amp;Open...</source>
         <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="443"/>
+        <location filename="../app/window/frmMain.cpp" line="465"/>
         <source>&amp;Save</source>
         <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="445"/>
+        <location filename="../app/window/frmMain.cpp" line="467"/>
         <source>Save &amp;As...</source>
         <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="446"/>
+        <location filename="../app/window/frmMain.cpp" line="468"/>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="448"/>
+        <location filename="../app/window/frmMain.cpp" line="470"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="460"/>
+        <location filename="../app/window/frmMain.cpp" line="482"/>
         <source>&amp;Tools</source>
         <translation>&amp;Outils</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="461"/>
+        <location filename="../app/window/frmMain.cpp" line="485"/>
+        <source>Preview background</source>
+        <translation>Arrière-plan de l’aperçu</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMain.cpp" line="486"/>
         <source>&amp;Background</source>
         <translation>&amp;Arrière-plan</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="463"/>
+        <location filename="../app/window/frmMain.cpp" line="488"/>
         <source>&amp;Light</source>
         <translation>&amp;Clair</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="465"/>
+        <location filename="../app/window/frmMain.cpp" line="490"/>
         <source>&amp;Dark</source>
         <translation>&amp;Sombre</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="467"/>
+        <location filename="../app/window/frmMain.cpp" line="492"/>
         <source>&amp;Image</source>
         <translation>&amp;Image</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="472"/>
+        <location filename="../app/window/frmMain.cpp" line="497"/>
         <source>Load Ima&amp;ge...</source>
         <translation>C&amp;harger une image...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="481"/>
+        <location filename="../app/window/frmMain.cpp" line="506"/>
         <source>Select &amp;Color</source>
         <translation>C&amp;hoisir une couleur</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="482"/>
+        <location filename="../app/window/frmMain.cpp" line="507"/>
         <source>&amp;Custom...</source>
         <translation>&amp;Personnalisée...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="498"/>
+        <location filename="../app/window/frmMain.cpp" line="523"/>
         <source>&amp;Default Color</source>
         <translation>Couleur par dé&amp;faut</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="502"/>
+        <location filename="../app/window/frmMain.cpp" line="527"/>
         <source>Default &amp;All Colors</source>
-        <translation>&amp;Toutes les couleurs par défaut</translation>
+        <translation>&amp;Toutes les couleurs d’une palette</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="503"/>
+        <location filename="../app/window/frmMain.cpp" line="528"/>
         <location filename="../app/window/frmMainSchemes.cpp" line="75"/>
         <source>&amp;EQ Nov 15, 2000</source>
         <translation>&amp;EQ 15 nov. 2000</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="504"/>
+        <location filename="../app/window/frmMain.cpp" line="529"/>
         <location filename="../app/window/frmMainSchemes.cpp" line="76"/>
         <source>&amp;Tarv&apos;s Picks</source>
         <translation>La &amp;sélection de Tarv</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="508"/>
+        <location filename="../app/window/frmMain.cpp" line="533"/>
         <source>Edit &amp;Text...</source>
         <translation>&amp;Modifier le texte...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="521"/>
+        <location filename="../app/window/frmMain.cpp" line="546"/>
         <source>&amp;Help</source>
         <translation>A&amp;ide</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="522"/>
+        <location filename="../app/window/frmMain.cpp" line="547"/>
         <source>Palinor &amp;Guide</source>
         <translation>&amp;Guide de Palinor</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="524"/>
+        <location filename="../app/window/frmMain.cpp" line="549"/>
         <source>&amp;About...</source>
         <translation>À &amp;propos...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="745"/>
+        <location filename="../app/window/frmMain.cpp" line="779"/>
         <source>Color of slot %1 · %2</source>
         <translation>Couleur de l&apos;emplacement %1 · %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window/frmMain.cpp" line="747"/>
+        <location filename="../app/window/frmMain.cpp" line="781"/>
         <source>Color of %n slots</source>
         <translation>
             <numerusform>Couleur de %n emplacement</numerusform>
@@ -3406,148 +3456,153 @@ Le recréer en entier, avec les %n lignes de réglages qu&apos;il contenait à l
         </translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="847"/>
+        <location filename="../app/window/frmMain.cpp" line="881"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMain.cpp" line="847"/>
+        <location filename="../app/window/frmMain.cpp" line="881"/>
         <source>The image file is not compatible.</source>
         <translation>Le fichier image n&apos;est pas compatible.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="47"/>
+        <location filename="../app/window/frmMainChat.cpp" line="46"/>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="51"/>
+        <location filename="../app/window/frmMainChat.cpp" line="50"/>
         <source>&amp;Chat View</source>
         <translation>Vue du &amp;chat</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="54"/>
+        <location filename="../app/window/frmMainChat.cpp" line="53"/>
         <source>&amp;Game Chat Window</source>
         <translation>&amp;Fenêtre de chat du jeu</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="58"/>
+        <location filename="../app/window/frmMainChat.cpp" line="89"/>
         <source>&amp;List on Preview Background</source>
-        <translation>&amp;Liste sur l’arrière-plan de l’aperçu</translation>
+        <translation>Li&amp;ste sur l’arrière-plan de l’aperçu</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="60"/>
+        <location filename="../app/window/frmMainChat.cpp" line="57"/>
         <source>Color &amp;Vision</source>
         <translation>Vision des co&amp;uleurs</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="66"/>
+        <location filename="../app/window/frmMainChat.cpp" line="63"/>
         <source>&amp;Normal</source>
         <translation>&amp;Normale</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="86"/>
+        <location filename="../app/window/frmMainChat.cpp" line="83"/>
+        <source>Game chat window (judged by the marks ⚠)</source>
+        <translation>Fenêtre de chat du jeu (jugée par les marques ⚠)</translation>
+    </message>
+    <message>
+        <location filename="../app/window/frmMainChat.cpp" line="85"/>
         <source>C&amp;hat Window Background...</source>
         <translation>A&amp;rrière-plan de la fenêtre de chat...</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="94"/>
+        <location filename="../app/window/frmMainChat.cpp" line="98"/>
         <source>Make All &amp;Marked Readable</source>
-        <translation>Rendre lisibles tous les marq&amp;ués</translation>
+        <translation>Rendre lisibles toutes les couleurs marq&amp;uées</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="96"/>
+        <location filename="../app/window/frmMainChat.cpp" line="100"/>
         <source>Make Di&amp;stinct</source>
         <translation>Rendre disti&amp;nctes</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="203"/>
+        <location filename="../app/window/frmMainChat.cpp" line="207"/>
         <source>
 Contrast %1 in the game&apos;s chat window</source>
         <translation>
 Contraste %1 dans la fenêtre de chat du jeu</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="279"/>
+        <location filename="../app/window/frmMainChat.cpp" line="283"/>
         <source>Every color is readable in the game&apos;s chat window.</source>
         <translation>Toutes les couleurs sont lisibles dans la fenêtre de chat du jeu.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="283"/>
+        <location filename="../app/window/frmMainChat.cpp" line="287"/>
         <source>Make 1 color readable in the game&apos;s chat window?</source>
         <translation>Rendre 1 couleur lisible dans la fenêtre de chat du jeu ?</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="284"/>
+        <location filename="../app/window/frmMainChat.cpp" line="288"/>
         <source>Make %1 colors readable in the game&apos;s chat window?</source>
         <translation>Rendre %1 couleurs lisibles dans la fenêtre de chat du jeu ?</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="296"/>
+        <location filename="../app/window/frmMainChat.cpp" line="300"/>
         <source>Choose a color vision under View &gt; Color Vision first: Make Distinct tells apart the slots it mistakes for each other.</source>
         <translation>Choisissez d’abord une vision des couleurs dans Affichage &gt; Vision des couleurs : Rendre distinctes sépare les emplacements qu’elle confond.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="310"/>
+        <location filename="../app/window/frmMainChat.cpp" line="314"/>
         <source>No slot looks like another slot with %1.</source>
         <translation>Aucun emplacement ne ressemble à un autre avec %1.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="93"/>
+        <location filename="../app/window/frmMainChat.cpp" line="97"/>
         <source>Make &amp;Readable</source>
         <translation>Rendre &amp;lisible</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="67"/>
+        <location filename="../app/window/frmMainChat.cpp" line="64"/>
         <source>Red-Green, Red-Blind (&amp;Protanopia)</source>
         <translation>Rouge-vert, aveugle au rouge (&amp;protanopie)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="68"/>
+        <location filename="../app/window/frmMainChat.cpp" line="65"/>
         <source>Red-Green, Green-Blind (&amp;Deuteranopia)</source>
         <translation>Rouge-vert, aveugle au vert (&amp;deutéranopie)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="69"/>
+        <location filename="../app/window/frmMainChat.cpp" line="66"/>
         <source>Blue-Yellow (&amp;Tritanopia)</source>
         <translation>Bleu-jaune (&amp;tritanopie)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="70"/>
+        <location filename="../app/window/frmMainChat.cpp" line="67"/>
         <source>No Color at All (&amp;Achromatopsia)</source>
         <translation>Aucune couleur (&amp;achromatopsie)</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="167"/>
+        <location filename="../app/window/frmMainChat.cpp" line="171"/>
         <source>Colors as seen with %1 (%2). Your file&apos;s colors are not changed by this view.</source>
         <translation>Couleurs vues avec une %1 (%2). Cette vue ne change pas les couleurs de votre fichier.</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="197"/>
+        <location filename="../app/window/frmMainChat.cpp" line="201"/>
         <source>Slot %1 · %2</source>
         <translation>Emplacement %1 · %2</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="201"/>
+        <location filename="../app/window/frmMainChat.cpp" line="205"/>
         <source>
 Game default (0,0,0): the game&apos;s own color for this channel</source>
         <translation>
 Couleur par défaut du jeu (0,0,0) : la couleur propre du jeu pour ce canal</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="205"/>
+        <location filename="../app/window/frmMainChat.cpp" line="209"/>
         <source> – hard to read</source>
         <translation> – difficile à lire</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="208"/>
+        <location filename="../app/window/frmMainChat.cpp" line="212"/>
         <source>
 Looks like %1 with %2</source>
         <translation>
 Ressemble à %1 en %2</translation>
     </message>
     <message>
-        <location filename="../app/window/frmMainChat.cpp" line="212"/>
+        <location filename="../app/window/frmMainChat.cpp" line="216"/>
         <source> (and %1 more)</source>
         <translation> (et %1 autres)</translation>
     </message>

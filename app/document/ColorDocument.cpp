@@ -402,12 +402,12 @@ QString TColorDocument::SlotStepName(int n) const
     // The name the list shows: a built-in placeholder gives way to the game channel's name.
     QString description = GameChannels::DisplayDescription(n, FSlots.SlotDescription(n));
     description.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    return TColorDocument::tr("%1 color").arg(description);
+    return TColorDocument::tr("Color of %1").arg(description);
 }
 
 QString TColorDocument::SlotsStepName(int count)
 {
-    return TColorDocument::tr("Color of %1 slots").arg(count);
+    return TColorDocument::tr("Color of %n slots", nullptr, count);
 }
 
 TDocumentPrompts::TAnswer TColorDocument::AskSaveChanges()
@@ -575,15 +575,16 @@ QString paletteName(TColorDocument::TPalette palette)
 
 QString TColorDocument::RestoreQuestion(TPalette palette, int slotCount)
 {
-    const int restored = qMin(slotCount, kBuiltinSlotCount);
-    const int others = slotCount - restored;
-    QString text = restored == 1
-        ? TColorDocument::tr("Restore the color of 1 slot to %1?").arg(paletteName(palette))
-        : TColorDocument::tr("Restore the colors of %1 slots to %2?").arg(restored).arg(paletteName(palette));
+    // English needs its own text for one; the count picks the other languages' forms.
+    const int given = qMin(slotCount, kBuiltinSlotCount);
+    const int others = slotCount - given;
+    QString text = given == 1
+        ? TColorDocument::tr("Give %n slot the color of %1?", nullptr, given).arg(paletteName(palette))
+        : TColorDocument::tr("Give %n slots the colors of %1?", nullptr, given).arg(paletteName(palette));
     if (others == 1)
-        text += TColorDocument::tr(" 1 other slot keeps its color.");
+        text += TColorDocument::tr(" %n other slot keeps its color.", nullptr, others);
     else if (others > 1)
-        text += TColorDocument::tr(" %1 other slots keep their colors.").arg(others);
+        text += TColorDocument::tr(" %n other slots keep their colors.", nullptr, others);
     return text;
 }
 
@@ -599,7 +600,8 @@ bool TColorDocument::RestorePalette(TPalette palette)
     const int count = qMin(FSlots.SlotCount(), kBuiltinSlotCount);
     for (int n = 1; n <= count; ++n)
         colors.append({n, palette == TPalette::EQNov2000 ? DefaultSlotColor(n) : PicksSlotColor(n)});
-    return ChangeSlotColors(colors, TColorDocument::tr("Default all colors"));
+    // The step is named as the command is, with the palette it gave.
+    return ChangeSlotColors(colors, TColorDocument::tr("Default All Colors (%1)").arg(paletteName(palette)));
 }
 
 bool TColorDocument::ExportColors()
@@ -684,7 +686,7 @@ int TColorDocument::ApplyColorSet(const QString &fileName, const QList<int> &onl
     for (const auto &entry : source)
         if (onlySlots.isEmpty() || chosen.contains(entry.first))
             colors.append(entry);
-    return ApplySlotColors(colors, TColorDocument::tr("Import colors"));
+    return ApplySlotColors(colors, TColorDocument::tr("Import Colors"));
 }
 
 QStringList TColorDocument::RecentFiles() const

@@ -89,8 +89,8 @@ public:
     // a colour changed. The document is modified exactly while the history is away from the
     // state of the last open or save.
     bool ChangeSlotColors(const QList<QPair<int, TColor>> &colors, const QString &stepName);
-    // The step names of a colour change: "<slot description> color" for one slot, "Color of
-    // <count> slots" for more ("&" doubled, as menu texts need).
+    // The step names of a colour change, one form for one slot and for more: "Color of <slot
+    // description>" ("&" doubled, as menu texts need) and "Color of <count> slots".
     QString SlotStepName(int n) const;
     static QString SlotsStepName(int count);
 
@@ -124,7 +124,7 @@ public:
     // slots the palettes hold colours for) to the palette's colours as one undo step; slots above
     // keep theirs. True when a colour changed (the document is then modified).
     bool RestorePalette(TPalette palette);
-    // The confirmation of a restore for a document of slotCount slots.
+    // The question before a palette's colours are given to a document of slotCount slots.
     static QString RestoreQuestion(TPalette palette, int slotCount);
 
     // "Export Colors...": the save dialog, then the document's colours into a colour set file;

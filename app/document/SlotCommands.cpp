@@ -7,24 +7,38 @@
 
 #include "Contrast.h"
 
-bool TColorDocument::MakeReadable(const QList<int> &slotNumbers)
+namespace {
+
+// The nearest readable colour of each of the slots that is hard to read on back.
+QList<QPair<int, TColor>> readableColors(const TSlotDocument &document, const QList<int> &slotNumbers,
+                                         TColor back)
 {
-    const TColor back = FSlots.Model().ReadingBack();
     QList<QPair<int, TColor>> colors;
     for (int n : slotNumbers) {
-        if (!FSlots.HasSlot(n))
+        if (!document.HasSlot(n))
             continue;
         // The game's default is never marked, so never changed: only the player changes it.
-        const TColor color = FSlots.SlotColor(n);
+        const TColor color = document.SlotColor(n);
         if (Contrast::HardToRead(color, back))
             colors.append({n, Contrast::NearestReadable(color, back)});
     }
-    return ChangeSlotColors(colors, TColorDocument::tr("Make Readable"));
+    return colors;
+}
+
+} // namespace
+
+// Each step is named as its command is.
+bool TColorDocument::MakeReadable(const QList<int> &slotNumbers)
+{
+    return ChangeSlotColors(readableColors(FSlots, slotNumbers, FSlots.Model().ReadingBack()),
+                            TColorDocument::tr("Make Readable"));
 }
 
 bool TColorDocument::MakeAllReadable()
 {
-    return MakeReadable(FSlots.Model().HardToReadSlots());
+    return ChangeSlotColors(
+        readableColors(FSlots, FSlots.Model().HardToReadSlots(), FSlots.Model().ReadingBack()),
+        TColorDocument::tr("Make All Marked Readable"));
 }
 
 Schemes::TRepair TColorDocument::DistinctRepair(const QList<int> &slotNumbers, bool familiesOnly) const

@@ -91,7 +91,7 @@ QString TfrmAbout::AboutPage(const QString &makerPage)
              tr("An editor for the chat text colors of the EverQuest client: it lists the colors of "
                 "[TextColors] in eqclient.ini, previews them and writes them back.")
                  .toHtmlEscaped(),
-             tr("Released under the MIT licence.").toHtmlEscaped(), linkLine);
+             tr("Released under the MIT license.").toHtmlEscaped(), linkLine);
 }
 
 void TfrmAbout::showEvent(QShowEvent *event)

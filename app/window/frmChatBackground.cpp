@@ -41,8 +41,8 @@ TfrmChatBackground::TfrmChatBackground(const TChatWindowBack &value, QWidget *pa
     setObjectName(QStringLiteral("frmChatBackground"));
     setWindowTitle(tr("Chat Window Background"));
 
-    auto *intro = new QLabel(tr("Colors are judged readable on the game's chat window: its color, "
-                                "laid at its opacity over the game's scene."));
+    auto *intro = new QLabel(tr("The marks (\u26a0 hard to read, look-alike) judge your colors on the game's "
+                                "chat window: its color, laid at its opacity over the game's scene."));
     intro->setWordWrap(true);
 
     btnColor = new QPushButton(tr("&Color..."));

@@ -79,7 +79,7 @@ QStringList pictureFilters()
         patterns << QStringLiteral("*.") + QString::fromLatin1(format).toLower();
     patterns.removeDuplicates();
     return {TfrmMain::tr("Bitmaps (*.bmp)"),
-            TfrmMain::tr("Pictures (%1)").arg(patterns.join(QLatin1Char(' '))),
+            TfrmMain::tr("Images (%1)").arg(patterns.join(QLatin1Char(' '))),
             TfrmMain::tr("All files (*)")};
 }
 
@@ -432,6 +432,32 @@ int TfrmMain::Tag(const QAction *item)
     return item ? item->data().toInt() : 0;
 }
 
+namespace {
+
+// Where the player chooses a background, the entry says what it sets, and that the marks (hard
+// to read, look-alike) judge the game's chat window whatever the list or the preview is drawn
+// on: as a tooltip in the menu and as a status tip.
+void explainBackgrounds(const QList<QAction *> &preview, QAction *chatWindow, QAction *listOnPreview,
+                        QAction *chatViewOnWindow)
+{
+    const QString marks = TfrmMain::tr("The marks (\u26a0 hard to read, look-alike) always judge your colors on "
+                                       "the game's chat window.");
+    const auto explain = [&marks](QAction *item, const QString &what) {
+        const QString tip = what + QLatin1Char(' ') + marks;
+        item->setToolTip(tip);
+        item->setStatusTip(tip);
+    };
+    for (QAction *item : preview)
+        explain(item, TfrmMain::tr("What the preview shows the example line on."));
+    explain(chatWindow, TfrmMain::tr("The color and opacity of your chat window in the game."));
+    explain(listOnPreview, TfrmMain::tr("Draws the list on the preview's background; every line keeps the "
+                                        "swatch of its color."));
+    explain(chatViewOnWindow, TfrmMain::tr("Draws the chat view on the game's chat window; without it, on the "
+                                           "preview's background."));
+}
+
+} // namespace
+
 void TfrmMain::CreateMenus()
 {
     mnuMain = menuBar();
@@ -459,6 +485,9 @@ void TfrmMain::CreateMenus()
     connect(mnoExit, &QAction::triggered, this, &TfrmMain::ExitClick);
 
     Tools1 = AddSubmenu(mnuMain, "Tools1", tr("&Tools"));
+    // The backgrounds in two named groups: the preview's here, the game's chat window (which
+    // the marks judge) in CreateChatMenus.
+    Tools1->addSection(tr("Preview background"))->setObjectName(QStringLiteral("secPreviewBack"));
     Background1 = AddSubmenu(Tools1, "Background1", tr("&Background"));
     BkgLight =
         AddItem(Background1, "BkgLight", tr("&Light"), QKeySequence(Qt::Key_BracketLeft), Artwork::giLight);
@@ -531,6 +560,10 @@ void TfrmMain::CreateMenus()
     for (QMenu *menu : {File1, Tools1, Background1, mnoColors, mnoRestore, Help1})
         menu->setSeparatorsCollapsible(true);
     CreateChatMenus();
+    explainBackgrounds({Background1->menuAction(), BkgLight, BkgDark, BkgImage, mnoLoadImg}, mnoChatBackground,
+                       mnoListPreviewBack, mnoChatGameWindow);
+    for (QMenu *menu : {Tools1, Background1, mnuView})
+        menu->setToolTipsVisible(true);
     for (QMenu *menu : {File1, Edit1, Tools1, mnuView, Help1})
         menu->installEventFilter(this);
     // Escape anywhere in the window (the chat view, the preview) brings the focus back to the list.

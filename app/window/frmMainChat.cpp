@@ -54,8 +54,6 @@ void TfrmMain::CreateChatMenus()
     mnoChatGameWindow->setCheckable(true);
     mnoChatGameWindow->setChecked(true);
     N8 = AddSeparator(mnuView, "N8");
-    mnoListPreviewBack = AddItem(mnuView, "mnoListPreviewBack", tr("&List on Preview Background"));
-    mnoListPreviewBack->setCheckable(true);
     mnoColorVision = AddSubmenu(mnuView, "mnoColorVision", tr("Color &Vision"));
     auto *visions = new QActionGroup(mnoColorVision);
     const struct {
@@ -79,13 +77,20 @@ void TfrmMain::CreateChatMenus()
     mnuView->setSeparatorsCollapsible(true);
     connect(mnoChatView, &QAction::triggered, this, &TfrmMain::mnoChatViewClick);
     connect(mnoChatGameWindow, &QAction::triggered, this, &TfrmMain::mnoChatGameWindowClick);
-    connect(mnoListPreviewBack, &QAction::triggered, this, &TfrmMain::mnoListPreviewBackClick);
 
-    // The chat window's background stands with the preview's entries, before the slot commands.
+    // The game's chat window, which the marks judge and the list is drawn on, is the second
+    // group of backgrounds in the Tools menu, after the preview's and before the slot commands.
+    Tools1->insertSection(N2, tr("Game chat window (judged by the marks \u26a0)"))
+        ->setObjectName(QStringLiteral("secChatWindow"));
     mnoChatBackground = new QAction(tr("C&hat Window Background..."), Tools1);
     mnoChatBackground->setObjectName(QStringLiteral("mnoChatBackground"));
     Tools1->insertAction(N2, mnoChatBackground);
     connect(mnoChatBackground, &QAction::triggered, this, &TfrmMain::mnoChatBackgroundClick);
+    mnoListPreviewBack = new QAction(tr("&List on Preview Background"), Tools1);
+    mnoListPreviewBack->setObjectName(QStringLiteral("mnoListPreviewBack"));
+    mnoListPreviewBack->setCheckable(true);
+    Tools1->insertAction(N2, mnoListPreviewBack);
+    connect(mnoListPreviewBack, &QAction::triggered, this, &TfrmMain::mnoListPreviewBackClick);
 
     N9 = AddSeparator(Tools1, "N9");
     mnoMakeReadable =

@@ -578,7 +578,7 @@ void TestColorDocument::restorePalette()
     FHost->MessageAnswers.push_back(QMessageBox::Cancel);
     QVERIFY(!FDoc->RestorePalette(TColorDocument::TPalette::EQNov2000));
     QCOMPARE(FHost->Messages.last().Text,
-             QStringLiteral("Restore the colors of 34 slots to EQ Nov 15, 2000? 2 other slots "
+             QStringLiteral("Give 34 slots the colors of EQ Nov 15, 2000? 2 other slots "
                             "keep their colors."));
     QCOMPARE(FHost->Messages.last().Buttons, QMessageBox::Yes | QMessageBox::Cancel);
     QCOMPARE(FTable->SlotColor(1), TColor(0x010101));
@@ -592,7 +592,7 @@ void TestColorDocument::restorePalette()
     QCOMPARE(FTable->SlotColor(36), TColor(0x242424));
     QVERIFY(FDoc->IsModified());
     QCOMPARE(repaint.count(), 1);
-    QCOMPARE(FDoc->UndoStack().undoText(), QStringLiteral("Default all colors"));
+    QCOMPARE(FDoc->UndoStack().undoText(), QStringLiteral("Default All Colors (Tarv's Picks)"));
 
     // The same palette again changes nothing; a clean document stays clean.
     FDoc->Save();
@@ -613,12 +613,12 @@ void TestColorDocument::restoreQuestion_data()
 {
     QTest::addColumn<int>("slotCount");
     QTest::addColumn<QString>("question");
-    QTest::newRow("128 slots") << 128 << "Restore the colors of 34 slots to EQ Nov 15, 2000? "
+    QTest::newRow("128 slots") << 128 << "Give 34 slots the colors of EQ Nov 15, 2000? "
                                         "94 other slots keep their colors.";
-    QTest::newRow("35 slots") << 35 << "Restore the colors of 34 slots to EQ Nov 15, 2000? "
+    QTest::newRow("35 slots") << 35 << "Give 34 slots the colors of EQ Nov 15, 2000? "
                                       "1 other slot keeps its color.";
-    QTest::newRow("34 slots") << 34 << "Restore the colors of 34 slots to EQ Nov 15, 2000?";
-    QTest::newRow("1 slot") << 1 << "Restore the color of 1 slot to EQ Nov 15, 2000?";
+    QTest::newRow("34 slots") << 34 << "Give 34 slots the colors of EQ Nov 15, 2000?";
+    QTest::newRow("1 slot") << 1 << "Give 1 slot the color of EQ Nov 15, 2000?";
 }
 
 void TestColorDocument::restoreQuestion()
@@ -668,7 +668,7 @@ void TestColorDocument::undoHistory()
     QVERIFY(!FDoc->ChangeSlotColor(1, 0x010101));
     QCOMPARE(history.count(), 0);
     QVERIFY(FDoc->ChangeSlotColor(2, 0x0000FF));
-    QCOMPARE(history.undoText(), QStringLiteral("Tell color"));
+    QCOMPARE(history.undoText(), QStringLiteral("Color of Tell"));
     QVERIFY(FDoc->ChangeSlotColors({{1, 0x00FF00}, {2, 0x0000FF}, {3, 0x00FF00}},
                                     TColorDocument::SlotsStepName(3)));
     QCOMPARE(history.count(), 2);
@@ -1225,7 +1225,7 @@ void TestColorDocument::exportImportReports()
         QCOMPARE(FDoc->IsModified(), changed);
         QCOMPARE(FDoc->UndoStack().count(), changed ? 1 : 0);
         if (changed)
-            QCOMPARE(FDoc->UndoStack().undoText(), QStringLiteral("Import colors"));
+            QCOMPARE(FDoc->UndoStack().undoText(), QStringLiteral("Import Colors"));
     }
 }
 

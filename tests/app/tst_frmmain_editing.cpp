@@ -59,12 +59,12 @@ private slots:
 void TestFrmMainEditing::undoEachKind_data()
 {
     QTest::addColumn<QString>("change");
-    QTest::addColumn<QString>("step"); // empty: the focused slot's "<description> colour"
+    QTest::addColumn<QString>("step"); // empty: the focused slot's "Color of <description>"
     QTest::newRow("preset") << "preset" << "";
     QTest::newRow("colour dialog") << "dialog" << "";
     QTest::newRow("game default") << "default" << "";
-    QTest::newRow("palette restore") << "restore" << "Default all colors";
-    QTest::newRow("import") << "import" << "Import colors";
+    QTest::newRow("palette restore") << "restore" << "Default All Colors (EQ Nov 15, 2000)";
+    QTest::newRow("import") << "import" << "Import Colors";
 }
 
 void TestFrmMainEditing::undoEachKind()
@@ -104,7 +104,7 @@ void TestFrmMainEditing::undoEachKind()
     QVERIFY(titleModified(*frm));
     QVERIFY(actionOf(*frm, "mnoSave")->isEnabled());
     if (step.isEmpty())
-        step = slotName(*frm, 2) + QStringLiteral(" color");
+        step = QStringLiteral("Color of ") + slotName(*frm, 2);
     QCOMPARE(actionOf(*frm, "mnoUndo")->text(), QStringLiteral("&Undo ") + step);
     QVERIFY(actionOf(*frm, "mnoUndo")->isEnabled());
 
@@ -323,7 +323,7 @@ void TestFrmMainEditing::restoreOnLargeFile()
     actionOf(*frm, entry)->trigger();
     QCOMPARE(host.Messages.size(), 1);
     QCOMPARE(host.Messages.first().Text,
-             QStringLiteral("Restore the colors of 34 slots to %1? 94 other slots keep their "
+             QStringLiteral("Give 34 slots the colors of %1? 94 other slots keep their "
                             "colors.").arg(palette));
     for (int n = 1; n <= 128; ++n) {
         const TColor expected = n > 34 ? before.at(n - 1)
@@ -387,7 +387,7 @@ void TestFrmMainEditing::exportThenImport()
                                                    .arg(128 - host.Messages.last().Text.section(u' ', 0, 0).toInt())));
     for (int n = 1; n <= 128; ++n)
         QCOMPARE(slotColorOf(*frm, n), n <= 90 ? sourceColours.at(n - 1) : targetColours.at(n - 1));
-    QCOMPARE(actionOf(*frm, "mnoUndo")->text(), QStringLiteral("&Undo Import colors"));
+    QCOMPARE(actionOf(*frm, "mnoUndo")->text(), QStringLiteral("&Undo Import Colors"));
     QTest::keyClick(frm.get(), Qt::Key_S, Qt::ControlModifier);
 
     // Every other byte of the target is as it was: only colour values of slots 1 to 90 differ.

@@ -258,7 +258,9 @@ void TestFrmMainLayout::separatorsAndSlotCommands()
     TfrmMain &frm = ws.keptWindow();
     // The slot commands stay in their place, disabled while no slot is shown.
     const QStringList tools = {
-        QStringLiteral("Background1"), QStringLiteral("mnoPosLbl"), QStringLiteral("mnoChatBackground"), QStringLiteral("N2"),
+        QStringLiteral("secPreviewBack"), QStringLiteral("Background1"), QStringLiteral("mnoPosLbl"),
+        QStringLiteral("secChatWindow"), QStringLiteral("mnoChatBackground"), QStringLiteral("mnoListPreviewBack"),
+        QStringLiteral("N2"),
         QStringLiteral("mnoColors"), QStringLiteral("mnoDefaultColor"), QStringLiteral("mnoRestore"),
         QStringLiteral("N3"), QStringLiteral("mnoEditDescription"), QStringLiteral("N9"),
         QStringLiteral("mnoMakeReadable"), QStringLiteral("mnoMakeAllReadable"), QStringLiteral("mnoMakeDistinct")};

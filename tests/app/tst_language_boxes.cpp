@@ -253,11 +253,17 @@ void TestLanguageBoxes::accessKeysUnique()
         menus.insert(menu->objectName().isEmpty() ? menu->title() : menu->objectName(), menu->actions());
     QVERIFY(menus.size() > 8);
     QStringList clashes;
-    for (auto it = menus.cbegin(); it != menus.cend(); ++it) {
-        const QMap<QChar, QStringList> keys = accessKeys(it.value());
-        for (auto k = keys.cbegin(); k != keys.cend(); ++k)
-            if (k.value().size() > 1)
-                clashes << it.key() + QStringLiteral(": Alt+") + k.key() + QStringLiteral(" ") + k.value().join(QStringLiteral(", "));
+    // Also while the example is being repositioned, when its entry reads "Secure Example".
+    for (const bool repositioning : {false, true}) {
+        if (repositioning)
+            actionOf(frm, QStringLiteral("mnoPosLbl"))->trigger();
+        for (auto it = menus.cbegin(); it != menus.cend(); ++it) {
+            const QMap<QChar, QStringList> keys = accessKeys(it.value());
+            for (auto k = keys.cbegin(); k != keys.cend(); ++k)
+                if (k.value().size() > 1)
+                    clashes << it.key() + QStringLiteral(": Alt+") + k.key() + QStringLiteral(" ")
+                            + k.value().join(QStringLiteral(", "));
+        }
     }
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u'\n')));
 }

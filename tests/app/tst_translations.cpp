@@ -311,8 +311,8 @@ void TestTranslations::aboutWindow_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("licence");
-    QTest::newRow("English") << "en" << "About Palinor" << "Released under the MIT licence.";
+    QTest::addColumn<QString>("license");
+    QTest::newRow("English") << "en" << "About Palinor" << "Released under the MIT license.";
     QTest::newRow("German") << "de" << QString::fromUtf8("Über Palinor") << QString::fromUtf8("Veröffentlicht unter der MIT-Lizenz.");
     QTest::newRow("French") << "fr" << QString::fromUtf8("À propos de Palinor") << QString::fromUtf8("Publié sous la licence MIT.");
 }
@@ -321,7 +321,7 @@ void TestTranslations::aboutWindow()
 {
     QFETCH(QString, language);
     QFETCH(QString, title);
-    QFETCH(QString, licence);
+    QFETCH(QString, license);
     // The page needs no more scrolling in the language than in English (none, on the design's
     // face): the window keeps its size.
     const auto scrolling = [] {
@@ -341,7 +341,7 @@ void TestTranslations::aboutWindow()
     QCOMPARE(about.windowTitle(), title);
     const QTextBrowser *web = about.findChild<QTextBrowser *>(QStringLiteral("web"));
     const QString text = web->toPlainText();
-    QVERIFY2(text.contains(licence), qPrintable(text));
+    QVERIFY2(text.contains(license), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("eqclient.ini")));
     QVERIFY(text.contains(QStringLiteral("https://example.org/maker/")));
     QVERIFY(web->verticalScrollBar()->maximum() <= englishScrolling);
