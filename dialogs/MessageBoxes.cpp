@@ -38,7 +38,9 @@ void ShowInformation(QWidget *parent, const QString &title, const QString &text)
 
 QString ErrorBoxText(const QString &text)
 {
-    if (!text.isEmpty() && text.back().isLetterOrNumber())
+    // A sentence that ends in a word, a number, or a bracket or double quotation mark after one.
+    static const QString closing = QStringLiteral(")]\"\u00bb\u201d");
+    if (!text.isEmpty() && (text.back().isLetterOrNumber() || closing.contains(text.back())))
         return text + QLatin1Char('.');
     return text;
 }

@@ -27,7 +27,8 @@ void ShowMessage(QWidget *parent, const QString &title, const QString &text);
 void ShowInformation(QWidget *parent, const QString &title, const QString &text);
 
 // Text of the application's error box for a message: a full stop is added when it ends in a
-// letter or digit.
+// letter or digit, or in a closing bracket or double quotation mark (not after a path's separator,
+// a quoted name's single quote or a sentence's own punctuation).
 QString ErrorBoxText(const QString &text);
 
 // The application's error box: an error box titled "Palinor" with ErrorBoxText(text).

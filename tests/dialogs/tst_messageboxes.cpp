@@ -58,6 +58,15 @@ void TestMessageBoxes::goesThroughTheHost_data()
     QTest::newRow("application error box after a digit")
         << TShow([](QWidget *p) { palinor::ShowErrorBox(p, "Line 7"); })
         << "Palinor" << "Line 7." << TMsgIcon::Error;
+    QTest::newRow("application error box after a bracket")
+        << TShow([](QWidget *p) { palinor::ShowErrorBox(p, "The file is too large (more than 16 MB)"); })
+        << "Palinor" << "The file is too large (more than 16 MB)." << TMsgIcon::Error;
+    QTest::newRow("application error box after a quotation")
+        << TShow([](QWidget *p) { palinor::ShowErrorBox(p, QString::fromUtf8("Aucune section « [TextColors] »")); })
+        << "Palinor" << QString::fromUtf8("Aucune section « [TextColors] ».") << TMsgIcon::Error;
+    QTest::newRow("application error box keeps a sentence's end")
+        << TShow([](QWidget *p) { palinor::ShowErrorBox(p, "Is the disk full?"); })
+        << "Palinor" << "Is the disk full?" << TMsgIcon::Error;
     QTest::newRow("application error box keeps other endings")
         << TShow([](QWidget *p) { palinor::ShowErrorBox(p, "Unable to write to C:\\"); })
         << "Palinor" << "Unable to write to C:\\" << TMsgIcon::Error;
