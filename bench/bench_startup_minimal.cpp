@@ -14,7 +14,26 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
 namespace {
+
+// As the program does: a byte on the descriptor PALINOR_STARTUP_FRAME_FD names tells the timer
+// outside that the first frame is on the screen.
+void TellFirstFrame()
+{
+#ifndef Q_OS_WIN
+    bool valid = false;
+    const int fd = qEnvironmentVariableIntValue("PALINOR_STARTUP_FRAME_FD", &valid);
+    if (valid && fd > 2) {
+        const char frame = 'f';
+        [[maybe_unused]] const ssize_t written = ::write(fd, &frame, 1);
+        ::close(fd);
+    }
+#endif
+}
 
 // The frame ends when the event that painted its first control is done: the window's controls
 // paint in one pass, which then goes to the screen.
@@ -27,6 +46,7 @@ protected:
             QMetaObject::invokeMethod(
                 this,
                 [] {
+                    TellFirstFrame();
                     std::fflush(stdout);
                     std::fflush(stderr);
                     std::_Exit(0);

@@ -3,7 +3,8 @@
 # Start-up of the program as a user starts it against a minimal Qt Widgets window (a menu bar and
 # a list of 34 lines, bench/bench_startup_minimal.cpp), on one virtual X display (Xvfb, no window
 # manager): the program alone, and the program with the largest real game file, each from the
-# start of the process to its first frame on the screen, taking turns with the minimal window
+# start of the process to its first frame on the screen (which each tells through a descriptor,
+# so the process's own end is not timed), taking turns with the minimal window
 # (bench/startup_runs.py). Prints the medians, the CPU time, the peak memory and the ratios to the
 # minimal window.
 #

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """Times start-ups against a floor, the cases taking turns (one run of each case per round, so
 that a change of the machine's load falls on all of them alike): the wall time from the start of
-the process to its end (the programs end themselves once their first frame is on the screen), its
+the process to its first frame on the screen (the programs write a byte to the descriptor named by
+PALINOR_STARTUP_FRAME_FD then, and end themselves; one that writes none is timed to its end), its
 CPU time and its peak memory (max RSS). Prints the medians and means and every case's ratios to
 the floor; with --max-ratio, fails when a median time or memory ratio is above it.
 
@@ -29,6 +30,7 @@ import threading
 import time
 
 TIMEOUT_S = 60
+FRAME_FD = 3
 
 
 FRESH = []
@@ -42,8 +44,13 @@ def run_once(argv, env, capture=False):
         elif os.path.lexists(path):
             os.remove(path)
     read_fd = None
+    # The program writes a byte to descriptor 3 once its first frame is on the screen: that is
+    # when the start ends, before the process does (its own ending, which the kernel may make
+    # wait, is no part of the start).
+    frame_read, frame_write = os.pipe()
     file_actions = [(os.POSIX_SPAWN_OPEN, 0, os.devnull, os.O_RDONLY, 0),
-                    (os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0)]
+                    (os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0),
+                    (os.POSIX_SPAWN_DUP2, frame_write, FRAME_FD)]
     if capture:
         read_fd, write_fd = os.pipe()
         file_actions.append((os.POSIX_SPAWN_DUP2, write_fd, 2))
@@ -52,7 +59,13 @@ def run_once(argv, env, capture=False):
     start = time.perf_counter_ns()
     if capture:
         env = dict(env, PALINOR_STARTUP_T0=str(time.time_ns()))
+    env = dict(env, PALINOR_STARTUP_FRAME_FD=str(FRAME_FD))
     pid = os.posix_spawnp(argv[0], argv, env, file_actions=file_actions)
+    os.close(frame_write)
+    framed = []
+    frame_reader = threading.Thread(
+        target=lambda: framed.append(time.perf_counter_ns()) if os.read(frame_read, 1) else None)
+    frame_reader.start()
     chunks = []
     if capture:
         os.close(write_fd)
@@ -63,6 +76,11 @@ def run_once(argv, env, capture=False):
     _, status, usage = os.wait4(pid, 0)
     end = time.perf_counter_ns()
     timer.cancel()
+    frame_reader.join()
+    os.close(frame_read)
+    # A program that does not tell its first frame is timed to its end.
+    if framed:
+        end = framed[0]
     if capture:
         reader.join()
         os.close(read_fd)

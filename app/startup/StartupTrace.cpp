@@ -9,6 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
 namespace palinor::StartupTrace {
 
 namespace {
@@ -36,6 +40,21 @@ const TSettings &settings()
         return result;
     }();
     return s;
+}
+
+// A timer outside the process learns of the first frame through a byte on the descriptor that
+// PALINOR_STARTUP_FRAME_FD names: the start ends there, whatever the process's own end takes.
+void TellFirstFrame()
+{
+#ifndef Q_OS_WIN
+    bool valid = false;
+    const int fd = qEnvironmentVariableIntValue("PALINOR_STARTUP_FRAME_FD", &valid);
+    if (valid && fd > 2) {
+        const char frame = 'f';
+        [[maybe_unused]] const ssize_t written = ::write(fd, &frame, 1);
+        ::close(fd);
+    }
+#endif
 }
 
 // Paints of the window that start a frame. The frame ends when the event that painted it is
@@ -70,6 +89,7 @@ private:
     void FrameDone()
     {
         Mark("first frame");
+        TellFirstFrame();
         if (settings().Exit) {
             if (FBeforeExit)
                 FBeforeExit();
