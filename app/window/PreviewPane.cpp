@@ -434,8 +434,8 @@ void TPictureBox::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // At start the first paint comes only after the rest of the window is built, laid out and
-    // shown, and (with a file) after the file is read: the built-in picture is drawn meanwhile
-    // on another thread. It draws only into its own image.
+    // shown, and (with a file) after the file is read: the built-in picture is read back from the
+    // cache, or drawn meanwhile on another thread, which draws only into its own image.
     if (!FAheadHeld)
         StartAhead();
     const QRectF before = PictureRect(event->oldSize());
@@ -457,9 +457,11 @@ void TPictureBox::StartAhead()
     // The window of the last start had this size most of the time: its drawing is read back.
     const QString cached = FAheadCache.IsOn() ? TPictureCache::Name(AheadName(key)) : QString();
     if (!cached.isEmpty()) {
-        const QImage picture = FAheadCache.Read(cached);
+        QImage picture = FAheadCache.Read(cached);
+        // The ratio is kept to a thousandth.
         if (picture.size() == QSize(qCeil(key.Size.width() * key.Ratio), qCeil(key.Size.height() * key.Ratio))
-            && picture.devicePixelRatio() == key.Ratio) {
+            && qAbs(picture.devicePixelRatio() - key.Ratio) < 0.001) {
+            picture.setDevicePixelRatio(key.Ratio);
             std::promise<QImage> ready;
             FAhead.Picture = ready.get_future();
             ready.set_value(picture);

@@ -118,7 +118,8 @@ private:
 // The scaled picture is kept between paints and made again only when the control's size, the
 // device pixel ratio, the picture or the vision changes. Until its first paint, each new size
 // starts drawing the built-in picture on another thread, so that the start of the program goes
-// on meanwhile; the paint takes that drawing when it was made for what is painted.
+// on meanwhile, or reads the drawing an earlier start kept for that size (SetAheadCache); the
+// paint takes that drawing when it was made for what is painted.
 //
 // Picture coordinates are the picture's own pixels: 0 to PictureSize() in each direction
 // (640 x 480 for the built-in picture). The control's coordinates are its logical pixels.
