@@ -10,7 +10,6 @@
 #include <QSaveFile>
 #include <QtEndian>
 
-#include <array>
 #include <cstring>
 
 namespace {
