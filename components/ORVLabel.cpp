@@ -453,6 +453,10 @@ void TORVCustomLabel::PaintStandard(QPainter &painter)
 {
     if (!FTransparent)
         painter.fillRect(rect(), ToQColor(Color(), palette()));
+    // An empty caption draws nothing: its font is not even looked up.
+    const QString text = DisplayText();
+    if (text.isEmpty())
+        return;
     const int flags = TextFlags() | AlignmentFlag(FAlignment) | Qt::AlignTop;
     QRect r = rect();
     if (FLayout != tlTop) {
@@ -462,7 +466,6 @@ void TORVCustomLabel::PaintStandard(QPainter &painter)
         r.translate(0, FLayout == tlBottom ? shift : divz(shift, 2));
     }
     painter.setFont(font());
-    const QString text = DisplayText();
     if (isEnabled()) {
         painter.setPen(ToQColor(FFontColor, palette()));
         painter.drawText(r, flags, text);

@@ -5,7 +5,9 @@
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
+#include <QImage>
 #include <QPixmap>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -94,7 +96,16 @@ private:
         if (found != FDrawn.constEnd())
             return *found;
         initAppIconResource();
-        const QPixmap picture(QStringLiteral(":/icons/palinor-%1.png").arg(size));
+        QPixmap picture;
+        // The plain copy where there is one (the window system's sizes), else the PNG.
+        const QResource plain(QStringLiteral(":/icons/palinor-%1.rgba").arg(size));
+        if (plain.isValid() && plain.compressionAlgorithm() == QResource::NoCompression
+            && plain.size() == qint64(size) * size * 4) {
+            const QImage image(plain.data(), size, size, size * 4, QImage::Format_RGBA8888);
+            picture = QPixmap::fromImage(image);
+        } else {
+            picture = QPixmap(QStringLiteral(":/icons/palinor-%1.png").arg(size));
+        }
         FDrawn.insert(size, picture);
         return picture;
     }

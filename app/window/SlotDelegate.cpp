@@ -3,6 +3,7 @@
 
 #include "Contrast.h"
 #include "SlotMarks.h"
+#include "ShapedText.h"
 #include "SlotModel.h"
 
 #include <QFontInfo>
@@ -68,7 +69,14 @@ TSlotDelegate::TLayout TSlotDelegate::Layout(const QFont &font, int lineHeight, 
     layout.Mark = SlotMarkSize(lineHeight);
     layout.Swatch = 2 + SlotMarksWidth(layout.Mark, lookAlikeColumn);
     layout.Number = layout.Swatch + layout.Mark + 2;
-    layout.NumberWidth = QFontMetrics(small).horizontalAdvance(QStringLiteral("000"));
+    // Every line asks for the same font: its number column is measured once.
+    static QString measuredFont;
+    static int measuredWidth = -1;
+    if (measuredWidth < 0 || measuredFont != small.key()) {
+        measuredFont = small.key();
+        measuredWidth = QFontMetrics(small).horizontalAdvance(QStringLiteral("000"));
+    }
+    layout.NumberWidth = measuredWidth;
     layout.Name = layout.Number + layout.NumberWidth + 4;
     return layout;
 }
@@ -177,23 +185,41 @@ void TSlotDelegate::lbxDrawItem(QPainter &Canvas, const QStyleOptionViewItem &op
                line.GameDefault);
     QFont small = font;
     small.setBold(false);
-    const QFontMetrics smallMetrics(small);
     Canvas.setFont(small);
     Canvas.setPen(muted);
     Canvas.drawText(QRect(Rect.left() + layout.Number, top, layout.NumberWidth, height),
                     Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, line.Number);
+    // The name and the channel are each shaped once for their width and their drawing; only
+    // one that does not fit is shaped again, shortened.
     int x = Rect.left() + layout.Name;
-    const QFontMetrics metrics(font);
-    const QString name = metrics.elidedText(line.Name, Qt::ElideRight, std::max(0, Rect.right() - x));
     Canvas.setFont(font);
     Canvas.setPen(text);
-    Canvas.drawText(QRect(x, top, Rect.right() - x + 1, height), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                    name);
-    x += metrics.horizontalAdvance(name) + 6;
-    if (!line.Channel.isEmpty() && name == line.Name && Rect.right() - x > 24) {
+    const TShapedLine name(line.Name, Canvas);
+    int nameWidth = 0;
+    bool wholeName = name.Width() <= std::max(0, Rect.right() - x);
+    if (wholeName) {
+        name.Draw(Canvas, QRect(x, top, Rect.right() - x + 1, height));
+        nameWidth = qRound(name.Width());
+    } else {
+        const QFontMetrics metrics(Canvas.font());
+        const QString shortened = metrics.elidedText(line.Name, Qt::ElideRight, std::max(0, Rect.right() - x));
+        wholeName = shortened == line.Name;
+        const TShapedLine drawn(shortened, Canvas);
+        drawn.Draw(Canvas, QRect(x, top, Rect.right() - x + 1, height));
+        nameWidth = qRound(drawn.Width());
+    }
+    x += nameWidth + 6;
+    if (!line.Channel.isEmpty() && wholeName && Rect.right() - x > 24) {
         Canvas.setFont(small);
         Canvas.setPen(muted);
-        Canvas.drawText(QRect(x, top, Rect.right() - x + 1, height), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                        smallMetrics.elidedText(line.Channel, Qt::ElideRight, Rect.right() - x));
+        const QRect room(x, top, Rect.right() - x + 1, height);
+        const TShapedLine channel(line.Channel, Canvas);
+        if (channel.Width() <= Rect.right() - x) {
+            channel.Draw(Canvas, room);
+        } else {
+            const QString shortened =
+                QFontMetrics(Canvas.font()).elidedText(line.Channel, Qt::ElideRight, Rect.right() - x);
+            TShapedLine(shortened, Canvas).Draw(Canvas, room);
+        }
     }
 }

@@ -13,6 +13,7 @@
 #include "GameDirectory.h"
 #include "Guide.h"
 #include "GameChannels.h"
+#include "ShapedText.h"
 #include "SlotDelegate.h"
 #include "ORVLabel.h"
 #include "frmAbout.h"
@@ -654,11 +655,10 @@ int TfrmMain::WidestListLine() const
         FWidestLineHeight = lbx->ItemHeight();
         // A line is its marks, swatch and number, then its name: only the names differ.
         const int marksAndNumber = TSlotDelegate::LineWidth(FWidestLineFont, FWidestLineHeight, QString());
-        const QFontMetrics metrics(FWidestLineFont);
-        int widestName = 0;
+        QStringList names;
         for (int n = 1; n <= FSlotTable.SlotCount(); ++n)
-            widestName = std::max(widestName, metrics.horizontalAdvance(FModel.data(FModel.IndexOf(n)).toString()));
-        FWidestLine = marksAndNumber + widestName;
+            names.append(FModel.data(FModel.IndexOf(n)).toString());
+        FWidestLine = marksAndNumber + WidestText(FWidestLineFont, names);
     }
     return FWidestLine;
 }
