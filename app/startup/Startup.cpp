@@ -24,6 +24,10 @@
 #include <mutex>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #ifdef PALINOR_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
@@ -40,6 +44,11 @@ QString NoPrivateFolderMessage()
 void PreparePalinorProcess()
 {
     palinor::PrepareProcess();
+#ifdef __GLIBC__
+    // One heap for all threads: what the start-up's helper threads (the font database's, the
+    // picture's) free is used again by the window, instead of staying in heaps of their own.
+    mallopt(M_ARENA_MAX, 1);
+#endif
 }
 
 void ConnectHandOver(palinor::TSingleInstance &instance, TfrmMain &frmMain)

@@ -11,6 +11,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -63,11 +64,11 @@ QImage TPictureCache::Read(const QString &name) const
 {
     if (!IsOn())
         return {};
-    QFile file(Path(name));
-    if (!file.open(QIODevice::ReadOnly))
+    auto file = std::make_unique<QFile>(Path(name));
+    if (!file->open(QIODevice::ReadOnly))
         return {};
     THeader header{};
-    if (file.read(reinterpret_cast<char *>(&header), sizeof header) != qint64(sizeof header)
+    if (file->read(reinterpret_cast<char *>(&header), sizeof header) != qint64(sizeof header)
         || std::memcmp(header.Magic, kMagic, sizeof kMagic) != 0)
         return {};
     const quint32 width = qFromLittleEndian(header.Width);
@@ -78,11 +79,26 @@ QImage TPictureCache::Read(const QString &name) const
     if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide || ratio == 0 || ratio > 16000
         || format >= QImage::NImageFormats || !Stored(QImage::Format(format)))
         return {};
-    QImage picture(static_cast<int>(width), static_cast<int>(height), static_cast<QImage::Format>(format));
-    if (picture.isNull() || quint32(picture.bytesPerLine()) != bytesPerLine
-        || file.size() != qint64(sizeof header) + qint64(picture.sizeInBytes()))
+    // The lines as an image lays them out: four bytes a pixel, nothing between them.
+    const qint64 bytes = qint64(bytesPerLine) * height;
+    if (bytesPerLine != width * 4 || file->size() != qint64(sizeof header) + bytes)
         return {};
-    if (file.read(reinterpret_cast<char *>(picture.bits()), picture.sizeInBytes()) != picture.sizeInBytes())
+    // The lines are mapped, not read: the system hands over the pages it holds for the file,
+    // without copying them into fresh memory that it would first have to clear. The image
+    // closes the file when it goes.
+    if (uchar *lines = file->map(sizeof header, bytes)) {
+        // Read-only: an image that is painted on copies itself first.
+        QImage picture(
+            static_cast<const uchar *>(lines), int(width), int(height), bytesPerLine, QImage::Format(format),
+            [](void *mapped) { delete static_cast<QFile *>(mapped); }, file.get());
+        if (picture.isNull())
+            return {};
+        file.release();
+        picture.setDevicePixelRatio(ratio / 1000.0);
+        return picture;
+    }
+    QImage picture{int(width), int(height), QImage::Format(format)};
+    if (picture.isNull() || file->read(reinterpret_cast<char *>(picture.bits()), bytes) != bytes)
         return {};
     picture.setDevicePixelRatio(ratio / 1000.0);
     return picture;

@@ -15,7 +15,9 @@ public:
     explicit TPictureCache(QString folder = QString());
 
     bool IsOn() const { return !FFolder.isEmpty(); }
-    // The picture stored under name, or a null image.
+    // The picture stored under name, or a null image. Its pixels may be the file itself,
+    // mapped: a picture kept for longer than a moment is copied (QImage::copy), so that nothing
+    // done to the file later can reach it.
     QImage Read(const QString &name) const;
     // Stores picture under name, replacing it whole or not at all; failures are ignored (the
     // next start draws again). Keeps the few pictures written last and removes the rest.

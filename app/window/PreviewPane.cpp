@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QtMath>
 #include <QPainter>
+#include <QTimer>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -381,6 +382,13 @@ const QImage &TPictureBox::Shown(qreal dpr)
     const QRectF target = PictureRect(key.Size);
     if (FAhead.Picture.valid() && FAhead.Key == key) {
         FShown = FAhead.Picture.get();
+        // A picture read back from the cache paints the first frame from the file's own pages;
+        // right after that frame the control keeps a copy of its own.
+        if (FAhead.Mapped)
+            QTimer::singleShot(0, this, [this, shown = FShown.cacheKey()] {
+                if (FShown.cacheKey() == shown)
+                    FShown = FShown.copy();
+            });
     } else if (FPicture.isNull()) {
         FShown = MakeBuiltin(key, target);
     } else {
@@ -464,6 +472,7 @@ void TPictureBox::StartAhead()
             picture.setDevicePixelRatio(key.Ratio);
             std::promise<QImage> ready;
             FAhead.Picture = ready.get_future();
+            FAhead.Mapped = true;
             ready.set_value(picture);
             return;
         }

@@ -206,6 +206,7 @@ private:
         std::future<QImage> Picture;
         std::shared_ptr<std::atomic<bool>> Wanted;
         TShownKey Key;
+        bool Mapped = false; // read back from the cache: its pixels are the file's
     };
     void DropAhead();
     void StartAhead();

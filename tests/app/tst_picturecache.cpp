@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -64,6 +65,15 @@ void TestPictureCache::readsBackWhatWasWritten()
     const QImage back = cache.Read(QStringLiteral("a"));
     QCOMPARE(back.size(), picture.size());
     QCOMPARE(back.devicePixelRatio(), dpr);
+    QCOMPARE(back.convertToFormat(QImage::Format_RGB32), picture.convertToFormat(QImage::Format_RGB32));
+    // What was read stays as it was: painting on it changes neither the file nor another
+    // reading, and a picture written over the file later does not reach it.
+    QImage painted = back;
+    QPainter(&painted).fillRect(QRect(0, 0, 5, 5), Qt::red);
+    const QImage again = cache.Read(QStringLiteral("a"));
+    QCOMPARE(again.convertToFormat(QImage::Format_RGB32), picture.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(back.convertToFormat(QImage::Format_RGB32), picture.convertToFormat(QImage::Format_RGB32));
+    cache.Write(QStringLiteral("a"), sample(QSize(37, 23), QImage::Format_RGB32, 1.0).mirrored());
     QCOMPARE(back.convertToFormat(QImage::Format_RGB32), picture.convertToFormat(QImage::Format_RGB32));
     // Off: nothing is read or written.
     const TPictureCache off;
