@@ -75,7 +75,7 @@ int WidestText(const QFont &font, const QStringList &texts)
         if (sums.back() != std::numeric_limits<qreal>::infinity())
             widestSum = std::max(widestSum, sums.back());
     }
-    // Two ems: more than kerning and ligatures take from or add to a name's width.
+    // Two lines' height: more than kerning and ligatures take from or add to a name's width.
     const qreal margin = 2 * std::max<qreal>(metrics.height(), 1);
     const QFontMetrics exact(font);
     int widest = 0;
