@@ -86,20 +86,20 @@ QImage TPictureCache::Read(const QString &name) const
     // The lines are mapped, not read: the system hands over the pages it holds for the file,
     // without copying them into fresh memory that it would first have to clear. The image
     // closes the file when it goes.
+    QImage picture;
     if (uchar *lines = file->map(sizeof header, bytes)) {
         // Read-only: an image that is painted on copies itself first.
-        QImage picture(
+        picture = QImage(
             static_cast<const uchar *>(lines), int(width), int(height), bytesPerLine, QImage::Format(format),
             [](void *mapped) { delete static_cast<QFile *>(mapped); }, file.get());
         if (picture.isNull())
             return {};
         file.release();
-        picture.setDevicePixelRatio(ratio / 1000.0);
-        return picture;
+    } else {
+        picture = QImage(int(width), int(height), QImage::Format(format));
+        if (picture.isNull() || file->read(reinterpret_cast<char *>(picture.bits()), bytes) != bytes)
+            return {};
     }
-    QImage picture{int(width), int(height), QImage::Format(format)};
-    if (picture.isNull() || file->read(reinterpret_cast<char *>(picture.bits()), bytes) != bytes)
-        return {};
     picture.setDevicePixelRatio(ratio / 1000.0);
     return picture;
 }

@@ -49,6 +49,19 @@ void TShapedLine::Draw(QPainter &painter, const QRect &rect) const
         painter.restore();
 }
 
+TFittedText DrawFitted(QPainter &painter, const QString &text, const QRect &rect, int room)
+{
+    const TShapedLine whole(text, painter);
+    if (whole.Width() <= room) {
+        whole.Draw(painter, rect);
+        return {qRound(whole.Width()), true};
+    }
+    const QString shortened = QFontMetrics(painter.font()).elidedText(text, Qt::ElideRight, room);
+    const TShapedLine drawn(shortened, painter);
+    drawn.Draw(painter, rect);
+    return {qRound(drawn.Width()), shortened == text};
+}
+
 int WidestText(const QFont &font, const QStringList &texts)
 {
     const QFontMetricsF metrics(font);

@@ -27,6 +27,16 @@ private:
     QTextLayout FLayout;
 };
 
+// Draws text as TShapedLine::Draw does at the top left of rect, shortened with an ellipsis where
+// it is wider than room (the width it may take). Says how wide the drawn text is, rounded as
+// QFontMetrics::horizontalAdvance rounds, and whether it was drawn whole. A text that fits is
+// shaped once; one that does not is shaped again, shortened.
+struct TFittedText {
+    int Width = 0;
+    bool Whole = true;
+};
+TFittedText DrawFitted(QPainter &painter, const QString &text, const QRect &rect, int room);
+
 // The widest of texts in font, as the largest QFontMetrics::horizontalAdvance of them. Each text
 // is first judged by the sum of its characters' widths, which needs no shaping; only those near
 // the widest by that sum are shaped and measured. Kerning and ligatures make a shaped text

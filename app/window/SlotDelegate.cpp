@@ -194,32 +194,12 @@ void TSlotDelegate::lbxDrawItem(QPainter &Canvas, const QStyleOptionViewItem &op
     int x = Rect.left() + layout.Name;
     Canvas.setFont(font);
     Canvas.setPen(text);
-    const TShapedLine name(line.Name, Canvas);
-    int nameWidth = 0;
-    bool wholeName = name.Width() <= std::max(0, Rect.right() - x);
-    if (wholeName) {
-        name.Draw(Canvas, QRect(x, top, Rect.right() - x + 1, height));
-        nameWidth = qRound(name.Width());
-    } else {
-        const QFontMetrics metrics(Canvas.font());
-        const QString shortened = metrics.elidedText(line.Name, Qt::ElideRight, std::max(0, Rect.right() - x));
-        wholeName = shortened == line.Name;
-        const TShapedLine drawn(shortened, Canvas);
-        drawn.Draw(Canvas, QRect(x, top, Rect.right() - x + 1, height));
-        nameWidth = qRound(drawn.Width());
-    }
-    x += nameWidth + 6;
-    if (!line.Channel.isEmpty() && wholeName && Rect.right() - x > 24) {
+    const TFittedText name =
+        DrawFitted(Canvas, line.Name, QRect(x, top, Rect.right() - x + 1, height), std::max(0, Rect.right() - x));
+    x += name.Width + 6;
+    if (!line.Channel.isEmpty() && name.Whole && Rect.right() - x > 24) {
         Canvas.setFont(small);
         Canvas.setPen(muted);
-        const QRect room(x, top, Rect.right() - x + 1, height);
-        const TShapedLine channel(line.Channel, Canvas);
-        if (channel.Width() <= Rect.right() - x) {
-            channel.Draw(Canvas, room);
-        } else {
-            const QString shortened =
-                QFontMetrics(Canvas.font()).elidedText(line.Channel, Qt::ElideRight, Rect.right() - x);
-            TShapedLine(shortened, Canvas).Draw(Canvas, room);
-        }
+        DrawFitted(Canvas, line.Channel, QRect(x, top, Rect.right() - x + 1, height), Rect.right() - x);
     }
 }
